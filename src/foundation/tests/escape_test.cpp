@@ -1,0 +1,1 @@
+#include "corvane/foundation/escape.h"

@@ -1,0 +1,1 @@
+#include "corvane/foundation/validators.h"
