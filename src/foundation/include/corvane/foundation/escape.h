@@ -1,1 +1,33 @@
 #pragma once
+
+// Literals for generated code and pages, and percent-encoding for URLs. All work byte by byte,
+// leave bytes 0x80 and above alone and never fail.
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// A double-quoted literal; only backslash, '"', \b, \t, \n, \f and \r are escaped (no \u forms).
+std::string toJsonLiteral(std::string_view text);
+// The same with single quotes: "'" is escaped and '"' is copied.
+std::string toJavaScriptLiteral(std::string_view text);
+// Replaces " & < > { } by "&quot;", "&amp;", "&lt;", "&gt;", "&lcub;" and "&rcub;".
+std::string toAstroText(std::string_view text);
+// toJsonLiteral(toAstroText(text)).
+std::string toAstroAttribute(std::string_view text);
+
+// Keeps the unreserved characters of RFC 3986 (letters, digits, - . _ ~) and writes every other
+// byte as '%' and two upper-case hexadecimal digits.
+std::string urlEncode(std::string const& text);
+std::string urlEncode(std::string_view text);
+// Without this overload a string literal would match both of the above.
+std::string urlEncode(char const* text);
+
+// Turns each '%' followed by two hexadecimal digits into that byte; any other '%' stays, and
+// '+' is not a space.
+std::string urlDecode(std::string const& text);
+std::string urlDecode(std::string_view text);
+std::string urlDecode(char const* text);
+
+}  // namespace corvane
