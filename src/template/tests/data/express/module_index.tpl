@@ -1,0 +1,1 @@
+export { includeMe } from './routes';

@@ -1,0 +1,3 @@
+{% extends "html.jinja" %}
+{% block body %}
+{% endblock %}

@@ -1,0 +1,2 @@
+{% for import in imports %}import {{ import.name }} from {{ toJavaScriptLiteral(import.path) }};
+{% endfor -%}

@@ -1,0 +1,7 @@
+package {{packageName}};
+
+{% include "import_list.jinja" %}
+
+class {{className}} {
+    {% for methodBody in methodBodies %}{{methodBody}}{% endfor %}
+}

@@ -1,0 +1,3 @@
+{{methodAnnotations}} void {{methodName}}() {
+    // ADD YOUR CODE HERE
+}

@@ -1,0 +1,5 @@
+{#
+Writes the Java imports in "imports", one per line.
+-#}
+{% for import in imports %}import {{import}};
+{% endfor -%}

@@ -1,0 +1,8 @@
+package {{packageName}};
+
+{% include "import_list.jinja" %}
+
+@Service
+public interface {{interfaceName}} {
+    {% for methodBody in methodBodies %}{{methodBody}}{% endfor %}
+}

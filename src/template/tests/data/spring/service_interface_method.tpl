@@ -1,0 +1,1 @@
+{{result.type}} {{methodName}}({% include "function_decl_param_list.jinja" %});

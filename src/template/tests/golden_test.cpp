@@ -1,0 +1,699 @@
+// Renders the report and generator templates in tests/data and compares with the exact texts the
+// reports and generated files must have.
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "corvane/template/environment.h"
+
+namespace corvane::tpl {
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::string readFixture(std::string const& name) {
+  std::ifstream in(std::string(CORVANE_TEMPLATE_TEST_DIR) + "/" + name, std::ios::binary);
+  if (!in) throw std::runtime_error("missing fixture " + name);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string lines(std::initializer_list<std::string_view> parts) {
+  std::string text;
+  for (auto const part : parts) {
+    if (!text.empty() || part != *parts.begin()) text += '\n';
+    text += part;
+  }
+  return text;
+}
+
+std::string quoted(std::string const& text, char quote) {
+  std::string result(1, quote);
+  for (char const c : text) {
+    switch (c) {
+      case '\\':
+        result += "\\\\";
+        break;
+      case '\b':
+        result += "\\b";
+        break;
+      case '\t':
+        result += "\\t";
+        break;
+      case '\n':
+        result += "\\n";
+        break;
+      case '\f':
+        result += "\\f";
+        break;
+      case '\r':
+        result += "\\r";
+        break;
+      default:
+        if (c == quote) result += '\\';
+        result += c;
+    }
+  }
+  return result + quote;
+}
+
+// The text callbacks the generators register, in a simple form that is enough for these texts.
+void addTextCallbacks(Environment& env) {
+  env.add_callback("toJavaScriptLiteral", [](Arguments& args) {
+    return json(quoted(args.at(0)->get<std::string>(), '\''));
+  });
+  env.add_callback("toJsonLiteral", [](Arguments& args) {
+    return json(quoted(args.at(0)->get<std::string>(), '"'));
+  });
+  env.add_callback("toAstroAttribute", [](Arguments& args) {
+    return json(quoted(args.at(0)->get<std::string>(), '"'));
+  });
+  env.add_callback("startsWith", [](Arguments& args) {
+    return json(args.at(0)->get<std::string>().starts_with(args.at(1)->get<std::string>()));
+  });
+}
+
+TEST(TemplateLintReports, CheckstyleOneIssue) {
+  Environment env;
+  auto const data = json::parse(R"({"files": [{"path": "/w/api.yaml", "issues": [
+      {"line": 12, "column": 5, "severity": "error", "message": "Operation ID is not defined",
+       "ruleId": "operation-id-defined"}]}]})");
+  EXPECT_EQ(
+      env.render(readFixture("checkstyle.xml.tpl"), data),
+      lines(
+          {R"(<?xml version="1.0" encoding="utf-8"?>)", R"(<checkstyle version="1.0.0">)",
+           R"(  <file name="/w/api.yaml">)", "    ",
+           R"(      <error line="12" severity="error" message="Operation ID is not defined" source="operation-id-defined"/>)",
+           "    ", "  </file>", "</checkstyle>"}));
+}
+
+TEST(TemplateLintReports, CheckstyleSecondIssueAddsLineAndBlankLine) {
+  Environment env;
+  auto const data = json::parse(R"({"files": [{"path": "a", "issues": [
+      {"line": 1, "severity": "error", "message": "m1", "ruleId": "r1"},
+      {"line": 2, "severity": "warning", "message": "m2", "ruleId": "r2"}]}]})");
+  EXPECT_EQ(env.render(readFixture("checkstyle.xml.tpl"), data),
+            lines({R"(<?xml version="1.0" encoding="utf-8"?>)", R"(<checkstyle version="1.0.0">)",
+                   R"(  <file name="a">)", "    ",
+                   R"(      <error line="1" severity="error" message="m1" source="r1"/>)", "    ",
+                   R"(      <error line="2" severity="warning" message="m2" source="r2"/>)", "    ",
+                   "  </file>", "</checkstyle>"}));
+}
+
+TEST(TemplateLintReports, CheckstyleWithoutIssues) {
+  Environment env;
+  EXPECT_EQ(
+      env.render(readFixture("checkstyle.xml.tpl"), json{{"files", json::array()}}),
+      "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<checkstyle version=\"1.0.0\"></checkstyle>");
+}
+
+TEST(TemplateLintReports, JUnitOneIssue) {
+  Environment env;
+  auto const data = json::parse(R"json({"title": "Linter report", "files": [{"totalCount": 1,
+      "issueCount": 1, "name": "/w/api.yaml", "issues": [{"name": "corvane.operation-id-defined",
+      "ruleId": "corvane.operation-id-defined", "message": "Operation ID is not defined",
+      "description": "line 12, col 5, Error - Operation ID is not defined. (operation-id-defined)"}]}]})json");
+  EXPECT_EQ(
+      env.render(readFixture("junit.xml.tpl"), data),
+      lines(
+          {R"(<?xml version="1.0" encoding="utf-8"?>)", "<testsuites>",
+           R"(  <testsuite package="corvane" time="0" tests="1" errors="1" name="/w/api.yaml">)",
+           "    ",
+           R"(      <testcase name="corvane.operation-id-defined" classname="corvane.operation-id-defined" time="0">)",
+           R"(        <failure message="Operation ID is not defined">line 12, col 5, Error - Operation ID is not defined. (operation-id-defined)</failure>)",
+           "      </testcase>", "    ", "  </testsuite>", "</testsuites>"}));
+}
+
+TEST(TemplateLintReports, HtmlRowsPerIssue) {
+  Environment env;
+  auto const data = json::parse(R"({"title": "Linter report",
+      "counts": {"total": 2, "errors": 1, "warnings": 1}, "files": [{"path": "a.yaml", "issues": [
+      {"pos": "1:2", "severity": "error", "message": "<m&>", "ruleId": "r", "ruleDocUrl": "u/r"},
+      {"pos": "3:4", "severity": "warning", "message": "w", "ruleId": "s", "ruleDocUrl": "u/s"}]}]})");
+  std::string const page = env.render(readFixture("lint_report.html.tpl"), data);
+  EXPECT_THAT(page, HasSubstr("      <li>Total: 2</li>\n      <li>Errors: 1</li>\n"));
+  EXPECT_THAT(page,
+              HasSubstr("    <table>\n      <caption>a.yaml</caption>\n      <tbody>\n        \n"
+                        "        <tr>\n          <td class=\"pos\">1:2</td>\n"
+                        "          <td class=\"error\">Error</td>\n          <td><m&></td>\n"));
+  EXPECT_THAT(page,
+              HasSubstr("          <td class=\"warning\">Warning</td>\n          <td>w</td>\n"
+                        "          <td>s</td>\n          <td><a href=\"u/s\">s</a></td>\n"
+                        "        </tr>\n        \n      </tbody>\n    </table>\n  </section>"));
+  EXPECT_TRUE(page.ends_with("</html>"));
+}
+
+class TemplateHtmlDiffPages : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env_.include_template("html_styles.jinja", env_.parse(readFixture("page_styles.html.tpl")));
+    env_.include_template("html.jinja", env_.parse(readFixture("page.html.tpl")));
+  }
+
+  std::string head(std::string_view title) const {
+    return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n  <meta charset=\"utf-8\"/>\n  <title>" +
+           std::string(title) + "</title>\n  " + readFixture("page_styles.html.tpl") +
+           "\n</head>\n<body>\n  ";
+  }
+
+  Environment env_;
+};
+
+TEST_F(TemplateHtmlDiffPages, StatusPage) {
+  EXPECT_EQ(env_.render(readFixture("page_status.html.tpl"),
+                        json{{"title", "Status report"}, {"description", "Breaking changes"}}),
+            head("Status report") +
+                "<h1><div class=\"status\">Breaking changes</div></h1>\n</body>\n</html>");
+}
+
+TEST_F(TemplateHtmlDiffPages, DetailsPageBodyHoldsOnlyItsLineBreak) {
+  auto const data = json::parse(R"({"title": "Detailed report", "description": "No changes",
+      "counts": {"total": 0, "breaking": 0, "nonBreaking": 0, "nonFunctional": 0}})");
+  EXPECT_EQ(env_.render(readFixture("page_detailed.html.tpl"), data),
+            head("Detailed report") + "\n\n</body>\n</html>");
+}
+
+json emptyChangelog() {
+  return json::parse(R"({"title": "Changelog", "description": "No changes",
+      "counts": {"total": 0, "breaking": 0, "nonBreaking": 0, "nonFunctional": 0},
+      "added": [], "removed": [], "deprecated": [], "modified": []})");
+}
+
+TEST_F(TemplateHtmlDiffPages, ChangelogWithoutChanges) {
+  env_.include_template("html_changelog_modified_operation.jinja",
+                        env_.parse(readFixture("page_changelog_modified_operation.html.tpl")));
+  EXPECT_EQ(
+      env_.render(readFixture("page_changelog.html.tpl"), emptyChangelog()),
+      head("Changelog") +
+          "<ul>\n  <li>Total: 0</li>\n  <li>Breaking changes: 0</li>\n"
+          "  <li>Non-breaking changes: 0</li>\n</ul>\n<section id=\"diffs\">\n  \n  \n  \n  \n"
+          "</section>\n\n</body>\n</html>");
+}
+
+TEST_F(TemplateHtmlDiffPages, ChangelogListsOperationsAndIncludesModifiedBlocksInLoop) {
+  env_.include_template("html_changelog_modified_operation.jinja",
+                        env_.parse(readFixture("page_changelog_modified_operation.html.tpl")));
+  json data = emptyChangelog();
+  data["metadata"] = {"title", "license"};
+  data["added"].push_back(json::parse(
+      R"({"url": "/pets", "method": "get", "class": "non-breaking", "line": -1, "column": -1})"));
+  for (auto const* method : {"put", "post"}) {
+    data["modified"].push_back(json::parse(R"({"url": "/a", "class": "breaking", "line": 3,
+        "column": 4, "metadata": ["description"], "requestBody": 0,
+        "parameters": {"total": 0, "added": [], "removed": [], "modified": []},
+        "responses": {"total": 1, "added": ["201"], "removed": [], "modified": []},
+        "security": {"total": 0, "added": 0, "removed": 0, "modified": 0}})"));
+    data["modified"].back()["method"] = method;
+  }
+  std::string const page = env_.render(readFixture("page_changelog.html.tpl"), data);
+  EXPECT_THAT(page, HasSubstr("<div>The following fields has changed: title, license</div>"));
+  EXPECT_THAT(
+      page,
+      HasSubstr("<ul>\n    <li class=\"non-breaking\">GET /pets at (-1, -1)</li>\n    </ul>"));
+  EXPECT_THAT(page, HasSubstr("<h3>Operations Modified</h3>\n    \n    <div class=\"breaking\">\n"
+                              "      <h4>PUT /a</h4>\n      <span>at (3, 4)</span>\n"
+                              "      <div>The following fields has changed: description</div>\n"
+                              "      \n      \n      <div>\n        <h4>Responses</h4>\n"
+                              "        <div>Added: 201</div>\n"));
+  EXPECT_THAT(page, HasSubstr("    </div>\n    <div class=\"breaking\">\n      <h4>POST /a</h4>"));
+  EXPECT_THAT(page, Not(HasSubstr("Request body changed")));
+  EXPECT_THAT(page, Not(HasSubstr("Security requirements")));
+}
+
+class TemplateMarkdownReports : public ::testing::Test {
+ protected:
+  void SetUp() override { env_.set_line_statement("##-##-##"); }
+  Environment env_;
+};
+
+TEST_F(TemplateMarkdownReports, Status) {
+  EXPECT_EQ(env_.render(readFixture("status.md.tpl"), json{{"severity", "Breaking changes"}}),
+            "## Severity\n\nBreaking changes\n");
+}
+
+TEST_F(TemplateMarkdownReports, ChangelogAddedAndRemoved) {
+  auto const data = json::parse(R"({"added": [{"url": "/pets", "method": "get",
+      "severity": "non-breaking", "line": 12, "column": 5}], "removed": [{"url": "/pets/{id}",
+      "method": "delete", "severity": "breaking", "line": 40, "column": 7}], "deprecated": [],
+      "modified": []})");
+  EXPECT_EQ(env_.render(readFixture("changelog.md.tpl"), data),
+            "## Operations Added\n\n- GET /pets at (12, 5)\n\n\n## Operations Removed\n\n"
+            "- DELETE /pets/{id} at (40, 7)\n\n");
+}
+
+TEST_F(TemplateMarkdownReports, ChangelogModifiedOnly) {
+  auto const data = json::parse(R"({"added": [], "removed": [], "deprecated": [],
+      "modified": [{"severity": "breaking"}, {"severity": "non-functional"}]})");
+  EXPECT_EQ(env_.render(readFixture("changelog.md.tpl"), data),
+            "\n## Operations Modified\n\n- breaking\n- non-functional\n\n");
+}
+
+TEST_F(TemplateMarkdownReports, ChangelogWithoutOperationsIsEmpty) {
+  auto const data =
+      json::parse(R"({"added": [], "removed": [], "deprecated": [], "modified": []})");
+  EXPECT_EQ(env_.render(readFixture("changelog.md.tpl"), data), "");
+}
+
+TEST_F(TemplateMarkdownReports, DefaultPrefixWouldReadHeadingsAsStatements) {
+  Environment plain;
+  EXPECT_THROW(plain.render(readFixture("status.md.tpl"), json{{"severity", "x"}}), ParseError);
+}
+
+// The site templates have fixed sizes; a size that differs means the copy here drifted.
+TEST(TemplateTexts, HaveTheirSizes) {
+  struct Row {
+    char const* name;
+    std::size_t size;
+  };
+  constexpr Row kRows[] = {{"site/search_page.tpl", 1020},
+                           {"site/sidebar.tpl", 952},
+                           {"site/sidebar_operations.tpl", 980},
+                           {"site/sidebar_resources.tpl", 293},
+                           {"site/single_page.tpl", 832},
+                           {"site/ungrouped_operations_page.tpl", 430},
+                           {"site/typescript_config.tpl", 291},
+                           {"site/astro_config.tpl", 569},
+                           {"site/tailwind_config.tpl", 403},
+                           {"site/changelog_page.tpl", 350},
+                           {"site/operation_page.tpl", 379},
+                           {"site/operation_usage.tpl", 349},
+                           {"express/module_index.tpl", 37},
+                           {"checkstyle.xml.tpl", 329},
+                           {"status.md.tpl", 26},
+                           {"changelog.md.tpl", 629}};
+  for (auto const& row : kRows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(readFixture(row.name).size(), row.size);
+  }
+}
+
+class TemplateSiteTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    addTextCallbacks(env_);
+    env_.include_template("partial_imports.jinja",
+                          env_.parse(readFixture("site/partial_imports.tpl")));
+    env_.include_template("partial_html_attributes.jinja",
+                          env_.parse(readFixture("site/partial_html_attributes.tpl")));
+  }
+
+  static json pageData() {
+    return json::parse(R"({"html": {"title": "Index"}, "template": {"packageDir": "@p/t",
+        "imports": {"Layout": "'@p/Layout.astro'", "Header": "'@p/Header.astro'",
+        "Group": "'@p/Group.astro'", "astroConfig": "'@p/t/astro.config.mjs'"}},
+        "imports": [{"name": "Sidebar", "path": "@components/Sidebar.astro"}]})");
+  }
+
+  static std::string frame(std::string_view imports) {
+    return "---\nimport Layout from '@p/Layout.astro';\nimport Header from '@p/Header.astro';\n" +
+           std::string(imports) +
+           "\n---\n\n<Layout     \n    title=\"Index\"\n    \n    \n    \n    \n>\n"
+           "    <Header slot=\"header\" />\n    <Sidebar slot=\"sidebar\" />\n";
+  }
+
+  Environment env_;
+};
+
+TEST_F(TemplateSiteTemplates, SinglePage) {
+  json data = pageData();
+  for (auto const* name :
+       {"Overview", "Operation_ListPets", "Operation_GetPet", "Operation_Ping", "Resource_Pet"}) {
+    data["imports"].push_back(
+        {{"name", name}, {"path", std::string("@components/") + name + ".astro"}});
+  }
+  data["operationGroups"] = json::parse(
+      R"([{"name": "pets", "operations": ["Operation_ListPets", "Operation_GetPet"]}])");
+  data["operations"] = {"Operation_Ping"};
+  data["resources"] = {"Resource_Pet"};
+  EXPECT_EQ(env_.render(readFixture("site/single_page.tpl"), data),
+            "---\nimport Layout from '@p/Layout.astro';\nimport Header from '@p/Header.astro';\n"
+            "import Group from '@p/Group.astro';\n"
+            "import Sidebar from '@components/Sidebar.astro';\n"
+            "import Overview from '@components/Overview.astro';\n"
+            "import Operation_ListPets from '@components/Operation_ListPets.astro';\n"
+            "import Operation_GetPet from '@components/Operation_GetPet.astro';\n"
+            "import Operation_Ping from '@components/Operation_Ping.astro';\n"
+            "import Resource_Pet from '@components/Resource_Pet.astro';\n"
+            "\n---\n\n<Layout     \n    title=\"Index\"\n    \n    \n    \n    \n>\n"
+            "    <Header slot=\"header\" />\n    <Sidebar slot=\"sidebar\" />\n"
+            "    <Overview />\n    <Group name=\"pets\">\n        <Operation_ListPets />\n"
+            "        <Operation_GetPet />\n    </Group>\n    <Operation_Ping />\n"
+            "    <Group name=\"Resources\">\n        <Resource_Pet />\n    </Group>\n</Layout>\n");
+}
+
+TEST_F(TemplateSiteTemplates, SinglePageWithoutResourcesOrGroups) {
+  json data = pageData();
+  data["html"] = nullptr;
+  data["localeSelectorData"] = R"({"options":[]})";
+  data["operationGroups"] = json::array();
+  data["operations"] = json::array();
+  data["resources"] = false;
+  EXPECT_EQ(
+      env_.render(readFixture("site/single_page.tpl"), data),
+      "---\nimport Layout from '@p/Layout.astro';\nimport Header from '@p/Header.astro';\n"
+      "import Group from '@p/Group.astro';\nimport Sidebar from '@components/Sidebar.astro';\n"
+      "\n---\n\n<Layout     \n    \n    \n    \n    \n    \n>\n"
+      "    <Header slot=\"header\" i18n={ {\"options\":[]} }/>\n"
+      "    <Sidebar slot=\"sidebar\" />\n    <Overview />\n    </Layout>\n");
+}
+
+TEST_F(TemplateSiteTemplates, UngroupedOperationsPage) {
+  json data = pageData();
+  data["operations"] = {"Operation_A", "Operation_B"};
+  EXPECT_EQ(env_.render(readFixture("site/ungrouped_operations_page.tpl"), data),
+            frame("import Sidebar from '@components/Sidebar.astro';\n") +
+                "    \n    <Operation_A />\n    \n    <Operation_B />\n    \n</Layout>\n");
+}
+
+TEST_F(TemplateSiteTemplates, EveryPageRenders) {
+  json data = pageData();
+  data["template"]["imports"] = json::object();
+  for (auto const* name : {"Layout",
+                           "Header",
+                           "Group",
+                           "Resource",
+                           "Property",
+                           "ResourceUsageList",
+                           "ResourceUsageEntry",
+                           "SearchForm",
+                           "SearchResults",
+                           "SearchEntry",
+                           "Sidebar",
+                           "CustomItemGroup",
+                           "CustomItem",
+                           "OverviewItem",
+                           "OperationsWrapper",
+                           "OperationItem",
+                           "OperationItemGroup",
+                           "ResourcesWrapper",
+                           "ResourceItem",
+                           "OperationUsageList",
+                           "OperationUsageEntry"}) {
+    data["template"]["imports"][name] = std::string("'") + name + "'";
+  }
+  data.update(json::parse(R"({"id": "resource_Pet", "name": "Pet", "type": "object",
+      "minimum": 1, "enum": ["a", "b"], "description": "<p>A pet</p>",
+      "properties": [{"name": "id", "type": "integer", "required": true, "maximum": 9}],
+      "usageComponentName": "ResourceUsage_Pet", "usageComponentImport": "@components/u.astro",
+      "resources": ["Resource_Pet"], "resourceName": "Resource_Pet",
+      "usages": [{"href": "/#a", "label": "get /a"}], "operations": [{"method": "GET",
+      "url": "/a", "href": "/#a", "summary": "S"}], "httpMethods": ["GET"],
+      "items": ["overview", "operations", "resources", {"type": "group", "text": "G",
+      "items": [{"type": "item", "text": "T", "href": "h"}]}, {"type": "item", "text": "X",
+      "href": "y"}], "overviewUrl": "/#overview", "hasCustomItems": true,
+      "hasCustomGroups": true, "operationGroups": [], "operationName": "Operation_A"})"));
+  for (auto const* name :
+       {"site/resource.tpl", "site/resource_index_page.tpl", "site/resource_page.tpl",
+        "site/resource_usage.tpl", "site/search_page.tpl", "site/sidebar.tpl",
+        "site/changelog_page.tpl", "site/operation_page.tpl", "site/operation_usage.tpl",
+        "site/operation_index_page.tpl", "site/tailwind_config.tpl",
+        "site/typescript_config.tpl"}) {
+    SCOPED_TRACE(name);
+    EXPECT_NO_THROW(env_.render(readFixture(name), data));
+  }
+  std::string const sidebar = env_.render(readFixture("site/sidebar.tpl"), data);
+  EXPECT_THAT(sidebar, HasSubstr("    <OverviewItem href=\"/#overview\" />\n    \n    \n"
+                                 "    <Operations />\n    \n    \n    <Resources />\n"));
+  EXPECT_THAT(sidebar, HasSubstr("<CustomItemGroup text=\"G\">\n        \n"
+                                 "        <CustomItem text=\"T\" href=\"h\" nested />\n"
+                                 "    </CustomItemGroup>\n"));
+  EXPECT_THAT(sidebar,
+              HasSubstr("<CustomItem text=\"X\" href=\"y\" />\n    \n    \n</SidebarBase>"));
+}
+
+TEST_F(TemplateSiteTemplates, SidebarLists) {
+  auto const data = json::parse(R"({"template": {"imports": {"OperationsWrapper": "'W'",
+      "OperationItem": "'I'", "OperationItemGroup": "'G'", "ResourcesWrapper": "'R'",
+      "ResourceItem": "'RI'"}}, "operationGroups": [{"name": "pets", "operations": [
+      {"href": "/#a", "method": "get", "url": "/a", "summary": "<absent>", "layout": "summary"}]}],
+      "operations": [{"href": "/#b", "method": "put", "url": "/b", "summary": "B",
+      "layout": "summary"}], "resources": [{"name": "Pet", "url": "/#r"}]})");
+  EXPECT_EQ(
+      env_.render(readFixture("site/sidebar_operations.tpl"), data),
+      "---\nimport OperationsWrapper from 'W';\nimport OperationItem from 'I';\n"
+      "import OperationItemGroup from 'G';\n---\n\n<OperationsWrapper>\n"
+      "    <OperationItemGroup summary=\"pets\">\n        <OperationItem\n"
+      "            href=\"/#a\"\n            method=\"get\"\n            url=\"/a\"\n"
+      "            summary=\"<absent>\"\n            layout=\"summary\"\n        />\n"
+      "    </OperationItemGroup>\n    \n\n    <OperationItem\n        href=\"/#b\"\n"
+      "        method=\"put\"\n        url=\"/b\"\n        summary=\"B\"\n"
+      "        layout=\"summary\"\n        slot=\"operations\"\n    />\n</OperationsWrapper>");
+  EXPECT_EQ(
+      env_.render(readFixture("site/sidebar_resources.tpl"), data),
+      "---\nimport ResourceWrapper from 'R';\nimport ResourceItem from 'RI';\n---\n\n"
+      "<ResourceWrapper>\n    <ResourceItem title=\"Pet\" url=\"/#r\" />\n</ResourceWrapper>");
+}
+
+TEST_F(TemplateSiteTemplates, AstroConfigWithoutLocales) {
+  EXPECT_EQ(env_.render(readFixture("site/astro_config.tpl"), pageData()),
+            "\nimport baseConfig from '@p/t/astro.config.mjs';\n\n\nexport default baseConfig;\n");
+}
+
+TEST_F(TemplateSiteTemplates, AstroConfigWithLocales) {
+  json data = pageData();
+  data["locales"] = {"en", "de"};
+  data["defaultLocale"] = "en";
+  data["prefixDefaultLocale"] = false;
+  EXPECT_EQ(env_.render(readFixture("site/astro_config.tpl"), data),
+            "import { defineConfig } from 'astro/config';\n"
+            "import baseConfig from '@p/t/astro.config.mjs';\n\nexport default defineConfig({\n"
+            "    ...baseConfig,\n    i18n: {\n        locales: ['en', 'de'],\n"
+            "        defaultLocale: 'en',\n        routing: {\n"
+            "            prefixDefaultLocale: false\n        }\n    }\n});\n");
+}
+
+TEST_F(TemplateSiteTemplates, I18nMiddleware) {
+  std::string const text = readFixture("site/i18n_middleware.tpl");
+  EXPECT_EQ(env_.render(text, json{{"defaultLocale", "en"}}),
+            "\n\nexport function onRequest ({ locals }, next) {\n  locals.i18n = {\n"
+            "    defaultLocale: 'en',\n  };\n  return next();\n};\n\n\n");
+  EXPECT_EQ(env_.render(text, json::object()),
+            "\n\nexport function onRequest (_, next) {\n  return next();\n};\n\n\n");
+}
+
+TEST_F(TemplateSiteTemplates, TailwindConfigInsertsPackageDirectory) {
+  std::string const text = env_.render(readFixture("site/tailwind_config.tpl"), pageData());
+  EXPECT_THAT(text, HasSubstr("    '../../node_modules/@p/t/src/**/*.{astro,html,js,md,mdx,ts}',\n"
+                              "    './node_modules/@p/t/src/**/*.{astro,html,js,md,mdx,ts}',\n"));
+  EXPECT_TRUE(text.ends_with("  plugins: [],\n}"));
+}
+
+TEST(TemplateExpressTemplates, RoutesAndModulesIndex) {
+  Environment env;
+  addTextCallbacks(env);
+  auto const routes = json::parse(R"({"operations": [{"method": "get", "url": "/pets"},
+      {"method": "post", "url": "/pets"}, {"method": "get", "url": "/pets/:petId"}]})");
+  EXPECT_EQ(env.render(readFixture("express/module_router.tpl"), routes),
+            "import type { Express, Request, Response } from 'express';\n\n"
+            "export function includeMe(app: Express) {\n"
+            "  app.get('/pets', (req: Request, res: Response) => {\n"
+            "    res.json({ status: 'ok', id: '/pets' });\n  });\n\n"
+            "  app.post('/pets', (req: Request, res: Response) => {\n"
+            "    res.json({ status: 'ok', id: '/pets' });\n  });\n\n"
+            "  app.get('/pets/:petId', (req: Request, res: Response) => {\n"
+            "    res.json({ status: 'ok', id: '/pets/:petId' });\n  });\n\n  \n}\n");
+  auto const modules = json::parse(
+      R"({"imports": [{"name": "pets", "path": "./pets"}, {"name": "store", "path": "./store"}]})");
+  EXPECT_EQ(env.render(readFixture("express/modules_index.tpl"), modules),
+            "import { type Express } from 'express';\nimport * as pets from './pets';\n"
+            "import * as store from './store';\n\n\nexport function includeMe(app: Express) {\n"
+            "    pets.includeMe(app);\n    store.includeMe(app);\n    \n}\n");
+  EXPECT_EQ(env.render(readFixture("express/modules_index.tpl"), json{{"imports", json::array()}}),
+            "import { type Express } from 'express';\n\n\n"
+            "export function includeMe(app: Express) {\n    \n}\n");
+  EXPECT_EQ(env.render(readFixture("express/module_index.tpl"), json::object()),
+            "export { includeMe } from './routes';");
+}
+
+class TemplateSpringTemplates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    addTextCallbacks(env_);
+    for (auto const* name : {"function_decl_param", "function_decl_param_list", "import_list",
+                             "named_type_noarg_ctor"}) {
+      env_.include_template(std::string(name) + ".jinja",
+                            env_.parse(readFixture("spring/" + std::string(name) + ".tpl")));
+    }
+  }
+
+  std::string render(std::string const& name, json const& data) const {
+    return env_.render(env_.parse(readFixture("spring/" + name + ".tpl")), data);
+  }
+
+  Environment env_;
+};
+
+TEST_F(TemplateSpringTemplates, ControllerTestClass) {
+  json data = json::parse(R"({"packageName": "com.example.petstore.web.pets",
+      "className": "PetsControllerTest", "imports": ["org.junit.jupiter.api.Test"],
+      "methodBodies": []})");
+  for (auto const* name : {"testListPets", "testCreatePet", "testShowPetById"}) {
+    data["methodBodies"].push_back(render(
+        "controller_test_method", json{{"methodAnnotations", "@Test"}, {"methodName", name}}));
+  }
+  EXPECT_EQ(render("controller_test", data),
+            lines({"package com.example.petstore.web.pets;", "",
+                   "import org.junit.jupiter.api.Test;", "", "", "class PetsControllerTest {",
+                   "    @Test void testListPets() {", "    // ADD YOUR CODE HERE", "}",
+                   "@Test void testCreatePet() {", "    // ADD YOUR CODE HERE", "}",
+                   "@Test void testShowPetById() {", "    // ADD YOUR CODE HERE", "}", "", "}"}));
+}
+
+TEST_F(TemplateSpringTemplates, ControllerAndServices) {
+  auto const controllerMethod = render("controller_method", json::parse(R"({
+      "methodAnnotation": "@GetMapping", "methodUrl": "/pets/{petId}",
+      "methodName": "handleGetPetById", "serviceMethodName": "getPetById",
+      "args": [{"annotation": "@PathVariable @NotNull", "type": "String", "name": "petId"}],
+      "result": {"annotation": " @NotNull", "type": "String"}})"));
+  json controller = json::parse(R"({"packageName": "com.corvane.pets",
+      "className": "PetsController", "serviceInterfaceName": "PetsService",
+      "serviceNameVar": "service", "imports": ["jakarta.validation.constraints.NotNull",
+      "org.springframework.web.bind.annotation.GetMapping",
+      "org.springframework.web.bind.annotation.PathVariable",
+      "org.springframework.web.bind.annotation.RestController"]})");
+  controller["methodBodies"] = {controllerMethod};
+  EXPECT_EQ(render("controller", controller),
+            lines({"package com.corvane.pets;",
+                   "",
+                   "import jakarta.validation.constraints.NotNull;",
+                   "import org.springframework.web.bind.annotation.GetMapping;",
+                   "import org.springframework.web.bind.annotation.PathVariable;",
+                   "import org.springframework.web.bind.annotation.RestController;",
+                   "",
+                   "",
+                   "@RestController",
+                   "class PetsController {",
+                   "    private final PetsService service;",
+                   "",
+                   "    PetsController(PetsService service) {",
+                   "        this.service = service;",
+                   "    }",
+                   "",
+                   "    @GetMapping(\"/pets/{petId}\")",
+                   " @NotNull String handleGetPetById(@PathVariable @NotNull String petId) {",
+                   "    return this.service.getPetById(petId);",
+                   "}",
+                   "",
+                   "}"}));
+
+  auto const args =
+      json::parse(R"([{"annotation": " @NotNull", "type": "String", "name": "petId"}])");
+  json service = json::parse(R"({"packageName": "com.corvane.pets", "interfaceName": "PetsService",
+      "className": "PetsServiceImpl", "imports": ["jakarta.validation.constraints.NotNull",
+      "org.springframework.stereotype.Service",
+      "org.springframework.web.bind.annotation.PathVariable"]})");
+  service["methodBodies"] = {
+      render("service_interface_method",
+             json{{"methodName", "getPetById"}, {"args", args}, {"result", {{"type", "String"}}}})};
+  auto const imports = std::initializer_list<std::string_view>{
+      "package com.corvane.pets;",
+      "",
+      "import jakarta.validation.constraints.NotNull;",
+      "import org.springframework.stereotype.Service;",
+      "import org.springframework.web.bind.annotation.PathVariable;",
+      "",
+      "",
+      "@Service"};
+  EXPECT_EQ(render("service_interface", service),
+            lines(imports) + "\n" +
+                lines({"public interface PetsService {",
+                       "    String getPetById( @NotNull String petId);", "", "}"}));
+  service["methodBodies"] = {
+      render("service_class_method",
+             json{{"methodName", "getPetById"},
+                  {"args", args},
+                  {"result", {{"type", "String"}, {"value", "\"some_string\""}}}})};
+  EXPECT_EQ(render("service_class", service),
+            lines(imports) + "\n" +
+                lines({"public class PetsServiceImpl implements PetsService {", "    @Override",
+                       "public String getPetById( @NotNull String petId) {",
+                       "return \"some_string\";}", "", "}"}));
+}
+
+TEST_F(TemplateSpringTemplates, MethodsWithoutArgumentsOrResult) {
+  auto const data =
+      json::parse(R"({"methodName": "ping", "args": [], "result": {"type": "void"}})");
+  EXPECT_EQ(render("service_interface_method", data), "void ping();\n");
+  EXPECT_EQ(render("service_class_method", data), "@Override\npublic void ping() {\n}\n");
+  EXPECT_EQ(render("controller_method", json::parse(R"({"methodAnnotation": "@PostMapping",
+      "methodUrl": "/a\"b", "methodName": "handlePing", "serviceMethodName": "ping", "args": [],
+      "result": {"annotation": "", "type": "void"}})")),
+            "@PostMapping(\"/a\\\"b\")\nvoid handlePing() {\n    this.service.ping();\n}\n");
+}
+
+TEST_F(TemplateSpringTemplates, ParameterList) {
+  auto const data = json::parse(R"({"methodName": "f", "result": {"type": "void"}, "args": [
+      {"annotation": "", "type": "String", "name": "a"},
+      {"annotation": " @NotNull", "type": "Integer", "name": "b"},
+      {"annotation": "@X", "type": "Double", "name": "c"}]})");
+  EXPECT_EQ(render("service_interface_method", data),
+            "void f(String a,  @NotNull Integer b, @X Double c);\n");
+}
+
+TEST_F(TemplateSpringTemplates, NamedTypeWithNoArgConstructor) {
+  json data = json::parse(R"({"packageName": "p", "className": "Pet", "imports": ["java.util.List"],
+      "fields": []})");
+  for (auto const* type : {"Boolean", "Integer", "Double", "String", "List<String>", "Tag"}) {
+    data["fields"].push_back(
+        {{"annotation", "@A"}, {"type", type}, {"name", std::string("f") + type[0]}});
+  }
+  EXPECT_EQ(render("named_type", data), lines({"package p;",
+                                               "",
+                                               "import java.util.List;",
+                                               "",
+                                               "",
+                                               "public record Pet (",
+                                               "    @A Boolean fB,",
+                                               "    @A Integer fI,",
+                                               "    @A Double fD,",
+                                               "    @A String fS,",
+                                               "    @A List<String> fL,",
+                                               "    @A Tag fT",
+                                               ") {",
+                                               "    public Pet() {",
+                                               "    this(true",
+                                               ", 42",
+                                               ", 3.14",
+                                               ", \"Hello\"",
+                                               ", List.of()",
+                                               ", new Tag()",
+                                               ");",
+                                               "}",
+                                               "}",
+                                               ""}));
+}
+
+TEST_F(TemplateSpringTemplates, NamedTypeWithoutFields) {
+  EXPECT_EQ(render("named_type", json::parse(R"({"packageName": "p", "className": "Empty",
+      "imports": [], "fields": []})")),
+            "package p;\n\n\n\npublic record Empty () {\n    \n}\n");
+}
+
+TEST_F(TemplateSpringTemplates, ApplicationClass) {
+  EXPECT_EQ(render("app_class",
+                   json{{"packageName", "com.example.petstore"}, {"className", "Application"}}),
+            lines({"package com.example.petstore;", "",
+                   "import org.springframework.boot.SpringApplication;",
+                   "import org.springframework.boot.autoconfigure.SpringBootApplication;", "",
+                   "@SpringBootApplication", "public class Application {",
+                   "    public static void main(String[] args) {",
+                   "        SpringApplication.run(Application.class, args);", "    }", "}"}));
+}
+
+TEST_F(TemplateSpringTemplates, CallbackGivenWrongTypeFailsWithJsonError) {
+  json data = json::parse(R"({"packageName": "p", "className": "Pet", "imports": [],
+      "fields": [{"annotation": "", "type": 1, "name": "x"}]})");
+  EXPECT_THROW(render("named_type", data), json::type_error);
+}
+
+}  // namespace
+}  // namespace corvane::tpl
