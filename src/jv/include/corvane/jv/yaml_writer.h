@@ -1,0 +1,43 @@
+#pragma once
+
+// Writing a value tree as block-style YAML text in memory. Strings the reader would not read back
+// as the same string are double-quoted.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "corvane/jv/iter.h"
+
+namespace corvane::jv {
+
+class JV;
+class JVDoc;
+
+class YAMLWriter {
+ public:
+  YAMLWriter();
+  ~YAMLWriter();
+  YAMLWriter(YAMLWriter const&) = delete;
+  YAMLWriter& operator=(YAMLWriter const&) = delete;
+
+  // 0 writes flow style.
+  void setIndentSize(std::size_t size);
+  void setPropertyFactory(PropertyFactory factory);
+
+  void write(JVDoc const& document);
+  void write(JV const* node);
+
+  std::string const& toString() const;
+
+ private:
+  void writeNode(JV const* node);
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// True for strings that must be double-quoted so that reading them back gives the same string.
+bool yamlNeedsQuotes(std::string const& text);
+
+}  // namespace corvane::jv

@@ -1,0 +1,266 @@
+#include "corvane/jv/deser.h"
+
+#include <cerrno>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/foundation/strings.h"
+#include "corvane/jv/json_reader.h"
+#include "corvane/jv/json_writer.h"
+#include "corvane/jv/yaml_reader.h"
+#include "corvane/jv/yaml_writer.h"
+#include "corvane/telemetry/telemetry.h"
+#include "read_all.h"
+
+namespace corvane::jv {
+
+namespace {
+
+// Appended rather than concatenated: g++ 12 warns falsely (-Wrestrict) on a literal plus a string.
+std::string withPath(char const* prefix, std::filesystem::path const& path) {
+  std::string message(prefix);
+  message += path.string();
+  return message;
+}
+
+[[noreturn]] void badFormat() { corvane::unreachable("unknown file format", __FILE__, __LINE__); }
+
+// Replaces every object whose only member is "$ref" by a copy of the document the loader gives for
+// it.
+void resolveReferences(JVDoc& document, DocumentLoader const& loader) {
+  std::map<JV*, std::unique_ptr<JVDoc>> loaded;
+  std::vector<JV*> pending{document.root()};
+  while (!pending.empty()) {
+    JV* node = pending.back();
+    pending.pop_back();
+    if (node->isValueless()) continue;
+    if (node->isArray()) {
+      auto const& items = node->arrayValue();
+      for (auto it = items.rbegin(); it != items.rend(); ++it) pending.push_back(*it);
+    } else if (node->isObject()) {
+      auto const& members = node->objectValue();
+      if (members.size() == 1 && members.begin()->first == "$ref") {
+        loaded[node] = loader(node->stringPropertyValue("$ref"));
+        continue;
+      }
+      for (auto it = members.rbegin(); it != members.rend(); ++it) pending.push_back(it->second);
+    }
+  }
+  for (auto& [node, target] : loaded) {
+    if (target == nullptr || target->root() == nullptr) continue;
+    node->removeProperty("$ref");
+    target->root()->cloneTo(node);
+  }
+}
+
+std::string produce(JVDoc const& document, FileFormat format, std::uint32_t indentSize,
+                    PropertyFactory factory) {
+  switch (format) {
+    case FileFormat::JSON: {
+      JSONWriter writer;
+      writer.setIndentSize(indentSize);
+      writer.setPropertyFactory(std::move(factory));
+      writer.write(document);
+      return std::move(writer.output());
+    }
+    case FileFormat::YAML: {
+      YAMLWriter writer;
+      writer.setIndentSize(indentSize);
+      writer.setPropertyFactory(std::move(factory));
+      writer.write(document);
+      return writer.toString();
+    }
+  }
+  badFormat();
+}
+
+std::string readWholeFile(std::ifstream& file) {
+  file.seekg(0, std::ios::end);
+  auto const size = file.tellg();
+  file.seekg(0, std::ios::beg);
+  if (size <= 0) return readAll(file);
+  std::string text(static_cast<std::size_t>(size), '\0');
+  file.read(text.data(), size);
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  return text;
+}
+
+std::unique_ptr<JVDoc> readText(std::string const& text, FileFormat format) {
+  switch (format) {
+    case FileFormat::JSON:
+      return readJsonText(text);
+    case FileFormat::YAML:
+      return readYamlText(text);
+  }
+  badFormat();
+}
+
+}  // namespace
+
+std::optional<FileFormat> guessFormat(std::filesystem::path const& path) {
+  std::string const extension = corvane::asciiToLower(path.extension().string());
+  if (extension == ".json") return FileFormat::JSON;
+  if (extension == ".yaml" || extension == ".yml") return FileFormat::YAML;
+  return std::nullopt;
+}
+
+char const* extensionForFormat(FileFormat format) {
+  switch (format) {
+    case FileFormat::JSON:
+      return ".json";
+    case FileFormat::YAML:
+      return ".yaml";
+  }
+  badFormat();
+}
+
+std::unique_ptr<JVDoc> readStream(std::istream& input, StreamReadOptions const& options) {
+  std::unique_ptr<JVDoc> document;
+  switch (options.format) {
+    case FileFormat::JSON:
+      document = readJsonStream(input);
+      break;
+    case FileFormat::YAML:
+      document = readYamlStream(input);
+      break;
+    default:
+      badFormat();
+  }
+  if (options.loader && document != nullptr && document->root() != nullptr) {
+    resolveReferences(*document, options.loader);
+  }
+  return document;
+}
+
+std::unique_ptr<JVDoc> readStream(std::istream& input, FileFormat format) {
+  return readStream(input, StreamReadOptions{format, {}});
+}
+
+std::unique_ptr<JVDoc> readString(std::string const& text, StreamReadOptions const& options) {
+  if (!options.loader) return readText(text, options.format);
+  std::istringstream input(text);
+  return readStream(input, options);
+}
+
+std::unique_ptr<JVDoc> readString(std::string const& text, FileFormat format) {
+  return readText(text, format);
+}
+
+std::pair<std::unique_ptr<JVDoc>, FileFormat> readFileAndFormat(std::filesystem::path const& path,
+                                                                FileReadOptions const& options) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) throw std::runtime_error(withPath("Cannot open file: ", path));
+  std::optional<FileFormat> const format = options.format ? options.format : guessFormat(path);
+  if (!format) throw std::runtime_error(withPath("Unsupported file format: ", path));
+  std::string const text = readWholeFile(file);
+  return {readText(text, *format), *format};
+}
+
+std::pair<std::unique_ptr<JVDoc>, FileFormat> readFileAndFormat(std::filesystem::path const& path) {
+  return readFileAndFormat(path, FileReadOptions{});
+}
+
+std::unique_ptr<JVDoc> readFile(std::filesystem::path const& path, FileReadOptions const& options) {
+  auto const span = corvane::telemetry::startSpan("jvReadFile");  // ends when released
+  return readFileAndFormat(path, options).first;
+}
+
+std::unique_ptr<JVDoc> readFile(std::filesystem::path const& path) {
+  return readFileAndFormat(path).first;
+}
+
+void writeStream(JVDoc const& document, std::ostream& output, StreamWriteOptions const& options) {
+  PropertyFactory factory =
+      options.propertyFactory ? options.propertyFactory : documentPropertyFactory(document);
+  output << produce(document, options.format, options.indentSize, std::move(factory));
+}
+
+void writeStream(JVDoc const& document, std::ostream& output, FileFormat format) {
+  writeStream(document, output, StreamWriteOptions{format, 2, {}});
+}
+
+void writeString(JVDoc const& document, std::string& output, StreamWriteOptions const& options) {
+  output = produce(document, options.format, options.indentSize, options.propertyFactory);
+}
+
+void writeString(JVDoc const& document, std::string& output, FileFormat format) {
+  writeString(document, output, StreamWriteOptions{format, 2, {}});
+}
+
+void writeFile(JVDoc const& document, std::filesystem::path const& path,
+               FileWriteOptions const& options) {
+  std::optional<FileFormat> const format = options.format ? options.format : guessFormat(path);
+  if (!format) throw std::runtime_error(withPath("Unsupported file format: ", path));
+  PropertyFactory factory =
+      options.propertyFactory ? options.propertyFactory : documentPropertyFactory(document);
+  std::string const text = produce(document, *format, options.indentSize, std::move(factory));
+  writeFileAtomically(path, text);
+}
+
+void writeFile(JVDoc const& document, std::filesystem::path const& path) {
+  writeFile(document, path, FileWriteOptions{});
+}
+
+void writeFileAtomically(std::filesystem::path const& path, std::string const& text) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  // Write through a symbolic link to its target, so the link itself stays a link.
+  fs::path target = path;
+  if (fs::is_symlink(fs::symlink_status(path, error))) {
+    target = fs::weakly_canonical(path, error);
+    if (error) throw std::runtime_error(withPath("Failed to open file: ", path));
+  }
+  struct stat info {};
+  bool const exists = ::stat(target.c_str(), &info) == 0;
+  fs::path const directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string name(".");
+  name += target.filename().string();
+  name += ".tmp-XXXXXX";
+  std::string pattern = (directory / name).string();
+  int const fd = ::mkstemp(pattern.data());
+  if (fd < 0) throw std::runtime_error(withPath("Failed to open file: ", path));
+  auto abandon = [&](char const* what) {
+    ::close(fd);
+    ::unlink(pattern.c_str());
+    throw std::runtime_error(withPath(what, path));
+  };
+  mode_t mode = 0;
+  if (exists) {
+    mode = info.st_mode & 07777;
+  } else {
+    mode_t const mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(fd, mode) != 0) abandon("Failed to open file: ");
+  char const* data = text.data();
+  std::size_t left = text.size();
+  while (left > 0) {
+    ssize_t const written = ::write(fd, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      abandon("Failed to write file: ");
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  if (::fsync(fd) != 0) abandon("Failed to write file: ");
+  if (::close(fd) != 0) {
+    ::unlink(pattern.c_str());
+    throw std::runtime_error(withPath("Failed to write file: ", path));
+  }
+  if (::rename(pattern.c_str(), target.c_str()) != 0) {
+    ::unlink(pattern.c_str());
+    throw std::runtime_error(withPath("Failed to write file: ", path));
+  }
+}
+
+}  // namespace corvane::jv

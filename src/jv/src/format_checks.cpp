@@ -1,0 +1,79 @@
+#include "corvane/jv/format_checks.h"
+
+#include <limits>
+#include <string_view>
+
+#include "corvane/foundation/validators.h"
+#include "corvane/jv/jv.h"
+
+namespace corvane::jv {
+
+namespace {
+
+bool checkString(JV const* node, bool (*check)(std::string_view)) {
+  return node->isString() && check(node->stringValue());
+}
+
+bool notEmpty(std::string_view text) { return !text.empty(); }
+bool dateTime(std::string_view text) { return corvane::isValidDateTime(text); }
+
+}  // namespace
+
+bool validateDate(JV const* node) { return checkString(node, corvane::isValidDate); }
+bool validateDateTime(JV const* node) { return checkString(node, dateTime); }
+bool validateTime(JV const* node) { return checkString(node, corvane::isValidTime); }
+bool validateDuration(JV const* node) { return checkString(node, corvane::isValidDuration); }
+bool validateEmail(JV const* node) { return checkString(node, corvane::isValidEmail); }
+bool validateIdnEmail(JV const* node) { return checkString(node, corvane::isValidEmail); }
+bool validateHostname(JV const* node) { return checkString(node, corvane::isValidHostname); }
+bool validateIdnHostname(JV const* node) { return checkString(node, corvane::isValidHostname); }
+bool validateIPv4(JV const* node) { return checkString(node, corvane::isValidIPv4); }
+bool validateIPv6(JV const* node) { return checkString(node, corvane::isValidIPv6); }
+bool validateUri(JV const* node) { return checkString(node, corvane::isValidUri); }
+bool validateUriReference(JV const* node) {
+  return checkString(node, corvane::isValidUriReference);
+}
+bool validateIri(JV const* node) { return checkString(node, corvane::isValidUri); }
+bool validateIriReference(JV const* node) {
+  return checkString(node, corvane::isValidUriReference);
+}
+bool validateUriTemplate(JV const* node) { return checkString(node, corvane::isValidUriTemplate); }
+bool validateUUID(JV const* node) { return checkString(node, corvane::isValidUuid); }
+bool validateJsonPointer(JV const* node) { return checkString(node, corvane::isValidJsonPointer); }
+bool validateRelativeJsonPointer(JV const* node) {
+  return checkString(node, corvane::isValidRelativeJsonPointer);
+}
+bool validateRegex(JV const* node) { return checkString(node, corvane::isValidRegex); }
+bool validatePassword(JV const* node) { return checkString(node, notEmpty); }
+bool validateBase64(JV const* node) { return checkString(node, corvane::isValidBase64); }
+bool validEncoding(JV const* node) { return checkString(node, corvane::isValidEncoding); }
+bool validMediaType(JV const* node) { return checkString(node, corvane::isValidMediaType); }
+bool validLanguage(JV const* node) { return checkString(node, corvane::isValidLanguage); }
+
+bool validateInt32(JV const* node) {
+  if (!node->isNumber()) return false;
+  auto const& number = node->numberValue();
+  return number.isInteger() && number.compare(-2147483648L) >= 0 &&
+         number.compare(2147483647L) <= 0;
+}
+
+bool validateInt64(JV const* node) {
+  if (!node->isNumber()) return false;
+  auto const& number = node->numberValue();
+  long const lowest = std::numeric_limits<long>::min();
+  long const highest = std::numeric_limits<long>::max();
+  return number.isInteger() && number.compare(lowest) >= 0 && number.compare(highest) <= 0;
+}
+
+bool validateFloat(JV const* node) {
+  if (!node->isNumber()) return false;
+  auto const& number = node->numberValue();
+  double const largest = 3.4028234663852886e38;
+  int const low = number.compare(-largest);
+  int const high = number.compare(largest);
+  return (low == 0 || low == 1) && (high == 0 || high == -1);
+}
+
+bool validateDouble(JV const* node) { return node->isNumber(); }
+
+}  // namespace corvane::jv

@@ -1,0 +1,449 @@
+#include "corvane/jv/json_reader.h"
+
+#include <array>
+#include <istream>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "corvane/foundation/assert.h"
+#include "jv_access.h"
+#include "read_all.h"
+
+namespace corvane::jv {
+
+namespace {
+
+// Bytes the string scanner must look at: quote, backslash, control bytes, and non-ASCII (UTF-8
+// check).
+constexpr std::array<bool, 256> kStringStop = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (int c = 0x80; c < 0x100; ++c) table[static_cast<std::size_t>(c)] = true;
+  table['"'] = true;
+  table['\\'] = true;
+  return table;
+}();
+
+constexpr std::array<bool, 256> kValidEscape = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : std::string_view("\"\\/bfnrt")) table[c] = true;
+  return table;
+}();
+
+int hexValue(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::int32_t clamp32(std::size_t value) {
+  return value > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())
+             ? std::numeric_limits<std::int32_t>::max()
+             : static_cast<std::int32_t>(value);
+}
+
+[[noreturn]] void fail() { throw JSONReaderError("JSON parse error"); }
+
+// One pass over the whole text. Finished values wait on one shared stack (keys on another) until
+// their container closes; then the container takes them in one exact-size step and links them to
+// itself, so nothing is reallocated or freed while parsing and no second pass is needed. Nesting is
+// tracked on an explicit stack and bounded, so hostile depth gives an error instead of a stack
+// overflow.
+class JsonParser {
+ public:
+  explicit JsonParser(std::string_view text) : text_(text) {}
+  ~JsonParser();
+
+  std::unique_ptr<JVDoc> run();
+
+ private:
+  struct Frame {
+    JV* node;
+    bool isObject;
+    std::size_t valuesStart;
+    std::size_t keysStart;
+  };
+
+  unsigned char peekByte() const { return static_cast<unsigned char>(text_[pos_]); }
+  bool atEnd() const { return pos_ >= text_.size(); }
+  Pos here() const { return Pos{line_, clamp32(pos_ - lineStart_ + 1)}; }
+
+  void skipBlanks();
+  bool parseValue();              // true when a container was opened
+  std::string_view scanString();  // after the opening quote; escaped strings decode into scratch_
+  JV* parseNumber();
+  void expectLiteral(std::string_view rest);
+  void closeFrame();
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::int32_t line_ = 1;
+  std::size_t lineStart_ = 0;
+  std::string scratch_;
+  std::vector<Frame> stack_;
+  std::vector<JV*> values_;        // finished values not yet taken by their container
+  std::vector<std::string> keys_;  // keys of the open objects, in source order
+};
+
+JsonParser::~JsonParser() {
+  // After an error: release what was built and not yet handed over.
+  for (JV* value : values_) delete value;
+  for (Frame const& frame : stack_) delete frame.node;
+}
+
+void JsonParser::skipBlanks() {
+  while (pos_ < text_.size()) {
+    char const c = text_[pos_];
+    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
+      ++pos_;
+    } else if (c == '\n') {
+      ++pos_;
+      ++line_;
+      lineStart_ = pos_;
+    } else if (c == '\r') {
+      ++pos_;
+      if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+      ++line_;
+      lineStart_ = pos_;
+    } else {
+      return;
+    }
+  }
+}
+
+std::string_view JsonParser::scanString() {
+  std::size_t const start = pos_;
+  bool escaped = false;
+  std::size_t const size = text_.size();
+  while (true) {
+    while (pos_ < size && !kStringStop[peekByte()]) ++pos_;
+    if (pos_ >= size) fail();
+    unsigned char const c = peekByte();
+    if (c == '"') break;
+    if (c == '\\') {
+      escaped = true;
+      if (++pos_ >= size) fail();
+      unsigned char const e = peekByte();
+      if (e == 'u') {
+        if (pos_ + 4 >= size) fail();
+        for (int i = 1; i <= 4; ++i) {
+          if (hexValue(static_cast<unsigned char>(text_[pos_ + static_cast<std::size_t>(i)])) < 0)
+            fail();
+        }
+        pos_ += 5;
+      } else if (kValidEscape[e]) {
+        ++pos_;
+      } else {
+        fail();
+      }
+      continue;
+    }
+    if (c < 0x20) fail();
+    // Structural UTF-8 check: a lead byte and the number of continuation bytes it announces.
+    int continuation = 0;
+    if ((c & 0xE0) == 0xC0) {
+      continuation = 1;
+    } else if ((c & 0xF0) == 0xE0) {
+      continuation = 2;
+    } else if ((c & 0xF8) == 0xF0) {
+      continuation = 3;
+    } else {
+      fail();
+    }
+    ++pos_;
+    for (int i = 0; i < continuation; ++i, ++pos_) {
+      if (pos_ >= size || (peekByte() & 0xC0) != 0x80) fail();
+    }
+  }
+  std::string_view const body = text_.substr(start, pos_ - start);
+  ++pos_;  // the closing quote
+  if (!escaped) return body;
+  scratch_.clear();
+  yajl_string_decode(scratch_, reinterpret_cast<unsigned char const*>(body.data()), body.size());
+  return scratch_;
+}
+
+JV* JsonParser::parseNumber() {
+  std::size_t const start = pos_;
+  std::size_t const size = text_.size();
+  bool negative = false;
+  if (text_[pos_] == '-') {
+    negative = true;
+    ++pos_;
+  }
+  if (pos_ >= size) fail();
+  std::size_t const digitsStart = pos_;
+  if (text_[pos_] == '0') {
+    ++pos_;
+  } else if (text_[pos_] >= '1' && text_[pos_] <= '9') {
+    while (pos_ < size && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+  } else {
+    fail();
+  }
+  std::size_t const digitsEnd = pos_;
+  bool integer = true;
+  if (pos_ < size && text_[pos_] == '.') {
+    integer = false;
+    ++pos_;
+    if (pos_ >= size || text_[pos_] < '0' || text_[pos_] > '9') fail();
+    while (pos_ < size && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+  }
+  if (pos_ < size && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+    integer = false;
+    ++pos_;
+    if (pos_ < size && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
+    if (pos_ >= size || text_[pos_] < '0' || text_[pos_] > '9') fail();
+    while (pos_ < size && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
+  }
+  // Most numbers are short integers: build them directly. Everything else goes through the exact
+  // number grammar, which keeps any number of digits.
+  std::size_t const digitCount = digitsEnd - digitsStart;
+  if (integer && digitCount <= 18 && !(negative && digitCount == 1 && text_[digitsStart] == '0')) {
+    // As the number grammar stores them: non-negative integers unsigned, negative ones signed.
+    long value = 0;
+    for (std::size_t i = digitsStart; i < digitsEnd; ++i) value = value * 10 + (text_[i] - '0');
+    return negative ? new JV(number::Number(-value))
+                    : new JV(number::Number(static_cast<unsigned long>(value)));
+  }
+  return new JV(number::Number(text_.data() + start, pos_ - start));
+}
+
+void JsonParser::expectLiteral(std::string_view rest) {
+  if (text_.compare(pos_, rest.size(), rest) != 0) fail();
+  pos_ += rest.size();
+}
+
+bool JsonParser::parseValue() {
+  if (atEnd()) fail();
+  Pos const at = here();
+  JV* value = nullptr;
+  switch (text_[pos_]) {
+    case '{':
+    case '[': {
+      if (stack_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) fail();
+      bool const isObject = text_[pos_] == '{';
+      ++pos_;
+      stack_.push_back(Frame{nullptr, isObject, values_.size(), keys_.size()});
+      stack_.back().node = isObject ? new JV(JV::Object) : new JV(JV::Array);
+      JVDoc::addPos(stack_.back().node, at.line, at.column);
+      return true;
+    }
+    case '"':
+      ++pos_;
+      value = new JV(std::string(scanString()));
+      break;
+    case 't':
+      ++pos_;
+      expectLiteral("rue");
+      value = new JV(true);
+      break;
+    case 'f':
+      ++pos_;
+      expectLiteral("alse");
+      value = new JV(false);
+      break;
+    case 'n':
+      ++pos_;
+      expectLiteral("ull");
+      value = new JV();
+      break;
+    default:
+      if (text_[pos_] == '-' || (text_[pos_] >= '0' && text_[pos_] <= '9')) {
+        value = parseNumber();
+        break;
+      }
+      fail();
+  }
+  values_.push_back(value);
+  JVDoc::addPos(value, at.line, at.column);
+  return false;
+}
+
+void JsonParser::closeFrame() {
+  Frame const frame = stack_.back();
+  JV* node = frame.node;
+  auto const first = values_.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
+  if (!frame.isObject) {
+    auto& items = std::get<JV::ArrayValue>(JVAccess::value(node));
+    items.assign(first, values_.end());
+    for (JV* item : items) JVAccess::setParent(item, node);
+  } else {
+    auto& members = std::get<JV::ObjectValue>(JVAccess::value(node));
+    auto key = keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
+    for (auto value = first; value != values_.end(); ++value, ++key) {
+      auto const [it, inserted] = members.try_emplace(*key, *value);
+      if (!inserted) {
+        // A key met twice: the later value wins; the earlier one is unreachable and released.
+        delete it->second;
+        it->second = *value;
+      }
+      JVAccess::setParent(*value, node);
+    }
+    auto const firstKey = keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
+    if (firstKey != keys_.end()) {
+      JVAccess::setKeyOrder(node,
+                            new std::vector<std::string>(std::make_move_iterator(firstKey),
+                                                         std::make_move_iterator(keys_.end())));
+    }
+    keys_.resize(frame.keysStart);
+  }
+  values_.resize(frame.valuesStart);
+  stack_.pop_back();
+  values_.push_back(node);
+}
+
+std::unique_ptr<JVDoc> JsonParser::run() {
+  skipBlanks();
+  // After each value: inside an array a comma or the closing bracket; inside an object a comma or
+  // the closing brace, and after a comma the next key.
+  bool justOpened = parseValue();
+  while (!stack_.empty()) {
+    skipBlanks();
+    if (atEnd()) fail();
+    bool const isObject = stack_.back().isObject;
+    char const c = text_[pos_];
+    if (c == (isObject ? '}' : ']')) {
+      ++pos_;
+      closeFrame();
+      justOpened = false;
+      continue;
+    }
+    if (!justOpened) {
+      if (c != ',') fail();
+      ++pos_;
+      skipBlanks();
+      if (atEnd()) fail();
+    }
+    if (isObject) {
+      if (text_[pos_] != '"') fail();
+      ++pos_;
+      keys_.emplace_back(scanString());
+      skipBlanks();
+      if (atEnd() || text_[pos_] != ':') fail();
+      ++pos_;
+      skipBlanks();
+    }
+    justOpened = parseValue();
+  }
+  skipBlanks();
+  if (!atEnd()) fail();
+  auto doc = std::make_unique<JVDoc>();
+  JVAccess::adoptLinkedRoot(*doc, values_.back());
+  JVAccess::setSourceSize(*doc, text_.size());
+  values_.clear();
+  return doc;
+}
+
+}  // namespace
+
+std::unique_ptr<JVDoc> readJsonText(std::string_view text) { return JsonParser(text).run(); }
+
+std::unique_ptr<JVDoc> readJsonStream(std::istream& input) {
+  std::string const text = readAll(input);
+  return readJsonText(text);
+}
+
+void utf32toUtf8(unsigned int codePoint, char* buffer) {
+  auto byte = [](unsigned int value) {
+    return static_cast<char>(static_cast<unsigned char>(value));
+  };
+  if (codePoint < 0x80) {
+    buffer[0] = byte(codePoint);
+    buffer[1] = 0;
+  } else if (codePoint < 0x800) {
+    buffer[0] = byte((codePoint >> 6) | 0xC0);
+    buffer[1] = byte((codePoint & 0x3F) | 0x80);
+    buffer[2] = 0;
+  } else if (codePoint < 0x10000) {
+    buffer[0] = byte((codePoint >> 12) | 0xE0);
+    buffer[1] = byte(((codePoint >> 6) & 0x3F) | 0x80);
+    buffer[2] = byte((codePoint & 0x3F) | 0x80);
+    buffer[3] = 0;
+  } else if (codePoint < 0x200000) {
+    buffer[0] = byte((codePoint >> 18) | 0xF0);
+    buffer[1] = byte(((codePoint >> 12) & 0x3F) | 0x80);
+    buffer[2] = byte(((codePoint >> 6) & 0x3F) | 0x80);
+    buffer[3] = byte((codePoint & 0x3F) | 0x80);
+    buffer[4] = 0;
+  } else {
+    buffer[0] = '?';
+    buffer[1] = 0;
+  }
+}
+
+void yajl_string_decode(std::string& output, unsigned char const* text, std::size_t length) {
+  auto readHex4 = [text](std::size_t at) {
+    unsigned int value = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      value = (value << 4) | static_cast<unsigned int>(hexValue(text[at + i]));
+    return value;
+  };
+  std::size_t runStart = 0;
+  std::size_t i = 0;
+  while (i < length) {
+    if (text[i] != '\\') {
+      ++i;
+      continue;
+    }
+    output.append(reinterpret_cast<char const*>(text) + runStart, i - runStart);
+    unsigned char const e = text[i + 1];
+    std::size_t next = i + 2;
+    switch (e) {
+      case '"':
+      case '\\':
+      case '/':
+        output.push_back(static_cast<char>(e));
+        break;
+      case 'b':
+        output.push_back('\b');
+        break;
+      case 'f':
+        output.push_back('\f');
+        break;
+      case 'n':
+        output.push_back('\n');
+        break;
+      case 'r':
+        output.push_back('\r');
+        break;
+      case 't':
+        output.push_back('\t');
+        break;
+      case 'u': {
+        unsigned int codePoint = readHex4(i + 2);
+        next = i + 6;
+        if ((codePoint & 0xFC00) == 0xD800) {
+          // A high surrogate pairs only with a following low-surrogate escape; otherwise it is
+          // unrepresentable and becomes "?", and whatever follows is decoded on its own.
+          bool const paired = next + 5 < length && text[next] == '\\' && text[next + 1] == 'u' &&
+                              (readHex4(next + 2) & 0xFC00) == 0xDC00;
+          if (!paired) {
+            output.push_back('?');
+            break;
+          }
+          unsigned int const low = readHex4(next + 2);
+          codePoint =
+              ((((codePoint >> 6) & 0xF) + 1) << 16) | ((codePoint & 0x3F) << 10) | (low & 0x3FF);
+          next += 6;
+        }
+        if (codePoint == 0) {
+          output.push_back('\0');
+        } else {
+          char buffer[5];
+          utf32toUtf8(codePoint, buffer);
+          output += buffer;
+        }
+        break;
+      }
+      default:
+        corvane::unreachable("this should never happen", __FILE__, __LINE__);
+    }
+    i = next;
+    runStart = next;
+  }
+  output.append(reinterpret_cast<char const*>(text) + runStart, length - runStart);
+}
+
+}  // namespace corvane::jv

@@ -1,0 +1,243 @@
+#include "corvane/jv/jv_doc.h"
+
+#include <utility>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/jv/pointer.h"
+
+namespace corvane::jv {
+
+namespace {
+
+// Pointer tokens as RFC 6901 writes them: "~0" is "~", "~1" is "/"; any other "~" makes the text
+// invalid.
+bool unescapeToken(std::string_view piece, std::string& token) {
+  token.clear();
+  for (std::size_t i = 0; i < piece.size(); ++i) {
+    char const c = piece[i];
+    if (c != '~') {
+      token.push_back(c);
+      continue;
+    }
+    if (i + 1 >= piece.size()) return false;
+    char const next = piece[++i];
+    if (next == '0') {
+      token.push_back('~');
+    } else if (next == '1') {
+      token.push_back('/');
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Array indexes are written in decimal without leading zeros, as the rebuild writes them.
+bool canonicalIndex(std::string const& token, std::size_t& index) {
+  if (token.empty() || token.size() > 19) return false;
+  if (token.size() > 1 && token[0] == '0') return false;
+  index = 0;
+  for (char c : token) {
+    if (c < '0' || c > '9') return false;
+    index = index * 10 + static_cast<std::size_t>(c - '0');
+  }
+  return true;
+}
+
+}  // namespace
+
+JVDoc::JVDoc(JVDoc&& other) noexcept
+    : root_(std::exchange(other.root_, nullptr)),
+      indexed_(std::exchange(other.indexed_, false)),
+      sourceSize_(std::exchange(other.sourceSize_, 0)) {}
+
+JVDoc& JVDoc::operator=(JVDoc&& other) noexcept {
+  if (this != &other) {
+    delete root_;
+    root_ = std::exchange(other.root_, nullptr);
+    indexed_ = std::exchange(other.indexed_, false);
+    sourceSize_ = std::exchange(other.sourceSize_, 0);
+  }
+  return *this;
+}
+
+JVDoc::~JVDoc() { delete root_; }
+
+namespace {
+
+std::vector<std::string>& orderOf(std::vector<std::string>*& slot) {
+  if (slot == nullptr) slot = new std::vector<std::string>();
+  return *slot;
+}
+
+}  // namespace
+
+std::vector<std::string> const& JVDoc::propOrder(JV const* node) const {
+  static std::vector<std::string> const kEmpty;
+  return node->keyOrder_ != nullptr ? *node->keyOrder_ : kEmpty;
+}
+
+void JVDoc::addProp(JV const* node, std::string const& key) {
+  orderOf(node->keyOrder_).push_back(key);
+}
+
+void JVDoc::addProps(JV const* node, std::vector<std::string> const& keys) {
+  auto& order = orderOf(node->keyOrder_);
+  order.insert(order.end(), keys.begin(), keys.end());
+}
+
+void JVDoc::setPropOrder(JV const* node, std::vector<std::string>&& keys) {
+  orderOf(node->keyOrder_) = std::move(keys);
+}
+
+void JVDoc::clearPropOrder(JV const* node) {
+  if (node->keyOrder_ != nullptr) node->keyOrder_->clear();
+}
+
+void JVDoc::clearPropOrder() {
+  if (root_ == nullptr) return;
+  std::vector<JV*> pending{root_};
+  while (!pending.empty()) {
+    JV* node = pending.back();
+    pending.pop_back();
+    delete std::exchange(node->keyOrder_, nullptr);
+    if (auto* items = std::get_if<JV::ArrayValue>(&node->value_)) {
+      pending.insert(pending.end(), items->begin(), items->end());
+    } else if (auto* members = std::get_if<JV::ObjectValue>(&node->value_)) {
+      for (auto& member : *members) pending.push_back(member.second);
+    }
+  }
+}
+
+JV* JVDoc::findNode(std::string const& pointerText) const {
+  // Instead of a table of every node's pointer text, the text is walked along the links of the last
+  // rebuild: a node counts only when the rebuild saw it under the container the text leads through.
+  if (root_ == nullptr || !indexed_) return nullptr;
+  if (pointerText.empty()) return root_;
+  if (pointerText[0] != '/') return nullptr;
+  JV* node = root_;
+  std::string token;
+  std::size_t start = 1;
+  while (true) {
+    std::size_t const end = std::min(pointerText.find('/', start), pointerText.size());
+    if (!unescapeToken(std::string_view(pointerText).substr(start, end - start), token))
+      return nullptr;
+    JV* child = nullptr;
+    if (auto* members = std::get_if<JV::ObjectValue>(&node->value_)) {
+      auto it = members->find(token);
+      if (it != members->end()) child = it->second;
+    } else if (auto* items = std::get_if<JV::ArrayValue>(&node->value_)) {
+      std::size_t index = 0;
+      if (canonicalIndex(token, index) && index < items->size()) child = (*items)[index];
+    }
+    if (child == nullptr || child->parent_ != node) return nullptr;
+    node = child;
+    if (end == pointerText.size()) return node;
+    start = end + 1;
+  }
+}
+
+JV* JVDoc::findNode(JVPointer const& pointer) const {
+  if (root_ == nullptr) return nullptr;
+  return root_->find(pointer);
+}
+
+namespace {
+
+// Parents before children, every node learns the container it sits in; its pointer text is derived
+// from that when asked. Recursive for reader-sized depths, a work list beyond.
+void linkChildren(JV* node, int depth, void (*link)(JV* parent, JV* child)) {
+  std::vector<JV*> children;
+  if (auto* items = node->isArray() ? &node->arrayValue() : nullptr) {
+    for (JV* item : *items) {
+      link(node, item);
+      if (depth < 1100) {
+        linkChildren(item, depth + 1, link);
+      } else {
+        children.push_back(item);
+      }
+    }
+  } else if (node->isObject()) {
+    for (auto& member : node->objectValue()) {
+      link(node, member.second);
+      if (depth < 1100) {
+        linkChildren(member.second, depth + 1, link);
+      } else {
+        children.push_back(member.second);
+      }
+    }
+  }
+  while (!children.empty()) {
+    JV* child = children.back();
+    children.pop_back();
+    if (child->isArray()) {
+      for (JV* item : child->arrayValue()) {
+        link(child, item);
+        children.push_back(item);
+      }
+    } else if (child->isObject()) {
+      for (auto& member : child->objectValue()) {
+        link(child, member.second);
+        children.push_back(member.second);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void JVDoc::buildPointers(JV* node) {
+  linkChildren(node, 0, [](JV* parent, JV* child) { child->parent_ = parent; });
+}
+
+void JVDoc::rebuildPointers() {
+  if (root_ == nullptr)
+    corvane::precondition_failed("root_ != nullptr", "the document has no root", __FILE__,
+                                 __LINE__);
+  root_->parent_ = nullptr;
+  buildPointers(root_);
+  indexed_ = true;
+}
+
+void JVDoc::setRoot(JV* node, bool rebuild) {
+  JV* previous = std::exchange(root_, node);
+  indexed_ = false;
+  delete previous;
+  if (rebuild) rebuildPointers();
+}
+
+void JVDoc::setRoot(JV::Type type) {
+  JV* node = nullptr;
+  switch (type) {
+    case JV::Type::Null:
+      node = new JV();
+      break;
+    case JV::Type::Boolean:
+      node = new JV(false);
+      break;
+    case JV::Type::Number:
+      node = new JV(0L);
+      break;
+    case JV::Type::String:
+      node = new JV(std::string());
+      break;
+    case JV::Type::Array:
+      node = new JV(JV::Array);
+      break;
+    case JV::Type::Object:
+      node = new JV(JV::Object);
+      break;
+    default:
+      corvane::unreachable("unknown node type", __FILE__, __LINE__);
+  }
+  setRoot(node, true);
+}
+
+void JVDoc::setRoot(std::unique_ptr<JV>&& node) {
+  JV* previous = std::exchange(root_, node.release());
+  node.reset(previous);
+  indexed_ = false;
+  rebuildPointers();
+}
+
+}  // namespace corvane::jv

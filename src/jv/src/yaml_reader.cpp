@@ -1,0 +1,308 @@
+#include "corvane/jv/yaml_reader.h"
+
+#include <istream>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <yaml.h>
+
+#include "jv_access.h"
+
+namespace corvane::jv {
+
+namespace {
+
+[[noreturn]] void fail() { throw std::runtime_error("Failed to parse YAML"); }
+
+// Only the three lower-case literals and texts in the number grammar are not strings.
+JV* resolvePlain(std::string_view text) {
+  if (text == "null") return new JV();
+  if (text == "true") return new JV(true);
+  if (text == "false") return new JV(false);
+  if (!text.empty()) {
+    char const first = text[0];
+    if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
+      if (auto number = number::Number::parse(text)) return new JV(std::move(*number));
+    }
+  }
+  return new JV(text);
+}
+
+struct Open {
+  JV* node;  // owned through the tree once attached; the bottom element is owned by `root`
+  bool keyPending = false;
+  std::string anchor;
+  std::vector<std::string> keys;  // source order, repeats included; the last one is the pending key
+};
+
+// Nodes in a subtree and its height, counting no further than `budget` nodes.
+std::pair<std::size_t, int> measure(JV const* node, std::size_t budget) {
+  std::size_t count = 0;
+  int height = 0;
+  std::vector<std::pair<JV const*, int>> pending{{node, 1}};
+  while (!pending.empty() && count <= budget) {
+    auto [current, level] = pending.back();
+    pending.pop_back();
+    ++count;
+    height = std::max(height, level);
+    if (current->isArray()) {
+      for (JV const* item : current->arrayValue()) pending.emplace_back(item, level + 1);
+    } else if (current->isObject()) {
+      for (auto const& member : current->objectValue())
+        pending.emplace_back(member.second, level + 1);
+    }
+  }
+  return {count, height};
+}
+
+// A copy made for an alias keeps the key order of the anchored objects.
+void copyKeyOrders(JVDoc& document, JV const* source, JV const* copy) {
+  std::vector<std::pair<JV const*, JV const*>> pending{{source, copy}};
+  while (!pending.empty()) {
+    auto [from, to] = pending.back();
+    pending.pop_back();
+    if (from->isArray()) {
+      auto const& a = from->arrayValue();
+      auto const& b = to->arrayValue();
+      for (std::size_t i = 0; i < a.size(); ++i) pending.emplace_back(a[i], b[i]);
+    } else if (from->isObject()) {
+      auto const& order = document.propOrder(from);
+      if (!order.empty()) document.addProps(to, order);
+      for (auto const& [key, value] : from->objectValue())
+        pending.emplace_back(value, to->property(key));
+    }
+  }
+}
+
+}  // namespace
+
+struct YAMLReader::Impl {
+  yaml_parser_t parser{};
+  std::unique_ptr<JVDoc> result;
+
+  // State of one read.
+  std::unique_ptr<JVDoc> current;
+  std::unique_ptr<JV> root;
+  std::vector<Open> stack;
+  std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes
+  std::unordered_map<std::string, std::string>
+      anchorTexts;                            // the text of anchored scalars, for keys
+  std::vector<std::unique_ptr<JV>> replaced;  // values a repeated key displaced
+  std::size_t aliasNodes = 0;
+
+  static int handleYamlReadBlock(void* data, unsigned char* buffer, size_t size, size_t* sizeRead);
+
+  void handle(yaml_event_t const& event);
+  void attach(JV* value, char const* anchor);
+  void documentStart();
+  void documentEnd();
+  void resetDocumentState();
+};
+
+int YAMLReader::Impl::handleYamlReadBlock(void* data, unsigned char* buffer, size_t size,
+                                          size_t* sizeRead) {
+  auto* input = static_cast<std::istream*>(data);
+  *sizeRead = 0;
+  if (input->eof()) return 1;
+  if (!input->good()) return 0;
+  input->read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(size));
+  *sizeRead = static_cast<size_t>(input->gcount());
+  if (input->bad()) return 0;
+  return 1;
+}
+
+void YAMLReader::Impl::resetDocumentState() {
+  stack.clear();
+  root.reset();
+  anchors.clear();
+  anchorTexts.clear();
+  replaced.clear();
+  aliasNodes = 0;
+}
+
+void YAMLReader::Impl::documentStart() {
+  resetDocumentState();
+  current = std::make_unique<JVDoc>();
+}
+
+void YAMLReader::Impl::documentEnd() {
+  if (current == nullptr) return;
+  // Every node was linked to its container as it was attached.
+  if (root != nullptr) JVAccess::adoptLinkedRoot(*current, root.release());
+  result = std::move(current);
+  resetDocumentState();
+}
+
+// Places a finished value: as the root, under the pending key, or at the end of the open sequence.
+void YAMLReader::Impl::attach(JV* value, char const* anchor) {
+  if (anchor != nullptr) anchors[anchor] = value;
+  if (stack.empty()) {
+    root.reset(value);
+    return;
+  }
+  Open& top = stack.back();
+  JVAccess::setParent(value, top.node);
+  if (top.node->isArray()) {
+    top.node->add(value);
+    return;
+  }
+  auto& members = top.node->objectValue();
+  auto [it, inserted] = members.try_emplace(top.keys.back(), value);
+  if (!inserted) {
+    // Kept alive until the read ends: an alias may still name the displaced value.
+    replaced.emplace_back(it->second);
+    it->second = value;
+  }
+  top.keyPending = false;
+}
+
+void YAMLReader::Impl::handle(yaml_event_t const& event) {
+  switch (event.type) {
+    case YAML_STREAM_START_EVENT:
+    case YAML_STREAM_END_EVENT:
+    case YAML_NO_EVENT:
+      return;
+    case YAML_DOCUMENT_START_EVENT:
+      documentStart();
+      return;
+    case YAML_DOCUMENT_END_EVENT:
+      documentEnd();
+      return;
+    case YAML_MAPPING_START_EVENT:
+    case YAML_SEQUENCE_START_EVENT: {
+      if (current == nullptr) fail();
+      // A collection in the key position of a mapping cannot become a string key.
+      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) fail();
+      if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth)) fail();
+      bool const mapping = event.type == YAML_MAPPING_START_EVENT;
+      auto node = std::make_unique<JV>();
+      if (mapping) {
+        node->setObject();
+      } else {
+        node->setArray();
+      }
+      JVDoc::addPos(node.get(), static_cast<int>(event.start_mark.line),
+                    static_cast<int>(event.start_mark.column));
+      char const* anchor = mapping
+                               ? reinterpret_cast<char const*>(event.data.mapping_start.anchor)
+                               : reinterpret_cast<char const*>(event.data.sequence_start.anchor);
+      JV* raw = node.release();
+      // Attached at once (owned by the tree); the anchor is recorded when the collection ends.
+      attach(raw, nullptr);
+      stack.push_back(Open{raw, false, anchor != nullptr ? anchor : "", {}});
+      return;
+    }
+    case YAML_MAPPING_END_EVENT:
+    case YAML_SEQUENCE_END_EVENT: {
+      if (stack.empty()) fail();
+      Open finished = std::move(stack.back());
+      stack.pop_back();
+      if (finished.node->isObject() && finished.keyPending) fail();
+      if (!finished.keys.empty()) current->setPropOrder(finished.node, std::move(finished.keys));
+      if (!finished.anchor.empty()) anchors[finished.anchor] = finished.node;
+      return;
+    }
+    case YAML_SCALAR_EVENT: {
+      if (current == nullptr) fail();
+      std::string_view const text(reinterpret_cast<char const*>(event.data.scalar.value),
+                                  event.data.scalar.length);
+      char const* anchor = reinterpret_cast<char const*>(event.data.scalar.anchor);
+      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
+        Open& top = stack.back();
+        top.keys.emplace_back(text);
+        top.keyPending = true;
+        if (anchor != nullptr) anchorTexts[anchor] = top.keys.back();
+        return;
+      }
+      JV* value = event.data.scalar.quoted_implicit ? new JV(text) : resolvePlain(text);
+      if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
+      attach(value, anchor);
+      return;
+    }
+    case YAML_ALIAS_EVENT: {
+      if (current == nullptr) fail();
+      std::string const name(reinterpret_cast<char const*>(event.data.alias.anchor));
+      auto const found = anchors.find(name);
+      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
+        // An alias as a key stands for the anchored scalar's text.
+        auto const text = anchorTexts.find(name);
+        if (text == anchorTexts.end() || found == anchors.end()) fail();
+        Open& top = stack.back();
+        top.keys.push_back(text->second);
+        top.keyPending = true;
+        return;
+      }
+      // Unknown anchors and anchors of collections still open (a node containing itself) fail.
+      if (found == anchors.end()) fail();
+      auto const [count, height] = measure(found->second, kMaxYamlAliasNodes - aliasNodes);
+      aliasNodes += count;
+      if (aliasNodes > kMaxYamlAliasNodes) fail();
+      if (stack.size() + static_cast<std::size_t>(height) > static_cast<std::size_t>(kMaxYamlDepth))
+        fail();
+      JV* copy = found->second->clone();
+      copyKeyOrders(*current, found->second, copy);
+      current->buildPointers(copy);
+      attach(copy, nullptr);
+      return;
+    }
+  }
+}
+
+YAMLReader::YAMLReader() : impl_(std::make_unique<Impl>()) {
+  if (yaml_parser_initialize(&impl_->parser) == 0)
+    throw std::runtime_error("Failed to initialize parser");
+}
+
+YAMLReader::~YAMLReader() { yaml_parser_delete(&impl_->parser); }
+
+void YAMLReader::read(std::istream& input) {
+  yaml_parser_set_input(&impl_->parser, &Impl::handleYamlReadBlock, &input);
+  parse();
+}
+
+void YAMLReader::read(std::string_view text) {
+  yaml_parser_set_input_string(&impl_->parser, reinterpret_cast<unsigned char const*>(text.data()),
+                               text.size());
+  parse();
+}
+
+void YAMLReader::parse() {
+  while (true) {
+    yaml_event_t event;
+    if (yaml_parser_parse(&impl_->parser, &event) == 0) {
+      impl_->current.reset();
+      impl_->resetDocumentState();
+      fail();
+    }
+    yaml_event_type_t const type = event.type;
+    try {
+      impl_->handle(event);
+    } catch (...) {
+      yaml_event_delete(&event);
+      impl_->current.reset();
+      impl_->resetDocumentState();
+      throw;
+    }
+    yaml_event_delete(&event);
+    if (type == YAML_STREAM_END_EVENT) break;
+  }
+  impl_->resetDocumentState();
+}
+
+std::unique_ptr<JVDoc> YAMLReader::result() { return std::move(impl_->result); }
+
+std::unique_ptr<JVDoc> readYamlStream(std::istream& input) {
+  YAMLReader reader;
+  reader.read(input);
+  return reader.result();
+}
+
+std::unique_ptr<JVDoc> readYamlText(std::string_view text) {
+  YAMLReader reader;
+  reader.read(text);
+  return reader.result();
+}
+
+}  // namespace corvane::jv

@@ -1,0 +1,203 @@
+#include "corvane/jv/yaml_writer.h"
+
+#include <stdexcept>
+
+#include <yaml.h>
+
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+
+namespace corvane::jv {
+
+namespace {
+
+yaml_char_t* tag(char const* text) {
+  return reinterpret_cast<yaml_char_t*>(const_cast<char*>(text));
+}
+
+yaml_char_t* bytes(std::string const& text) {
+  return reinterpret_cast<yaml_char_t*>(const_cast<char*>(text.data()));
+}
+
+}  // namespace
+
+bool yamlNeedsQuotes(std::string const& text) {
+  if (text.empty() || text == "null" || text == "true" || text == "false") return true;
+  if (text[0] == '#' || text[0] == '*') return true;
+  // Anything the reader would take for a number (the number grammar starts with a sign or a digit).
+  char const first = text[0];
+  if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
+    return number::Number::parse(std::string_view(text)).has_value();
+  }
+  return false;
+}
+
+struct YAMLWriter::Impl {
+  yaml_emitter_t emitter{};
+  yaml_event_t event{};
+  std::size_t indentSize = 2;
+  PropertyFactory propertyFactory;
+  std::string output;
+
+  static int writeHandler(void* data, unsigned char* buffer, size_t size) {
+    static_cast<std::string*>(data)->append(reinterpret_cast<char const*>(buffer), size);
+    return 1;
+  }
+
+  void emit(int initialised, char const* initMessage, char const* emitMessage) {
+    if (initialised == 0) throw std::runtime_error(initMessage);
+    if (yaml_emitter_emit(&emitter, &event) == 0) throw std::runtime_error(emitMessage);
+  }
+
+  void scalar(char const* tagName, std::string const& value, yaml_scalar_style_t style,
+              char const* initMessage, char const* emitMessage) {
+    emit(yaml_scalar_event_initialize(&event, nullptr, tag(tagName), bytes(value),
+                                      static_cast<int>(value.size()), 1, 1, style),
+         initMessage, emitMessage);
+  }
+
+  yaml_sequence_style_t sequenceStyle() const {
+    return indentSize == 0 ? YAML_FLOW_SEQUENCE_STYLE : YAML_BLOCK_SEQUENCE_STYLE;
+  }
+  yaml_mapping_style_t mappingStyle() const {
+    return indentSize == 0 ? YAML_FLOW_MAPPING_STYLE : YAML_BLOCK_MAPPING_STYLE;
+  }
+
+  void emitStreamStart() {
+    emit(yaml_stream_start_event_initialize(&event, YAML_UTF8_ENCODING),
+         "Failed to initialize stream start event", "Failed to emit stream start event");
+  }
+  void emitStreamEnd() {
+    emit(yaml_stream_end_event_initialize(&event), "Failed to initialize stream end event",
+         "Failed to emit stream end event");
+  }
+  void emitDocumentStart() {
+    emit(yaml_document_start_event_initialize(&event, nullptr, nullptr, nullptr, 1),
+         "Failed to initialize document start event", "Failed to emit document start event");
+  }
+  void emitDocumentEnd() {
+    emit(yaml_document_end_event_initialize(&event, 1), "Failed to initialize document end event",
+         "Failed to emit document end event");
+  }
+  void emitNull() {
+    static std::string const kNull = "null";
+    scalar("tag:yaml.org,2002:null", kNull, YAML_PLAIN_SCALAR_STYLE,
+           "Failed to initialize null scalar event", "Failed to emit null scalar event");
+  }
+  void emitBoolean(bool value) {
+    static std::string const kTrue = "true";
+    static std::string const kFalse = "false";
+    scalar("tag:yaml.org,2002:bool", value ? kTrue : kFalse, YAML_PLAIN_SCALAR_STYLE,
+           "Failed to initialize boolean scalar event", "Failed to emit boolean scalar event");
+  }
+  void emitNumber(number::Number const& value) {
+    // Exact, as the JSON writer prints it, so that reading the text back gives the same number.
+    scalar(value.isInteger() ? "tag:yaml.org,2002:int" : "tag:yaml.org,2002:float", value.string(0),
+           YAML_PLAIN_SCALAR_STYLE, "Failed to initialize number scalar event",
+           "Failed to emit number scalar event");
+  }
+  void emitString(std::string const& value) {
+    scalar("tag:yaml.org,2002:str", value,
+           yamlNeedsQuotes(value) ? YAML_DOUBLE_QUOTED_SCALAR_STYLE : YAML_ANY_SCALAR_STYLE,
+           "Failed to initialize string scalar event", "Failed to emit string scalar event");
+  }
+  void emitObjectKey(std::string const& key) {
+    scalar("tag:yaml.org,2002:str", key, YAML_ANY_SCALAR_STYLE,
+           "Failed to initialize string scalar event", "Failed to emit string scalar event");
+  }
+  void emitArrayStart() {
+    emit(yaml_sequence_start_event_initialize(&event, nullptr, tag("tag:yaml.org,2002:seq"), 1,
+                                              sequenceStyle()),
+         "Failed to initialize sequence start event", "Failed to emit sequence start event");
+  }
+  void emitArrayEnd() {
+    emit(yaml_sequence_end_event_initialize(&event), "Failed to initialize sequence end event",
+         "Failed to emit sequence end event");
+  }
+  void emitObjectStart() {
+    emit(yaml_mapping_start_event_initialize(&event, nullptr, tag("tag:yaml.org,2002:map"), 1,
+                                             mappingStyle()),
+         "Failed to initialize mapping start event", "Failed to emit mapping start event");
+  }
+  void emitObjectEnd() {
+    emit(yaml_mapping_end_event_initialize(&event), "Failed to initialize mapping end event",
+         "Failed to emit mapping end event");
+  }
+};
+
+YAMLWriter::YAMLWriter() : impl_(std::make_unique<Impl>()) {
+  if (yaml_emitter_initialize(&impl_->emitter) == 0)
+    throw std::runtime_error("Failed to initialize emitter");
+  yaml_emitter_set_indent(&impl_->emitter, 2);
+  yaml_emitter_set_output(&impl_->emitter, &Impl::writeHandler, &impl_->output);
+  yaml_emitter_set_unicode(&impl_->emitter, 1);
+  yaml_emitter_set_width(&impl_->emitter, -1);
+}
+
+// The emitter owns (and has released) every event passed to it.
+YAMLWriter::~YAMLWriter() { yaml_emitter_delete(&impl_->emitter); }
+
+void YAMLWriter::setIndentSize(std::size_t size) {
+  impl_->indentSize = size;
+  if (size != 0) yaml_emitter_set_indent(&impl_->emitter, static_cast<int>(size));
+}
+
+void YAMLWriter::setPropertyFactory(PropertyFactory factory) {
+  impl_->propertyFactory = std::move(factory);
+}
+
+void YAMLWriter::write(JVDoc const& document) {
+  if (!impl_->propertyFactory) impl_->propertyFactory = documentPropertyFactory(document);
+  impl_->emitStreamStart();
+  impl_->emitDocumentStart();
+  writeNode(document.root());
+  impl_->emitDocumentEnd();
+  impl_->emitStreamEnd();
+}
+
+void YAMLWriter::write(JV const* node) {
+  if (!impl_->propertyFactory) impl_->propertyFactory = defaultSortedPropertiesFactory;
+  impl_->emitStreamStart();
+  impl_->emitDocumentStart();
+  writeNode(node);
+  impl_->emitDocumentEnd();
+  impl_->emitStreamEnd();
+}
+
+std::string const& YAMLWriter::toString() const { return impl_->output; }
+
+void YAMLWriter::writeNode(JV const* node) {
+  if (node->isValueless()) return;
+  switch (node->type()) {
+    case JV::Type::Null:
+      impl_->emitNull();
+      return;
+    case JV::Type::Boolean:
+      impl_->emitBoolean(node->booleanValue());
+      return;
+    case JV::Type::Number:
+      impl_->emitNumber(node->numberValue());
+      return;
+    case JV::Type::String:
+      impl_->emitString(node->stringValue());
+      return;
+    case JV::Type::Array:
+      impl_->emitArrayStart();
+      for (JV const* item : node->arrayValue()) writeNode(item);
+      impl_->emitArrayEnd();
+      return;
+    case JV::Type::Object: {
+      impl_->emitObjectStart();
+      SortedProperties const properties = impl_->propertyFactory(node);
+      for (std::size_t i = 0; i < properties.size(); ++i) {
+        std::string const& key = properties.keys()[i];
+        impl_->emitObjectKey(key);
+        writeNode(node->property(key));
+      }
+      impl_->emitObjectEnd();
+      return;
+    }
+  }
+}
+
+}  // namespace corvane::jv

@@ -1,0 +1,93 @@
+#include "corvane/jv/json_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "corvane/jv/json_reader.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+
+namespace corvane::jv {
+namespace {
+
+std::string writeJson(JVDoc const& doc, std::size_t indent) {
+  JSONWriter writer;
+  writer.setIndentSize(indent);
+  writer.write(doc);
+  return writer.output();
+}
+
+TEST(JSONWriterTest, Layout) {
+  auto doc = readJsonText(R"({"a":[1,2],"b":{}})");
+  EXPECT_EQ(writeJson(*doc, 2), "{\n  \"a\": [\n    1,\n    2\n  ],\n  \"b\": {\n\n  }\n}\n");
+  EXPECT_EQ(writeJson(*doc, 0), R"({"a":[1,2],"b":{}})");
+  EXPECT_EQ(writeJson(*doc, 4),
+            "{\n    \"a\": [\n        1,\n        2\n    ],\n    \"b\": {\n\n    }\n}\n");
+  auto list = readJsonText(R"({"l":[]})");
+  EXPECT_EQ(writeJson(*list, 2), "{\n  \"l\": [\n\n  ]\n}\n");
+  EXPECT_EQ(writeJson(*readJsonText("5"), 2), "5\n");
+}
+
+TEST(JSONWriterTest, Escapes) {
+  JVDoc doc;
+  doc.setRoot(new JV(std::string("\t\0\"\\/\x1F\xC3\xA9\x7F", 9)), true);
+  EXPECT_EQ(writeJson(doc, 2), "\"\\t\\u0000\\\"\\\\/\\u001F\xC3\xA9\x7F\"\n");
+}
+
+TEST(JSONWriterTest, KeyOrder) {
+  auto doc = readJsonText(R"({"b": 1, "a": {"d": 1, "c": 2}})");
+  EXPECT_EQ(writeJson(*doc, 0), R"({"b":1,"a":{"d":1,"c":2}})");
+  JV built(JV::Object);
+  built.setNullProperty("b");
+  built.setNullProperty("B");
+  built.setNullProperty("a");
+  JSONWriter writer;
+  writer.setIndentSize(0);
+  writer.write(&built);
+  EXPECT_EQ(writer.output(), R"({"B":null,"a":null,"b":null})");
+}
+
+TEST(JSONWriterTest, NumbersAreExact) {
+  auto doc = readJsonText("[1, 12345678901234567890123, -0.5, 1e400]");
+  EXPECT_EQ(writeJson(*doc, 0).substr(0, 30), "[1,12345678901234567890123,-0.");
+}
+
+TEST(JSONWriterTest, DepthLimit) {
+  auto nested = [](int depth) {
+    JVDoc doc;
+    JV* root = new JV(JV::Array);
+    JV* current = root;
+    for (int i = 1; i < depth; ++i) current = current->addArray();
+    doc.setRoot(root, true);
+    JSONWriter writer;
+    writer.write(doc);
+    return writer.output().size();
+  };
+  EXPECT_GT(nested(127), 0u);
+  try {
+    nested(128);
+    FAIL();
+  } catch (JSONWriterError const& error) {
+    EXPECT_STREQ(error.what(), "MaxDepthExceeded");
+  }
+}
+
+TEST(JSONWriterTest, RefusesNonFiniteNumbersAndSecondValues) {
+  JSONWriter writer;
+  try {
+    writer.writeNumber(number::Number(std::numeric_limits<double>::infinity()));
+    FAIL();
+  } catch (JSONWriterError const& error) {
+    EXPECT_STREQ(error.what(), "InvalidNumber");
+  }
+  writer.writeNull();
+  try {
+    writer.writeNull();
+    FAIL();
+  } catch (JSONWriterError const& error) {
+    EXPECT_STREQ(error.what(), "GenerationComplete");
+  }
+  EXPECT_STREQ(JSONWriterError(static_cast<JSONWriterError::Status>(9)).what(), "<unknown>");
+}
+
+}  // namespace
+}  // namespace corvane::jv
