@@ -1,15 +1,18 @@
-# corvane_add_tests(<module> SOURCES <files...> [LIBRARIES <targets...>])
+# corvane_add_tests(<module> SOURCES <files...> [LIBRARIES <targets...>] [DATA_DIR <dir>])
 #
 # Builds the test executable corvane_<module>_tests from the module's tests/ folder, links GoogleTest,
 # the module and the shared test support, and registers every test case with CTest. Fixtures in
-# tests/data are found through CORVANE_<MODULE>_TEST_DIR.
+# tests/data (or DATA_DIR) are found through CORVANE_<MODULE>_TEST_DIR.
 function(corvane_add_tests module)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DATA_DIR" "SOURCES;LIBRARIES")
+  if(NOT ARG_DATA_DIR)
+    set(ARG_DATA_DIR "${CMAKE_CURRENT_SOURCE_DIR}/data")
+  endif()
   set(target corvane_${module}_tests)
   add_executable(${target} ${ARG_SOURCES})
   string(TOUPPER "${module}" module_upper)
   target_compile_definitions(${target} PRIVATE
-    CORVANE_${module_upper}_TEST_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    CORVANE_${module_upper}_TEST_DIR="${ARG_DATA_DIR}")
   target_link_libraries(${target} PRIVATE corvane::${module} corvane::test_support ${ARG_LIBRARIES}
                         GTest::gmock_main corvane_warnings)
   gtest_discover_tests(${target} NO_PRETTY_VALUES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
