@@ -1,0 +1,578 @@
+#pragma once
+
+// The Schema Object of OpenAPI 3.0 and 3.1 in one class: the JSON Schema keywords both versions
+// allow plus the OpenAPI additions. How the model holds what a document writes:
+// - the boolean schema true is an empty Schema, false a Schema whose only content is an empty
+// "not";
+// - 3.0 "nullable": true is the type null in the type set;
+// - "const" is an "enum" of one value;
+// - "exclusiveMinimum"/"exclusiveMaximum" hold either the 3.0 bool or the 3.1 number;
+// - "$defs" and "definitions" share one map; "examples" is a map of named values.
+//
+// Sub-schemas live in places: a place owns either an inline Schema or a Reference to a shared one
+// (both with this schema as parent). Read accessors answer the resolved schema (null when empty,
+// or when the Reference's target is gone); the accessors with a Node suffix answer the stored node.
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "corvane/jv/jv.h"
+#include "corvane/number/number.h"
+#include "corvane/openapi/node.h"
+#include "corvane/openapi/schema_type.h"
+
+namespace corvane::openapi {
+
+class Discriminator;
+class ExternalDocumentation;
+class Reference;
+class SchemaDialect;
+class SchemaFormat;
+class XML;
+
+using SchemaPlace = std::unique_ptr<Node>;
+using SchemaPlaceList = std::vector<SchemaPlace>;
+// Ordered by the bytes of the key.
+using SchemaPlaceMap = std::map<std::string, SchemaPlace>;
+// Index 0: absent; 1: the 3.0 bool that makes "minimum"/"maximum" exclusive; 2: the 3.1 bound.
+using ExclusiveBound = std::variant<std::monostate, bool, number::Number>;
+// A bound and whether it is exclusive.
+using EffectiveBound = std::optional<std::pair<number::Number, bool>>;
+
+class Schema : public Node {
+ public:
+  using Examples = std::map<std::string, std::unique_ptr<jv::JV>>;
+  using Enums = std::vector<std::unique_ptr<jv::JV>>;
+  using DependentRequired = std::set<std::pair<std::string, std::string>>;
+
+  explicit Schema(Node* parent);
+  ~Schema() override;
+
+  // --- Identifying and annotating keywords ---
+
+  std::optional<std::string> const& id() const { return id_; }
+  // Points at a process-wide constant; null when "$schema" is absent.
+  SchemaDialect const* dialect() const { return dialect_; }
+  std::optional<std::string> const& title() const { return title_; }
+  std::optional<std::string> const& description() const { return description_; }
+  std::optional<std::string> const& comment() const { return comment_; }
+  std::optional<std::string> const& anchor() const { return anchor_; }
+  std::optional<std::string> const& dynamicAnchor() const { return dynamicAnchor_; }
+  std::optional<std::string> const& dynamicRef() const { return dynamicRef_; }
+  std::optional<std::string> const& vocabulary() const { return vocabulary_; }
+
+  void setId(std::string const& id) { id_ = id; }
+  void removeId() { id_.reset(); }
+  void setTitle(std::string const& title) { title_ = title; }
+  void removeTitle() { title_.reset(); }
+  void setDescription(std::string const& description) { description_ = description; }
+  void removeDescription() { description_.reset(); }
+  void setComment(std::string const& comment) { comment_ = comment; }
+  void removeComment() { comment_.reset(); }
+  void setAnchor(std::string const& anchor) { anchor_ = anchor; }
+  void removeAnchor() { anchor_.reset(); }
+  void setDynamicAnchor(std::string const& dynamicAnchor) { dynamicAnchor_ = dynamicAnchor; }
+  void removeDynamicAnchor() { dynamicAnchor_.reset(); }
+  void setDynamicRef(std::string const& dynamicRef) { dynamicRef_ = dynamicRef; }
+  void removeDynamicRef() { dynamicRef_.reset(); }
+  void setVocabulary(std::string const& vocabulary) { vocabulary_ = vocabulary; }
+  void removeVocabulary() { vocabulary_.reset(); }
+
+  // The dialect and the format are not owned: they must outlive the schema.
+  void setDialect(SchemaDialect const* dialect) { dialect_ = dialect; }
+  void removeDialect() { dialect_ = nullptr; }
+  SchemaFormat const* format() const { return format_; }
+  void setFormat(SchemaFormat const* format) { format_ = format; }
+  void removeFormat() { format_ = nullptr; }
+
+  // --- "default" ---
+
+  jv::JV const* defaultValue() const { return defaultValue_.get(); }
+  // Stores a deep copy; the caller keeps its value.
+  void setDefaultValue(jv::JV const* value);
+  void removeDefaultValue() { defaultValue_.reset(); }
+
+  // --- "type" ---
+
+  SchemaTypeSet types() const { return types_; }
+  bool hasType(SchemaType type) const { return types_.has(type); }
+  // Appends an absent type; a present one keeps its place.
+  void addType(SchemaType type) { types_.add(type); }
+  // Throws std::invalid_argument "Invalid schema type: " + name for an unknown name.
+  void addType(std::string const& name);
+  void removeType(SchemaType type) { types_.remove(type); }
+  // `index` must be below the number of types.
+  void removeTypeAt(std::size_t index) { types_.removeAt(index); }
+  void clearTypes() { types_.clear(); }
+
+  // --- "enum" and "const" ---
+
+  Enums const& enums() const { return enums_; }
+  // Each appends one value, without looking for an equal one already there.
+  void addEnum(jv::JV const* value);  // a deep copy
+  void addEnum(std::string const& value);
+  void addEnum(char const* value);  // not null
+  void addEnum(bool value);
+  void addEnum(int value);
+  void addEnum(long value);
+  void addEnum(unsigned long value);
+  void addEnum(double value);
+  void addEnum(std::nullptr_t);
+  bool hasEnumValue(jv::JV const* value) const;
+  // `index` must be below the number of values.
+  void removeEnum(std::size_t index);
+  void clearEnums() { enums_.clear(); }
+
+  // --- Flags (false is the absent state) ---
+
+  bool deprecated() const { return deprecated_; }
+  bool readOnly() const { return readOnly_; }
+  bool writeOnly() const { return writeOnly_; }
+  void setDeprecated(bool deprecated) { deprecated_ = deprecated; }
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void setWriteOnly(bool writeOnly) { writeOnly_ = writeOnly; }
+
+  // --- "examples" ---
+
+  Examples const& examples() const { return examples_; }
+  jv::JV const* example(std::string const& name) const;
+  // A new null value under a free name, for the caller to fill; the schema keeps it. A taken name
+  // throws std::runtime_error "Example already exists".
+  jv::JV* addExample(std::string const& name);
+  // Stores a deep copy, replacing a value already under the name.
+  void setExample(std::string const& name, jv::JV const* value);
+  void removeExample(std::string const& name) { examples_.erase(name); }
+  void clearExamples() { examples_.clear(); }
+
+  // The single "example" (OpenAPI 3.0's keyword), kept apart from the named examples so that a
+  // rewrite gives it back as written; null when absent.
+  jv::JV const* singleExample() const { return singleExample_.get(); }
+  // Stores a deep copy; the caller keeps its value.
+  void setSingleExample(jv::JV const* value);
+  void removeSingleExample() { singleExample_.reset(); }
+
+  // --- Owned objects ---
+
+  Discriminator const* discriminator() const { return discriminator_.get(); }
+  Discriminator* discriminator() { return discriminator_.get(); }
+  XML const* xml() const { return xml_.get(); }
+  XML* xml() { return xml_.get(); }
+  ExternalDocumentation const* externalDocs() const { return externalDocs_.get(); }
+  ExternalDocumentation* externalDocs() { return externalDocs_.get(); }
+  // Each throws std::runtime_error when the object is already there ("Discriminator already set",
+  // "XML already set", "ExternalDocs already set") and keeps the existing one.
+  Discriminator* setDiscriminator(std::string const& propertyName);
+  XML* setXml();
+  ExternalDocumentation* addExternalDocs(std::string const& url);
+  void removeDiscriminator();
+  void removeXml();
+  void removeExternalDocs();
+
+  // --- Version checks ---
+
+  // Throw std::runtime_error "This operation is only supported in OpenAPI 3.0" (or "3.1") unless
+  // the document root's "openapi" text starts with that version. A schema outside a document
+  // has no version and fails both.
+  void assertIs30() const;
+  void assertIs31() const;
+
+  // --- Numeric keywords ---
+
+  std::optional<number::Number> const& multipleOf() const { return multipleOf_; }
+  std::optional<number::Number> const& maximum() const { return maximum_; }
+  std::optional<number::Number> const& minimum() const { return minimum_; }
+  ExclusiveBound const& exclusiveMaximum() const { return exclusiveMaximum_; }
+  ExclusiveBound const& exclusiveMinimum() const { return exclusiveMinimum_; }
+
+  void setMultipleOf(int value);
+  void setMultipleOf(long value);
+  void setMultipleOf(double value);
+  void setMultipleOf(number::Number const& value);
+  void removeMultipleOf() { multipleOf_.reset(); }
+  void setMaximum(int value);
+  void setMaximum(long value);
+  void setMaximum(double value);
+  void setMaximum(number::Number const& value);
+  void removeMaximum() { maximum_.reset(); }
+  void setMinimum(int value);
+  void setMinimum(long value);
+  void setMinimum(double value);
+  void setMinimum(number::Number const& value);
+  void removeMinimum() { minimum_.reset(); }
+
+  // The bool form is OpenAPI 3.0's, the number form 3.1's; each throws the version check's error
+  // in a document of the other version and then leaves the field as it was.
+  void setExclusiveMaximum(bool exclusive);
+  void setExclusiveMaximum(int value);
+  void setExclusiveMaximum(long value);
+  void setExclusiveMaximum(double value);
+  void setExclusiveMaximum(number::Number const& value);
+  void removeExclusiveMaximum() { exclusiveMaximum_ = std::monostate{}; }
+  void setExclusiveMinimum(bool exclusive);
+  void setExclusiveMinimum(int value);
+  void setExclusiveMinimum(long value);
+  void setExclusiveMinimum(double value);
+  void setExclusiveMinimum(number::Number const& value);
+  void removeExclusiveMinimum() { exclusiveMinimum_ = std::monostate{}; }
+
+  // The bounds that "minimum"/"maximum" and their exclusive keywords give together, in either
+  // version's form. On equal values the exclusive bound wins.
+  EffectiveBound effectiveMinimum() const;
+  EffectiveBound effectiveMaximum() const;
+
+  // --- String keywords ---
+
+  std::optional<std::size_t> const& maxLength() const { return maxLength_; }
+  std::optional<std::size_t> const& minLength() const { return minLength_; }
+  // Stored as written, not compiled.
+  std::optional<std::string> const& pattern() const { return pattern_; }
+  std::optional<std::string> const& contentEncoding() const { return contentEncoding_; }
+  std::optional<std::string> const& contentMediaType() const { return contentMediaType_; }
+
+  void setMaxLength(std::size_t value) { maxLength_ = value; }
+  void removeMaxLength() { maxLength_.reset(); }
+  void setMinLength(std::size_t value) { minLength_ = value; }
+  void removeMinLength() { minLength_.reset(); }
+  void setPattern(std::string const& pattern) { pattern_ = pattern; }
+  void removePattern() { pattern_.reset(); }
+  // Throws std::runtime_error "Invalid content encoding" for an encoding the validator refuses.
+  void setContentEncoding(std::string const& encoding);
+  void removeContentEncoding() { contentEncoding_.reset(); }
+  // Throws std::runtime_error "Invalid content media type" for a refused media type.
+  void setContentMediaType(std::string const& mediaType);
+  void removeContentMediaType() { contentMediaType_.reset(); }
+
+  // --- Array keywords ---
+
+  std::optional<std::size_t> const& maxItems() const { return maxItems_; }
+  std::optional<std::size_t> const& minItems() const { return minItems_; }
+  bool uniqueItems() const { return uniqueItems_; }
+  std::optional<std::size_t> const& maxContains() const { return maxContains_; }
+  std::optional<std::size_t> const& minContains() const { return minContains_; }
+
+  void setMaxItems(std::size_t value) { maxItems_ = value; }
+  void removeMaxItems() { maxItems_.reset(); }
+  void setMinItems(std::size_t value) { minItems_ = value; }
+  void removeMinItems() { minItems_.reset(); }
+  void setUniqueItems(bool unique) { uniqueItems_ = unique; }
+  void setMaxContains(std::size_t value) { maxContains_ = value; }
+  void removeMaxContains() { maxContains_.reset(); }
+  void setMinContains(std::size_t value) { minContains_ = value; }
+  void removeMinContains() { minContains_.reset(); }
+
+  // --- Object keywords ---
+
+  std::optional<std::size_t> const& maxProperties() const { return maxProperties_; }
+  std::optional<std::size_t> const& minProperties() const { return minProperties_; }
+  void setMaxProperties(std::size_t value) { maxProperties_ = value; }
+  void removeMaxProperties() { maxProperties_.reset(); }
+  void setMinProperties(std::size_t value) { minProperties_ = value; }
+  void removeMinProperties() { minProperties_.reset(); }
+
+  // Each name once, in byte order.
+  std::set<std::string> const& required() const { return required_; }
+  void addRequired(std::string const& name) { required_.insert(name); }
+  void removeRequired(std::string const& name) { required_.erase(name); }
+  void clearRequired() { required_.clear(); }
+
+  // Pairs of (property name, required property name): {"a": ["b", "c"]} is (a, b) and (a, c).
+  DependentRequired const& dependentRequired() const { return dependentRequired_; }
+  void addDependentRequired(std::string const& property, std::string const& required);
+  void removeDependentRequired(std::string const& property, std::string const& required);
+  bool isDependentRequired(std::string const& property, std::string const& required) const;
+  bool hasDependentRequired() const { return !dependentRequired_.empty(); }
+  std::size_t dependentRequiredCount(std::string const& property) const;
+  // Removes every pair of the property.
+  void clearDependentRequired(std::string const& property);
+  void clearDependentRequired() { dependentRequired_.clear(); }
+
+  // --- Single sub-schema places ---
+  //
+  // setX(): the inline schema of the place, created empty when the place is empty; null (and
+  // nothing changed) when the place holds a Reference.
+  // setXRef(target): a Reference to the target (to its own target when given a Reference), which
+  // replaces whatever the place held.
+  // removeX(): destroys what the place holds.
+
+  Schema const* contentSchema() const;
+  Schema* contentSchema();
+  Node const* contentSchemaNode() const { return contentSchema_.get(); }
+  Node* contentSchemaNode() { return contentSchema_.get(); }
+  Schema* setContentSchema();
+  Reference* setContentSchemaRef(Schema* target);
+  Reference* setContentSchemaRef(Reference* target);
+  void removeContentSchema();
+
+  Schema const* items() const;
+  Schema* items();
+  Node const* itemsNode() const { return items_.get(); }
+  Node* itemsNode() { return items_.get(); }
+  Schema* setItems();
+  Reference* setItemsRef(Schema* target);
+  Reference* setItemsRef(Reference* target);
+  void removeItems();
+
+  Schema const* additionalItems() const;
+  Schema* additionalItems();
+  Node const* additionalItemsNode() const { return additionalItems_.get(); }
+  Node* additionalItemsNode() { return additionalItems_.get(); }
+  Schema* setAdditionalItems();
+  Reference* setAdditionalItemsRef(Schema* target);
+  Reference* setAdditionalItemsRef(Reference* target);
+  void removeAdditionalItems();
+
+  Schema const* contains() const;
+  Schema* contains();
+  Node const* containsNode() const { return contains_.get(); }
+  Node* containsNode() { return contains_.get(); }
+  Schema* setContains();
+  Reference* setContainsRef(Schema* target);
+  Reference* setContainsRef(Reference* target);
+  void removeContains();
+
+  Schema const* unevaluatedItems() const;
+  Schema* unevaluatedItems();
+  Node const* unevaluatedItemsNode() const { return unevaluatedItems_.get(); }
+  Node* unevaluatedItemsNode() { return unevaluatedItems_.get(); }
+  Schema* setUnevaluatedItems();
+  // With false the sub-schema becomes the boolean schema false (an empty "not" is added).
+  Schema* setUnevaluatedItems(bool allowed);
+  Reference* setUnevaluatedItemsRef(Schema* target);
+  Reference* setUnevaluatedItemsRef(Reference* target);
+  void removeUnevaluatedItems();
+
+  Schema const* additionalProperties() const;
+  Schema* additionalProperties();
+  Node const* additionalPropertiesNode() const { return additionalProperties_.get(); }
+  Node* additionalPropertiesNode() { return additionalProperties_.get(); }
+  Schema* setAdditionalProperties();
+  Reference* setAdditionalPropertiesRef(Schema* target);
+  Reference* setAdditionalPropertiesRef(Reference* target);
+  void removeAdditionalProperties();
+
+  Schema const* propertyNames() const;
+  Schema* propertyNames();
+  Node const* propertyNamesNode() const { return propertyNames_.get(); }
+  Node* propertyNamesNode() { return propertyNames_.get(); }
+  Schema* setPropertyNames();
+  Reference* setPropertyNamesRef(Schema* target);
+  Reference* setPropertyNamesRef(Reference* target);
+  void removePropertyNames();
+
+  Schema const* unevaluatedProperties() const;
+  Schema* unevaluatedProperties();
+  Node const* unevaluatedPropertiesNode() const { return unevaluatedProperties_.get(); }
+  Node* unevaluatedPropertiesNode() { return unevaluatedProperties_.get(); }
+  Schema* setUnevaluatedProperties();
+  // With false the sub-schema becomes the boolean schema false (an empty "not" is added).
+  Schema* setUnevaluatedProperties(bool allowed);
+  Reference* setUnevaluatedPropertiesRef(Schema* target);
+  Reference* setUnevaluatedPropertiesRef(Reference* target);
+  void removeUnevaluatedProperties();
+
+  Schema const* notSchema() const;
+  Schema* notSchema();
+  Node const* notSchemaNode() const { return notSchema_.get(); }
+  Node* notSchemaNode() { return notSchema_.get(); }
+  Schema* setNot();
+  Reference* setNotRef(Schema* target);
+  Reference* setNotRef(Reference* target);
+  void removeNot();
+
+  Schema const* ifSchema() const;
+  Schema* ifSchema();
+  Node const* ifSchemaNode() const { return ifSchema_.get(); }
+  Node* ifSchemaNode() { return ifSchema_.get(); }
+  Schema* setIfSchema();
+  Reference* setIfSchemaRef(Schema* target);
+  Reference* setIfSchemaRef(Reference* target);
+  void removeIfSchema();
+
+  Schema const* thenSchema() const;
+  Schema* thenSchema();
+  Node const* thenSchemaNode() const { return thenSchema_.get(); }
+  Node* thenSchemaNode() { return thenSchema_.get(); }
+  Schema* setThenSchema();
+  Reference* setThenSchemaRef(Schema* target);
+  Reference* setThenSchemaRef(Reference* target);
+  void removeThenSchema();
+
+  Schema const* elseSchema() const;
+  Schema* elseSchema();
+  Node const* elseSchemaNode() const { return elseSchema_.get(); }
+  Node* elseSchemaNode() { return elseSchema_.get(); }
+  Schema* setElseSchema();
+  Reference* setElseSchemaRef(Schema* target);
+  Reference* setElseSchemaRef(Reference* target);
+  void removeElseSchema();
+
+  // --- Sub-schema lists ---
+  //
+  // X(index): the resolved entry; an index at or past the end throws std::out_of_range.
+  // addX() appends a new inline schema, addXRef(target) a Reference. removeX(index) needs an index
+  // below the size of the list.
+
+  SchemaPlaceList const& prefixItems() const { return prefixItems_; }
+  Schema const* prefixItem(std::size_t index) const;
+  Schema* prefixItem(std::size_t index);
+  Schema* addPrefixItem();
+  Reference* addPrefixItemRef(Schema* target);
+  Reference* addPrefixItemRef(Reference* target);
+  void removePrefixItem(std::size_t index);
+  void clearPrefixItems();
+
+  SchemaPlaceList const& allOf() const { return allOf_; }
+  Schema const* allOf(std::size_t index) const;
+  Schema* allOf(std::size_t index);
+  Schema* addAllOf();
+  Reference* addAllOfRef(Schema* target);
+  Reference* addAllOfRef(Reference* target);
+  void removeAllOf(std::size_t index);
+  void clearAllOf();
+
+  SchemaPlaceList const& anyOf() const { return anyOf_; }
+  Schema const* anyOf(std::size_t index) const;
+  Schema* anyOf(std::size_t index);
+  Schema* addAnyOf();
+  Reference* addAnyOfRef(Schema* target);
+  Reference* addAnyOfRef(Reference* target);
+  void removeAnyOf(std::size_t index);
+  void clearAnyOf();
+
+  SchemaPlaceList const& oneOf() const { return oneOf_; }
+  Schema const* oneOf(std::size_t index) const;
+  Schema* oneOf(std::size_t index);
+  Schema* addOneOf();
+  Reference* addOneOfRef(Schema* target);
+  Reference* addOneOfRef(Reference* target);
+  void removeOneOf(std::size_t index);
+  void clearOneOf();
+
+  // --- Sub-schema maps ---
+  //
+  // X(key): the resolved entry, or null. The creating operation answers the inline schema under
+  // the key, created when the key is free, or null when a Reference is stored there. The reference
+  // operation stores a Reference under a free key and answers the Reference under the key, or null
+  // when an inline schema is stored there; a taken key is left as it was.
+
+  SchemaPlaceMap const& properties() const { return properties_; }
+  Schema const* property(std::string const& name) const;
+  Schema* property(std::string const& name);
+  Schema* addProperty(std::string const& name);
+  Reference* addPropertyRef(std::string const& name, Schema* target);
+  Reference* addPropertyRef(std::string const& name, Reference* target);
+  void removeProperty(std::string const& name);
+  void clearProperties();
+
+  SchemaPlaceMap const& patternProperties() const { return patternProperties_; }
+  Schema const* patternProperty(std::string const& pattern) const;
+  Schema* patternProperty(std::string const& pattern);
+  Schema* addPatternProperty(std::string const& pattern);
+  Reference* addPatternPropertyRef(std::string const& pattern, Schema* target);
+  Reference* addPatternPropertyRef(std::string const& pattern, Reference* target);
+  void removePatternProperty(std::string const& pattern);
+  void clearPatternProperties();
+
+  SchemaPlaceMap const& dependentSchemas() const { return dependentSchemas_; }
+  Schema const* dependentSchema(std::string const& name) const;
+  Schema* dependentSchema(std::string const& name);
+  Node const* dependentSchemaNode(std::string const& name) const;
+  Node* dependentSchemaNode(std::string const& name);
+  std::size_t dependentSchemaCount() const { return dependentSchemas_.size(); }
+  Schema* setDependentSchema(std::string const& name);
+  Reference* setDependentSchemaRef(std::string const& name, Schema* target);
+  Reference* setDependentSchemaRef(std::string const& name, Reference* target);
+  void removeDependentSchema(std::string const& name);
+  void clearDependentSchemas();
+
+  // "$defs" and "definitions".
+  SchemaPlaceMap const& definitions() const { return definitions_; }
+  Schema const* definition(std::string const& name) const;
+  Schema* definition(std::string const& name);
+  Schema* addDefinition(std::string const& name);
+  Reference* addDefinitionRef(std::string const& name, Schema* target);
+  Reference* addDefinitionRef(std::string const& name, Reference* target);
+  void removeDefinition(std::string const& name);
+  void clearDefinitions();
+
+  // --- Truthiness ---
+  //
+  // isTruthy: nothing is restricted, so the schema can be written as true.
+  // isFalsy: a contradiction shows that no value is accepted, so it can be written as false.
+  // Both are cautious: a schema may be neither. Sub-schemas are read through their References; a
+  // schema met again while it is being examined (a recursive structure), and a Reference whose
+  // target is gone, count as neither truthy nor falsy, so both tests end on cyclic documents.
+  bool isTruthy() const;
+  bool isFalsy() const;
+
+ private:
+  std::optional<std::string> id_;
+  SchemaDialect const* dialect_ = nullptr;
+  std::optional<std::string> title_;
+  std::optional<std::string> description_;
+  std::optional<std::string> comment_;
+  std::optional<std::string> anchor_;
+  std::optional<std::string> dynamicAnchor_;
+  std::optional<std::string> dynamicRef_;
+  std::optional<std::string> vocabulary_;
+  std::unique_ptr<jv::JV> defaultValue_;
+  SchemaTypeSet types_;
+  SchemaFormat const* format_ = nullptr;
+  Enums enums_;
+  bool deprecated_ = false;
+  bool readOnly_ = false;
+  bool writeOnly_ = false;
+  std::optional<number::Number> multipleOf_;
+  std::optional<number::Number> maximum_;
+  ExclusiveBound exclusiveMaximum_;
+  std::optional<number::Number> minimum_;
+  ExclusiveBound exclusiveMinimum_;
+  std::optional<std::size_t> maxLength_;
+  std::optional<std::size_t> minLength_;
+  std::optional<std::string> pattern_;
+  std::optional<std::string> contentEncoding_;
+  std::optional<std::string> contentMediaType_;
+  SchemaPlace contentSchema_;
+  std::optional<std::size_t> maxItems_;
+  std::optional<std::size_t> minItems_;
+  bool uniqueItems_ = false;
+  SchemaPlaceList prefixItems_;
+  SchemaPlace items_;
+  SchemaPlace additionalItems_;
+  SchemaPlace contains_;
+  std::optional<std::size_t> maxContains_;
+  std::optional<std::size_t> minContains_;
+  SchemaPlace unevaluatedItems_;
+  std::optional<std::size_t> maxProperties_;
+  std::optional<std::size_t> minProperties_;
+  std::set<std::string> required_;
+  SchemaPlaceMap properties_;
+  SchemaPlaceMap patternProperties_;
+  SchemaPlace additionalProperties_;
+  SchemaPlace propertyNames_;
+  DependentRequired dependentRequired_;
+  SchemaPlaceMap dependentSchemas_;
+  SchemaPlace unevaluatedProperties_;
+  SchemaPlaceList allOf_;
+  SchemaPlaceList anyOf_;
+  SchemaPlaceList oneOf_;
+  SchemaPlace notSchema_;
+  SchemaPlace ifSchema_;
+  SchemaPlace thenSchema_;
+  SchemaPlace elseSchema_;
+  SchemaPlaceMap definitions_;
+  Examples examples_;
+  std::unique_ptr<jv::JV> singleExample_;
+  std::unique_ptr<Discriminator> discriminator_;
+  std::unique_ptr<XML> xml_;
+  std::unique_ptr<ExternalDocumentation> externalDocs_;
+};
+
+}  // namespace corvane::openapi

@@ -1,0 +1,22 @@
+#include "corvane/openapi/example.h"
+
+#include "corvane/jv/jv.h"
+
+namespace corvane::openapi {
+
+Example::Example(Node* parent) : Node(parent, NodeType::Example) {}
+
+Example::~Example() = default;
+
+void Example::setValue(jv::JV const* value) {
+  if (value == nullptr) {
+    value_.reset();
+    return;
+  }
+  std::unique_ptr<jv::JV> copy(value->clone());
+  value_ = std::move(copy);
+}
+
+void Example::removeValue() { value_.reset(); }
+
+}  // namespace corvane::openapi

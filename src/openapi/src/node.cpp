@@ -1,0 +1,70 @@
+#include "corvane/openapi/node.h"
+
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/reference.h"
+
+namespace corvane::openapi {
+
+Node::Node(Node* parent, NodeType nodeType) : parent_(parent), nodeType_(nodeType) {}
+
+Node::~Node() {
+  extensions_.clear();
+  // Copy first: nothing may change the set while it is walked, and a nulled Reference no longer
+  // touches it.
+  auto const referrers = references_;
+  for (Reference* reference : referrers) reference->removeNode(this);
+}
+
+std::unique_ptr<Reference> Node::addReference(Node* parent) {
+  return std::make_unique<Reference>(parent, this);
+}
+
+Node const* Node::resolveNode() const { return this; }
+
+Node* Node::resolveNode() { return this; }
+
+void Node::handleEvent(NodeEvent& /*event*/) {}
+
+Node const* Node::root() const {
+  Node const* node = this;
+  while (node->parent_ != nullptr) node = node->parent_;
+  return node;
+}
+
+Node* Node::root() {
+  Node* node = this;
+  while (node->parent_ != nullptr) node = node->parent_;
+  return node;
+}
+
+jv::JV const* Node::extension(std::string const& name) const {
+  auto const found = extensions_.find(name);
+  return found == extensions_.end() ? nullptr : found->second.get();
+}
+
+jv::JV* Node::extension(std::string const& name) {
+  auto const found = extensions_.find(name);
+  return found == extensions_.end() ? nullptr : found->second.get();
+}
+
+jv::JV* Node::addExtension(std::string const& name) {
+  auto& slot = extensions_[name];
+  if (!slot) slot = std::make_unique<jv::JV>();
+  return slot.get();
+}
+
+void Node::setExtension(std::string const& name, jv::JV const* value) {
+  // The copy is made before the old value goes, so a value taken from this very map stays valid.
+  std::unique_ptr<jv::JV> copy(value->clone());
+  extensions_[name] = std::move(copy);
+}
+
+void Node::removeExtension(std::string const& name) { extensions_.erase(name); }
+
+void Node::clearExtensions() { extensions_.clear(); }
+
+void Node::dispatchEvent(NodeEvent& event) {
+  for (Node* node = this; node != nullptr; node = node->parent_) node->handleEvent(event);
+}
+
+}  // namespace corvane::openapi

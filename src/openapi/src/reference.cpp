@@ -1,0 +1,29 @@
+#include "corvane/openapi/reference.h"
+
+namespace corvane::openapi {
+
+Reference::Reference(Node* parent, Node* target)
+    : Node(parent, NodeType::Reference), target_(target) {
+  target_->references_.insert(this);
+}
+
+Reference::~Reference() {
+  if (target_ != nullptr) target_->references_.erase(this);
+}
+
+std::unique_ptr<Reference> Reference::addReference(Node* parent) {
+  // A dangling Reference has nothing to point a new one at; failing here beats a null target.
+  if (target_ == nullptr) throw std::runtime_error("Reference has no target");
+  return target_->addReference(parent);
+}
+
+void Reference::setNode(Node* node) {
+  if (node == target_) return;
+  if (target_ != nullptr) target_->references_.erase(this);
+  target_ = node;
+  target_->references_.insert(this);
+}
+
+void Reference::removeNode(Node const* /*node*/) { target_ = nullptr; }
+
+}  // namespace corvane::openapi

@@ -1,0 +1,115 @@
+#include "corvane/openapi/schema.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "corvane/foundation/strings.h"
+#include "corvane/openapi/discriminator.h"
+#include "corvane/openapi/external_documentation.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/reference.h"
+#include "corvane/openapi/xml.h"
+
+namespace corvane::openapi {
+
+namespace {
+
+std::unique_ptr<jv::JV> deepCopy(jv::JV const* value) {
+  return std::unique_ptr<jv::JV>(value->clone());
+}
+
+// The "openapi" text of the document the schema sits in; null outside a document.
+std::string const* documentVersion(Schema const& schema) {
+  auto const* document = dynamic_cast<OpenAPI const*>(schema.root());
+  return document == nullptr ? nullptr : &document->specVersion();
+}
+
+bool documentVersionStartsWith(Schema const& schema, char const* prefix) {
+  std::string const* version = documentVersion(schema);
+  return version != nullptr && startsWith(*version, prefix);
+}
+
+}  // namespace
+
+Schema::Schema(Node* parent) : Node(parent, NodeType::Schema) {}
+
+Schema::~Schema() = default;
+
+void Schema::setDefaultValue(jv::JV const* value) { defaultValue_ = deepCopy(value); }
+
+void Schema::addType(std::string const& name) { types_.add(schemaTypeFromString(name)); }
+
+void Schema::addEnum(jv::JV const* value) { enums_.push_back(deepCopy(value)); }
+void Schema::addEnum(std::string const& value) {
+  enums_.push_back(std::make_unique<jv::JV>(value));
+}
+void Schema::addEnum(char const* value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
+void Schema::addEnum(bool value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
+void Schema::addEnum(int value) { addEnum(static_cast<long>(value)); }
+void Schema::addEnum(long value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
+void Schema::addEnum(unsigned long value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
+void Schema::addEnum(double value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
+void Schema::addEnum(std::nullptr_t) { enums_.push_back(std::make_unique<jv::JV>()); }
+
+bool Schema::hasEnumValue(jv::JV const* value) const {
+  return std::any_of(enums_.begin(), enums_.end(),
+                     [value](auto const& stored) { return stored->equal(value); });
+}
+
+void Schema::removeEnum(std::size_t index) {
+  enums_.erase(enums_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+jv::JV const* Schema::example(std::string const& name) const {
+  auto const found = examples_.find(name);
+  return found == examples_.end() ? nullptr : found->second.get();
+}
+
+jv::JV* Schema::addExample(std::string const& name) {
+  auto const [entry, inserted] = examples_.try_emplace(name);
+  if (!inserted) throw std::runtime_error("Example already exists");
+  entry->second = std::make_unique<jv::JV>();
+  return entry->second.get();
+}
+
+void Schema::setExample(std::string const& name, jv::JV const* value) {
+  examples_.insert_or_assign(name, deepCopy(value));
+}
+
+void Schema::setSingleExample(jv::JV const* value) { singleExample_ = deepCopy(value); }
+
+Discriminator* Schema::setDiscriminator(std::string const& propertyName) {
+  if (discriminator_) throw std::runtime_error("Discriminator already set");
+  discriminator_ = std::make_unique<Discriminator>(this, propertyName);
+  return discriminator_.get();
+}
+
+XML* Schema::setXml() {
+  if (xml_) throw std::runtime_error("XML already set");
+  xml_ = std::make_unique<XML>(this);
+  return xml_.get();
+}
+
+ExternalDocumentation* Schema::addExternalDocs(std::string const& url) {
+  if (externalDocs_) throw std::runtime_error("ExternalDocs already set");
+  externalDocs_ = std::make_unique<ExternalDocumentation>(this, url);
+  return externalDocs_.get();
+}
+
+void Schema::removeDiscriminator() { discriminator_.reset(); }
+void Schema::removeXml() { xml_.reset(); }
+void Schema::removeExternalDocs() { externalDocs_.reset(); }
+
+void Schema::assertIs30() const {
+  if (!documentVersionStartsWith(*this, "3.0")) {
+    throw std::runtime_error("This operation is only supported in OpenAPI 3.0");
+  }
+}
+
+void Schema::assertIs31() const {
+  if (!documentVersionStartsWith(*this, "3.1")) {
+    throw std::runtime_error("This operation is only supported in OpenAPI 3.1");
+  }
+}
+
+}  // namespace corvane::openapi

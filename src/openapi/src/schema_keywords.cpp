@@ -1,0 +1,125 @@
+// The validation keywords of Schema: numeric bounds in both versions' forms, string, array and
+// object keywords.
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/foundation/validators.h"
+#include "corvane/openapi/schema.h"
+
+namespace corvane::openapi {
+
+namespace {
+
+// Which side of the range a bound closes, so one merge serves both effective bounds.
+enum class BoundSide { Lower, Upper };
+
+// Merges a plain bound ("minimum"/"maximum") with its exclusive keyword.
+EffectiveBound mergeBound(std::optional<number::Number> const& plain,
+                          ExclusiveBound const& exclusive, BoundSide side) {
+  if (exclusive.valueless_by_exception()) {
+    // Only an assignment that threw part-way leaves the variant empty; the model never keeps one.
+    corvane::unreachable("exclusive bound without a value", "src/openapi/src/schema_keywords",
+                         __LINE__);
+  }
+  if (auto const* bound = std::get_if<number::Number>(&exclusive)) {
+    if (!plain) return std::make_pair(*bound, true);
+    int const order = bound->compare(*plain);
+    // The exclusive bound wins when it is at least as tight as the plain one (equal included).
+    bool const tighter = side == BoundSide::Lower ? order >= 0 : order <= 0;
+    if (tighter) return std::make_pair(*bound, true);
+    return std::make_pair(*plain, false);
+  }
+  if (!plain) return std::nullopt;
+  auto const* flag = std::get_if<bool>(&exclusive);
+  return std::make_pair(*plain, flag != nullptr && *flag);
+}
+
+}  // namespace
+
+void Schema::setMultipleOf(int value) { multipleOf_ = number::Number(static_cast<long>(value)); }
+void Schema::setMultipleOf(long value) { multipleOf_ = number::Number(value); }
+void Schema::setMultipleOf(double value) { multipleOf_ = number::Number(value); }
+void Schema::setMultipleOf(number::Number const& value) { multipleOf_ = value; }
+
+void Schema::setMaximum(int value) { maximum_ = number::Number(static_cast<long>(value)); }
+void Schema::setMaximum(long value) { maximum_ = number::Number(value); }
+void Schema::setMaximum(double value) { maximum_ = number::Number(value); }
+void Schema::setMaximum(number::Number const& value) { maximum_ = value; }
+
+void Schema::setMinimum(int value) { minimum_ = number::Number(static_cast<long>(value)); }
+void Schema::setMinimum(long value) { minimum_ = number::Number(value); }
+void Schema::setMinimum(double value) { minimum_ = number::Number(value); }
+void Schema::setMinimum(number::Number const& value) { minimum_ = value; }
+
+void Schema::setExclusiveMaximum(bool exclusive) {
+  assertIs30();
+  exclusiveMaximum_ = exclusive;
+}
+void Schema::setExclusiveMaximum(int value) {
+  setExclusiveMaximum(number::Number(static_cast<long>(value)));
+}
+void Schema::setExclusiveMaximum(long value) { setExclusiveMaximum(number::Number(value)); }
+void Schema::setExclusiveMaximum(double value) { setExclusiveMaximum(number::Number(value)); }
+void Schema::setExclusiveMaximum(number::Number const& value) {
+  assertIs31();
+  exclusiveMaximum_ = value;
+}
+
+void Schema::setExclusiveMinimum(bool exclusive) {
+  assertIs30();
+  exclusiveMinimum_ = exclusive;
+}
+void Schema::setExclusiveMinimum(int value) {
+  setExclusiveMinimum(number::Number(static_cast<long>(value)));
+}
+void Schema::setExclusiveMinimum(long value) { setExclusiveMinimum(number::Number(value)); }
+void Schema::setExclusiveMinimum(double value) { setExclusiveMinimum(number::Number(value)); }
+void Schema::setExclusiveMinimum(number::Number const& value) {
+  assertIs31();
+  exclusiveMinimum_ = value;
+}
+
+EffectiveBound Schema::effectiveMinimum() const {
+  return mergeBound(minimum_, exclusiveMinimum_, BoundSide::Lower);
+}
+
+EffectiveBound Schema::effectiveMaximum() const {
+  return mergeBound(maximum_, exclusiveMaximum_, BoundSide::Upper);
+}
+
+void Schema::setContentEncoding(std::string const& encoding) {
+  if (!isValidEncoding(encoding)) throw std::runtime_error("Invalid content encoding");
+  contentEncoding_ = encoding;
+}
+
+void Schema::setContentMediaType(std::string const& mediaType) {
+  if (!isValidMediaType(mediaType)) throw std::runtime_error("Invalid content media type");
+  contentMediaType_ = mediaType;
+}
+
+void Schema::addDependentRequired(std::string const& property, std::string const& required) {
+  dependentRequired_.emplace(property, required);
+}
+
+void Schema::removeDependentRequired(std::string const& property, std::string const& required) {
+  dependentRequired_.erase(std::make_pair(property, required));
+}
+
+bool Schema::isDependentRequired(std::string const& property, std::string const& required) const {
+  return dependentRequired_.count(std::make_pair(property, required)) != 0;
+}
+
+std::size_t Schema::dependentRequiredCount(std::string const& property) const {
+  return static_cast<std::size_t>(
+      std::count_if(dependentRequired_.begin(), dependentRequired_.end(),
+                    [&property](auto const& pair) { return pair.first == property; }));
+}
+
+void Schema::clearDependentRequired(std::string const& property) {
+  std::erase_if(dependentRequired_,
+                [&property](auto const& pair) { return pair.first == property; });
+}
+
+}  // namespace corvane::openapi

@@ -1,0 +1,152 @@
+#include "corvane/openapi/node_visitor.h"
+
+#include <algorithm>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/header_parameter.h"
+#include "corvane/openapi/media_type.h"
+#include "corvane/openapi/oauth2_security_scheme.h"
+#include "corvane/openapi/oauth_flow.h"
+#include "corvane/openapi/oauth_flows.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/path_item.h"
+#include "corvane/openapi/path_parameter.h"
+#include "corvane/openapi/paths.h"
+#include "corvane/openapi/query_parameter.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi/responses.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/server.h"
+#include "corvane/openapi/tag.h"
+
+namespace corvane::openapi {
+namespace {
+
+// Records every node handed over, in order, and counts the schema-specific calls.
+class RecordingHandler : public NodeVisitHandler {
+ public:
+  void handle(Schema const* /*node*/) override { ++schemaCalls; }
+  void handleNode(Node const* node) override { seen.push_back(node); }
+
+  std::ptrdiff_t position(Node const* node) const {
+    auto const found = std::find(seen.begin(), seen.end(), node);
+    return found == seen.end() ? -1 : found - seen.begin();
+  }
+
+  std::vector<Node const*> seen;
+  int schemaCalls = 0;
+};
+
+class NodeVisitorTest : public ::testing::Test {
+ protected:
+  NodeVisitorTest() {
+    pet = document.components()->addSchema("Pet");
+    pet->addPropertyRef("parent", pet);  // a cycle through a reference
+    first = addGetReturningPet("/a");
+    second = addGetReturningPet("/b");
+  }
+
+  Operation* addGetReturningPet(std::string const& url) {
+    Operation* const operation = document.paths()->addItem(url)->addOperation(HttpMethod::GET);
+    operation->responses()->addResponse("200")->addMediaType("application/json")->setSchemaRef(pet);
+    return operation;
+  }
+
+  OpenAPI document;
+  Schema* pet;
+  Operation* first;
+  Operation* second;
+};
+
+TEST_F(NodeVisitorTest, ASharedSchemaIsHandledOnceUnderItsFirstReference) {
+  RecordingHandler handler;
+  visitNodes(&document, handler);
+  EXPECT_EQ(handler.schemaCalls, 1);
+  std::ptrdiff_t const at = handler.position(pet);
+  EXPECT_GT(at, handler.position(first));
+  EXPECT_LT(at, handler.position(second));
+  EXPECT_GT(handler.position(document.components()), handler.position(second));
+}
+
+TEST_F(NodeVisitorTest, EveryNodeIsHandedOverOnceAndNoReferenceEver) {
+  document.addTag("pets");
+  first->addTag("pets");
+  RecordingHandler handler;
+  visitNodes(&document, handler);
+  std::set<Node const*> distinct(handler.seen.begin(), handler.seen.end());
+  EXPECT_EQ(distinct.size(), handler.seen.size());
+  for (Node const* node : handler.seen) EXPECT_NE(node->nodeType(), NodeType::Reference);
+  // A linked tag is handled under its operation, before the document's tag list.
+  EXPECT_LT(handler.position(document.findTag("pets")), handler.position(second));
+  EXPECT_EQ(handler.seen.front(), &document);
+}
+
+TEST_F(NodeVisitorTest, PathLevelParametersComeWithTheFirstOperationThatUsesThem) {
+  PathItem* const item = document.paths()->item("/a");
+  PathParameter* const overriddenEverywhere = item->addPathParameter("id");
+  QueryParameter* const used = item->addQueryParameter("limit");
+  first->addPathParameter("id");
+  Server* const server = item->addServer("https://a");
+  RecordingHandler handler;
+  visitNodes(&document, handler);
+  EXPECT_GT(handler.position(used), handler.position(first));
+  EXPECT_LT(handler.position(used), handler.position(first->responses()));
+  EXPECT_GT(handler.position(overriddenEverywhere), handler.position(server));
+  EXPECT_LT(handler.position(overriddenEverywhere), handler.position(second));
+}
+
+TEST_F(NodeVisitorTest, OAuthFlowsComeInFixedOrderAndOtherSchemesHaveNoChildren) {
+  OAuthFlows* const flows = document.components()->addOAuth2Scheme("oauth")->flows();
+  auto* const code = flows->addAuthorizationCode("https://a", "https://t");
+  auto* const password = flows->addPassword("https://t");
+  auto* const implicit = flows->addImplicit("https://a");
+  RecordingHandler handler;
+  visitNodes(&document, handler);
+  EXPECT_LT(handler.position(flows), handler.position(implicit));
+  EXPECT_EQ(handler.position(implicit) + 1, handler.position(password));
+  EXPECT_EQ(handler.position(password) + 1, handler.position(code));
+}
+
+TEST_F(NodeVisitorTest, AVisitorRemembersWhatItHandled) {
+  RecordingHandler handler;
+  NodeVisitor visitor(handler);
+  visitor.visit(pet);
+  visitor.visit(pet);
+  EXPECT_EQ(handler.schemaCalls, 1);
+  NodeVisitor another(handler);
+  another.visit(static_cast<Schema const*>(pet));
+  EXPECT_EQ(handler.schemaCalls, 2);
+}
+
+TEST_F(NodeVisitorTest, DanglingReferencesAreSkipped) {
+  document.components()->removeSchema("Pet");
+  RecordingHandler handler;
+  visitNodes(&document, handler);
+  EXPECT_EQ(handler.schemaCalls, 0);
+  EXPECT_NE(handler.position(second), -1);
+}
+
+TEST_F(NodeVisitorTest, SchemaKeywordsAreWalkedOneOfBeforeAnyOf) {
+  Schema* const anyOf = pet->addAnyOf();
+  Schema* const oneOf = pet->addOneOf();
+  Schema* const allOf = pet->addAllOf();
+  Schema* const item = pet->setItems();
+  RecordingHandler handler;
+  NodeVisitor visitor(handler);
+  visitor.visit(static_cast<Schema const*>(pet));
+  EXPECT_EQ(handler.seen, (std::vector<Node const*>{pet, item, allOf, oneOf, anyOf}));
+}
+
+TEST(NormalizeSubtypes, FoldsKindsToTheirBase) {
+  EXPECT_EQ(normalizeSubtypes(NodeType::PathParameter), NodeType::Parameter);
+  EXPECT_EQ(normalizeSubtypes(NodeType::OpenIdConnectSecurityScheme), NodeType::SecurityScheme);
+  EXPECT_EQ(normalizeSubtypes(NodeType::AuthorizationCodeOAuthFlow), NodeType::OAuthFlow);
+  EXPECT_EQ(normalizeSubtypes(NodeType::OAuthFlows), NodeType::OAuthFlows);
+}
+
+}  // namespace
+}  // namespace corvane::openapi
