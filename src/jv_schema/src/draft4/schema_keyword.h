@@ -1,0 +1,28 @@
+#pragma once
+
+// "$schema": the dialect, already chosen by the context; kept, never failing a value.
+
+#include <memory>
+#include <string>
+
+#include "corvane/jv_schema/keyword.h"
+
+namespace corvane::jv::schema {
+class SchemaContext;
+}
+
+namespace corvane::jv::schema::draft4 {
+
+class SchemaKeyword final : public JVKeyword {
+ public:
+  static constexpr char const* Key = "$schema";
+  SchemaKeyword(std::shared_ptr<SchemaContext> const& context, jv::JV const* value);
+  static void maybeCreate(std::shared_ptr<SchemaContext> const& context, JVKeywordList& keywords,
+                          jv::JV const* schemaObject);
+  bool validate(jv::JV const* value, JVValidationResult& result) const override;
+
+ private:
+  std::string uri_;
+};
+
+}  // namespace corvane::jv::schema::draft4
