@@ -9,7 +9,7 @@
 
 namespace corvane::jv::schema {
 
-SchemaContext::SchemaContext() { stack_.push_back(Entry{defaultBaseUrl(), {}}); }
+SchemaContext::SchemaContext() { stack_.push_back(Entry{defaultBaseUrl(), {}, nullptr}); }
 
 std::string const& SchemaContext::currentBaseUrl() const { return stack_.back().baseUrl; }
 
@@ -18,7 +18,7 @@ std::string const& SchemaContext::previousBaseUrl() const {
 }
 
 void SchemaContext::pushBaseUrl(std::string const& url) {
-  stack_.push_back(Entry{resolveUrl(url, currentBaseUrl()), {}});
+  stack_.push_back(Entry{resolveUrl(url, currentBaseUrl()), {}, nullptr});
 }
 
 void SchemaContext::popBaseUrl() { stack_.pop_back(); }

@@ -14,6 +14,19 @@ void JVSchemaDialect::setKeywords(JVSchema* schema, JVKeywordList&& keywords) {
 
 void JVSchemaDialect::markResource(JVSchema* schema, std::string const& baseUrl) {
   schema->resourceUrl_ = baseUrl;
+  schema->resource_ = schema;
 }
+
+void JVSchemaDialect::addDynamicAnchor(JVSchema const* resource, std::string const& name,
+                                       JVSchema const* schema) {
+  // Compilation owns the resource root being built; validation only reads the table.
+  const_cast<JVSchema*>(resource)->dynamicAnchors_[name] = schema;
+}
+
+void JVSchemaDialect::setRecursiveAnchor(JVSchema* schema, bool anchored) {
+  schema->recursiveAnchor_ = anchored;
+}
+
+void JVSchemaDialect::trackEvaluation(JVSchema* schema) { schema->tracksEvaluation_ = true; }
 
 }  // namespace corvane::jv::schema

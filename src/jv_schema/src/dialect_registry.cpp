@@ -3,7 +3,11 @@
 #include <stdexcept>
 
 #include "corvane/jv/jv.h"
+#include "draft2019_09/draft2019_09_dialect.h"
+#include "draft2020_12/draft2020_12_dialect.h"
 #include "draft4/draft4_dialect.h"
+#include "draft6/draft6_dialect.h"
+#include "draft7/draft7_dialect.h"
 
 namespace corvane::jv::schema {
 namespace {
@@ -13,7 +17,7 @@ using DialectFactory = std::unique_ptr<JVSchemaDialect> (*)(bool strictFormat);
 struct DialectEntry {
   char const* shortName;
   char const* uri;
-  DialectFactory create;  // null while the draft is not built
+  DialectFactory create;
 };
 
 template <typename Dialect>
@@ -24,10 +28,10 @@ std::unique_ptr<JVSchemaDialect> makeDialect(bool strictFormat) {
 // In the order the URIs are compared.
 constexpr DialectEntry kDialects[] = {
     {"draft-04", kDraft4Uri, &makeDialect<draft4::Draft4Dialect>},
-    {"draft-06", kDraft6Uri, nullptr},
-    {"draft-07", kDraft7Uri, nullptr},
-    {"2019-09", kDraft201909Uri, nullptr},
-    {"2020-12", kDraft202012Uri, nullptr},
+    {"draft-06", kDraft6Uri, &makeDialect<draft6::Draft6Dialect>},
+    {"draft-07", kDraft7Uri, &makeDialect<draft7::Draft7Dialect>},
+    {"2019-09", kDraft201909Uri, &makeDialect<draft2019_09::Draft201909Dialect>},
+    {"2020-12", kDraft202012Uri, &makeDialect<draft2020_12::Draft202012Dialect>},
 };
 
 }  // namespace
@@ -51,7 +55,7 @@ void JVDialectRegistry::setDefaultDialect(std::string const& name) {
 
 std::unique_ptr<JVSchemaDialect> JVDialectRegistry::findDialect(std::string const& uri) const {
   for (DialectEntry const& entry : kDialects) {
-    if (uri == entry.uri && entry.create != nullptr) return entry.create(strictFormat_);
+    if (uri == entry.uri) return entry.create(strictFormat_);
   }
   throw jv::JVError("Unknown schema dialect: " + uri, nullptr);
 }

@@ -40,6 +40,15 @@ void JVValidationResult::removeAnnotation(jv::JV const* value, std::string_view 
   if (found != annotations.end()) annotations.erase(found);
 }
 
+std::unique_ptr<JVAnnotation> JVValidationResult::takeAnnotation(jv::JV const* value,
+                                                                 std::string_view name) {
+  auto const found = annotations.find(std::pair<jv::JV const*, std::string_view>(value, name));
+  if (found == annotations.end()) return nullptr;
+  std::unique_ptr<JVAnnotation> taken = std::move(found->second);
+  annotations.erase(found);
+  return taken;
+}
+
 JVValidationResult JVValidationResult::branch() {
   JVValidationResult scratch;
   scratch.state_ = &state();

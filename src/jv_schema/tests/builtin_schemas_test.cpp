@@ -146,5 +146,33 @@ TEST(OpenApi30Schema, AcceptsThePublishedDocuments) {
   EXPECT_GT(checked, 0);
 }
 
+// Every 3.1 document of the shared examples and real-world descriptions is a valid OpenAPI 3.1
+// document.
+TEST(OpenApi31Schema, AcceptsThePublishedDocuments) {
+  fs::path const root = test_support::testDataDir() / "openapi";
+  if (!fs::is_directory(root)) GTEST_SKIP() << "test data not found: " << root;
+  int checked = 0;
+  for (char const* folder : {"examples", "real-world"}) {
+    if (!fs::is_directory(root / folder)) continue;
+    for (auto const& entry : fs::recursive_directory_iterator(root / folder)) {
+      if (!entry.is_regular_file() || !jv::guessFormat(entry.path())) continue;
+      auto const document = jv::readFile(entry.path());
+      jv::JV const* version = document->root()->property("openapi");
+      if (version == nullptr || !version->isString() || !version->stringValue().starts_with("3.1"))
+        continue;
+      SCOPED_TRACE(entry.path().string());
+      JVValidationResult result;
+      bool const valid = openapi31MetaSchema()->validate(document.get(), result);
+      EXPECT_TRUE(valid);
+      if (!valid) {
+        for (auto const& issue : result.issues)
+          ADD_FAILURE() << issue.message << " at " << issue.pos.line << ":" << issue.pos.column;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
+
 }  // namespace
 }  // namespace corvane::jv::schema

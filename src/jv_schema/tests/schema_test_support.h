@@ -25,6 +25,14 @@ inline std::unique_ptr<JVSchema> compileDraft4(std::string const& schemaJson) {
   return std::make_unique<JVSchema>(context, document->root());
 }
 
+// Compiled in a fresh context whose schema objects without "$schema" use the given dialect.
+inline std::unique_ptr<JVSchema> compileAs(char const* dialectUri, std::string const& schemaJson) {
+  auto const document = parse(schemaJson);
+  auto context = std::make_shared<SchemaContext>();
+  context->fixDialect(dialectUri);
+  return std::make_unique<JVSchema>(context, document->root());
+}
+
 struct Outcome {
   bool valid = false;
   std::vector<std::string> messages;

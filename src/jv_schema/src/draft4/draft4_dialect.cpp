@@ -55,6 +55,7 @@ IdentifierScope::IdentifierScope(std::shared_ptr<SchemaContext> const& context, 
     throw jv::JVError(error.what(), identifier);
   }
   pushed_ = true;
+  context_.setCurrentResource(schema);
   context_.addSchema(schema);
   JVSchemaDialect::markResource(schema, context_.currentBaseUrl());
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "draft2019_09/evaluated_annotations.h"
 #include "keyword_support.h"
 
 namespace corvane::jv::schema::draft4 {
@@ -176,10 +177,16 @@ bool PropertiesKeywordGroup::validate(jv::JV const* value, JVValidationResult& r
   bool valid = true;
   if (properties_ != nullptr && !properties_->validate(value, result)) valid = false;
   if (patternProperties_ != nullptr && !patternProperties_->validate(value, result)) valid = false;
-  if (additionalProperties_ == nullptr) return valid;
+  auto* const evaluated = draft2019_09::EvaluatedPropertiesAnnotation::get(result, value);
+  if (additionalProperties_ == nullptr && evaluated == nullptr) return valid;
   for (auto const& [name, member] : value->objectValue()) {
-    if (properties_ != nullptr && properties_->validatesProperty(name)) continue;
-    if (patternProperties_ != nullptr && patternProperties_->validatesProperty(name)) continue;
+    if ((properties_ != nullptr && properties_->validatesProperty(name)) ||
+        (patternProperties_ != nullptr && patternProperties_->validatesProperty(name))) {
+      if (evaluated != nullptr) evaluated->add(name);
+      continue;
+    }
+    if (additionalProperties_ == nullptr) continue;
+    if (evaluated != nullptr) evaluated->add(name);
     if (!additionalProperties_->validate(member, result)) valid = false;
   }
   return valid;

@@ -76,6 +76,10 @@ JVSchema* RefKeyword::findTarget() const {
 bool RefKeyword::validate(jv::JV const* value, JVValidationResult& result) const {
   JVSchema const* target = findTarget();
   if (target == nullptr) return false;
+  return applyReference(target, value, result);
+}
+
+bool applyReference(JVSchema const* target, jv::JV const* value, JVValidationResult& result) {
   ValidationState& state = result.state();
   if (isCycle(state, target, value)) {
     result.addIssue("Reference cycle", value);

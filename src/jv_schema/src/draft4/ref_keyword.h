@@ -23,6 +23,10 @@ class SchemaContext;
 
 namespace corvane::jv::schema::draft4 {
 
+// Applies the target to the value as a reference does: a target already being applied to the same
+// value fails with "Reference cycle".
+bool applyReference(JVSchema const* target, jv::JV const* value, JVValidationResult& result);
+
 class RefKeyword final : public JVKeyword {
  public:
   static constexpr char const* Key = "$ref";
@@ -32,10 +36,10 @@ class RefKeyword final : public JVKeyword {
                           jv::JV const* schemaObject, bool ownBase);
   bool validate(jv::JV const* value, JVValidationResult& result) const override;
   std::string const& url() const { return url_; }
-
- private:
+  // The schema the URL names now, or null.
   JVSchema* findTarget() const;
 
+ private:
   // Not owning: the schema that owns this keyword shares the context, so it outlives the keyword.
   SchemaContext* context_;
   std::string url_;

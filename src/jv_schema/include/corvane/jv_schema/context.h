@@ -56,6 +56,10 @@ class SchemaContext {
   // does for documents of a known draft); no effect once the dialect is fixed.
   void fixDialect(std::string const& uri);
 
+  // The resource root being compiled at the current base URL (null before the first schema).
+  JVSchema* currentResource() const { return stack_.back().resource; }
+  void setCurrentResource(JVSchema* schema) { stack_.back().resource = schema; }
+
   // Changes whenever a schema is registered, so lookups may be cached between registrations.
   std::uint64_t generation() const { return generation_; }
 
@@ -63,6 +67,7 @@ class SchemaContext {
   struct Entry {
     std::string baseUrl;
     std::vector<std::string> path;
+    JVSchema* resource = nullptr;
   };
   std::vector<Entry> stack_;
   std::map<std::string, JVSchema*> schemas_;

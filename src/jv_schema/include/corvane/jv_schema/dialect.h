@@ -30,6 +30,12 @@ class JVSchemaDialect {
   static void setKeywords(JVSchema* schema, JVKeywordList&& keywords);
   // Records the base URL a schema object set for itself.
   static void markResource(JVSchema* schema, std::string const& baseUrl);
+  // Files a dynamic anchor with the resource root that holds it.
+  static void addDynamicAnchor(JVSchema const* resource, std::string const& name,
+                               JVSchema const* schema);
+  static void setRecursiveAnchor(JVSchema* schema, bool anchored);
+  // Makes the schema collect the properties and items its keywords evaluate (later drafts).
+  static void trackEvaluation(JVSchema* schema);
 
   bool strictFormat() const { return strictFormat_; }
 

@@ -59,6 +59,8 @@ class JVValidationResult {
                      std::unique_ptr<JVAnnotation> annotation);
   JVAnnotation* findAnnotation(jv::JV const* value, std::string_view name) const;
   void removeAnnotation(jv::JV const* value, std::string_view name);
+  // Removes the annotation and hands it to the caller (null when there is none).
+  std::unique_ptr<JVAnnotation> takeAnnotation(jv::JV const* value, std::string_view name);
 
   // An empty result for one branch of an applicator. It shares this validation's references in
   // progress and dynamic scope, so it must not outlive this result; it is quiet when this one is.

@@ -1,0 +1,120 @@
+// Reading the largest real-world document into the OpenAPI model, beside its baseline on the same
+// bytes: the value read alone, which the model read includes. The model read should stay within
+// twice the value read. Destroying the results is not timed; the "_with_destruction" pair times it
+// too.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "corvane/jv/deser.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi/schema_format.h"
+
+namespace {
+
+std::filesystem::path const kRealWorld =
+    std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" / "real-world";
+
+std::string load(std::filesystem::path const& path) {
+  std::ifstream input(path, std::ios::binary);
+  std::stringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+std::filesystem::path largestDocument() {
+  std::filesystem::path largest;
+  std::uintmax_t largestSize = 0;
+  if (!std::filesystem::is_directory(kRealWorld)) return largest;
+  for (auto const& entry : std::filesystem::recursive_directory_iterator(kRealWorld)) {
+    auto const extension = entry.path().extension();
+    if (extension != ".json" && extension != ".yaml") continue;
+    if (entry.file_size() > largestSize) {
+      largestSize = entry.file_size();
+      largest = entry.path();
+    }
+  }
+  return largest;
+}
+
+void setBytes(benchmark::State& state, std::string const& text) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+
+// Only the reads are timed: the results are destroyed with the timer paused.
+void valueRead(benchmark::State& state, std::string const& text, corvane::FileFormat format) {
+  for (auto _ : state) {
+    auto document = corvane::jv::readString(text, format);
+    benchmark::DoNotOptimize(document.get());
+    state.PauseTiming();
+    document.reset();
+    state.ResumeTiming();
+  }
+  setBytes(state, text);
+}
+
+// Formats the document uses beyond the built-in ones cost the same to look up as built-in ones;
+// unknown ones only add issues, so the registry is the default one.
+void modelRead(benchmark::State& state, std::string const& text, corvane::FileFormat format) {
+  corvane::openapi::SchemaFormatRegistry const formats;
+  for (auto _ : state) {
+    auto result = corvane::openapi::readFromString(text, format, &formats);
+    benchmark::DoNotOptimize(result.get());
+    state.PauseTiming();
+    result.reset();
+    state.ResumeTiming();
+  }
+  setBytes(state, text);
+}
+
+void valueReadWithDestruction(benchmark::State& state, std::string const& text,
+                              corvane::FileFormat format) {
+  for (auto _ : state) benchmark::DoNotOptimize(corvane::jv::readString(text, format));
+  setBytes(state, text);
+}
+
+void modelReadWithDestruction(benchmark::State& state, std::string const& text,
+                              corvane::FileFormat format) {
+  corvane::openapi::SchemaFormatRegistry const formats;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(corvane::openapi::readFromString(text, format, &formats));
+  }
+  setBytes(state, text);
+}
+
+void skipped(benchmark::State& state) {
+  state.SkipWithError("testdata/openapi/real-world not found");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  std::filesystem::path const path = largestDocument();
+  if (path.empty()) {
+    benchmark::RegisterBenchmark("openapi_read", skipped);
+  } else {
+    auto const format = corvane::jv::guessFormat(path).value_or(corvane::FileFormat::JSON);
+    std::string const text = load(path);
+    std::string const name = path.filename().string();
+    benchmark::RegisterBenchmark(("value_read/" + name).c_str(), valueRead, text, format)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("model_read/" + name).c_str(), modelRead, text, format)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("value_read_with_destruction/" + name).c_str(),
+                                 valueReadWithDestruction, text, format)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("model_read_with_destruction/" + name).c_str(),
+                                 modelReadWithDestruction, text, format)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

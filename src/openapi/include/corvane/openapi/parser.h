@@ -1,0 +1,214 @@
+#pragma once
+
+// Builds the OpenAPI model of one JSON or YAML document inside an OpenAPIReadResult. A bad member
+// never stops the read: it becomes an Issue (the model node concerned and the value that locates
+// it) and reading goes on with the next member; checkIssues turns the issues into one exception.
+// A Parser reads one document and is then dropped; the registries must outlive it.
+
+#include <filesystem>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "corvane/jv/file_format.h"
+#include "corvane/openapi/read_result.h"
+
+namespace corvane::jv {
+class JV;
+class JVError;
+}  // namespace corvane::jv
+
+namespace corvane::openapi::reader {
+class SchemaKeys;
+}  // namespace corvane::openapi::reader
+
+namespace corvane::openapi {
+
+class Callback;
+class Components;
+class Encoding;
+class Example;
+class Examples;
+class Header;
+class Info;
+class Link;
+class MediaType;
+class OAuth2SecurityScheme;
+class OAuthFlow;
+class Operation;
+class Parameter;
+class PathItem;
+class Paths;
+class Reference;
+class RequestBody;
+class Response;
+class Schema;
+class SchemaDialectRegistry;
+class SchemaFormatRegistry;
+class SchemaOrMediaType;
+class SecurityScheme;
+class Server;
+class ServerVariable;
+
+class Parser {
+ public:
+  Parser(SchemaDialectRegistry const* dialects, SchemaFormatRegistry const* formats);
+  ~Parser();
+  Parser(Parser const&) = delete;
+  Parser& operator=(Parser const&) = delete;
+
+  // Read the source into the result's value document, then build the model (fromJV). Errors of
+  // the value layer (unreadable file, malformed text) are thrown, not recorded.
+  void fromFile(std::filesystem::path const& path);
+  void fromStream(std::istream& input, FileFormat format);
+  void fromString(std::string const& text, FileFormat format);
+  void fromJV();
+
+  // Hands the result over; the parser is not used afterwards.
+  std::unique_ptr<OpenAPIReadResult> result();
+  // Throws std::runtime_error listing every issue with its line and column.
+  void checkIssues() const;
+
+  void addIssue(Node const* node, jv::JV const* value, std::string message);
+  void addIssue(Node const* node, jv::JVError const& error);
+
+ private:
+  friend class UnresolvedRefsCleanuper;
+
+  // The frame.
+  template <typename Step>
+  void guarded(Node const* node, jv::JV const* object, Step&& step);
+  void readExtensions(jv::JV const* object, Node* node);
+  template <typename T>
+  void readOptionalStringProperty(jv::JV const* object, char const* key, T* node,
+                                  void (T::*setter)(std::string const&));
+  template <typename T>
+  void readOptionalBooleanProperty(jv::JV const* object, char const* key, T* node,
+                                   void (T::*setter)(bool));
+  template <typename T>
+  void readOptionalUIntProperty(jv::JV const* object, char const* key, T* node,
+                                void (T::*setter)(unsigned long));
+  void addUnresolvedReference(Node const* owner, jv::JV const* refObject, std::string const& ref);
+
+  // The document root and its top-level objects.
+  void readOpenAPI(jv::JV const* root, OpenAPI* openapi);
+  void readInfo(jv::JV const* object, OpenAPI* openapi);
+  void readContact(jv::JV const* object, Info* info);
+  void readLicense(jv::JV const* object, Info* info);
+  template <typename Owner>
+  void readServer(jv::JV const* value, Owner* owner);
+  void readServer(jv::JV const* object, Server* server);
+  void readServerVariable(jv::JV const* object, ServerVariable* variable);
+  void readTag(jv::JV const* object, OpenAPI* openapi);
+  template <typename Owner>
+  void readExternalDocs(jv::JV const* object, Owner* owner);
+  template <typename Owner>
+  void readSecurityRequirement(jv::JV const* value, Owner* owner);
+  void readWebhooks(jv::JV const* object, OpenAPI* openapi);
+  void readComponents(jv::JV const* object, Components* components);
+
+  // Paths, path items, operations and callbacks.
+  void readPaths(jv::JV const* object, Paths* paths);
+  void readPathItem(jv::JV const* value, PathItem* pathItem);
+  template <typename Owner>
+  void readParameters(jv::JV const* array, Owner* owner);
+  void readOperation(jv::JV const* object, Operation* operation);
+  void readResponses(jv::JV const* object, Operation* operation);
+  void readCallbacks(jv::JV const* object, Operation* operation);
+  void readCallback(jv::JV const* object, Callback* callback);
+
+  // Parameters, headers, bodies, responses, media types, encodings, examples and links.
+  void readParameter(jv::JV const* object, Components* components, std::string const& key);
+  template <typename Owner>
+  void readParameter(jv::JV const* object, Owner* owner);
+  void readParameterCommon(jv::JV const* object, Parameter* parameter);
+  void readPathParameter(jv::JV const* object, Parameter* parameter);
+  void readQueryParameter(jv::JV const* object, Parameter* parameter);
+  void readHeaderParameter(jv::JV const* object, Parameter* parameter);
+  void readCookieParameter(jv::JV const* object, Parameter* parameter);
+  void readSchemaOrMediaTypes(jv::JV const* object, Node* owner, SchemaOrMediaType& holder);
+  void readHeader(jv::JV const* object, Header* header);
+  template <typename Owner>
+  void readHeaders(jv::JV const* object, Owner* owner);
+  void readRequestBody(jv::JV const* object, RequestBody* requestBody);
+  void readResponse(jv::JV const* object, Response* response);
+  void readMediaType(jv::JV const* value, MediaType* mediaType);
+  void readEncoding(jv::JV const* object, Encoding* encoding);
+  void readExamples(jv::JV const* object, Node* owner, Examples& examples);
+  void readExample(jv::JV const* object, Example* example);
+  void readLink(jv::JV const* object, Link* link);
+
+  // Security schemes and OAuth flows.
+  void readSecurityScheme(jv::JV const* object, Components* components, std::string const& name);
+  void readOAuthFlows(jv::JV const* object, OAuth2SecurityScheme* scheme);
+  void readOAuthFlowCommon(jv::JV const* object, OAuthFlow* flow);
+
+  // Component lookups by "$ref" text, and the members of a reference object.
+  RequestBody* findRequestBody(std::string const& ref);
+  Example* findExample(std::string const& ref);
+  Response* findResponse(std::string const& ref);
+  PathItem* findPathItem(std::string const& ref);
+  Header* findHeader(std::string const& ref);
+  Callback* findCallback(std::string const& ref);
+  Link* findLink(std::string const& ref);
+  Parameter* findParameter(std::string const& ref);
+  Schema* findSchema(std::string const& ref);
+  void readReference(jv::JV const* object, Reference* reference);
+
+  // Schemas.
+  void readSchema(jv::JV const* value, Schema* schema);
+  void readSchemaAlias(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaType(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaEnumAndConst(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaDefinitions(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaNumericKeywords(jv::JV const* object, Schema* schema,
+                                 reader::SchemaKeys const& keys);
+  void readSchemaStringKeywords(jv::JV const* object, Schema* schema,
+                                reader::SchemaKeys const& keys);
+  void readSchemaArrayKeywords(jv::JV const* object, Schema* schema,
+                               reader::SchemaKeys const& keys);
+  void readSchemaObjectKeywords(jv::JV const* object, Schema* schema,
+                                reader::SchemaKeys const& keys);
+  void readSchemaCompositeKeywords(jv::JV const* object, Schema* schema,
+                                   reader::SchemaKeys const& keys);
+  void readSchemaConditionalKeywords(jv::JV const* object, Schema* schema,
+                                     reader::SchemaKeys const& keys);
+  void readSchemaExamples(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaFormat(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  void readDiscriminator(jv::JV const* object, Schema* schema);
+  void readXML(jv::JV const* object, Schema* schema);
+  // Fills one sub-schema place: a reference object goes to the reference step, anything else
+  // becomes the inline schema that `inlineSchema` creates. `makeReference` stores a Reference to
+  // its target in the place.
+  template <typename MakeInline, typename MakeReference>
+  void readSubSchema(jv::JV const* value, MakeInline&& inlineSchema, MakeReference&& makeReference);
+  template <typename MakeReference>
+  Reference* referenceSchema(std::string const& ref, MakeReference&& makeReference);
+
+  // Schema references that wait for the end of the read.
+  void resolveSchemaLinks();
+  void cleanUpUnresolvedRefs();
+
+  std::unique_ptr<OpenAPIReadResult> result_;
+  SchemaDialectRegistry const* dialects_;
+  SchemaFormatRegistry const* formats_;
+  bool is30_ = false;
+  std::unique_ptr<Schema> placeholderSchema_;
+  std::multimap<std::string, Reference*> pendingSchemaRefs_;
+};
+
+// Ends a model build: detaches every reference still waiting for its target, destroys the
+// placeholder schema and clears the version flag, whether the build returned or threw.
+class UnresolvedRefsCleanuper {
+ public:
+  explicit UnresolvedRefsCleanuper(Parser* parser) : parser_(parser) {}
+  ~UnresolvedRefsCleanuper();
+  UnresolvedRefsCleanuper(UnresolvedRefsCleanuper const&) = delete;
+  UnresolvedRefsCleanuper& operator=(UnresolvedRefsCleanuper const&) = delete;
+
+ private:
+  Parser* parser_;
+};
+
+}  // namespace corvane::openapi

@@ -1,0 +1,171 @@
+#include "corvane/openapi/parser.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "corvane/foundation/strings.h"
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi/reference.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_dialect.h"
+#include "corvane/openapi/schema_format.h"
+#include "corvane/telemetry/telemetry.h"
+
+#ifndef CORVANE_DOCS_BASE
+#error "CORVANE_DOCS_BASE must name the documentation base URL"
+#endif
+
+namespace corvane::openapi {
+namespace {
+
+// Where the configuration page explains custom formats; the base is a build setting.
+constexpr char const* kCustomFormatsDocs = CORVANE_DOCS_BASE "/configuration.md#custom-formats";
+
+}  // namespace
+
+Parser::Parser(SchemaDialectRegistry const* dialects, SchemaFormatRegistry const* formats)
+    : result_(std::make_unique<OpenAPIReadResult>()), dialects_(dialects), formats_(formats) {}
+
+Parser::~Parser() = default;
+
+void Parser::fromFile(std::filesystem::path const& path) {
+  result_->doc = jv::readFile(path);
+  result_->fileName = path.string();
+  fromJV();
+}
+
+void Parser::fromStream(std::istream& input, FileFormat format) {
+  result_->doc = jv::readStream(input, format);
+  fromJV();
+}
+
+void Parser::fromString(std::string const& text, FileFormat format) {
+  result_->doc = jv::readString(text, format);
+  fromJV();
+}
+
+void Parser::fromJV() {
+  auto const span = telemetry::startSpan("parseJV");
+  result_->openapi = std::make_unique<OpenAPI>();
+  OpenAPI* const openapi = result_->openapi.get();
+  placeholderSchema_ = std::make_unique<Schema>(openapi->components());
+  UnresolvedRefsCleanuper const cleanuper(this);
+  readOpenAPI(result_->doc ? result_->doc->root() : nullptr, openapi);
+}
+
+std::unique_ptr<OpenAPIReadResult> Parser::result() { return std::move(result_); }
+
+void Parser::checkIssues() const {
+  if (result_->issues.empty()) return;
+  throw std::runtime_error(issueReport(*result_));
+}
+
+void Parser::addIssue(Node const* node, jv::JV const* value, std::string message) {
+  result_->issues.emplace_back(node, value, std::move(message));
+}
+
+void Parser::addIssue(Node const* node, jv::JVError const& error) {
+  result_->issues.emplace_back(node, error.node, error.what());
+}
+
+void Parser::readExtensions(jv::JV const* object, Node* node) {
+  for (auto const& [key, value] : object->objectValue()) {
+    if (startsWith(key, "x-")) node->setExtension(key, value);
+  }
+}
+
+// A missing target is reported where the reference was written; the entry is left out, so no
+// part of the model ever holds a reference to nothing.
+void Parser::addUnresolvedReference(Node const* owner, jv::JV const* refObject,
+                                    std::string const& ref) {
+  addIssue(owner, refObject, "Unresolved reference: " + ref);
+}
+
+UnresolvedRefsCleanuper::~UnresolvedRefsCleanuper() { parser_->cleanUpUnresolvedRefs(); }
+
+std::string issueReport(OpenAPIReadResult const& result) {
+  std::string report;
+  bool unknownFormat = false;
+  for (Issue const& issue : result.issues) {
+    Pos pos = issue.jv != nullptr ? issue.jv->pos() : Pos::invalid();
+    if (!pos.isSet() && issue.node != nullptr) pos = result.nodePos(issue.node);
+    report += fmt::format("{} at ({}, {})\n", issue.message, pos.line, pos.column);
+    unknownFormat = unknownFormat || issue.message.find("Unknown format: ") != std::string::npos;
+  }
+  if (unknownFormat) {
+    report +=
+        "\n"
+        "WARNING: Looks like this schema uses custom schema formats. Define them in \n"
+        "the configuration file and pass the configuration file using the --config \n"
+        "option. You can find more information about custom formats in the docs: \n";
+    report += kCustomFormatsDocs;
+    report += '\n';
+  }
+  return report;
+}
+
+namespace {
+
+std::unique_ptr<OpenAPIReadResult> readFile(std::filesystem::path const& path,
+                                            SchemaFormatRegistry const* formats, bool checked) {
+  SchemaDialectRegistry const dialects;
+  Parser parser(&dialects, formats);
+  parser.fromFile(path);
+  if (checked) parser.checkIssues();
+  return parser.result();
+}
+
+std::unique_ptr<OpenAPIReadResult> readText(std::string const& text, FileFormat format,
+                                            SchemaFormatRegistry const* formats, bool checked) {
+  SchemaDialectRegistry const dialects;
+  Parser parser(&dialects, formats);
+  parser.fromString(text, format);
+  if (checked) parser.checkIssues();
+  return parser.result();
+}
+
+void requireFormats(SchemaFormatRegistry const* formats) {
+  if (formats == nullptr) throw std::invalid_argument("Schema format registry must be provided");
+}
+
+}  // namespace
+
+std::unique_ptr<OpenAPIReadResult> checkedReadFromFile(std::filesystem::path const& path,
+                                                       SchemaFormatRegistry const* formats) {
+  requireFormats(formats);
+  return readFile(path, formats, true);
+}
+
+std::unique_ptr<OpenAPIReadResult> checkedReadFromFile(std::filesystem::path const& path) {
+  SchemaFormatRegistry const formats;
+  return readFile(path, &formats, true);
+}
+
+std::unique_ptr<OpenAPIReadResult> uncheckedReadFromFile(std::filesystem::path const& path) {
+  SchemaFormatRegistry const formats;
+  return readFile(path, &formats, false);
+}
+
+std::unique_ptr<OpenAPIReadResult> readFromString(std::string const& text, FileFormat format,
+                                                  SchemaFormatRegistry const* formats) {
+  requireFormats(formats);
+  return readText(text, format, formats, false);
+}
+
+std::unique_ptr<OpenAPIReadResult> readFromString(std::string const& text, FileFormat format) {
+  SchemaFormatRegistry const formats;
+  return readText(text, format, &formats, false);
+}
+
+std::unique_ptr<OpenAPIReadResult> checkedReadFromString(std::string const& text,
+                                                         FileFormat format) {
+  SchemaFormatRegistry const formats;
+  return readText(text, format, &formats, true);
+}
+
+}  // namespace corvane::openapi

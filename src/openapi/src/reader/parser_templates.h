@@ -1,0 +1,140 @@
+#pragma once
+
+// The parser's member templates that several reader sources share: the guarded step, the optional
+// property helpers, the readers of servers, external documentation and security requirements
+// (for each of their owners), and the sub-schema place filler.
+
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/external_documentation.h"
+#include "corvane/openapi/parser.h"
+#include "corvane/openapi/reference.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/security_requirement.h"
+#include "corvane/openapi/server.h"
+
+namespace corvane::openapi {
+
+namespace reader {
+
+// Runs `step`, placing a model error about a text of the document (an unknown style, location or
+// scheme name) at that text's value.
+template <typename Step>
+auto atValue(jv::JV const* value, Step&& step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (jv::JVError const&) {
+    throw;
+  } catch (std::runtime_error const& error) {
+    throw jv::JVError(error.what(), value);
+  }
+}
+
+}  // namespace reader
+
+// A value error names the value that locates it; any other error is placed at the object read.
+template <typename Step>
+void Parser::guarded(Node const* node, jv::JV const* object, Step&& step) {
+  try {
+    step();
+  } catch (jv::JVError const& error) {
+    addIssue(node, error);
+  } catch (std::exception const& error) {
+    addIssue(node, object, error.what());
+  }
+}
+
+template <typename T>
+void Parser::readOptionalStringProperty(jv::JV const* object, char const* key, T* node,
+                                        void (T::*setter)(std::string const&)) {
+  guarded(node, object, [&] {
+    if (jv::JV const* value = object->optionalStringProperty(key)) {
+      (node->*setter)(value->stringValue());
+    }
+  });
+}
+
+template <typename T>
+void Parser::readOptionalBooleanProperty(jv::JV const* object, char const* key, T* node,
+                                         void (T::*setter)(bool)) {
+  guarded(node, object, [&] {
+    if (jv::JV const* value = object->optionalBooleanProperty(key)) {
+      (node->*setter)(value->booleanValue());
+    }
+  });
+}
+
+// Counts are unsigned: a negative one is refused here rather than wrapped to a huge count that a
+// rewrite would then write back.
+template <typename T>
+void Parser::readOptionalUIntProperty(jv::JV const* object, char const* key, T* node,
+                                      void (T::*setter)(unsigned long)) {
+  guarded(node, object, [&] {
+    jv::JV const* const value = object->optionalIntegerProperty(key);
+    if (value == nullptr) return;
+    if (value->numberValue().compare(0L) < 0) {
+      throw jv::JVError(std::string(key) + " must be a non-negative integer", value);
+    }
+    (node->*setter)(value->numberValue().toULong());
+  });
+}
+
+template <typename Owner>
+void Parser::readServer(jv::JV const* value, Owner* owner) {
+  if (!value->isObject()) {
+    addIssue(owner, value, "Expected object");
+    return;
+  }
+  std::string const& url = value->stringPropertyValue("url");
+  readServer(value, owner->addServer(url));
+}
+
+template <typename Owner>
+void Parser::readExternalDocs(jv::JV const* object, Owner* owner) {
+  std::string const& url = object->stringPropertyValue("url");
+  ExternalDocumentation* const docs = owner->addExternalDocs(url);
+  result_->addMapping(docs, object);
+  readOptionalStringProperty(object, "description", docs, &ExternalDocumentation::setDescription);
+  readExtensions(object, docs);
+}
+
+template <typename Owner>
+void Parser::readSecurityRequirement(jv::JV const* value, Owner* owner) {
+  SecurityRequirement* const requirement = owner->addSecurityRequirement();
+  for (auto const& [name, scopes] : value->objectValue()) {
+    try {
+      requirement->addItem(name);
+    } catch (std::runtime_error const&) {
+      addIssue(requirement, scopes, "Invalid security scheme name: " + name);
+      continue;
+    }
+    for (jv::JV const* scope : scopes->arrayValue())
+      requirement->addItem(name, scope->stringValue());
+  }
+  result_->addMapping(requirement, value);
+}
+
+// A reference whose target is not read yet points at the placeholder until the end of the read.
+template <typename MakeReference>
+Reference* Parser::referenceSchema(std::string const& ref, MakeReference&& makeReference) {
+  if (Schema* const target = findSchema(ref)) return makeReference(target);
+  Reference* const reference = makeReference(placeholderSchema_.get());
+  if (reference != nullptr) pendingSchemaRefs_.emplace(ref, reference);
+  return reference;
+}
+
+template <typename MakeInline, typename MakeReference>
+void Parser::readSubSchema(jv::JV const* value, MakeInline&& inlineSchema,
+                           MakeReference&& makeReference) {
+  if (value->hasProperty("$ref")) {
+    referenceSchema(value->stringPropertyValue("$ref"), makeReference);
+    return;
+  }
+  if (Schema* const schema = inlineSchema()) readSchema(value, schema);
+}
+
+}  // namespace corvane::openapi

@@ -1,0 +1,185 @@
+// The readers of the operation part of a document: paths, path items, operations, their
+// parameter lists, responses and callbacks.
+
+#include <stdexcept>
+
+#include "corvane/foundation/strings.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/callback.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_method.h"
+#include "corvane/openapi/parameter.h"
+#include "corvane/openapi/parser.h"
+#include "corvane/openapi/path_item.h"
+#include "corvane/openapi/paths.h"
+#include "corvane/openapi/request_body.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi/responses.h"
+#include "reader/parser_templates.h"
+
+namespace corvane::openapi {
+
+void Parser::readPaths(jv::JV const* object, Paths* paths) {
+  result_->addMapping(paths, object);
+  for (auto const& [key, value] : object->objectValue()) {
+    if (value->hasProperty("$ref")) {
+      std::string const& ref = value->stringPropertyValue("$ref");
+      PathItem* const target = findPathItem(ref);
+      if (target == nullptr) {
+        addUnresolvedReference(paths, value, ref);
+        continue;
+      }
+      readReference(value, paths->addItemRef(key, target));
+      continue;
+    }
+    if (!startsWith(key, "x-")) readPathItem(value, paths->addItem(key));
+  }
+  readExtensions(object, paths);
+}
+
+void Parser::readPathItem(jv::JV const* value, PathItem* pathItem) {
+  if (value == nullptr || !value->isObject()) {
+    addIssue(pathItem, value, "Expected an object");
+    return;
+  }
+  result_->addMapping(pathItem, value);
+  readOptionalStringProperty(value, "summary", pathItem, &PathItem::setSummary);
+  readOptionalStringProperty(value, "description", pathItem, &PathItem::setDescription);
+  for (auto const& [method, key] : operationMethods) {
+    if (jv::JV const* operation = value->optionalObjectProperty(key.data())) {
+      readOperation(operation, pathItem->addOperation(method));
+    }
+  }
+  guarded(pathItem, value, [&] {
+    if (jv::JV const* servers = value->optionalArrayProperty("servers")) {
+      for (jv::JV const* server : servers->arrayValue()) readServer(server, pathItem);
+    }
+  });
+  if (jv::JV const* parameters = value->optionalArrayProperty("parameters")) {
+    readParameters(parameters, pathItem);
+  }
+  readExtensions(value, pathItem);
+}
+
+// One bad plain parameter is one issue, placed where its value error points (the parameter item
+// for a missing member, the "in" text for an unknown location); the others are still read.
+template <typename Owner>
+void Parser::readParameters(jv::JV const* array, Owner* owner) {
+  for (jv::JV const* item : array->arrayValue()) {
+    if (item->hasProperty("$ref")) {
+      std::string const& ref = item->stringPropertyValue("$ref");
+      Parameter* const target = findParameter(ref);
+      if (target == nullptr) {
+        addUnresolvedReference(owner, item, ref);
+        continue;
+      }
+      readReference(item, owner->addParameterRef(target));
+      continue;
+    }
+    try {
+      readParameter(item, owner);
+    } catch (jv::JVError const& error) {
+      addIssue(owner, error.node != nullptr ? error.node : item, error.what());
+    } catch (std::runtime_error const& error) {
+      addIssue(owner, item, error.what());
+    }
+  }
+}
+
+void Parser::readOperation(jv::JV const* object, Operation* operation) {
+  result_->addMapping(operation, object);
+  readExtensions(object, operation);
+  if (jv::JV const* tags = object->optionalArrayProperty("tags")) {
+    for (jv::JV const* tag : tags->arrayValue()) {
+      if (tag->isString() && !tag->stringValue().empty()) operation->addTag(tag->stringValue());
+    }
+  }
+  readOptionalStringProperty(object, "summary", operation, &Operation::setSummary);
+  readOptionalStringProperty(object, "description", operation, &Operation::setDescription);
+  guarded(operation, object, [&] {
+    if (jv::JV const* docs = object->optionalObjectProperty("externalDocs")) {
+      readExternalDocs(docs, operation);
+    }
+  });
+  readOptionalStringProperty(object, "operationId", operation, &Operation::setOperationId);
+  readOptionalBooleanProperty(object, "deprecated", operation, &Operation::setDeprecated);
+  if (jv::JV const* parameters = object->optionalArrayProperty("parameters")) {
+    readParameters(parameters, operation);
+  }
+  if (jv::JV const* body = object->optionalObjectProperty("requestBody")) {
+    if (body->hasProperty("$ref")) {
+      std::string const& ref = body->stringPropertyValue("$ref");
+      if (RequestBody* const target = findRequestBody(ref)) {
+        readReference(body, operation->setRequestBodyRef(target));
+      } else {
+        addUnresolvedReference(operation, body, ref);
+      }
+    } else {
+      readRequestBody(body, operation->setRequestBody());
+    }
+  }
+  if (jv::JV const* responses = object->optionalObjectProperty("responses")) {
+    readResponses(responses, operation);
+  }
+  if (jv::JV const* callbacks = object->optionalObjectProperty("callbacks")) {
+    readCallbacks(callbacks, operation);
+  }
+  guarded(operation, object, [&] {
+    if (jv::JV const* security = object->optionalArrayProperty("security")) {
+      for (jv::JV const* item : security->arrayValue()) readSecurityRequirement(item, operation);
+    }
+  });
+  // "security": [] is a statement of its own: no requirement at all, not the document's.
+  jv::JV const* const security = object->property("security");
+  if (security != nullptr && security->isArray()) operation->setInheritsSecurity(false);
+  guarded(operation, object, [&] {
+    if (jv::JV const* servers = object->optionalArrayProperty("servers")) {
+      for (jv::JV const* server : servers->arrayValue()) readServer(server, operation);
+    }
+  });
+}
+
+void Parser::readResponses(jv::JV const* object, Operation* operation) {
+  Responses* const responses = operation->responses();
+  result_->addMapping(responses, object);
+  for (auto const& [key, value] : object->objectValue()) {
+    if (value->hasProperty("$ref")) {
+      std::string const& ref = value->stringPropertyValue("$ref");
+      Response* const target = findResponse(ref);
+      if (target == nullptr) {
+        addUnresolvedReference(responses, value, ref);
+        continue;
+      }
+      readReference(value, responses->addResponseRef(key, target));
+      continue;
+    }
+    if (!startsWith(key, "x-")) readResponse(value, responses->addResponse(key));
+  }
+  readExtensions(object, responses);
+}
+
+void Parser::readCallbacks(jv::JV const* object, Operation* operation) {
+  for (auto const& [name, value] : object->objectValue()) {
+    if (value->hasProperty("$ref")) {
+      std::string const& ref = value->stringPropertyValue("$ref");
+      Callback* const target = findCallback(ref);
+      if (target == nullptr) {
+        addUnresolvedReference(operation, value, ref);
+        continue;
+      }
+      readReference(value, operation->addCallbackRef(name, target));
+      continue;
+    }
+    readCallback(value, operation->addCallback(name));
+  }
+}
+
+void Parser::readCallback(jv::JV const* object, Callback* callback) {
+  result_->addMapping(callback, object);
+  for (auto const& [expression, value] : object->objectValue()) {
+    if (!startsWith(expression, "x-")) readPathItem(value, callback->addItem(expression));
+  }
+  readExtensions(object, callback);
+}
+
+}  // namespace corvane::openapi

@@ -1,0 +1,240 @@
+// The readers of the document root and of the objects it holds directly: info, servers, tags,
+// external documentation, security requirements, webhooks and the components.
+
+#include "corvane/foundation/strings.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/callback.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/example.h"
+#include "corvane/openapi/header.h"
+#include "corvane/openapi/info.h"
+#include "corvane/openapi/link.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/parser.h"
+#include "corvane/openapi/path_item.h"
+#include "corvane/openapi/paths.h"
+#include "corvane/openapi/request_body.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/tag.h"
+#include "reader/parser_templates.h"
+
+namespace corvane::openapi {
+
+void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
+  if (root == nullptr || !root->isObject()) {
+    addIssue(openapi, root, "OpenAPI object must be an object");
+    return;
+  }
+  result_->addMapping(openapi, root);
+  guarded(openapi, root, [&] {
+    if (jv::JV const* version = root->optionalStringProperty("openapi")) {
+      openapi->setSpecVersion(version->stringValue());
+    }
+  });
+  // A document without a readable version keeps the model's default and reads as 3.1.
+  is30_ = startsWith(openapi->specVersion(), "3.0");
+  guarded(openapi, root, [&] {
+    if (jv::JV const* info = root->optionalObjectProperty("info")) readInfo(info, openapi);
+  });
+  guarded(openapi, root, [&] {
+    if (jv::JV const* dialect = root->optionalStringProperty("jsonSchemaDialect")) {
+      openapi->setJsonSchemaDialect(dialect->stringValue());
+    }
+  });
+  guarded(openapi, root, [&] {
+    if (jv::JV const* servers = root->optionalArrayProperty("servers")) {
+      for (jv::JV const* server : servers->arrayValue()) readServer(server, openapi);
+    }
+  });
+  // Tags first: operations link them by name.
+  guarded(openapi, root, [&] {
+    if (jv::JV const* tags = root->optionalArrayProperty("tags")) {
+      for (jv::JV const* tag : tags->arrayValue()) readTag(tag, openapi);
+    }
+  });
+  // Components before everything that references them or names their security schemes.
+  guarded(openapi->components(), root, [&] {
+    if (jv::JV const* components = root->optionalObjectProperty("components")) {
+      readComponents(components, openapi->components());
+    }
+  });
+  guarded(openapi->paths(), root, [&] {
+    if (jv::JV const* paths = root->optionalObjectProperty("paths")) {
+      readPaths(paths, openapi->paths());
+    }
+  });
+  guarded(openapi, root, [&] {
+    if (jv::JV const* webhooks = root->optionalObjectProperty("webhooks")) {
+      readWebhooks(webhooks, openapi);
+    }
+  });
+  guarded(openapi, root, [&] {
+    if (jv::JV const* security = root->optionalArrayProperty("security")) {
+      for (jv::JV const* item : security->arrayValue()) readSecurityRequirement(item, openapi);
+    }
+  });
+  guarded(openapi, root, [&] {
+    if (jv::JV const* docs = root->optionalObjectProperty("externalDocs")) {
+      readExternalDocs(docs, openapi);
+    }
+  });
+  readExtensions(root, openapi);
+  resolveSchemaLinks();
+}
+
+void Parser::readInfo(jv::JV const* object, OpenAPI* openapi) {
+  Info* const info = openapi->info();
+  result_->addMapping(info, object);
+  // A document without a title has none: the model's placeholder title must not stand in for it.
+  info->setTitle("");
+  guarded(info, object, [&] { info->setTitle(object->stringPropertyValue("title")); });
+  readOptionalStringProperty(object, "summary", info, &Info::setSummary);
+  readOptionalStringProperty(object, "description", info, &Info::setDescription);
+  readOptionalStringProperty(object, "termsOfService", info, &Info::setTermsOfService);
+  guarded(info, object, [&] {
+    if (jv::JV const* contact = object->optionalObjectProperty("contact")) {
+      readContact(contact, info);
+    }
+  });
+  guarded(info, object, [&] {
+    if (jv::JV const* license = object->optionalObjectProperty("license")) {
+      readLicense(license, info);
+    }
+  });
+  readOptionalStringProperty(object, "version", info, &Info::setVersion);
+  readExtensions(object, info);
+}
+
+void Parser::readContact(jv::JV const* object, Info* info) {
+  Contact* const contact = info->addContact();
+  result_->addMapping(contact, object);
+  readOptionalStringProperty(object, "name", contact, &Contact::setName);
+  readOptionalStringProperty(object, "url", contact, &Contact::setUrl);
+  readOptionalStringProperty(object, "email", contact, &Contact::setEmail);
+  readExtensions(object, contact);
+}
+
+void Parser::readLicense(jv::JV const* object, Info* info) {
+  License* const license = info->addLicense();
+  result_->addMapping(license, object);
+  guarded(license, object, [&] { license->setName(object->stringPropertyValue("name")); });
+  if (object->hasProperty("identifier") && object->hasProperty("url")) {
+    addIssue(license, object, "License object must have either identifier or url, not both");
+  }
+  readOptionalStringProperty(object, "identifier", license, &License::setIdentifier);
+  readOptionalStringProperty(object, "url", license, &License::setUrl);
+  readExtensions(object, license);
+}
+
+void Parser::readServer(jv::JV const* object, Server* server) {
+  result_->addMapping(server, object);
+  readOptionalStringProperty(object, "description", server, &Server::setDescription);
+  if (jv::JV const* variables = object->optionalObjectProperty("variables")) {
+    for (auto const& [name, value] : variables->objectValue()) {
+      ServerVariable* const variable = server->variable(name);
+      if (variable == nullptr) throw std::runtime_error("Invalid server variable: " + name);
+      if (!value->isObject()) {
+        addIssue(variable, value, "Expected object");
+        continue;
+      }
+      readServerVariable(value, variable);
+    }
+    result_->addMapping(server, "variables", variables);
+  }
+  readExtensions(object, server);
+}
+
+void Parser::readServerVariable(jv::JV const* object, ServerVariable* variable) {
+  result_->addMapping(variable, object);
+  if (jv::JV const* values = object->optionalArrayProperty("enum")) {
+    for (jv::JV const* value : values->arrayValue()) {
+      variable->enumValues().push_back(value->stringValue());
+    }
+  }
+  guarded(variable, object,
+          [&] { variable->setDefaultValue(object->stringPropertyValue("default")); });
+  readOptionalStringProperty(object, "description", variable, &ServerVariable::setDescription);
+  readExtensions(object, variable);
+}
+
+void Parser::readTag(jv::JV const* object, OpenAPI* openapi) {
+  Tag* const tag = openapi->addTag(object->stringPropertyValue("name"));
+  result_->addMapping(tag, object);
+  readOptionalStringProperty(object, "description", tag, &Tag::setDescription);
+  guarded(tag, object, [&] {
+    if (jv::JV const* docs = object->optionalObjectProperty("externalDocs")) {
+      readExternalDocs(docs, tag);
+    }
+  });
+  readExtensions(object, tag);
+}
+
+void Parser::readWebhooks(jv::JV const* object, OpenAPI* openapi) {
+  for (auto const& [name, value] : object->objectValue()) {
+    if (value->hasProperty("$ref")) {
+      std::string const& ref = value->stringPropertyValue("$ref");
+      PathItem* const target = findPathItem(ref);
+      if (target == nullptr) {
+        addUnresolvedReference(openapi, value, ref);
+        continue;
+      }
+      readReference(value, openapi->addWebhookRef(name, target));
+      continue;
+    }
+    readPathItem(value, openapi->addWebhook(name));
+  }
+}
+
+namespace {
+
+// Reads one section of the components: each entry in name order, then the section's mapping.
+template <typename ReadEntry>
+void readSection(jv::JV const* components, char const* section, OpenAPIReadResult& result,
+                 Components* node, ReadEntry&& readEntry) {
+  jv::JV const* const entries = components->optionalObjectProperty(section);
+  if (entries == nullptr) return;
+  for (auto const& [name, value] : entries->objectValue()) readEntry(name, value);
+  result.addMapping(node, section, entries);
+}
+
+}  // namespace
+
+// Nothing is guarded here: the first failure ends the components, and the root records it.
+void Parser::readComponents(jv::JV const* object, Components* components) {
+  OpenAPIReadResult& result = *result_;
+  result.addMapping(components, object);
+  readSection(object, "examples", result, components, [&](std::string const& name, auto value) {
+    readExample(value, components->addExample(name));
+  });
+  readSection(object, "schemas", result, components, [&](std::string const& name, auto value) {
+    readSchema(value, components->addSchema(name));
+  });
+  readSection(object, "parameters", result, components,
+              [&](std::string const& name, auto value) { readParameter(value, components, name); });
+  readSection(object, "headers", result, components, [&](std::string const& name, auto value) {
+    readHeader(value, components->addHeader(name));
+  });
+  readSection(object, "links", result, components, [&](std::string const& name, auto value) {
+    readLink(value, components->addLink(name));
+  });
+  readSection(object, "responses", result, components, [&](std::string const& name, auto value) {
+    readResponse(value, components->addResponse(name));
+  });
+  readSection(object, "requestBodies", result, components,
+              [&](std::string const& name, auto value) {
+                readRequestBody(value, components->addRequestBody(name));
+              });
+  readSection(
+      object, "securitySchemes", result, components,
+      [&](std::string const& name, auto value) { readSecurityScheme(value, components, name); });
+  readSection(object, "callbacks", result, components, [&](std::string const& name, auto value) {
+    readCallback(value, components->addCallback(name));
+  });
+  readSection(object, "pathItems", result, components, [&](std::string const& name, auto value) {
+    readPathItem(value, components->addPathItem(name));
+  });
+  readExtensions(object, components);
+}
+
+}  // namespace corvane::openapi

@@ -1,0 +1,230 @@
+#include "corvane/openapi/standalone_schema_writer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <variant>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+#include "corvane/openapi/discriminator.h"
+#include "corvane/openapi/external_documentation.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_dialect.h"
+#include "corvane/openapi/schema_format.h"
+#include "corvane/openapi/xml.h"
+
+namespace corvane::openapi {
+namespace {
+
+using SlotAccessor = Schema const* (Schema::*)() const;
+
+struct SchemaSlot {
+  char const* key;
+  SlotAccessor schema;
+};
+
+// Followed to their schemas: a Reference gives its target, one without a target nothing.
+constexpr std::array<SchemaSlot, 4> kSchemaSlots{{
+    {"items", &Schema::items},
+    {"additionalProperties", &Schema::additionalProperties},
+    {"propertyNames", &Schema::propertyNames},
+    {"not", &Schema::notSchema},
+}};
+
+using ListAccessor = SchemaPlaceList const& (Schema::*)() const;
+
+struct SchemaList {
+  char const* key;
+  ListAccessor list;
+};
+
+constexpr std::array<SchemaList, 4> kSchemaLists{{
+    {"prefixItems", &Schema::prefixItems},
+    {"allOf", &Schema::allOf},
+    {"oneOf", &Schema::oneOf},
+    {"anyOf", &Schema::anyOf},
+}};
+
+void writeExclusiveBound(ExclusiveBound const& bound, jv::JV* object, std::string const& key) {
+  switch (bound.index()) {
+    case 0:
+      return;
+    case 1:
+      object->setBoolProperty(key, std::get<bool>(bound));
+      return;
+    case 2:
+      object->setNumberProperty(key, std::get<number::Number>(bound));
+      return;
+    default:
+      corvane::unreachable("Unknown index", "src/openapi/src/writer", __LINE__);
+  }
+}
+
+// The schema behind a place; null for a Reference whose target is gone.
+Schema const* placeSchema(SchemaPlace const& place) { return place->resolveNodeAs<Schema>(); }
+
+}  // namespace
+
+void writeToString(Schema const* schema, std::string& output, FileFormat format) {
+  jv::JVDoc document;
+  document.setRoot(jv::JV::Type::Object);
+  StandaloneSchemaWriter writer;
+  writer.writeSchema(schema, document.root());
+  jv::writeString(document, output, format);
+}
+
+void StandaloneSchemaWriter::writeSchema(Schema const* schema, jv::JV* object) {
+  // Back at a schema that is being written further up: the cycle is cut to the empty schema.
+  if (std::find(schemaStack_.begin(), schemaStack_.end(), schema) != schemaStack_.end()) return;
+  schemaStack_.push_back(schema);
+  try {
+    writeSchemaBody(schema, object);
+  } catch (...) {
+    schemaStack_.pop_back();
+    throw;
+  }
+  schemaStack_.pop_back();
+}
+
+void StandaloneSchemaWriter::writeSchemaBody(Schema const* schema, jv::JV* object) {
+  if (SchemaDialect const* dialect = schema->dialect()) {
+    writeString(dialect->uri(), object, "$schema");
+  }
+  writeOptionalString(schema->title(), object, "title");
+  writeOptionalString(schema->description(), object, "description");
+  SchemaTypeSet const types = schema->types();
+  if (types.size() == 1) {
+    object->setStringProperty("type", schemaTypeToString(types.at(0)));
+  } else if (!types.empty()) {
+    jv::JV* const names = object->setArrayProperty("type");
+    for (SchemaType const type : types) names->addString(schemaTypeToString(type));
+  }
+  if (SchemaFormat const* format = schema->format()) writeString(format->name(), object, "format");
+  if (!schema->enums().empty()) {
+    jv::JV* const values = object->setArrayProperty("enum");
+    for (auto const& value : schema->enums()) values->add(value->clone());
+  }
+  writeOptionalNumber(schema->multipleOf(), object, "multipleOf");
+  writeOptionalNumber(schema->maximum(), object, "maximum");
+  writeOptionalNumber(schema->minimum(), object, "minimum");
+  writeExclusiveBound(schema->exclusiveMaximum(), object, "exclusiveMaximum");
+  writeExclusiveBound(schema->exclusiveMinimum(), object, "exclusiveMinimum");
+  writeOptionalCount(schema->maxLength(), object, "maxLength");
+  writeOptionalCount(schema->minLength(), object, "minLength");
+  writeOptionalCount(schema->maxItems(), object, "maxItems");
+  writeOptionalCount(schema->minItems(), object, "minItems");
+  writeOptionalCount(schema->maxProperties(), object, "maxProperties");
+  writeOptionalCount(schema->minProperties(), object, "minProperties");
+  writeOptionalString(schema->pattern(), object, "pattern");
+  writeOptionalBoolean(schema->uniqueItems(), object, "uniqueItems", false);
+  writeSubSchemas(schema, object);
+  if (!schema->required().empty()) {
+    jv::JV* const names = object->setArrayProperty("required");
+    for (std::string const& name : schema->required()) names->addString(name);
+  }
+  if (Discriminator const* discriminator = schema->discriminator()) {
+    writeDiscriminator(discriminator, object->setObjectProperty("discriminator"));
+  }
+  if (XML const* xml = schema->xml()) writeXml(xml, object->setObjectProperty("xml"));
+  if (ExternalDocumentation const* docs = schema->externalDocs()) {
+    writeExternalDocs(docs, object->setObjectProperty("externalDocs"));
+  }
+  writeExtensions(schema, object);
+}
+
+void StandaloneSchemaWriter::writeSubSchemas(Schema const* schema, jv::JV* object) {
+  for (SchemaSlot const& slot : kSchemaSlots) {
+    if (Schema const* sub = (schema->*slot.schema)()) {
+      writeSchema(sub, object->setObjectProperty(slot.key));
+    }
+  }
+  // An element whose reference lost its target stays as the empty schema, so that positions in
+  // the lists and names in the maps are kept.
+  for (SchemaList const& list : kSchemaLists) {
+    SchemaPlaceList const& places = (schema->*list.list)();
+    if (places.empty()) continue;
+    jv::JV* const array = object->setArrayProperty(list.key);
+    for (SchemaPlace const& place : places) {
+      jv::JV* const item = array->addObject();
+      if (Schema const* sub = placeSchema(place)) writeSchema(sub, item);
+    }
+  }
+  auto const writeMap = [&](SchemaPlaceMap const& map, char const* key) {
+    if (map.empty()) return;
+    jv::JV* const entries = object->setObjectProperty(key);
+    for (auto const& [name, place] : map) {
+      jv::JV* const entry = entries->setObjectProperty(name);
+      if (Schema const* sub = placeSchema(place)) writeSchema(sub, entry);
+    }
+  };
+  writeMap(schema->properties(), "properties");
+  writeMap(schema->patternProperties(), "patternProperties");
+}
+
+void StandaloneSchemaWriter::writeDiscriminator(Discriminator const* discriminator,
+                                                jv::JV* object) {
+  writeString(discriminator->propertyName(), object, "propertyName");
+  if (!discriminator->mapping().empty()) {
+    jv::JV* const mapping = object->setObjectProperty("mapping");
+    for (auto const& [key, value] : discriminator->mapping()) writeString(value, mapping, key);
+  }
+  writeExtensions(discriminator, object);
+}
+
+void StandaloneSchemaWriter::writeXml(XML const* xml, jv::JV* object) {
+  writeOptionalString(xml->name(), object, "name");
+  writeOptionalString(xml->xmlNamespace(), object, "namespace");
+  writeOptionalString(xml->prefix(), object, "prefix");
+  writeOptionalBoolean(xml->attribute(), object, "attribute", false);
+  writeOptionalBoolean(xml->wrapped(), object, "wrapped", false);
+  writeExtensions(xml, object);
+}
+
+void StandaloneSchemaWriter::writeExternalDocs(ExternalDocumentation const* docs, jv::JV* object) {
+  writeString(docs->url(), object, "url");
+  writeOptionalString(docs->description(), object, "description");
+  writeExtensions(docs, object);
+}
+
+void StandaloneSchemaWriter::writeBoolean(bool value, jv::JV* object, std::string const& key) {
+  object->setBoolProperty(key, value);
+}
+
+void StandaloneSchemaWriter::writeOptionalBoolean(bool value, jv::JV* object,
+                                                  std::string const& key, bool defaultValue) {
+  if (value != defaultValue) object->setBoolProperty(key, value);
+}
+
+void StandaloneSchemaWriter::writeString(std::string const& value, jv::JV* object,
+                                         std::string const& key) {
+  object->setStringProperty(key, value);
+}
+
+void StandaloneSchemaWriter::writeOptionalString(std::optional<std::string> const& value,
+                                                 jv::JV* object, std::string const& key) {
+  if (value) object->setStringProperty(key, *value);
+}
+
+void StandaloneSchemaWriter::writeNumber(number::Number const& value, jv::JV* object,
+                                         std::string const& key) {
+  object->setNumberProperty(key, value);
+}
+
+void StandaloneSchemaWriter::writeOptionalNumber(std::optional<number::Number> const& value,
+                                                 jv::JV* object, std::string const& key) {
+  if (value) object->setNumberProperty(key, *value);
+}
+
+void StandaloneSchemaWriter::writeOptionalCount(std::optional<std::size_t> const& value,
+                                                jv::JV* object, std::string const& key) {
+  if (value) object->setUIntProperty(key, *value);
+}
+
+void StandaloneSchemaWriter::writeExtensions(Node const* node, jv::JV* object) {
+  for (auto const& [name, value] : node->extensions()) object->setProperty(name, value->clone());
+}
+
+}  // namespace corvane::openapi

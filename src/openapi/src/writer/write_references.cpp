@@ -1,0 +1,114 @@
+// References to shared components: "$ref" is rebuilt from the name under which the target is
+// registered now, never copied from the source, so a renamed component is referenced by its new
+// name.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/reference.h"
+#include "corvane/openapi/writer.h"
+
+namespace corvane::openapi {
+namespace {
+
+std::string_view sectionPointer(NodeType type) {
+  switch (type) {
+    case NodeType::RequestBody:
+      return "#/components/requestBodies/";
+    case NodeType::Example:
+      return "#/components/examples/";
+    case NodeType::Response:
+      return "#/components/responses/";
+    case NodeType::Parameter:
+    case NodeType::PathParameter:
+    case NodeType::QueryParameter:
+    case NodeType::HeaderParameter:
+    case NodeType::CookieParameter:
+      return "#/components/parameters/";
+    case NodeType::Schema:
+      return "#/components/schemas/";
+    case NodeType::SecurityScheme:
+    case NodeType::ApiKeySecurityScheme:
+    case NodeType::HttpSecurityScheme:
+    case NodeType::MutualTlsSecurityScheme:
+    case NodeType::OAuth2SecurityScheme:
+    case NodeType::OpenIdConnectSecurityScheme:
+      return "#/components/securitySchemes/";
+    case NodeType::Link:
+      return "#/components/links/";
+    case NodeType::PathItem:
+      return "#/components/pathItems/";
+    case NodeType::Callback:
+      return "#/components/callbacks/";
+    case NodeType::Header:
+      return "#/components/headers/";
+    default:
+      break;
+  }
+  corvane::unreachable("Unsupported reference type", "src/openapi/src/writer", __LINE__);
+}
+
+// The name as one JSON Pointer token inside a URI fragment. "~" and "/" are escaped as RFC 6901
+// says; "%" as "%25", since the reader decodes percent escapes before it looks the name up.
+void appendToken(std::string& pointer, std::string const& name) {
+  for (char const c : name) {
+    switch (c) {
+      case '~':
+        pointer += "~0";
+        break;
+      case '/':
+        pointer += "~1";
+        break;
+      case '%':
+        pointer += "%25";
+        break;
+      default:
+        pointer += c;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> Writer::pointerForSharedNode(Reference const* reference) const {
+  Node const* const target = reference->node();
+  // A dangling reference (its target destroyed) names nothing.
+  if (target == nullptr) return std::nullopt;
+  auto const* const document = dynamic_cast<OpenAPI const*>(target->root());
+  if (document == nullptr) return std::nullopt;
+  std::optional<std::string> const name = document->components()->nodeKey(target);
+  if (!name) return std::nullopt;
+  std::string pointer(sectionPointer(target->nodeType()));
+  appendToken(pointer, *name);
+  return pointer;
+}
+
+namespace {
+
+void fillReference(Writer& writer, Reference const* reference, std::string const& pointer,
+                   jv::JV* object) {
+  object->setStringProperty("$ref", pointer);
+  writer.writeOptionalString(reference->summary(), object, "summary");
+  writer.writeOptionalString(reference->description(), object, "description");
+  writer.copyPropertyOrder(reference, object);
+}
+
+}  // namespace
+
+void Writer::writeReference(Reference const* reference, jv::JV* array) {
+  // value() throws std::bad_optional_access before anything is added.
+  std::string const pointer = pointerForSharedNode(reference).value();
+  fillReference(*this, reference, pointer, array->addObject());
+}
+
+void Writer::writeReference(Reference const* reference, jv::JV* object, std::string const& key) {
+  std::string const pointer = pointerForSharedNode(reference).value();
+  fillReference(*this, reference, pointer, object->setObjectProperty(key));
+}
+
+}  // namespace corvane::openapi

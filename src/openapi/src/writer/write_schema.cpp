@@ -1,0 +1,241 @@
+// Writing the schemas of a document. What the model holds is written in the form the document's
+// version allows: a 3.0 document gets "nullable" and never a type array, "const" or a boolean
+// schema. References are written as reference objects, never followed, so cycles end by
+// themselves.
+
+#include <array>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/discriminator.h"
+#include "corvane/openapi/external_documentation.h"
+#include "corvane/openapi/media_type.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_dialect.h"
+#include "corvane/openapi/schema_format.h"
+#include "corvane/openapi/schema_or_media_type.h"
+#include "corvane/openapi/writer.h"
+#include "corvane/openapi/xml.h"
+#include "writer/write_slot.h"
+
+namespace corvane::openapi {
+namespace {
+
+using SlotAccessor = Node const* (Schema::*)() const;
+
+struct SchemaSlot {
+  char const* key;
+  SlotAccessor node;
+};
+
+constexpr std::array<SchemaSlot, 12> kSchemaSlots{{
+    {"contentSchema", &Schema::contentSchemaNode},
+    {"items", &Schema::itemsNode},
+    {"additionalItems", &Schema::additionalItemsNode},
+    {"contains", &Schema::containsNode},
+    {"unevaluatedItems", &Schema::unevaluatedItemsNode},
+    {"additionalProperties", &Schema::additionalPropertiesNode},
+    {"propertyNames", &Schema::propertyNamesNode},
+    {"unevaluatedProperties", &Schema::unevaluatedPropertiesNode},
+    {"not", &Schema::notSchemaNode},
+    {"if", &Schema::ifSchemaNode},
+    {"then", &Schema::thenSchemaNode},
+    {"else", &Schema::elseSchemaNode},
+}};
+
+using ListAccessor = SchemaPlaceList const& (Schema::*)() const;
+
+struct SchemaList {
+  char const* key;
+  ListAccessor list;
+};
+
+constexpr std::array<SchemaList, 4> kSchemaLists{{
+    {"prefixItems", &Schema::prefixItems},
+    {"allOf", &Schema::allOf},
+    {"oneOf", &Schema::oneOf},
+    {"anyOf", &Schema::anyOf},
+}};
+
+void writeExclusiveBound(ExclusiveBound const& bound, jv::JV* object, std::string const& key) {
+  switch (bound.index()) {
+    case 0:
+      return;
+    case 1:
+      object->setBoolProperty(key, std::get<bool>(bound));
+      return;
+    case 2:
+      object->setNumberProperty(key, std::get<number::Number>(bound));
+      return;
+    default:
+      corvane::unreachable("Unknown index", "src/openapi/src/writer", __LINE__);
+  }
+}
+
+void setTypeNames(SchemaTypeSet const& types, jv::JV* object) {
+  if (types.empty()) return;
+  if (types.size() == 1) {
+    object->setStringProperty("type", schemaTypeToString(types.at(0)));
+    return;
+  }
+  jv::JV* const names = object->setArrayProperty("type");
+  for (SchemaType const type : types) names->addString(schemaTypeToString(type));
+}
+
+}  // namespace
+
+void Writer::writeSchemaTypes(Schema const* schema, jv::JV* object) {
+  SchemaTypeSet types = schema->types();
+  // 3.0 has no type null and no type arrays: null is "nullable", with the other type or alone.
+  if (is30_ && types.has(SchemaType::Null)) {
+    types.remove(SchemaType::Null);
+    object->setBoolProperty("nullable", true);
+  }
+  setTypeNames(types, object);
+}
+
+void Writer::writeSubSchema(Node const* node, jv::JV* object, std::string const& key) {
+  writeSlot(node, object, key, &Writer::writeSchema);
+}
+
+void Writer::appendSubSchema(Node const* node, jv::JV* array) {
+  if (isReference(node)) {
+    writeReference(static_cast<Reference const*>(node), array);
+    return;
+  }
+  writeSchema(static_cast<Schema const*>(node), array->addObject());
+}
+
+void Writer::writeSchemaSubSchemas(Schema const* schema, jv::JV* object) {
+  for (SchemaSlot const& slot : kSchemaSlots) {
+    if (Node const* node = (schema->*slot.node)()) writeSubSchema(node, object, slot.key);
+  }
+  for (SchemaList const& list : kSchemaLists) {
+    SchemaPlaceList const& places = (schema->*list.list)();
+    if (places.empty()) continue;
+    jv::JV* const array = object->setArrayProperty(list.key);
+    for (SchemaPlace const& place : places) appendSubSchema(place.get(), array);
+  }
+}
+
+void Writer::writeSchemaMaps(Schema const* schema, jv::JV* object) {
+  // Each map gets the key order recorded for it; the reader records the definitions under
+  // "definitions" whichever key they came from.
+  auto const writeMap = [&](SchemaPlaceMap const& map, char const* key, char const* orderName) {
+    if (map.empty()) return;
+    jv::JV* const entries = object->setObjectProperty(key);
+    for (auto const& [name, place] : map) writeSubSchema(place.get(), entries, name);
+    if (orderName != nullptr) appendKeys(entries, mapOrder(schema, orderName));
+  };
+  writeMap(schema->definitions(), "$defs", "definitions");
+  writeMap(schema->properties(), "properties", "properties");
+  writeMap(schema->patternProperties(), "patternProperties", "patternProperties");
+  writeMap(schema->dependentSchemas(), "dependentSchemas", nullptr);
+  if (!schema->examples().empty()) {
+    jv::JV* const examples = object->setObjectProperty("examples");
+    for (auto const& [name, value] : schema->examples())
+      examples->setProperty(name, value->clone());
+    copyPropertyOrder(schema, "examples", object);
+  }
+  if (schema->hasDependentRequired()) {
+    // The pairs are ordered by property, then name: each array is built in byte order.
+    jv::JV* const dependent = object->setObjectProperty("dependentRequired");
+    for (auto const& [property, name] : schema->dependentRequired()) {
+      jv::JV* names = dependent->property(property);
+      if (names == nullptr) names = dependent->setArrayProperty(property);
+      names->addString(name);
+    }
+  }
+}
+
+void Writer::writeSchema(Schema const* schema, jv::JV* object) {
+  // Boolean schemas and "const" are 3.1 forms; a 3.0 document keeps objects and "enum".
+  if (booleanSchemas && !is30_) {
+    if (schema->isTruthy()) {
+      object->setBoolean(true);
+      return;
+    }
+    if (schema->isFalsy()) {
+      object->setBoolean(false);
+      return;
+    }
+  }
+  writeOptionalString(schema->id(), object, "$id");
+  if (SchemaDialect const* dialect = schema->dialect()) {
+    writeString(dialect->uri(), object, "$schema");
+  }
+  writeOptionalString(schema->title(), object, "title");
+  writeOptionalString(schema->description(), object, "description");
+  writeOptionalString(schema->comment(), object, "$comment");
+  writeOptionalString(schema->anchor(), object, "$anchor");
+  writeOptionalString(schema->dynamicAnchor(), object, "$dynamicAnchor");
+  writeOptionalString(schema->dynamicRef(), object, "$dynamicRef");
+  writeOptionalString(schema->vocabulary(), object, "$vocabulary");
+  if (jv::JV const* value = schema->defaultValue()) object->setProperty("default", value->clone());
+  writeSchemaTypes(schema, object);
+  if (SchemaFormat const* format = schema->format()) writeString(format->name(), object, "format");
+  Schema::Enums const& enums = schema->enums();
+  if (singleEnumAsConst && !is30_ && enums.size() == 1) {
+    object->setProperty("const", enums.front()->clone());
+  } else if (!enums.empty()) {
+    jv::JV* const values = object->setArrayProperty("enum");
+    for (auto const& value : enums) values->add(value->clone());
+  }
+  writeOptionalBoolean(schema->deprecated(), object, "deprecated", false);
+  writeOptionalBoolean(schema->readOnly(), object, "readOnly", false);
+  writeOptionalBoolean(schema->writeOnly(), object, "writeOnly", false);
+  if (jv::JV const* example = schema->singleExample()) {
+    object->setProperty("example", example->clone());
+  }
+  writeOptionalNumber(schema->multipleOf(), object, "multipleOf");
+  writeOptionalNumber(schema->maximum(), object, "maximum");
+  writeOptionalNumber(schema->minimum(), object, "minimum");
+  writeExclusiveBound(schema->exclusiveMaximum(), object, "exclusiveMaximum");
+  writeExclusiveBound(schema->exclusiveMinimum(), object, "exclusiveMinimum");
+  writeOptionalCount(schema->maxLength(), object, "maxLength");
+  writeOptionalCount(schema->minLength(), object, "minLength");
+  writeOptionalCount(schema->maxItems(), object, "maxItems");
+  writeOptionalCount(schema->minItems(), object, "minItems");
+  writeOptionalCount(schema->maxContains(), object, "maxContains");
+  writeOptionalCount(schema->minContains(), object, "minContains");
+  writeOptionalCount(schema->maxProperties(), object, "maxProperties");
+  writeOptionalCount(schema->minProperties(), object, "minProperties");
+  writeOptionalString(schema->pattern(), object, "pattern");
+  writeOptionalString(schema->contentEncoding(), object, "contentEncoding");
+  writeOptionalString(schema->contentMediaType(), object, "contentMediaType");
+  writeOptionalBoolean(schema->uniqueItems(), object, "uniqueItems", false);
+  writeSchemaSubSchemas(schema, object);
+  if (!schema->required().empty()) {
+    jv::JV* const names = object->setArrayProperty("required");
+    for (std::string const& name : schema->required()) names->addString(name);
+  }
+  writeSchemaMaps(schema, object);
+  writeOptionalObject(schema->discriminator(), object, "discriminator",
+                      &Writer::writeDiscriminator);
+  writeOptionalObject(schema->xml(), object, "xml", &Writer::writeXml);
+  writeOptionalObject(schema->externalDocs(), object, "externalDocs", &Writer::writeExternalDocs);
+  writeExtensions(schema, object);
+  copyPropertyOrder(schema, object);
+}
+
+void Writer::writeSchemaOrMediaType(SchemaOrMediaType const& holder, jv::JV* object) {
+  switch (holder.schemaMode()) {
+    case SchemaOrMediaType::SchemaMode::none:
+      return;
+    case SchemaOrMediaType::SchemaMode::schema:
+      if (Node const* node = holder.schemaNode()) writeSubSchema(node, object, "schema");
+      return;
+    case SchemaOrMediaType::SchemaMode::mediaType: {
+      auto const [name, mediaType] = holder.mediaType();
+      jv::JV* const content = object->setObjectProperty("content");
+      writeMediaType(mediaType, content->setObjectProperty(name));
+      return;
+    }
+  }
+  corvane::unreachable(nullptr, "src/openapi/src/writer", __LINE__);
+}
+
+}  // namespace corvane::openapi

@@ -1,0 +1,174 @@
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/info.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/parser.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi/schema_dialect.h"
+#include "corvane/openapi/schema_format.h"
+#include "reader_test_support.h"
+
+namespace corvane::openapi {
+namespace {
+
+using reader_test::fixture;
+using reader_test::issueLines;
+using reader_test::readJson;
+using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+std::string checkedReadMessage(std::filesystem::path const& path) {
+  try {
+    checkedReadFromFile(path);
+  } catch (std::runtime_error const& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+// Occurrences of `needle` in `text`.
+std::size_t count(std::string const& text, std::string const& needle) {
+  std::size_t found = 0;
+  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+TEST(ReadEntryPoints, ACleanDocumentReadsWithoutIssuesAndRemembersItsFile) {
+  auto const path = fixture("clean.yaml");
+  auto const result = checkedReadFromFile(path);
+  EXPECT_THAT(result->issues, IsEmpty());
+  EXPECT_EQ(result->fileName, path.string());
+  EXPECT_EQ(result->openapi->info()->title(), "Pets");
+  EXPECT_EQ(readJson("{}")->fileName, std::nullopt);
+}
+
+TEST(ReadEntryPoints, TheReportHasOneLinePerIssueInTheOrderFound) {
+  EXPECT_EQ(checkedReadMessage(fixture("two_issues.json")),
+            "A string value is expected for 'summary'. at (3, 11)\n"
+            "Required property 'url' is missing. at (4, 15)\n");
+}
+
+TEST(ReadEntryPoints, AMissingInfoTitleIsLocatedAtTheInfoObject) {
+  EXPECT_EQ(checkedReadMessage(fixture("missing_info_title.json")),
+            "Required property 'title' is missing. at (3, 11)\n");
+}
+
+TEST(ReadEntryPoints, UnknownFormatsAddTheCustomFormatAdviceOnce) {
+  std::string const report = checkedReadMessage(fixture("unknown_formats.json"));
+  EXPECT_THAT(report, HasSubstr("Unknown format: unix-time at (6, 48)\n"
+                                "Unknown format: snowflake at (7, 42)\n"
+                                "\n"
+                                "WARNING: Looks like this schema uses custom schema formats. "
+                                "Define them in \n"
+                                "the configuration file and pass the configuration file using "
+                                "the --config \n"
+                                "option. You can find more information about custom formats in "
+                                "the docs: \n"));
+  EXPECT_THAT(report, EndsWith("/configuration.md#custom-formats\n"));
+  EXPECT_EQ(count(report, "WARNING"), 1u);
+}
+
+TEST(ReadEntryPoints, FormatsDeclaredInTheConfigurationRemoveTheIssuesAndTheAdvice) {
+  auto const configuration = jv::readString(R"({"version": "1.0", "openapi": {"custom_formats": [
+    {"name": "unix-time", "type": "integer"}, {"name": "snowflake", "type": "string"},
+    {"name": "foo", "type": "string"}]}})",
+                                            FileFormat::JSON);
+  SchemaFormatRegistry formats;
+  formats.fromJV(configuration->findNode("/openapi/custom_formats"));
+  auto const result = checkedReadFromFile(fixture("unknown_formats.json"), &formats);
+  EXPECT_THAT(result->issues, IsEmpty());
+
+  constexpr char const* kFoo = R"({"components": {"schemas": {"S": {"format": "foo"}}}})";
+  EXPECT_THAT(issueReport(*readFromString(kFoo, FileFormat::JSON)),
+              HasSubstr("Unknown format: foo at (1, 45)\n\nWARNING"));
+  EXPECT_THAT(readFromString(kFoo, FileFormat::JSON, &formats)->issues, IsEmpty());
+}
+
+TEST(ReadEntryPoints, AMissingFormatRegistryIsRefusedBeforeReading) {
+  EXPECT_THAT(
+      [] { checkedReadFromFile("/no/such/file.json", nullptr); },
+      ThrowsMessage<std::invalid_argument>(StrEq("Schema format registry must be provided")));
+  EXPECT_THAT(
+      [] { readFromString("{}", FileFormat::JSON, nullptr); },
+      ThrowsMessage<std::invalid_argument>(StrEq("Schema format registry must be provided")));
+}
+
+TEST(ReadEntryPoints, UncheckedReadsHandTheIssuesOver) {
+  auto const result = uncheckedReadFromFile(fixture("two_issues.json"));
+  EXPECT_EQ(result->issues.size(), 2u);
+  EXPECT_EQ(result->openapi->info()->title(), "Two");
+}
+
+TEST(ReadEntryPoints, MalformedTextIsAnErrorOfTheValueLayerNotAnIssue) {
+  EXPECT_ANY_THROW(readFromString("{\"openapi\": ", FileFormat::JSON));
+  EXPECT_ANY_THROW(checkedReadFromFile(fixture("does_not_exist.json")));
+}
+
+TEST(ReadEntryPoints, IssuesWithoutASourceValueArePrintedWithoutAPosition) {
+  OpenAPIReadResult result;
+  EXPECT_EQ(issueReport(result), "");
+  result.issues.emplace_back(nullptr, nullptr, "Unresolved references found");
+  EXPECT_EQ(issueReport(result), "Unresolved references found at (-1, -1)\n");
+}
+
+// YAML positions mappings only; an issue about a scalar is placed at the object that holds it.
+TEST(ReadEntryPoints, IssuesAboutUnplacedYamlScalarsUseTheirObjectsPosition) {
+  auto const result = readFromString(
+      "openapi: 3.1.0\ncomponents:\n  schemas:\n    S:\n"
+      "      type: string\n      format: foo\n",
+      FileFormat::YAML);
+  ASSERT_EQ(result->issues.size(), 1u);
+  Pos const objectPos = result->nodePos(result->issues[0].node);
+  ASSERT_TRUE(objectPos.isSet());
+  EXPECT_THAT(issueReport(*result), HasSubstr(fmt::format("Unknown format: foo at ({}, {})\n",
+                                                          objectPos.line, objectPos.column)));
+}
+
+TEST(ReadFrame, ExtensionsAreIndependentCopiesOfXDashMembersOnly) {
+  auto result = readJson(R"({"info": {"title": "T", "x-a": {"b": 1}, "xa": 1, "X-a": 2}})");
+  Info const* info = result->openapi->info();
+  result->doc.reset();  // the copies must not depend on the source
+  ASSERT_EQ(info->extensions().size(), 1u);
+  jv::JV const* extension = info->extension("x-a");
+  ASSERT_NE(extension, nullptr);
+  EXPECT_EQ(extension->property("b")->numberValue().toLong(), 1);
+}
+
+TEST(ReadFrame, AWrongKindIsOneIssueAndTheNextMemberIsStillRead) {
+  auto const result =
+      readJson(R"({"info": {"title": "T", "summary": 5, "description": "d", "version": "1"}})");
+  EXPECT_THAT(issueLines(*result),
+              ElementsAre("A string value is expected for 'summary'. at (1, 10)"));
+  EXPECT_EQ(result->openapi->info()->description(), "d");
+}
+
+TEST(ReadFrame, AStreamReadBuildsTheSameModelWithoutAFileName) {
+  SchemaDialectRegistry const dialects;
+  SchemaFormatRegistry const formats;
+  Parser parser(&dialects, &formats);
+  std::istringstream input(R"({"openapi": "3.0.0", "info": {"title": "S"}})");
+  parser.fromStream(input, FileFormat::JSON);
+  EXPECT_NO_THROW(parser.checkIssues());
+  auto const result = parser.result();
+  EXPECT_EQ(result->openapi->specVersion(), "3.0.0");
+  EXPECT_EQ(result->openapi->info()->title(), "S");
+  EXPECT_EQ(result->fileName, std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvane::openapi

@@ -1,0 +1,143 @@
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/info.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/path_item.h"
+#include "corvane/openapi/paths.h"
+#include "corvane/openapi/reference.h"
+#include "corvane/openapi/security_requirement.h"
+#include "corvane/openapi/server.h"
+#include "corvane/openapi/tag.h"
+#include "reader_test_support.h"
+
+namespace corvane::openapi {
+namespace {
+
+using reader_test::issueLines;
+using reader_test::readJson;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(ReadDocument, ARootThatIsNoObjectIsTheOnlyIssue) {
+  auto const result = readJson("[1, 2]");
+  EXPECT_THAT(issueLines(*result), ElementsAre("OpenAPI object must be an object at (1, 1)"));
+  EXPECT_THAT(result->nodeMappings, IsEmpty());
+}
+
+TEST(ReadDocument, TheVersionTextDecidesBetween30And31) {
+  // Only a 3.0 document takes the boolean form of "exclusiveMinimum".
+  constexpr char const* kSchemas =
+      R"("components": {"schemas": {"S": {"exclusiveMinimum": true}}})";
+  struct Row {
+    std::string version;
+    char const* expectedIssue;
+  };
+  Row const rows[] = {{R"("openapi": "3.0.3",)", nullptr},
+                      {R"("openapi": "3.1.0",)", "Expected numeric value"},
+                      {"", "Expected numeric value"},
+                      {R"("openapi": 3,)", "Expected numeric value"}};
+  for (Row const& row : rows) {
+    SCOPED_TRACE(row.version);
+    auto const result = readJson("{" + row.version + kSchemas + "}");
+    std::vector<std::string> messages;
+    for (Issue const& issue : result->issues) messages.push_back(issue.message);
+    if (row.expectedIssue == nullptr) {
+      EXPECT_THAT(messages, IsEmpty());
+    } else {
+      EXPECT_EQ(messages.back(), row.expectedIssue);
+    }
+  }
+  EXPECT_EQ(readJson(R"({"openapi": 3})")->openapi->specVersion(), "3.1.0");
+}
+
+TEST(ReadDocument, InfoAndLicenseProblemsAreIssuesAndTheRestIsKept) {
+  auto const result = readJson(R"({"info": {"version": "2",
+    "license": {"name": "MIT", "identifier": "MIT", "url": "https://x"}}})");
+  EXPECT_THAT(
+      issueLines(*result),
+      ElementsAre("Required property 'title' is missing. at (1, 10)",
+                  "License object must have either identifier or url, not both at (2, 16)"));
+  License const* license = result->openapi->info()->license();
+  ASSERT_NE(license, nullptr);
+  EXPECT_EQ(license->identifier(), "MIT");
+  EXPECT_EQ(license->url(), "https://x");
+  EXPECT_EQ(result->openapi->info()->version(), "2");
+}
+
+TEST(ReadDocument, AServerWithoutUrlEndsTheServerList) {
+  auto const result = readJson(R"({"servers": [{"description": "a"}, {"url": "https://b"}]})");
+  EXPECT_THAT(issueLines(*result), ElementsAre("Required property 'url' is missing. at (1, 14)"));
+  EXPECT_THAT(result->openapi->servers(), IsEmpty());
+}
+
+TEST(ReadDocument, AnUndeclaredServerVariableEndsTheServerButKeepsWhatWasRead) {
+  auto const result = readJson(R"({"servers": [
+    {"url": "https://{region}.x", "description": "d", "x-a": 1,
+     "variables": {"zone": {"default": "z"}}},
+    {"url": "https://later"}]})");
+  EXPECT_THAT(issueLines(*result), ElementsAre("Invalid server variable: zone at (1, 1)"));
+  ASSERT_EQ(result->openapi->servers().size(), 1u);
+  Server const* server = result->openapi->servers().front().get();
+  EXPECT_EQ(server->description(), "d");
+  EXPECT_THAT(server->extensions(), IsEmpty());
+}
+
+TEST(ReadDocument, AServerVariableWithoutDefaultKeepsItsEnum) {
+  auto const result = readJson(R"({"servers": [{"url": "https://{region}.x",
+    "variables": {"region": {"enum": ["eu", "us"]}}}]})");
+  EXPECT_THAT(issueLines(*result),
+              ElementsAre("Required property 'default' is missing. at (2, 29)"));
+  ServerVariable const* region = result->openapi->servers().front()->variable("region");
+  EXPECT_THAT(region->enumValues(), ElementsAre("eu", "us"));
+}
+
+TEST(ReadDocument, ATagWithoutNameStopsTheTagsAfterIt) {
+  auto const result = readJson(R"({"tags": [{"name": "a"}, {"name": "a"}, {}, {"name": "b"}]})");
+  ASSERT_EQ(result->openapi->tags().size(), 2u);
+  EXPECT_THAT(issueLines(*result), ElementsAre("Required property 'name' is missing. at (1, 41)"));
+}
+
+TEST(ReadDocument, SecurityRequirementsNameDeclaredSchemesOnly) {
+  auto const result = readJson(R"({
+  "components": {"securitySchemes": {"key": {"type": "apiKey", "in": "header", "name": "K"}}},
+  "security": [{"key": ["s"], "other": []}, {}]})");
+  EXPECT_THAT(issueLines(*result), ElementsAre("Invalid security scheme name: other at (3, 40)"));
+  auto const& requirements = result->openapi->securityRequirements();
+  ASSERT_EQ(requirements.size(), 2u);
+  EXPECT_THAT(requirements[0]->items().at("key"), ElementsAre("s"));
+  EXPECT_THAT(requirements[1]->items(), IsEmpty());
+}
+
+TEST(ReadDocument, AFailureInTheComponentsEndsThemWithOneIssue) {
+  auto const result = readJson(R"({"components": {
+    "parameters": {"p": {"name": "p"}},
+    "headers": {"h": {}}},
+  "paths": {"/a": {}}})");
+  EXPECT_THAT(issueLines(*result), ElementsAre("Required property 'in' is missing. at (2, 25)"));
+  ASSERT_EQ(result->issues.size(), 1u);
+  EXPECT_EQ(result->issues[0].node, result->openapi->components());
+  EXPECT_THAT(result->openapi->components()->headers(), IsEmpty());
+  EXPECT_NE(result->openapi->paths()->item("/a"), nullptr);
+}
+
+TEST(ReadDocument, WebhooksAreReadInEveryVersionAndMayReferenceComponents) {
+  auto const result = readJson(R"({"openapi": "3.0.1",
+    "components": {"pathItems": {"P": {"summary": "shared"}}},
+    "webhooks": {"a": {"$ref": "#/components/pathItems/P", "description": "d"},
+                 "b": {"post": {}}}})");
+  EXPECT_THAT(result->issues, IsEmpty());
+  ASSERT_NE(result->openapi->webhook("a"), nullptr);
+  EXPECT_EQ(result->openapi->webhook("a")->summary(), "shared");
+  auto const* reference = dynamic_cast<Reference const*>(result->openapi->webhookNode("a"));
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(reference->description(), "d");
+  EXPECT_NE(result->openapi->webhook("b")->operation(HttpMethod::POST), nullptr);
+}
+
+}  // namespace
+}  // namespace corvane::openapi

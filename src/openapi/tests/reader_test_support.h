@@ -1,0 +1,36 @@
+#pragma once
+
+// Shared by the reader tests: reading inline JSON, fixture paths and the issues as report lines.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "corvane/jv/pos.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reader.h"
+
+namespace corvane::openapi::reader_test {
+
+inline std::unique_ptr<OpenAPIReadResult> readJson(std::string const& text) {
+  return readFromString(text, FileFormat::JSON);
+}
+
+inline std::filesystem::path fixture(char const* name) {
+  return std::filesystem::path(CORVANE_OPENAPI_TEST_DIR) / "reader" / name;
+}
+
+// Each issue as the report writes it: "MESSAGE at (LINE, COLUMN)".
+inline std::vector<std::string> issueLines(OpenAPIReadResult const& result) {
+  std::vector<std::string> lines;
+  for (Issue const& issue : result.issues) {
+    Pos const pos = issue.jv != nullptr ? issue.jv->pos() : Pos::invalid();
+    lines.push_back(fmt::format("{} at ({}, {})", issue.message, pos.line, pos.column));
+  }
+  return lines;
+}
+
+}  // namespace corvane::openapi::reader_test
