@@ -4,7 +4,10 @@
 #include <string>
 
 #include "corvane/cli/commands/credits.h"
+#include "corvane/cli/commands/format.h"
+#include "corvane/cli/commands/i18n.h"
 #include "corvane/cli/commands/license.h"
+#include "corvane/cli/commands/lint.h"
 #include "corvane/cli/commands/server.h"
 #include "corvane/telemetry/telemetry.h"
 
@@ -30,7 +33,10 @@ void Application::setUp() {
   // The fixed order: credits, format, license, lint, diff, generate, i18n, server. Commands whose
   // modules have not landed yet are left out and take their place when they do.
   commands.push_back(std::make_unique<CreditsCommand>());
+  commands.push_back(std::make_unique<FormatCommand>());
   commands.push_back(std::make_unique<LicenseCommand>());
+  commands.push_back(std::make_unique<LintCommand>());
+  commands.push_back(std::make_unique<I18NCommand>());
   commands.push_back(std::make_unique<ServerCommand>());
   for (auto const& command : commands) command->setUp(program);
 }

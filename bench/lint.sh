@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Times `corvane lint` on the large real-world documents beside the time of reading the same document
+# alone, and reports peak memory against the file size. Targets: lint/read <= 2, peak memory below
+# 20x the file size; the small petstore document start to finish under 50 ms.
+#
+# Usage: bench/lint.sh [path/to/corvane] [runs]
+#   The program defaults to build/corvane; each figure is the best of `runs` runs (default 5).
+#   Shared documents come from $CORVANE_TESTDATA, else ../shared/testdata beside the repository.
+#
+# Each run writes its trace file; "read_s" is its "read" span (file to model) and "lint_s" its
+# "process" span (rules, fixes and report), so lint/read is linting's own share against reading the
+# same document alone. "wall_s" and the peak memory are those of the whole process. The lint
+# configuration enables the default rule set plus every rule listed in LINT_RULES below (extend it
+# as rules land; a rule set that does not exist yet is reported and skipped). Formats a document uses beyond the built-in ones are
+# collected from the reader's "Unknown format" issues and declared as custom formats.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath "${1:-$root/build/corvane}")
+runs=${2:-5}
+data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi
+LINT_RULES=(info-defined operation-id-defined tags-sorted)
+
+if [[ ! -d "$data/real-world" ]]; then
+  echo "test data not found: $data/real-world (set CORVANE_TESTDATA)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # every run writes its trace file into the working directory
+
+# write_config FILE LINT_SECTION FORMATS_JSON
+write_config() {
+  printf '{"version": "1.0", "openapi": {"custom_formats": %s}, "commands": {"lint": %s}}\n' \
+    "$3" "$2" >"$1"
+}
+
+rules_json() {
+  local entries=() rule
+  for rule in "${LINT_RULES[@]}"; do entries+=("\"$rule\": \"error\""); done
+  local IFS=,
+  printf '{"extends": ["recommended"], "rules": {%s}}' "${entries[*]}"
+}
+
+# Custom formats for every "Unknown format: X" the reader reports on the document.
+formats_for() {
+  local document=$1 formats='[]' output names name
+  write_config probe.json '{"rules": {}}' "$formats"
+  if output=$("$program" lint --config probe.json "$document" 2>&1); then
+    echo "$formats"
+    return
+  fi
+  names=$(grep -o 'Unknown format: [^ ]*' <<<"$output" | sed 's/Unknown format: //' | sort -u)
+  formats='['
+  for name in $names; do formats+="{\"name\": \"$name\", \"type\": \"string\"},"; done
+  echo "${formats%,}]"
+}
+
+# Duration in seconds of the first span named $1 in the trace file of the last run.
+span_seconds() {
+  awk -v name="$1" '$1 == "name" && $3 == name { found = 1 }
+    found && $1 == "duration" { printf "%.3f", $3 / 1e9; exit }' .corvane.telemetry
+}
+
+# Prints "<wall s> <peak KiB> <read s> <lint s>" of the fastest of `runs` runs, where read and lint
+# are the run's own "read" and "process" spans (reading the file into the model; everything the
+# linter does with it, report included).
+measure() {
+  local config=$1 document=$2 best='' best_time='' i line seconds memory
+  for ((i = 0; i < runs; i++)); do
+    line=$(/usr/bin/time -f '%e %M' "$program" lint --config "$config" "$document" 2>&1 >/dev/null |
+      tail -1)
+    read -r seconds memory <<<"$line"
+    if [[ -z "$best_time" ]] || awk "BEGIN{exit !($seconds < $best_time)}"; then
+      best_time=$seconds
+      best="$seconds $memory $(span_seconds read) $(span_seconds process)"
+    fi
+  done
+  echo "$best"
+}
+
+printf '%-40s %7s %7s %7s %7s %9s %8s %8s\n' document MB wall_s read_s lint_s lint/read peak_MB \
+  mem/size
+for document in "$data"/real-world/*/*.json "$data"/real-world/*/*.yaml \
+  "$data"/examples/v3.0/petstore.yaml; do
+  name="$(basename "$(dirname "$document")")/$(basename "$document")"
+  formats=$(formats_for "$document")
+  write_config lint.json "$(rules_json)" "$formats"
+  if ! "$program" lint --config lint.json "$document" >/dev/null 2>&1; then
+    echo "$name: lint fails" >&2
+    continue
+  fi
+  size=$(stat -c %s "$document")
+  read -r wall memory read_time lint_time <<<"$(measure lint.json "$document")"
+  awk -v name="$name" -v size="$size" -v wall="$wall" -v memory="$memory" -v read="$read_time" \
+    -v lint="$lint_time" 'BEGIN {
+      printf "%-40s %7.2f %7.2f %7.3f %7.3f %9.2f %8.1f %8.1f\n", name, size / 1048576, wall,
+             read, lint, (read > 0 ? lint / read : 0), memory / 1024, memory * 1024 / size
+    }'
+done

@@ -1,0 +1,134 @@
+#include "corvane/cli/commands/format.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "corvane/cli/config_file.h"
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+#include "corvane/openapi_format/formatter.h"
+#include "corvane/telemetry/telemetry.h"
+
+namespace corvane::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Value errors of the configuration document are reported as configuration file errors, located.
+void loadConfig(ConfigFile& configFile, std::string const& path) {
+  try {
+    configFile.load(path);
+  } catch (jv::JVError const& error) {
+    throw ConfigFileError(error.what(), error.node != nullptr ? error.node->pos() : Pos::invalid());
+  }
+}
+
+struct Input {
+  std::unique_ptr<jv::JVDoc> document;
+  FileFormat format;
+};
+
+Input readInput(fs::path const& path) {
+  auto [document, format] = jv::readFileAndFormat(path);
+  // An empty YAML file holds no document: there is nothing that could be written in its place.
+  if (document == nullptr || document->root() == nullptr) {
+    throw std::runtime_error(fmt::format("No document found in file: {}", path.string()));
+  }
+  return Input{std::move(document), format};
+}
+
+// The failures a user can fix before anything is written: a missing folder, a folder (or a device)
+// where the file should go, or no permission. The write itself replaces the target with a new file,
+// which must never happen to anything but a regular file, and would otherwise report these as
+// errors about its temporary file.
+void checkWritable(fs::path const& path) {
+  std::error_code error;
+  fs::path const folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  fs::file_status const target = fs::status(path, error);
+  bool const exists = fs::exists(target);
+  bool const writable = (!exists || fs::is_regular_file(target)) &&
+                        fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0 &&
+                        (!exists || ::access(path.c_str(), W_OK) == 0);
+  if (!writable) {
+    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", path.string()));
+  }
+}
+
+void writeDocument(openapi_format::Formatter const& formatter, jv::JVDoc const& document,
+                   fs::path const& path, FileFormat format) {
+  checkWritable(path);
+  formatter.processToFile(&document, path, format);
+}
+
+void formatToOutput(openapi_format::Formatter const& formatter,
+                    std::vector<std::string> const& files, std::string const& output) {
+  if (files.size() > 1) {
+    throw std::runtime_error("Only one input file is allowed when using --output.");
+  }
+  // Checked before the input is even read, so a rejected name never creates or empties a file.
+  std::optional<FileFormat> const outputFormat = jv::guessFormat(output);
+  if (!outputFormat) throw std::runtime_error(fmt::format("Unknown file format: {}", output));
+  Input const input = readInput(files.front());
+  writeDocument(formatter, *input.document, output, *outputFormat);
+}
+
+// In place when the format stays, else beside the input with the target format's extension.
+void formatBeside(openapi_format::Formatter const& formatter, std::string const& file) {
+  Input const input = readInput(file);
+  FileFormat const target = formatter.config.format.value_or(input.format);
+  fs::path output(file);
+  if (target != input.format) output.replace_extension(jv::extensionForFormat(target));
+  writeDocument(formatter, *input.document, output, target);
+}
+
+}  // namespace
+
+FormatCommand::FormatCommand() : Command("format") {}
+
+FormatCommand::~FormatCommand() = default;
+
+void FormatCommand::setUp(argparse::ArgumentParser& program) {
+  parser.add_description("Format one or more OpenAPI files.");
+  parser.add_argument("--config")
+      .help("Path to the configuration file.")
+      .metavar("CONFIG")
+      .nargs(argparse::NArgs::optional);
+  parser.add_argument("--output").help("Path to the output file or directory.").metavar("OUTPUT");
+  parser.add_argument("files")
+      .help("Path to OpenAPI files to format.")
+      .metavar("FILES")
+      .nargs(argparse::NArgs::at_least_one)
+      .append();
+  program.add_subparser(parser);
+}
+
+int FormatCommand::execute() {
+  auto const span = telemetry::getSpanScope("cli_command_format");
+  openapi_format::Formatter formatter;
+  ConfigFile configFile;
+  if (auto const configPath = parser.present("--config")) {
+    loadConfig(configFile, *configPath);
+    formatter.setConfig(configFile.commandConfig("format"));
+  } else {
+    formatter.setDefaultConfig();
+  }
+  auto const files = parser.get<std::vector<std::string>>("files");
+  if (auto const output = parser.present("--output")) {
+    formatToOutput(formatter, files, *output);
+    return 0;
+  }
+  for (auto const& file : files) formatBeside(formatter, file);
+  return 0;
+}
+
+}  // namespace corvane::cli

@@ -1,0 +1,91 @@
+#include "corvane/cli/commands/lint.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corvane/cli/config_file.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi/schema_format.h"
+#include "corvane/openapi_lint/linter.h"
+#include "corvane/openapi_lint/registry.h"
+#include "corvane/telemetry/telemetry.h"
+
+namespace corvane::cli {
+
+namespace {
+
+// Reads the configuration and its custom formats. Value errors of the configuration document are
+// reported as configuration file errors, located.
+void loadConfig(ConfigFile& configFile, openapi::SchemaFormatRegistry& formats,
+                std::string const& path) {
+  try {
+    configFile.load(path);
+    formats.fromJV(configFile.formatRegistryConfig());
+  } catch (jv::JVError const& error) {
+    throw ConfigFileError(error.what(), error.node != nullptr ? error.node->pos() : Pos::invalid());
+  }
+}
+
+void lintFile(openapi_lint::Linter& linter, openapi::SchemaFormatRegistry const& formats,
+              std::string const& file) {
+  std::unique_ptr<openapi::OpenAPIReadResult> readResult;
+  {
+    auto const span = telemetry::getSpanScope("read");
+    readResult = openapi::checkedReadFromFile(file, &formats);
+  }
+  auto const span = telemetry::getSpanScope("process");
+  linter.process(readResult.get(), file);
+}
+
+}  // namespace
+
+LintCommand::LintCommand() : Command("lint") {}
+
+LintCommand::~LintCommand() = default;
+
+void LintCommand::setUp(argparse::ArgumentParser& program) {
+  openapi_lint::registerStandardStuff();
+  parser.add_description("Lint one or more OpenAPI files.");
+  parser.add_argument("--config")
+      .help("Path to the configuration file.")
+      .metavar("CONFIG")
+      .nargs(argparse::NArgs::optional);
+  parser.add_argument("--fix").help("Automatically fixes problems where possible.").flag();
+  parser.add_argument("--formatter").help("Specifies the formatter").default_value("stylish");
+  parser.add_argument("files")
+      .help("Path to OpenAPI files to lint.")
+      .metavar("FILES")
+      .nargs(argparse::NArgs::at_least_one)
+      .append();
+  program.add_subparser(parser);
+}
+
+int LintCommand::execute() {
+  auto const span = telemetry::getSpanScope("cli_command_lint");
+  openapi_lint::Linter linter(std::cout);
+  ConfigFile configFile;
+  openapi::SchemaFormatRegistry formats;
+  jv::JV const* lintConfig = nullptr;
+  if (auto const configPath = parser.present("--config")) {
+    loadConfig(configFile, formats, *configPath);
+    lintConfig = configFile.commandConfig("lint");
+  }
+  // A configuration without a lint section lints as if none were given: a file that only declares
+  // custom formats must not switch every rule off.
+  if (lintConfig != nullptr) {
+    linter.setConfig(lintConfig);
+  } else {
+    linter.setDefaultConfig();
+  }
+  linter.setAutoFix(parser.get<bool>("--fix"));
+  linter.setFormatter(parser.get<std::string>("--formatter"));
+  for (auto const& file : parser.get<std::vector<std::string>>("files")) {
+    lintFile(linter, formats, file);
+  }
+  return 0;
+}
+
+}  // namespace corvane::cli

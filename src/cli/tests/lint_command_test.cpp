@@ -1,0 +1,245 @@
+// Runs `corvane lint` on small fixtures and compares whole outputs and exit statuses.
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status;
+  std::string output;
+};
+
+// Standard output only; standard error passes through to the test log.
+RunResult runCli(std::string const& arguments) {
+  std::string const command = std::string(CORVANE_BIN) + " " + arguments;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "popen failed"};
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    output.append(buffer.data(), read);
+  }
+  int const status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string fixture(std::string const& name) {
+  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "lint" / name).string();
+}
+
+std::string readFile(fs::path const& path) {
+  std::ifstream file(path);
+  std::stringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+std::string const kConfig = "--config " + fixture("config_operation_id_defined.json");
+std::string const kDocument = fixture("missing_operation_id.json");
+std::string const kClean = fixture("clean.json");
+
+struct FormatCase {
+  char const* name;
+  char const* formatter;
+  std::string finding;  // the report of the operation without ID
+  std::string empty;    // the report of the clean document
+};
+
+std::vector<FormatCase> const kFormatCases = {
+    {"Unix", "unix",
+     kDocument + ":9:14: Operation ID is not defined. [Error/operation-id-defined]\n\n1 problems\n",
+     ""},
+    {"Compact", "compact",
+     kDocument + ": line 9, col 14, Error - Operation ID is not defined. (operation-id-defined)\n"
+                 "\n1 problems\n",
+     ""},
+    {"VisualStudio", "visualstudio",
+     kDocument + "(9,14): error operation-id-defined : Operation ID is not defined.\n", ""},
+    {"Stylish", "stylish",
+     kDocument + "\n  \x1b[2;37m9:14  \x1b[0;31merror\x1b[0m  Operation ID is not defined  "
+                 "\x1b[2;37moperation-id-defined\n"
+                 "\n  \x1b[0m1 issues (1 errors, 0 warnings)\n\n",
+     "\n"},
+    {"Json", "json",
+     "[\n  {\n    \"filePath\": \"" + kDocument +
+         "\",\n"
+         "    \"messages\": [\n"
+         "      {\n"
+         "        \"column\": 14,\n"
+         "        \"line\": 9,\n"
+         "        \"message\": \"Operation ID is not defined\",\n"
+         "        \"ruleId\": \"operation-id-defined\",\n"
+         "        \"severity\": \"error\"\n"
+         "      }\n"
+         "    ]\n"
+         "  }\n"
+         "]\n\n",
+     "[\n\n]\n\n"},
+    {"Tap", "tap",
+     "TAP version 14\n1..1\nnot ok - " + kDocument +
+         "\n"
+         "  ---\n"
+         "  errorCount: 1\n"
+         "  issues:\n"
+         "  - column: 14\n"
+         "    line: 9\n"
+         "    message: Operation ID is not defined\n"
+         "    ruleId: operation-id-defined\n"
+         "    severity: error\n"
+         "  severity: error\n"
+         "  warningCount: 0\n"
+         "  \n"
+         "  ...\n",
+     "TAP version 14\n1..0\n"},
+};
+
+class LintFormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(LintFormatTest, ReportsTheFinding) {
+  RunResult const result =
+      runCli("lint " + kConfig + " --formatter " + GetParam().formatter + " " + kDocument);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, GetParam().finding);
+}
+
+TEST_P(LintFormatTest, ReportsACleanDocument) {
+  RunResult const result =
+      runCli("lint " + kConfig + " --formatter " + GetParam().formatter + " " + kClean);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, GetParam().empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, LintFormatTest, ::testing::ValuesIn(kFormatCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+std::string const kUnixFinding =
+    kDocument + ":9:14: Operation ID is not defined. [Error/operation-id-defined]\n\n1 problems\n";
+
+// What the recommended rule set finds in the fixture that the configured rules find clean.
+std::string const kCleanUnderRecommended =
+    kClean + ":1:1: No servers defined. [Warning/servers-defined]\n" + kClean +
+    ":3:11: Info summary is missing or empty. [Error/info-defined]\n" + kClean +
+    ":3:11: Info description is missing or empty. [Error/info-defined]\n" + kClean +
+    ":9:14: Operation has no meaningful description. [Error/operation-description-defined]\n" +
+    kClean + ":9:14: Security requirement is not defined. [Warning/operation-security-defined]\n" +
+    kClean +
+    ":9:14: Operation must have at least one success response. "
+    "[Error/operation-success-response]\n" +
+    kClean +
+    ":9:14: Operation has no tags defined. [Warning/operation-tags-defined]\n\n7 problems\n";
+
+struct CommandCase {
+  char const* name;
+  std::string arguments;
+  int status;
+  std::string output;
+};
+
+std::vector<CommandCase> const kCommandCases = {
+    {"UnknownFormatterStopsBeforeReading", "lint " + kConfig + " --formatter Stylish " + kDocument,
+     1, "Formatter not found: Stylish\n"},
+    {"UnknownRuleIsAConfigurationError",
+     "lint --config " + fixture("config_unknown_rule.json") + " " + kDocument, 1,
+     "Cannot load rule: Rule not found: no-such-rule\nInvalid rule configuration\n"},
+    {"UnknownRulesetIsReportedAndSkipped",
+     "lint --config " + fixture("config_unknown_ruleset.json") + " --formatter unix " + kDocument,
+     0, "Cannot load ruleset: Ruleset not found: nope\n" + kUnixFinding},
+    {"EachFileReportsItsOwnIssues",
+     "lint " + kConfig + " --formatter unix " + kDocument + " " + kClean + " " + kDocument, 0,
+     kUnixFinding + kUnixFinding},
+    {"WithoutConfigurationExtendsRecommended", "lint --formatter unix " + kClean, 0,
+     kCleanUnderRecommended},
+    {"ConfigurationWithoutLintSectionExtendsRecommended",
+     "lint --config " + fixture("config_formats_only.json") + " --formatter unix " + kClean, 0,
+     kCleanUnderRecommended},
+    {"ConfigOptionWithoutValueMeansNoConfiguration",
+     "lint --formatter unix " + kClean + " --config", 0, kCleanUnderRecommended},
+    {"Help", "lint --help", 0,
+     "Usage: corvane lint [--help] [--version] [--config [CONFIG]] [--fix] [--formatter VAR] "
+     "FILES...\n"
+     "\n"
+     "Lint one or more OpenAPI files.\n"
+     "\n"
+     "Positional arguments:\n"
+     "  files          Path to OpenAPI files to lint. \n"
+     "\n"
+     "Optional arguments:\n"
+     "  -h, --help     shows help message and exits \n"
+     "  -v, --version  prints version information and exits \n"
+     "  --config       Path to the configuration file. \n"
+     "  --fix          Automatically fixes problems where possible. \n"
+     "  --formatter    Specifies the formatter \n"},
+};
+
+class LintCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(LintCommandTest, PrintsAndExits) {
+  RunResult const result = runCli(GetParam().arguments);
+  EXPECT_EQ(result.status, GetParam().status);
+  EXPECT_EQ(result.output, GetParam().output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LintCommandTest, ::testing::ValuesIn(kCommandCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(LintCommand, MissingSecondFileFailsAfterTheFirstReport) {
+  std::string const missing = fs::path(CORVANE_CLI_TEST_DIR) / "lint" / "missing.json";
+  RunResult const result =
+      runCli("lint " + kConfig + " --formatter unix " + kDocument + " " + missing);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, kUnixFinding + "Cannot open file: " + missing + "\n");
+}
+
+// The fix sorts the tags and rewrites the file; the check after it finds nothing.
+TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
+  fs::path const folder = fs::path(::testing::TempDir()) / "lint_fix";
+  fs::create_directories(folder);
+  fs::path const file = folder / "tags.json";
+  fs::copy_file(fixture("unsorted_tags.json"), file, fs::copy_options::overwrite_existing);
+  std::string const config = "--config " + fixture("config_tags_sorted.json");
+
+  RunResult const fixed = runCli("lint " + config + " --fix --formatter unix " + file.string());
+  EXPECT_EQ(fixed.status, 0);
+  EXPECT_EQ(fixed.output, "");
+  std::string const text = readFile(file);
+  std::size_t const upper = text.find("\"A\"");
+  std::size_t const lower = text.find("\"a\"");
+  std::size_t const last = text.find("\"b\"");
+  EXPECT_TRUE(upper < lower && lower < last) << text;
+
+  RunResult const again = runCli("lint " + config + " --formatter unix " + file.string());
+  EXPECT_EQ(again.output, "");
+}
+
+TEST(LintCommand, FixLeavesACleanFileByteForByte) {
+  fs::path const folder = fs::path(::testing::TempDir()) / "lint_fix_clean";
+  fs::create_directories(folder);
+  fs::path const file = folder / "clean.yaml";
+  std::string const text =
+      "# kept as written\n"
+      "openapi: 3.1.0\n"
+      "info: {title: Pets, version: 1.0.0}\n"
+      "paths: {}\n"
+      "tags:\n"
+      "  - name: a   # first\n"
+      "  - name: b\n";
+  std::ofstream(file) << text;
+  RunResult const result = runCli("lint --config " + fixture("config_tags_sorted.json") +
+                                  " --fix --formatter unix " + file.string());
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(readFile(file), text);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+#include "corvane/openapi_diff/diffs/cookie_parameter_diff.h"
+
+#include "corvane/openapi/cookie_parameter.h"
+#include "diffs/compare.h"
+
+namespace corvane::openapi_diff {
+
+using openapi::CookieParameter;
+
+CookieParameterDiff::~CookieParameterDiff() = default;
+
+void CookieParameterDiff::process(CookieParameter const* source, CookieParameter const* dest,
+                                  Context& context) {
+  context.emitSelf(source, dest);
+  diffs::compareFlag(context, ConfigKey::parameter_required, source, dest,
+                     [](CookieParameter const& parameter) { return parameter.required(); });
+  ParameterDiff::process(source, dest, context);
+}
+
+}  // namespace corvane::openapi_diff

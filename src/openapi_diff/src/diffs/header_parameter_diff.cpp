@@ -1,0 +1,20 @@
+#include "corvane/openapi_diff/diffs/header_parameter_diff.h"
+
+#include "corvane/openapi/header_parameter.h"
+#include "diffs/compare.h"
+
+namespace corvane::openapi_diff {
+
+using openapi::HeaderParameter;
+
+HeaderParameterDiff::~HeaderParameterDiff() = default;
+
+void HeaderParameterDiff::process(HeaderParameter const* source, HeaderParameter const* dest,
+                                  Context& context) {
+  context.emitSelf(source, dest);
+  diffs::compareFlag(context, ConfigKey::parameter_required, source, dest,
+                     [](HeaderParameter const& parameter) { return parameter.required(); });
+  ParameterDiff::process(source, dest, context);
+}
+
+}  // namespace corvane::openapi_diff

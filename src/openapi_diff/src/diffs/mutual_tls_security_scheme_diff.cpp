@@ -1,0 +1,18 @@
+#include "corvane/openapi_diff/diffs/mutual_tls_security_scheme_diff.h"
+
+#include "corvane/openapi/security_scheme.h"
+#include "corvane/openapi_diff/context.h"
+
+namespace corvane::openapi_diff {
+
+using openapi::MutualTLSSecurityScheme;
+
+MutualTLSSecuritySchemeDiff::~MutualTLSSecuritySchemeDiff() = default;
+
+void MutualTLSSecuritySchemeDiff::process(MutualTLSSecurityScheme const* source,
+                                          MutualTLSSecurityScheme const* dest, Context& context) {
+  context.emitSelf(source, dest);
+  SecuritySchemeDiff::process(source, dest, context);
+}
+
+}  // namespace corvane::openapi_diff

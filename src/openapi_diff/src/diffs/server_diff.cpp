@@ -1,0 +1,34 @@
+#include "corvane/openapi_diff/diffs/server_diff.h"
+
+#include "corvane/openapi/server.h"
+#include "corvane/openapi_diff/diffs/server_variable_diff.h"
+#include "diffs/compare.h"
+
+namespace corvane::openapi_diff {
+
+using openapi::Server;
+using openapi::ServerVariable;
+
+ServerDiff::~ServerDiff() = default;
+
+void ServerDiff::process(Server const* source, Server const* dest, Context& context) {
+  context.emitSelf(source, dest);
+  diffs::compareProperty(context, ConfigKey::server_url, source, dest,
+                         [](Server const& server) { return server.url(); });
+  diffs::compareProperty(context, ConfigKey::server_description, source, dest,
+                         [](Server const& server) { return server.description(); });
+  {
+    auto const guard = context.enterScope(source, dest, ConfigKey::server_variables);
+    diffs::Entries<ServerVariable> const none;
+    diffs::compareEntries<ServerVariable>(
+        context, source, dest, ConfigKey::server_variables,
+        source != nullptr ? diffs::ownedEntries<ServerVariable>(source->variables()) : none,
+        dest != nullptr ? diffs::ownedEntries<ServerVariable>(dest->variables()) : none,
+        [&](ServerVariable const* old, ServerVariable const* current) {
+          ServerVariableDiff(this).process(old, current, context);
+        });
+  }
+  NodeDiff::process(source, dest, context);
+}
+
+}  // namespace corvane::openapi_diff

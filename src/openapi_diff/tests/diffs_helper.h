@@ -1,0 +1,97 @@
+#pragma once
+
+// Test helpers for the comparers: read two documents, run the document comparer over them the way
+// the differ does (no scope open, the read results handed to the context), and summarise the
+// detailed report as one line per change.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi_diff/configuration.h"
+#include "corvane/openapi_diff/context.h"
+#include "corvane/openapi_diff/diffs/openapi_diff.h"
+#include "corvane/openapi_diff/formatters/utils.h"
+#include "corvane/openapi_diff/reports/detailed.h"
+#include "rule_words.h"
+
+namespace corvane::openapi_diff::test {
+
+using Lines = std::vector<std::string>;
+
+inline void runDiff(openapi::OpenAPIReadResult const& source,
+                    openapi::OpenAPIReadResult const& dest, Configuration& config, Report& report) {
+  Context context(config, &report);
+  context.setSource(&source);
+  context.setDest(&dest);
+  OpenAPIDiff(nullptr).process(source.openapi.get(), dest.openapi.get(), context);
+}
+
+// "type severity key", then " name" for a key change or " #index" for an element change.
+inline std::string describe(Change const& change) {
+  std::string line = changeTypeToString(change.type) + " " + severityToString(change.severity) +
+                     " " + configKeyToPropertyName(change.configKey);
+  if (!change.name.empty()) line += " " + change.name;
+  if (change.index != Change::kNoIndex) line += " #" + std::to_string(change.index);
+  return line;
+}
+
+class DiffTest : public ::testing::Test {
+ protected:
+  // YAML document texts; "openapi" and "info" are filled in when the text lacks them.
+  static std::string complete(std::string const& body) {
+    std::string text = body;
+    if (text.find("openapi:") == std::string::npos) text = "openapi: 3.1.0\n" + text;
+    if (text.find("info:") == std::string::npos) text += "\ninfo: {title: T, version: '1'}\n";
+    return text;
+  }
+
+  std::unique_ptr<openapi::OpenAPIReadResult> read(std::string const& body) {
+    std::string const text = complete(body);
+    auto result = openapi::readFromString(text, FileFormat::YAML);
+    EXPECT_TRUE(result->issues.empty()) << text << openapi::issueReport(*result);
+    return result;
+  }
+
+  // Diffs the two texts under the recommended rules (or `rules`) and returns the summary lines.
+  Lines diff(std::string const& sourceText, std::string const& destText,
+             std::string const& rules = "extends: [recommended]") {
+    source_ = read(sourceText);
+    dest_ = read(destText);
+    config_ = std::make_unique<Configuration>();
+    config_->fromJV(yaml(rules)->root());
+    report_ = std::make_unique<DetailedReport>();
+    runDiff(*source_, *dest_, *config_, *report_);
+    Lines lines;
+    for (Change const& change : report_->changes) lines.push_back(describe(change));
+    return lines;
+  }
+
+  // The same lines without the severity word.
+  Lines kinds(std::string const& sourceText, std::string const& destText,
+              std::string const& rules = "extends: [recommended]") {
+    Lines lines = diff(sourceText, destText, rules);
+    for (std::string& line : lines) {
+      std::size_t const first = line.find(' ');
+      std::size_t const second = line.find(' ', first + 1);
+      line.erase(first, second - first);
+    }
+    return lines;
+  }
+
+  std::vector<Change> const& changes() const { return report_->changes; }
+  openapi::OpenAPI const* sourceRoot() const { return source_->openapi.get(); }
+  openapi::OpenAPI const* destRoot() const { return dest_->openapi.get(); }
+  Pos destPos(openapi::Node const* node) const { return dest_->nodePos(node); }
+  Pos sourcePos(openapi::Node const* node) const { return source_->nodePos(node); }
+
+  std::unique_ptr<openapi::OpenAPIReadResult> source_;
+  std::unique_ptr<openapi::OpenAPIReadResult> dest_;
+  std::unique_ptr<Configuration> config_;
+  std::unique_ptr<DetailedReport> report_;
+};
+
+}  // namespace corvane::openapi_diff::test

@@ -1,0 +1,46 @@
+#pragma once
+
+// What a rule works on while it runs and what a formatter reads afterwards: the linted file's name,
+// the borrowed read result, the collected findings, and whether a fix changed the document.
+
+#include <string>
+
+#include "corvane/openapi_lint/result.h"
+
+namespace corvane::openapi {
+class Node;
+class OpenAPIReadResult;
+}  // namespace corvane::openapi
+
+namespace corvane::openapi_lint {
+
+class Rule;
+
+class Context {
+ public:
+  Context() = default;
+
+  // "#" and the JSON Pointer of the value the node was read from ("#" alone for the root); "#/"
+  // for a null node or one the read result does not map.
+  std::string nodeToJsonPointer(openapi::Node const* node) const;
+  // The node's source position, or unknown when it has none (null node, unmapped node, negative
+  // line or column).
+  void setPos(Issue& issue, openapi::Node const* node) const;
+  // Records one finding of `rule` about `node` (may be null). Needs a read result.
+  void addIssue(Rule const* rule, std::string const& message, openapi::Node const* node);
+
+  // Fixes call this when they changed the model, so that only a changed document is written back.
+  void markDocumentChanged() { documentChanged_ = true; }
+  bool documentChanged() const { return documentChanged_; }
+  // Forgets the findings and the change mark before the next document.
+  void startDocument();
+
+  std::string fileName;
+  openapi::OpenAPIReadResult* readResult = nullptr;
+  Result result{0};
+
+ private:
+  bool documentChanged_ = false;
+};
+
+}  // namespace corvane::openapi_lint

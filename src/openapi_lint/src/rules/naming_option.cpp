@@ -1,0 +1,14 @@
+#include "rules/naming_option.h"
+
+#include "corvane/jv/jv.h"
+#include "corvane/openapi_lint/configuration.h"
+
+namespace corvane::openapi_lint {
+
+NamingConvention readNamingOption(jv::JV const* options, std::string const& ruleId) {
+  if (options == nullptr) throw RuleConfigurationError(ruleId, "Options must not be null");
+  if (!options->isString()) throw RuleConfigurationError(ruleId, "Options must be a string");
+  return namingConventionFromString(options->stringValue(), ruleId);
+}
+
+}  // namespace corvane::openapi_lint

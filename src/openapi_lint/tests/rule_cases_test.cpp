@@ -1,0 +1,186 @@
+// Every rule against its case file data/rules/<rule id>.json: small documents with the issues
+// each must give (by JSON Pointer of the reported node, and message, in report order; none for a
+// passing document), and the options each rule rejects with their messages.
+
+#include <cctype>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "corvane/jv/file_format.h"
+#include "corvane/jv/iter.h"
+#include "corvane/jv/json_reader.h"
+#include "corvane/jv/json_writer.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi_lint/configuration.h"
+#include "corvane/openapi_lint/context.h"
+#include "corvane/openapi_lint/registry.h"
+#include "lint_test_support.h"
+
+namespace corvane::openapi_lint {
+namespace {
+
+using Finding = std::pair<std::string, std::string>;  // JSON Pointer, message
+
+std::unique_ptr<jv::JVDoc> readCaseFile(std::string const& ruleId) {
+  std::ifstream input(test::fixturePath("rules/" + ruleId + ".json"));
+  std::stringstream text;
+  text << input.rdbuf();
+  return jv::readJsonText(text.str());
+}
+
+// The embedded document as text of its own, keys in the order the case file writes them.
+std::string documentText(jv::JV const* document, jv::JVDoc const& caseFile) {
+  jv::JSONWriter writer;
+  writer.setPropertyFactory(jv::documentPropertyFactory(caseFile));
+  writer.write(document, caseFile);
+  return writer.output();
+}
+
+std::vector<Finding> expectedFindings(jv::JV const* testCase) {
+  std::vector<Finding> findings;
+  if (jv::JV const* const issues = testCase->optionalArrayProperty("issues")) {
+    for (jv::JV const* issue : issues->arrayValue()) {
+      findings.emplace_back(issue->arrayValue().at(0)->stringValue(),
+                            issue->arrayValue().at(1)->stringValue());
+    }
+  }
+  return findings;
+}
+
+void runCase(std::string const& ruleId, jv::JV const* testCase, jv::JVDoc const& caseFile) {
+  auto const readResult = openapi::checkedReadFromString(
+      documentText(testCase->requiredProperty("document"), caseFile), FileFormat::JSON);
+  Context context;
+  context.readResult = readResult.get();
+  auto const rule = createRule(ruleId, Severity::warning);
+  if (testCase->hasProperty("options")) rule->setOptions(testCase->requiredProperty("options"));
+  if (jv::JV const* const fix = testCase->optionalBooleanProperty("autoFix")) {
+    if (fix->booleanValue()) rule->autoFix(context);
+  }
+  rule->run(context);
+  std::vector<Finding> findings;
+  for (Issue const& issue : context.result.issues()) {
+    EXPECT_EQ(issue.ruleId, ruleId);
+    EXPECT_EQ(issue.severity, Severity::warning);
+    EXPECT_TRUE(issue.hasPos()) << issue.message;
+    findings.emplace_back(issue.jsonPointer, issue.message);
+  }
+  EXPECT_EQ(findings, expectedFindings(testCase));
+}
+
+void expectOptionError(std::string const& ruleId, jv::JV const* options,
+                       std::string const& message) {
+  auto const rule = createRule(ruleId, Severity::error);
+  try {
+    rule->setOptions(options);
+    ADD_FAILURE() << "options accepted";
+  } catch (RuleConfigurationError const& error) {
+    EXPECT_EQ(error.what(), message);
+    EXPECT_EQ(error.ruleId(), ruleId);
+  } catch (std::exception const& error) {
+    EXPECT_EQ(error.what(), message);
+  }
+}
+
+constexpr char const* kRuleIds[] = {"audience-defined",
+                                    "contact-defined",
+                                    "id-defined",
+                                    "license-defined",
+                                    "json-schema-validation",
+                                    "openapi-json-schema-validation",
+                                    "servers-defined",
+                                    "server-urls",
+                                    "no-content-response-defined",
+                                    "operation-description-defined",
+                                    "operation-document-not-primitive",
+                                    "operation-id-unique",
+                                    "operation-rate-limiting-defined",
+                                    "operation-security-defined",
+                                    "operation-success-response",
+                                    "operation-tags-defined",
+                                    "parameter-description-defined",
+                                    "parameter-naming",
+                                    "parameters-unique",
+                                    "path-parameters-defined",
+                                    "path-parameters-on-items",
+                                    "spell-check",
+                                    "paths-max-count",
+                                    "paths-max-depth",
+                                    "paths-sorted",
+                                    "paths-unique",
+                                    "paths-well-formed",
+                                    "safe-markdown"};
+
+class RuleCaseTest : public ::testing::TestWithParam<char const*> {};
+
+TEST_P(RuleCaseTest, CaseFile) {
+  registerStandardStuff();
+  std::string const ruleId = GetParam();
+  auto const caseFile = readCaseFile(ruleId);
+  ASSERT_NE(caseFile, nullptr);
+  jv::JV const* const root = caseFile->root();
+  for (jv::JV const* testCase : root->arrayProperty("cases")->arrayValue()) {
+    SCOPED_TRACE(testCase->stringPropertyValue("name"));
+    runCase(ruleId, testCase, *caseFile);
+  }
+  // A rule given no options value at all (the linter never does this).
+  if (jv::JV const* const message = root->optionalStringProperty("nullOptionsError")) {
+    SCOPED_TRACE("null options");
+    expectOptionError(ruleId, nullptr, message->stringValue());
+  }
+  if (jv::JV const* const errors = root->optionalArrayProperty("optionErrors")) {
+    for (jv::JV const* error : errors->arrayValue()) {
+      auto const& pair = error->arrayValue();
+      SCOPED_TRACE(pair.at(1)->stringValue());
+      jv::JV const* const options = pair.at(0);
+      expectOptionError(ruleId, options, pair.at(1)->stringValue());
+    }
+  }
+}
+
+// A document that follows every rule of these files gets no issue from any of them.
+TEST(CompliantDocument, PassesEveryRule) {
+  registerStandardStuff();
+  auto const readResult = openapi::checkedReadFromFile(test::fixturePath("rules/compliant.json"));
+  auto const dictionaries = jv::readJsonText(
+      R"({"dictionary": "/usr/share/hunspell/en_US.dic", "affix": "/usr/share/hunspell/en_US.aff"})");
+  for (char const* ruleId : kRuleIds) {
+    SCOPED_TRACE(ruleId);
+    Context context;
+    context.readResult = readResult.get();
+    auto const rule = createRule(ruleId, Severity::error);
+    if (std::string(ruleId) == "spell-check") rule->setOptions(dictionaries->root());
+    rule->run(context);
+    for (Issue const& issue : context.result.issues()) {
+      ADD_FAILURE() << issue.jsonPointer << ": " << issue.message;
+    }
+  }
+}
+
+std::string testName(::testing::TestParamInfo<char const*> const& info) {
+  std::string name;
+  bool upper = true;
+  for (char const* c = info.param; *c != '\0'; ++c) {
+    if (*c == '-' || *c == '/') {
+      upper = true;
+    } else {
+      name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+      upper = false;
+    }
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, RuleCaseTest, ::testing::ValuesIn(kRuleIds), testName);
+
+}  // namespace
+}  // namespace corvane::openapi_lint
