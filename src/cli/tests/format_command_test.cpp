@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include "cli_test_support.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
@@ -24,13 +25,11 @@
 
 namespace {
 
+using corvane::cli_test::runCli;
+using corvane::cli_test::RunResult;
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
-
-struct RunResult {
-  int status;
-  std::string output;
-};
 
 void writeText(fs::path const& path, std::string const& text) {
   std::ofstream file(path, std::ios::binary);
@@ -65,19 +64,7 @@ class FormatCommandTest : public ::testing::Test {
   }
 
   // Runs in the test's folder, so relative names in messages are as given.
-  RunResult run(std::string const& arguments) const {
-    std::string const command =
-        "cd '" + dir_.string() + "' && " + std::string(CORVANE_BIN) + " format " + arguments;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return {-1, "popen failed"};
-    std::string output;
-    std::array<char, 4096> buffer{};
-    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-      output.append(buffer.data(), read);
-    }
-    int const status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-  }
+  RunResult run(std::string const& arguments) const { return runCli("format " + arguments, dir_); }
 
   fs::path file(std::string const& name) const { return dir_ / name; }
   void write(std::string const& name, std::string const& text) const {

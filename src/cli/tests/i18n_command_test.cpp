@@ -14,42 +14,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "cli_test_support.h"
+
 namespace {
+
+using corvane::cli_test::readFile;
+using corvane::cli_test::runCli;
+using corvane::cli_test::RunResult;
 
 namespace fs = std::filesystem;
 
 using ::testing::HasSubstr;
 
-struct RunResult {
-  int status;
-  std::string output;
-};
-
-// Standard output only; standard error passes through to the test log unless redirected.
-// The trace file goes to the working directory: `directory` keeps it apart from other tests' runs.
-RunResult runCli(std::string const& arguments, fs::path const& directory = ".") {
-  std::string const command =
-      "cd '" + directory.string() + "' && " + std::string(CORVANE_BIN) + " " + arguments;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 4096> buffer{};
-  for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    output.append(buffer.data(), read);
-  }
-  int const status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
 std::string fixture(std::string const& name) {
   return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "i18n" / name).string();
-}
-
-std::string readFile(fs::path const& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 void writeFile(fs::path const& path, std::string const& text) {

@@ -11,38 +11,18 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "cli_test_support.h"
+
 namespace {
+
+using corvane::cli_test::readFile;
+using corvane::cli_test::runCli;
+using corvane::cli_test::RunResult;
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-  int status;
-  std::string output;
-};
-
-// Standard output only; standard error passes through to the test log.
-RunResult runCli(std::string const& arguments) {
-  std::string const command = std::string(CORVANE_BIN) + " " + arguments;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 4096> buffer{};
-  for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    output.append(buffer.data(), read);
-  }
-  int const status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
-
 std::string fixture(std::string const& name) {
   return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "lint" / name).string();
-}
-
-std::string readFile(fs::path const& path) {
-  std::ifstream file(path);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
 }
 
 std::string const kConfig = "--config " + fixture("config_operation_id_defined.json");

@@ -72,6 +72,7 @@ void runCase(std::string const& ruleId, jv::JV const* testCase, jv::JVDoc const&
     EXPECT_EQ(issue.ruleId, ruleId);
     EXPECT_EQ(issue.severity, Severity::warning);
     EXPECT_TRUE(issue.hasPos()) << issue.message;
+    EXPECT_EQ(issue.autoFixable, rule->autoFixable());
     findings.emplace_back(issue.jsonPointer, issue.message);
   }
   EXPECT_EQ(findings, expectedFindings(testCase));
@@ -181,6 +182,22 @@ std::string testName(::testing::TestParamInfo<char const*> const& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RuleCaseTest, ::testing::ValuesIn(kRuleIds), testName);
+// The response, tag, unused-component, JSON:API and schema rules; their case files may also hold
+// fix cases.
+INSTANTIATE_TEST_SUITE_P(MoreRules, RuleCaseTest,
+                         ::testing::Values("standard-media-types", "standard-response-codes",
+                                           "standard-response-errors", "unambiguous-response-codes",
+                                           "tag-description-defined", "tags-sorted", "tags-unique",
+                                           "unused-request-body", "unused-shared-component",
+                                           "json-api/content-type", "json-api/schema-validation",
+                                           "json-api/resource-type-unique", "schema-constraints",
+                                           "schema-format-defined", "schema-format-type-mismatch",
+                                           "schema-datetime-suffix", "schema-example-defined",
+                                           "schema-discriminator-defined",
+                                           "schema-no-additional-properties", "schema-enum-naming",
+                                           "schema-enum-no-duplicates", "schema-enum-types",
+                                           "schema-property-naming"),
+                         testName);
 
 }  // namespace
 }  // namespace corvane::openapi_lint
