@@ -73,12 +73,6 @@ void JSONWriter::setPropertyFactory(PropertyFactory factory) {
 }
 
 void JSONWriter::write(JVDoc const& document) {
-  if (!propertyFactory_) {
-    propertyFactory_ = documentPropertyFactory(document);
-    documentOrder_ = &document;
-    memberOrder_ = std::make_shared<MemberOrder>();
-    levels_.resize(kMaxDepth + 1);
-  }
   std::size_t const sourceSize = JVAccess::sourceSize(document);
   if (sourceSize != 0) output_.reserve(output_.size() + sourceSize + sourceSize / 4 + 4096);
   write(document.root(), document);
@@ -126,7 +120,14 @@ std::size_t estimateSize(JV const* root, std::size_t indent) {
 
 }  // namespace
 
-void JSONWriter::write(JV const* node, JVDoc const& /*document*/) {
+// Without a factory of its own, the writer follows the document's recorded key order.
+void JSONWriter::write(JV const* node, JVDoc const& document) {
+  if (!propertyFactory_) {
+    propertyFactory_ = documentPropertyFactory(document);
+    documentOrder_ = &document;
+    memberOrder_ = std::make_shared<MemberOrder>();
+    levels_.resize(kMaxDepth + 1);
+  }
   if (output_.capacity() < 4096) output_.reserve(estimateSize(node, indentSize_));
   writeNode(node);
 }

@@ -46,6 +46,22 @@ TEST(JSONWriterTest, KeyOrder) {
   EXPECT_EQ(writer.output(), R"({"B":null,"a":null,"b":null})");
 }
 
+// A part of a document, written with that document and no factory, keeps the document's key
+// order; a factory given first still decides.
+TEST(JSONWriterTest, NodeOfADocumentFollowsItsKeyOrder) {
+  auto doc = readJsonText(R"({"z": {"b": 1, "a": {"d": 1, "c": 2}}})");
+  JV const* const part = doc->root()->property("z");
+  JSONWriter writer;
+  writer.setIndentSize(0);
+  writer.write(part, *doc);
+  EXPECT_EQ(writer.output(), R"({"b":1,"a":{"d":1,"c":2}})");
+  JSONWriter sorted;
+  sorted.setIndentSize(0);
+  sorted.setPropertyFactory(defaultSortedPropertiesFactory);
+  sorted.write(part, *doc);
+  EXPECT_EQ(sorted.output(), R"({"a":{"c":2,"d":1},"b":1})");
+}
+
 TEST(JSONWriterTest, NumbersAreExact) {
   auto doc = readJsonText("[1, 12345678901234567890123, -0.5, 1e400]");
   EXPECT_EQ(writeJson(*doc, 0).substr(0, 30), "[1,12345678901234567890123,-0.");

@@ -49,10 +49,19 @@ Operation::~Operation() {
 
 Tag* Operation::addTag(std::string const& name) {
   auto* const document = dynamic_cast<OpenAPI*>(root());
-  if (document == nullptr) return nullptr;
-  Tag* const tag = document->findTag(name);
-  if (tag != nullptr) tags_.push_back(tag);
+  Tag* tag = document != nullptr ? document->findTag(name) : nullptr;
+  if (tag == nullptr) tag = undeclaredTag(name);
+  tags_.push_back(tag);
   return tag;
+}
+
+// Operations may name tags the document does not list; the operation owns those, one per name.
+Tag* Operation::undeclaredTag(std::string const& name) {
+  for (auto const& tag : undeclaredTags_) {
+    if (tag->name() == name) return tag.get();
+  }
+  undeclaredTags_.push_back(std::make_unique<Tag>(this, name));
+  return undeclaredTags_.back().get();
 }
 
 bool Operation::hasTag(std::string const& name) const { return findTag(name) != nullptr; }

@@ -79,17 +79,25 @@ class OperationTest : public ::testing::Test {
   Operation* operation;
 };
 
-TEST_F(OperationTest, TagsLinkOnlyDefinedTopLevelTags) {
+// Top-level tags are linked; a name the document does not list gets a tag the operation owns,
+// reused for that name, and the document's tag list stays as it was.
+TEST_F(OperationTest, TagsLinkTopLevelTagsAndKeepUndeclaredNames) {
   Tag* const pets = document.addTag("pets");
-  EXPECT_EQ(operation->addTag("unknown"), nullptr);
-  EXPECT_TRUE(operation->tags().empty());
+  Tag* const unknown = operation->addTag("unknown");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_EQ(unknown->name(), "unknown");
+  EXPECT_EQ(unknown->parent(), operation);
+  EXPECT_EQ(document.findTag("unknown"), nullptr);
+  EXPECT_EQ(document.tags().size(), 1u);
+  EXPECT_EQ(operation->addTag("unknown"), unknown);
   EXPECT_EQ(operation->addTag("pets"), pets);
   EXPECT_EQ(operation->addTag("pets"), pets);
-  EXPECT_EQ(operation->tags().size(), 2u);
-  EXPECT_TRUE(operation->hasTag("pets"));
+  EXPECT_EQ(operation->tags().size(), 4u);
+  EXPECT_TRUE(operation->hasTag("unknown"));
   EXPECT_TRUE(operation->hasTag(pets));
   operation->removeTag(0);
-  EXPECT_EQ(operation->tags().size(), 1u);
+  EXPECT_EQ(operation->tags().size(), 3u);
+  EXPECT_EQ(operation->findTag("unknown"), unknown);
 }
 
 TEST_F(OperationTest, ExternalDocsKeepTheFirstUrl) {

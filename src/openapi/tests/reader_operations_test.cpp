@@ -26,6 +26,7 @@
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/server.h"
+#include "corvane/openapi/tag.h"
 #include "reader_test_support.h"
 
 namespace corvane::openapi {
@@ -70,13 +71,17 @@ TEST(ReadPaths, APathItemThatIsNoObjectStaysEmpty) {
   EXPECT_NE(result->openapi->paths()->item("/a"), nullptr);
 }
 
-TEST(ReadOperations, TagsLinkDeclaredNamesAndSkipTheRestSilently) {
+// Undeclared names are kept too (operation tags need no top-level entry); non-strings and empty
+// names are skipped silently.
+TEST(ReadOperations, TagsLinkDeclaredNamesAndKeepUndeclaredOnes) {
   auto const result = readJson(R"({"tags": [{"name": "pets"}, {"name": "pets"}],
     "paths": {"/p": {"get": {"tags": [1, "", "pets", "undeclared"]}}}})");
   EXPECT_THAT(result->issues, IsEmpty());
   auto const& tags = operationOf(*result)->tags();
-  ASSERT_EQ(tags.size(), 1u);
+  ASSERT_EQ(tags.size(), 2u);
   EXPECT_EQ(tags[0], result->openapi->tags()[0].get());
+  EXPECT_EQ(tags[1]->name(), "undeclared");
+  EXPECT_EQ(result->openapi->tags().size(), 2u);
 }
 
 TEST(ReadOperations, AnEmptySecurityListStopsInheritingAndAnObjectIsAnIssue) {

@@ -281,6 +281,40 @@ TEST(ReadSchemaReferences, AComponentThatIsAnAliasKeepsItsReferenceAsAllOf) {
   EXPECT_EQ(component(*result, "Escaped")->allOf(0), component(*result, "a/b"));
 }
 
+// In 3.1 the keywords next to a nested "$ref" apply too, so they are kept on an alias schema; a
+// bare "$ref" stays a reference, and 3.0 ignores the siblings.
+TEST(ReadSchemaReferences, ANested31ReferenceWithSiblingsKeepsThemOnAnAlias) {
+  char const* const schemas = R"({
+    "Pet": {"properties": {
+      "owner": {"$ref": "#/components/schemas/Owner", "description": "who", "title": "T",
+                "default": {}, "deprecated": true, "x-note": 1},
+      "friend": {"$ref": "#/components/schemas/Owner"}},
+      "anyOf": [{"$ref": "#/components/schemas/Owner", "description": "listed"}]},
+    "Owner": {"type": "object"}})";
+  auto const result = readSchemas(schemas);
+  EXPECT_THAT(result->issues, IsEmpty());
+  Schema const* pet = component(*result, "Pet");
+  Schema const* owner = component(*result, "Owner");
+  Schema const* alias = pet->property("owner");
+  ASSERT_NE(alias, owner);
+  ASSERT_EQ(alias->allOf().size(), 1u);
+  EXPECT_EQ(alias->allOf(0), owner);
+  EXPECT_EQ(alias->description(), "who");
+  EXPECT_EQ(alias->title(), "T");
+  EXPECT_NE(alias->defaultValue(), nullptr);
+  EXPECT_TRUE(alias->deprecated());
+  EXPECT_EQ(alias->extensions().size(), 1u);
+  EXPECT_NE(dynamic_cast<Reference const*>(pet->properties().at("friend").get()), nullptr);
+  EXPECT_EQ(pet->anyOf(0)->description(), "listed");
+  EXPECT_EQ(pet->anyOf(0)->allOf(0), owner);
+
+  auto const older = readSchemas(schemas, "3.0.3");
+  EXPECT_THAT(older->issues, IsEmpty());
+  Schema const* olderPet = component(*older, "Pet");
+  EXPECT_NE(dynamic_cast<Reference const*>(olderPet->properties().at("owner").get()), nullptr);
+  EXPECT_EQ(olderPet->property("owner"), component(*older, "Owner"));
+}
+
 // The stop leaves "Z" unread, so the reference waiting for it stays unresolved and ends detached.
 TEST(ReadSchemaReferences, AStoppedComponentsSectionLeavesNoReferenceToThePlaceholder) {
   auto const result = readSchemas(R"({"A": {"items": {"$ref": "#/components/schemas/Z"},

@@ -112,6 +112,24 @@ TEST(WriterDocument, ChangesAfterReadingFollowTheSourceKeys) {
             R"({"description":"d","termsOfService":"https://terms","title":"t","version":"1"})");
 }
 
+// A rewrite keeps what the reader used to drop: the 3.1 keywords next to a nested "$ref" and
+// operation tags that the document does not list at the top level.
+TEST(WriterDocument, RewriteKeepsReferenceSiblingsAndUndeclaredOperationTags) {
+  auto const result = read(R"({"openapi":"3.1.0","info":{"version":"1","title":"t"},)"
+                           R"("tags":[{"name":"listed"}],)"
+                           R"("paths":{"/p":{"get":{"tags":["listed","free","free"],)"
+                           R"("responses":{"200":{"description":"d"}}}}},)"
+                           R"("components":{"schemas":{"A":{"type":"object","properties":)"
+                           R"({"b":{"$ref":"#/components/schemas/B","description":"kept"},)"
+                           R"("c":{"$ref":"#/components/schemas/B"}}},"B":{"type":"string"}}}})");
+  std::string const written = rewrite(result.get());
+  EXPECT_EQ(compactAt(written, "/paths/~1p/get/tags"), R"(["listed","free","free"])");
+  EXPECT_EQ(compactAt(written, "/tags"), R"([{"name":"listed"}])");
+  EXPECT_EQ(compactAt(written, "/components/schemas/A/properties"),
+            R"({"b":{"description":"kept","allOf":[{"$ref":"#/components/schemas/B"}]},)"
+            R"("c":{"$ref":"#/components/schemas/B"}})");
+}
+
 TEST(WriterReferences, PointerEscapesTheComponentName) {
   OpenAPI model;
   Schema* const target = model.components()->addSchema("a/b~c%20d");

@@ -21,6 +21,13 @@ namespace corvane::openapi {
 
 namespace reader {
 
+// Whether a schema written with "$ref" is only a reference. 3.0 ignores the keywords next to
+// "$ref"; in 3.1 they apply alongside it, so such a schema is read in full (as an alias of the
+// target) to keep them.
+inline bool isPlainSchemaReference(jv::JV const* value, bool siblingsIgnored) {
+  return value->hasProperty("$ref") && (siblingsIgnored || value->size() == 1);
+}
+
 // Runs `step`, placing a model error about a text of the document (an unknown style, location or
 // scheme name) at that text's value.
 template <typename Step>
@@ -130,7 +137,7 @@ Reference* Parser::referenceSchema(std::string const& ref, MakeReference&& makeR
 template <typename MakeInline, typename MakeReference>
 void Parser::readSubSchema(jv::JV const* value, MakeInline&& inlineSchema,
                            MakeReference&& makeReference) {
-  if (value->hasProperty("$ref")) {
+  if (reader::isPlainSchemaReference(value, is30_)) {
     referenceSchema(value->stringPropertyValue("$ref"), makeReference);
     return;
   }

@@ -143,7 +143,7 @@ void Parser::readCookieParameter(jv::JV const* object, Parameter* parameter) {
 
 void Parser::readSchemaOrMediaTypes(jv::JV const* object, Node* owner, SchemaOrMediaType& holder) {
   if (jv::JV const* schema = object->optionalObjectProperty("schema")) {
-    if (schema->hasProperty("$ref")) {
+    if (reader::isPlainSchemaReference(schema, is30_)) {
       referenceSchema(schema->stringPropertyValue("$ref"),
                       [&](Schema* target) { return holder.setSchemaRef(target); });
     } else {

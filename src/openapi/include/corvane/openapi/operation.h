@@ -57,8 +57,8 @@ class Operation : public Node {
   SecurityRequirements const& securityRequirements() const { return securityRequirements_; }
   Servers const& servers() const { return servers_; }
 
-  // Links the document's first top-level tag of that name (again, if already linked); null and no
-  // change when the document has none.
+  // Links the document's first top-level tag of that name (again, if already linked); when the
+  // document has none, a tag of that name that the operation itself owns (not a top-level tag).
   Tag* addTag(std::string const& name);
   bool hasTag(std::string const& name) const;
   bool hasTag(Tag const* tag) const;
@@ -137,8 +137,10 @@ class Operation : public Node {
   Kind* appendParameter(std::string const& name, Parameter::Location location);
   Reference* appendParameterReference(Node* target);
   Reference* storeCallbackReference(std::string const& name, Node* target);
+  Tag* undeclaredTag(std::string const& name);
 
   Tags tags_;
+  std::vector<std::unique_ptr<Tag>> undeclaredTags_;
   std::optional<std::string> summary_;
   std::optional<std::string> description_;
   std::unique_ptr<ExternalDocumentation> externalDocs_;

@@ -1,0 +1,135 @@
+// Runs `corvane diff` on small fixtures and checks outputs, exit statuses and rewritten files.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace {
+
+using corvane::cli_test::readFile;
+using corvane::cli_test::runCli;
+
+namespace fs = std::filesystem;
+
+std::string fixture(std::string const& name) {
+  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "diff" / name).string();
+}
+
+std::string const kBase = fixture("base.json");
+
+TEST(DiffCommand, IdenticalDocuments) {
+  auto const stylish = runCli("diff " + kBase + " " + kBase);
+  EXPECT_EQ(stylish.status, 0);
+  EXPECT_EQ(stylish.output, kBase + "\n");
+
+  auto const status = runCli("diff --report status " + kBase + " " + kBase);
+  EXPECT_EQ(status.status, 0);
+  EXPECT_EQ(status.output, "No changes\n");
+}
+
+TEST(DiffCommand, ChangedTitleIsBreaking) {
+  std::string const dest = fixture("title_changed.json");
+  auto const stylish = runCli("diff " + kBase + " " + dest);
+  EXPECT_EQ(stylish.status, 1);
+  EXPECT_EQ(stylish.output, dest + "\n  1  1  breaking  Metadata changed\n");
+
+  auto const unix = runCli("diff --formatter unix " + kBase + " " + dest);
+  EXPECT_EQ(unix.status, 1);
+  EXPECT_EQ(unix.output, dest + ":1:1: Metadata changed [breaking].\n");
+
+  auto const vs = runCli("diff --formatter visualstudio " + kBase + " " + dest);
+  EXPECT_EQ(vs.status, 1);
+  EXPECT_EQ(vs.output, dest + "(1,1): breaking: Metadata changed.\n");
+}
+
+TEST(DiffCommand, VersionOnlyChangeIsNotBreaking) {
+  EXPECT_EQ(runCli("diff " + kBase + " " + fixture("version_only.json")).status, 0);
+}
+
+TEST(DiffCommand, RemovedPathIsBreakingForEveryReport) {
+  std::string const dest = fixture("removed_path.json");
+  for (char const* report : {"status", "changelog", "detailed"}) {
+    SCOPED_TRACE(report);
+    EXPECT_EQ(runCli(std::string("diff --report ") + report + " " + kBase + " " + dest).status, 1);
+  }
+  auto const status = runCli("diff --report status --formatter json " + kBase + " " + dest);
+  EXPECT_EQ(status.output, "{\n  \"status\": \"breaking\"\n}\n");
+}
+
+TEST(DiffCommand, AddedPath) {
+  auto const result = runCli("diff " + kBase + " " + fixture("added_path.json"));
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.output.find("Added operation GET /owners"), std::string::npos) << result.output;
+}
+
+TEST(DiffCommand, UnknownFormatterIsRefusedByTheParser) {
+  auto const result = runCli("diff --formatter text " + kBase + " " + kBase + " 2>&1");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output.find("No changes"), std::string::npos);
+}
+
+TEST(DiffCommand, RejectedDocumentIsAnError) {
+  std::string const bad = fixture("rejected.json");
+  auto const result = runCli("diff " + kBase + " " + bad);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(
+      result.output.rfind(
+          "Invalid OpenAPI document " + bad + ":\nA string value is expected for 'title'.", 0),
+      0u)
+      << result.output;
+}
+
+class DiffUpdateVersion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("corvane_diff_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string copy(std::string const& name) {
+    fs::path const target = dir_ / name;
+    fs::copy_file(fixture(name), target);
+    return target.string();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DiffUpdateVersion, BreakingChangeRaisesMajor) {
+  std::string const dest = copy("title_changed.json");
+  auto const result = runCli("diff --update-version " + kBase + " " + dest, dir_);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, "");
+  EXPECT_NE(readFile(dest).find("\"version\": \"2.0.0\""), std::string::npos) << readFile(dest);
+}
+
+TEST_F(DiffUpdateVersion, NoChangeLeavesTheFileUntouched) {
+  std::string const dest = copy("base.json");
+  auto const before = fs::last_write_time(dest);
+  std::string const text = readFile(dest);
+  auto const result = runCli("diff --update-version " + kBase + " " + dest, dir_);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(readFile(dest), text);
+  EXPECT_EQ(fs::last_write_time(dest), before);
+}
+
+TEST_F(DiffUpdateVersion, InvalidVersionIsRefused) {
+  std::string const dest = copy("latest.json");
+  std::string const text = readFile(dest);
+  auto const result = runCli("diff --update-version " + kBase + " " + dest, dir_);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("semver::version::from_string invalid version."), std::string::npos)
+      << result.output;
+  EXPECT_EQ(readFile(dest), text);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "corvane/openapi_diff/differ.h"
+
+#include <ostream>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+#include "corvane/openapi/info.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi_diff/configuration.h"
+#include "corvane/openapi_diff/context.h"
+#include "corvane/openapi_diff/diffs/openapi_diff.h"
+#include "corvane/openapi_diff/formatters/factory.h"
+#include "corvane/openapi_diff/report.h"
+#include "corvane/openapi_diff/reports/factory.h"
+#include "corvane/openapi_diff/version_bump.h"
+#include "corvane/telemetry/telemetry.h"
+
+namespace corvane::openapi_diff {
+namespace {
+
+constexpr char kDefaultReport[] = "changelog";
+constexpr char kDefaultFormatter[] = "stylish";
+
+VersionChange versionChangeFor(ChangeSeverity severity) {
+  switch (severity) {
+    case ChangeSeverity::non_functional:
+      return VersionChange::patch;
+    case ChangeSeverity::non_breaking:
+      return VersionChange::minor;
+    case ChangeSeverity::breaking:
+      return VersionChange::major;
+    case ChangeSeverity::none:
+      break;
+  }
+  unreachable("Unexpected change severity", "src/openapi_diff/src/differ", __LINE__);
+}
+
+}  // namespace
+
+struct Differ::Impl {
+  explicit Impl(std::ostream& output) : out(output) {}
+
+  // The default changelog report and stylish formatter are made when first needed, so a differ
+  // that is told its report up front never builds the default one.
+  Report& currentReport() {
+    if (!report) report = createReport(kDefaultReport);
+    return *report;
+  }
+  Formatter& currentFormatter() {
+    if (!formatter) formatter = createFormatter(kDefaultReport, kDefaultFormatter, out);
+    return *formatter;
+  }
+
+  std::ostream& out;
+  bool updateVersion = false;
+  Configuration config;
+  std::unique_ptr<Report> report;
+  std::unique_ptr<Formatter> formatter;
+};
+
+Differ::Differ(std::ostream& out) : impl_(std::make_unique<Impl>(out)) {}
+
+Differ::~Differ() = default;
+
+void Differ::setConfig(jv::JV const* rules) {
+  if (rules == nullptr) return;
+  impl_->config.fromJV(rules);
+}
+
+void Differ::setDefaultConfig() {
+  jv::JVDoc doc;
+  doc.setRoot(jv::JV::Type::Object);
+  doc.root()->setArrayProperty("extends")->addString("recommended");
+  impl_->config.fromJV(doc.root());
+}
+
+void Differ::setUpdateVersion(bool updateVersion) { impl_->updateVersion = updateVersion; }
+
+void Differ::setReport(std::string const& report) { impl_->report = createReport(report); }
+
+void Differ::setFormatter(std::string const& report, std::string const& formatter) {
+  impl_->formatter = createFormatter(report, formatter, impl_->out);
+}
+
+std::uint64_t Differ::process(openapi::OpenAPIReadResult const* source,
+                              openapi::OpenAPIReadResult const* dest) {
+  Report& report = impl_->currentReport();
+  Context context(impl_->config, &report);
+  context.setSource(source);
+  context.setDest(dest);
+  {
+    auto const span = telemetry::getSpanScope("process");
+    OpenAPIDiff(nullptr).process(source->openapi.get(), dest->openapi.get(), context);
+  }
+
+  VersionChange applied = VersionChange::none;
+  if (!impl_->updateVersion) {
+    auto const span = telemetry::getSpanScope("format");
+    impl_->currentFormatter().format(report);
+  } else {
+    if (report.maxSeverity == ChangeSeverity::none) return 0;
+    applied = versionChangeFor(report.maxSeverity);
+    auto const span = telemetry::getSpanScope("bump_version");
+    openapi::Info* destInfo = dest->openapi->info();
+    std::string version =
+        bumpVersionIfNeeded(source->openapi->info()->version(), applied, destInfo->version());
+    destInfo->setVersion(version);
+  }
+  return (static_cast<std::uint64_t>(applied) << 32) |
+         static_cast<std::uint32_t>(report.maxSeverity);
+}
+
+}  // namespace corvane::openapi_diff

@@ -1,0 +1,8 @@
+#include "corvane/openapi_diff/formatter.h"
+
+namespace corvane::openapi_diff {
+
+Formatter::~Formatter() = default;
+BasicFormatter::~BasicFormatter() = default;
+
+}  // namespace corvane::openapi_diff

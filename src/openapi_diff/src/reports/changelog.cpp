@@ -1,0 +1,245 @@
+#include "corvane/openapi_diff/reports/changelog.h"
+
+#include <utility>
+
+#include "corvane/foundation/assert.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/parameter.h"
+#include "corvane/openapi/server.h"
+
+namespace corvane::openapi_diff {
+
+namespace {
+
+constexpr char const* kSourceFile = "src/openapi_diff/src/reports/changelog";
+
+std::string const& serverUrlAt(Change const& change) {
+  auto const* document = static_cast<openapi::OpenAPI const*>(change.node);
+  return document->servers().at(change.index)->url();
+}
+
+bool isOutsidePaths(ConfigKey key) {
+  return key == ConfigKey::openapi_webhooks || key == ConfigKey::components_pathItems ||
+         key == ConfigKey::components_callbacks;
+}
+
+}  // namespace
+
+bool ChangelogReport::Metadata::empty() const {
+  return !(title || summary || description || termsOfService || contact || license);
+}
+
+ChangelogReport::Operation::Operation(std::string operationUrl, std::string operationMethod,
+                                      ChangeSeverity changeSeverity, Pos const& position)
+    : url(std::move(operationUrl)),
+      method(std::move(operationMethod)),
+      severity(changeSeverity),
+      pos(position) {}
+
+ChangelogReport::Parameter::Parameter(std::string parameterName, std::string parameterLocation,
+                                      ChangeSeverity changeSeverity)
+    : name(std::move(parameterName)),
+      location(std::move(parameterLocation)),
+      severity(changeSeverity) {}
+
+ChangelogReport::ModifiedParameter::ModifiedParameter(std::string parameterName,
+                                                      std::string parameterLocation,
+                                                      ChangeSeverity changeSeverity)
+    : name(std::move(parameterName)),
+      location(std::move(parameterLocation)),
+      severity(changeSeverity) {}
+
+ChangelogReport::ModifiedOperation::ModifiedOperation(std::string operationUrl,
+                                                      std::string operationMethod,
+                                                      ChangeSeverity changeSeverity,
+                                                      Pos const& position)
+    : url(std::move(operationUrl)),
+      method(std::move(operationMethod)),
+      severity(changeSeverity),
+      pos(position) {}
+
+ChangelogReport::ChangelogReport() = default;
+
+ChangelogReport::~ChangelogReport() = default;
+
+void ChangelogReport::add(Change const& change) {
+  recorded = false;
+  processMetadataChange(change);
+  processServerListChange(change);
+  processOperationChange(change);
+  if (recorded) updateStats(change.severity);
+}
+
+void ChangelogReport::processMetadataChange(Change const& change) {
+  switch (change.configKey) {
+    case ConfigKey::openapi_info:
+      metadata.severity = change.severity;
+      recorded = true;
+      return;
+    case ConfigKey::info_title:
+      metadata.title = true;
+      break;
+    case ConfigKey::info_summary:
+      metadata.summary = true;
+      break;
+    case ConfigKey::info_description:
+      metadata.description = true;
+      break;
+    case ConfigKey::info_termsOfService:
+      metadata.termsOfService = true;
+      break;
+    case ConfigKey::info_contact:
+      metadata.contact = true;
+      break;
+    case ConfigKey::info_license:
+      metadata.license = true;
+      break;
+    default:
+      return;
+  }
+  recorded = true;
+  if (change.severity > metadata.severity) metadata.severity = change.severity;
+}
+
+void ChangelogReport::processServerListChange(Change const& change) {
+  if (change.configKey == ConfigKey::openapi_servers) {
+    switch (change.type) {
+      case ChangeType::element_added:
+        addedServers.push_back(serverUrlAt(change));
+        break;
+      case ChangeType::element_removed:
+        serverRemoval = change;
+        break;
+      case ChangeType::element_modified:
+        modifiedServers.push_back(serverUrlAt(change));
+        break;
+      default:
+        unreachable("Not implemented yet", kSourceFile, __LINE__);
+    }
+    recorded = true;
+    return;
+  }
+  if (change.configKey == ConfigKey::server_url && change.type == ChangeType::property_removed &&
+      serverRemoval.has_value()) {
+    removedServers.push_back(static_cast<openapi::Server const*>(change.node)->url());
+    // Consumed: server URLs removed later in path items or operations are not document servers.
+    serverRemoval.reset();
+  }
+}
+
+bool ChangelogReport::belongsToCurrentPath(Change const& change) {
+  if (!currentPath.has_value()) return false;
+  if (currentPathItem_ == nullptr) currentPathItem_ = change.node;
+  return currentPathItem_ == change.node;
+}
+
+void ChangelogReport::processOperationChange(Change const& change) {
+  if (isOutsidePaths(change.configKey)) {
+    currentPath.reset();
+    currentPathItem_ = nullptr;
+    detailsOpen_ = false;
+    operationOpen_ = false;
+    return;
+  }
+  if (change.configKey == ConfigKey::paths) {
+    if (!isKeyType(change.type)) unreachable("Not implemented yet", kSourceFile, __LINE__);
+    currentPath = change;
+    currentPathItem_ = nullptr;
+    detailsOpen_ = false;
+    operationOpen_ = false;
+    return;
+  }
+  if (change.configKey == ConfigKey::pathItem_operations) {
+    if (!isKeyType(change.type)) unreachable("Not implemented yet", kSourceFile, __LINE__);
+    detailsOpen_ = false;
+    operationOpen_ = belongsToCurrentPath(change);
+    if (!operationOpen_) return;
+    currentOperation = change;
+    Operation entry(currentPath->name, change.name, currentPath->severity, change.pos);
+    if (change.type == ChangeType::key_added) {
+      addedOperations.push_back(std::move(entry));
+    } else if (change.type == ChangeType::key_removed) {
+      removedOperations.push_back(std::move(entry));
+    } else {
+      modifiedOperations.emplace_back(std::move(entry.url), std::move(entry.method), entry.severity,
+                                      entry.pos);
+      detailsOpen_ = true;
+    }
+    recorded = true;
+    return;
+  }
+  if (change.configKey == ConfigKey::operation_deprecated) {
+    if (!operationOpen_) return;
+    if (static_cast<openapi::Operation const*>(change.node)->deprecated()) {
+      deprecatedOperations.emplace_back(currentPath->name, currentOperation->name, change.severity,
+                                        change.pos);
+      recorded = true;
+    }
+    return;
+  }
+  if (detailsOpen_ && !modifiedOperations.empty())
+    fileModifiedOperationDetail(change, modifiedOperations.back());
+}
+
+void ChangelogReport::fileModifiedOperationDetail(Change const& change,
+                                                  ModifiedOperation& operation) {
+  if (isPropertyType(change.type)) {
+    if (change.configKey == ConfigKey::operation_summary) operation.summary = true;
+    if (change.configKey == ConfigKey::operation_description) operation.description = true;
+    if (change.configKey == ConfigKey::operation_operationId) operation.operationId = true;
+    if (change.configKey == ConfigKey::operation_requestBody) operation.requestBody = 1;
+  }
+  fileParameterChange(change, operation);
+  if (change.configKey == ConfigKey::responses) {
+    if (change.type == ChangeType::key_added) operation.addedResponses.push_back(change.name);
+    if (change.type == ChangeType::key_removed) operation.removedResponses.push_back(change.name);
+    if (change.type == ChangeType::key_modified) operation.modifiedResponses.push_back(change.name);
+  }
+  if (change.configKey == ConfigKey::securityRequirement) {
+    // The counters wrap at 256 on purpose: readers only ask whether any changed.
+    if (change.type == ChangeType::element_added) ++operation.securityAdded;
+    if (change.type == ChangeType::element_removed) ++operation.securityRemoved;
+    if (change.type == ChangeType::element_modified) ++operation.securityModified;
+  }
+}
+
+void ChangelogReport::fileParameterChange(Change const& change, ModifiedOperation& operation) {
+  if (change.configKey == ConfigKey::operation_parameters) {
+    if (change.type == ChangeType::element_removed) {
+      pendingParameterRemoval = change;
+      return;
+    }
+    if (change.type != ChangeType::element_added && change.type != ChangeType::element_modified)
+      return;
+    auto const* parameter =
+        static_cast<openapi::Operation const*>(change.node)->parameter(change.index);
+    std::string location = openapi::parameterLocationToString(parameter->location());
+    if (change.type == ChangeType::element_added) {
+      operation.addedParameters.emplace_back(parameter->name(), std::move(location),
+                                             change.severity);
+    } else {
+      operation.modifiedParameters.emplace_back(parameter->name(), std::move(location),
+                                                change.severity);
+    }
+    return;
+  }
+  if (!pendingParameterRemoval.has_value()) return;
+  if (change.configKey == ConfigKey::parameter_name) {
+    pendingParameterName = static_cast<openapi::Parameter const*>(change.node)->name();
+  } else if (change.configKey == ConfigKey::parameter_in) {
+    pendingParameterLocation = openapi::parameterLocationToString(
+        static_cast<openapi::Parameter const*>(change.node)->location());
+  } else {
+    return;
+  }
+  if (pendingParameterName.has_value() && pendingParameterLocation.has_value()) {
+    operation.removedParameters.emplace_back(*pendingParameterName, *pendingParameterLocation,
+                                             pendingParameterRemoval->severity);
+    pendingParameterRemoval.reset();
+    pendingParameterName.reset();
+    pendingParameterLocation.reset();
+  }
+}
+
+}  // namespace corvane::openapi_diff
