@@ -15,6 +15,7 @@
 #include "corvane/openapi/schema_dialect.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/xml.h"
+#include "writer/schema_keywords.h"
 
 namespace corvane::openapi {
 namespace {
@@ -34,34 +35,9 @@ constexpr std::array<SchemaSlot, 4> kSchemaSlots{{
     {"not", &Schema::notSchema},
 }};
 
-using ListAccessor = SchemaPlaceList const& (Schema::*)() const;
-
-struct SchemaList {
-  char const* key;
-  ListAccessor list;
-};
-
-constexpr std::array<SchemaList, 4> kSchemaLists{{
-    {"prefixItems", &Schema::prefixItems},
-    {"allOf", &Schema::allOf},
-    {"oneOf", &Schema::oneOf},
-    {"anyOf", &Schema::anyOf},
-}};
-
-void writeExclusiveBound(ExclusiveBound const& bound, jv::JV* object, std::string const& key) {
-  switch (bound.index()) {
-    case 0:
-      return;
-    case 1:
-      object->setBoolProperty(key, std::get<bool>(bound));
-      return;
-    case 2:
-      object->setNumberProperty(key, std::get<number::Number>(bound));
-      return;
-    default:
-      corvane::unreachable("Unknown index", "src/openapi/src/writer", __LINE__);
-  }
-}
+using writer::kSchemaLists;
+using writer::SchemaList;
+using writer::writeExclusiveBound;
 
 // The schema behind a place; null for a Reference whose target is gone.
 Schema const* placeSchema(SchemaPlace const& place) { return place->resolveNodeAs<Schema>(); }

@@ -19,6 +19,7 @@
 #include "corvane/openapi/schema_or_media_type.h"
 #include "corvane/openapi/writer.h"
 #include "corvane/openapi/xml.h"
+#include "writer/schema_keywords.h"
 #include "writer/write_slot.h"
 
 namespace corvane::openapi {
@@ -46,34 +47,9 @@ constexpr std::array<SchemaSlot, 12> kSchemaSlots{{
     {"else", &Schema::elseSchemaNode},
 }};
 
-using ListAccessor = SchemaPlaceList const& (Schema::*)() const;
-
-struct SchemaList {
-  char const* key;
-  ListAccessor list;
-};
-
-constexpr std::array<SchemaList, 4> kSchemaLists{{
-    {"prefixItems", &Schema::prefixItems},
-    {"allOf", &Schema::allOf},
-    {"oneOf", &Schema::oneOf},
-    {"anyOf", &Schema::anyOf},
-}};
-
-void writeExclusiveBound(ExclusiveBound const& bound, jv::JV* object, std::string const& key) {
-  switch (bound.index()) {
-    case 0:
-      return;
-    case 1:
-      object->setBoolProperty(key, std::get<bool>(bound));
-      return;
-    case 2:
-      object->setNumberProperty(key, std::get<number::Number>(bound));
-      return;
-    default:
-      corvane::unreachable("Unknown index", "src/openapi/src/writer", __LINE__);
-  }
-}
+using writer::kSchemaLists;
+using writer::SchemaList;
+using writer::writeExclusiveBound;
 
 void setTypeNames(SchemaTypeSet const& types, jv::JV* object) {
   if (types.empty()) return;
