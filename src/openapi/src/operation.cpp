@@ -64,6 +64,15 @@ Tag* Operation::undeclaredTag(std::string const& name) {
   return undeclaredTags_.back().get();
 }
 
+Operation::Tags Operation::declaredTags() const {
+  Tags declared;
+  for (Tag* tag : tags_) {
+    // Undeclared tags are owned by the operation itself; declared ones by the document.
+    if (tag->parent() != this) declared.push_back(tag);
+  }
+  return declared;
+}
+
 bool Operation::hasTag(std::string const& name) const { return findTag(name) != nullptr; }
 
 bool Operation::hasTag(Tag const* tag) const {

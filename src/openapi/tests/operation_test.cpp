@@ -93,6 +93,7 @@ TEST_F(OperationTest, TagsLinkTopLevelTagsAndKeepUndeclaredNames) {
   EXPECT_EQ(operation->addTag("pets"), pets);
   EXPECT_EQ(operation->addTag("pets"), pets);
   EXPECT_EQ(operation->tags().size(), 4u);
+  EXPECT_EQ(operation->declaredTags(), (Operation::Tags{pets, pets}));
   EXPECT_TRUE(operation->hasTag("unknown"));
   EXPECT_TRUE(operation->hasTag(pets));
   operation->removeTag(0);

@@ -40,7 +40,11 @@ class Operation : public Node {
   // Announces OperationRemovedEvent first, while the operation and its owners are whole.
   ~Operation() override;
 
+  // Every tag name the operation gives, declared at the top level or not: what a rewrite keeps.
   Tags const& tags() const { return tags_; }
+  // Only the tags linked to a top-level tag, in the operation's order: what lint, diff and the
+  // generators mean by an operation's tags.
+  Tags declaredTags() const;
   std::optional<std::string> const& summary() const { return summary_; }
   std::optional<std::string> const& description() const { return description_; }
   ExternalDocumentation const* externalDocs() const { return externalDocs_.get(); }
