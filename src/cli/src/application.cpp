@@ -4,10 +4,11 @@
 #include <string>
 
 #include "corvane/cli/commands/credits.h"
+#include "corvane/cli/commands/diff.h"
 #include "corvane/cli/commands/format.h"
+#include "corvane/cli/commands/generate.h"
 #include "corvane/cli/commands/i18n.h"
 #include "corvane/cli/commands/license.h"
-#include "corvane/cli/commands/diff.h"
 #include "corvane/cli/commands/lint.h"
 #include "corvane/cli/commands/server.h"
 #include "corvane/telemetry/telemetry.h"
@@ -38,6 +39,7 @@ void Application::setUp() {
   commands.push_back(std::make_unique<LicenseCommand>());
   commands.push_back(std::make_unique<LintCommand>());
   commands.push_back(std::make_unique<DiffCommand>());
+  commands.push_back(std::make_unique<GenerateCommand>());
   commands.push_back(std::make_unique<I18NCommand>());
   commands.push_back(std::make_unique<ServerCommand>());
   for (auto const& command : commands) command->setUp(program);
