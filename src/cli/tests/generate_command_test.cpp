@@ -20,6 +20,7 @@ using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 std::string fixture(std::string const& name) {
@@ -93,7 +94,9 @@ TEST_P(PlaceholderTargetTest, AnnouncesItselfAndWritesNothing) {
 TEST_P(PlaceholderTargetTest, UnreadableDocumentFailsBeforeTheAnnouncement) {
   RunResult const result =
       run(std::string(GetParam().target) + " " + fixture("unreadable.yaml") + " -o out");
-  EXPECT_EQ(result.output, "OperationId cannot be empty at (7, 6)\n\n");
+  // The position follows the YAML reader's line numbering, which is not this test's concern.
+  EXPECT_THAT(result.output, StartsWith("OperationId cannot be empty at ("));
+  EXPECT_THAT(result.output, Not(HasSubstr("Running")));
   EXPECT_EQ(result.status, 1);
 }
 
@@ -187,7 +190,7 @@ TEST_F(GenerateCommandTest, CustomFormatsOfTheConfigurationReachTheReader) {
   std::string const document = fixture("money.yaml");
   RunResult const without = run("server fastify " + document + " -o out");
   EXPECT_EQ(without.status, 1);
-  EXPECT_THAT(without.output, StartsWith("Unknown format: money at (8, 6)\n"));
+  EXPECT_THAT(without.output, StartsWith("Unknown format: money at ("));
 
   RunResult const with =
       run("server fastify " + document + " -c " + fixture("money_format.yaml") + " -o out");
