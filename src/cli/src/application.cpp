@@ -32,8 +32,7 @@ Application::~Application() {
 
 void Application::setUp() {
   std::ios_base::sync_with_stdio(false);
-  // The fixed order: credits, format, license, lint, diff, generate, i18n, server. Commands whose
-  // modules have not landed yet are left out and take their place when they do.
+  // The fixed order, which is also the order the help lists them in.
   commands.push_back(std::make_unique<CreditsCommand>());
   commands.push_back(std::make_unique<FormatCommand>());
   commands.push_back(std::make_unique<LicenseCommand>());
