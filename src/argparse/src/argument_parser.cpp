@@ -106,10 +106,11 @@ void ArgumentParser::add_description(std::string description) {
 }
 
 void ArgumentParser::add_subparser(ArgumentParser& parser) {
-  if (!subparsers_.emplace(parser.name_, &parser).second) {
+  if (findSubparser(parser.name_) != nullptr) {
     throw std::logic_error(
         fmt::format("Subcommand '{}' is added twice to '{}'.", parser.name_, name_));
   }
+  subparsers_.push_back(&parser);
   parser.parent_ = this;
 }
 
@@ -130,10 +131,10 @@ void ArgumentParser::parseTokens(std::vector<std::string> const& tokens, std::si
       walk.advance();
     } else if (!walk.optionsEnded && looksLikeOption(token)) {
       handleOption(walk);
-    } else if (auto const sub = subparsers_.find(token); sub != subparsers_.end()) {
+    } else if (ArgumentParser* const sub = findSubparser(token); sub != nullptr) {
       // Everything after a subcommand's name belongs to that subcommand.
-      usedSubparser_ = sub->second;
-      sub->second->parseTokens(tokens, walk.position() + 1);
+      usedSubparser_ = sub;
+      sub->parseTokens(tokens, walk.position() + 1);
       break;
     } else {
       handleWord(walk);
@@ -222,14 +223,21 @@ void ArgumentParser::validate() const {
 std::string ArgumentParser::suggestSubcommand(std::string const& word) const {
   std::string const* closest = nullptr;
   std::size_t closestDistance = 0;
-  for (auto const& [name, parser] : subparsers_) {
-    std::size_t const distance = editDistance(word, name);
+  for (ArgumentParser const* parser : subparsers_) {
+    std::size_t const distance = editDistance(word, parser->name_);
     if (closest == nullptr || distance < closestDistance) {
-      closest = &name;
+      closest = &parser->name_;
       closestDistance = distance;
     }
   }
   return *closest;
+}
+
+ArgumentParser* ArgumentParser::findSubparser(std::string_view name) const {
+  for (ArgumentParser* parser : subparsers_) {
+    if (parser->name_ == name) return parser;
+  }
+  return nullptr;
 }
 
 Argument* ArgumentParser::findOption(std::string_view name) const {
@@ -265,7 +273,9 @@ std::string ArgumentParser::usage() const {
   for (auto const& argument : arguments_) text += " " + argument->usageToken();
   if (!subparsers_.empty()) {
     std::string names;
-    for (auto const& [name, parser] : subparsers_) names += (names.empty() ? "" : ",") + name;
+    for (ArgumentParser const* parser : subparsers_) {
+      names += (names.empty() ? "" : ",") + parser->name_;
+    }
     text += " {" + names + "}";
   }
   return text;
@@ -297,8 +307,8 @@ std::string ArgumentParser::help() const {
   }
   if (!subparsers_.empty()) {
     text += "\nSubcommands:\n";
-    for (auto const& [name, parser] : subparsers_) {
-      text += "  " + padRight(name, width - 2) + " " + parser->description() + "\n";
+    for (ArgumentParser const* parser : subparsers_) {
+      text += "  " + padRight(parser->name_, width - 2) + " " + parser->description() + "\n";
     }
   }
   return text;

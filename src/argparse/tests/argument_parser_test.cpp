@@ -74,7 +74,7 @@ class Program {
   ArgumentParser html{"html", "1.0", false, output};
 };
 
-TEST(ArgumentParserHelp, RootListsOptionsAndSubcommandsInNameOrder) {
+TEST(ArgumentParserHelp, RootListsOptionsAndSubcommandsInTheOrderTheyWereAdded) {
   ArgumentParser root("corvane", "0.8.0");
   ArgumentParser server("server"), credits("credits"), license("license");
   server.add_description("Starts mock server.");
@@ -84,16 +84,16 @@ TEST(ArgumentParserHelp, RootListsOptionsAndSubcommandsInNameOrder) {
   root.add_subparser(credits);
   root.add_subparser(license);
   EXPECT_EQ(root.help(),
-            "Usage: corvane [--help] [--version] {credits,license,server}\n"
+            "Usage: corvane [--help] [--version] {server,credits,license}\n"
             "\n"
             "Optional arguments:\n"
             "  -h, --help     shows help message and exits \n"
             "  -v, --version  prints version information and exits \n"
             "\n"
             "Subcommands:\n"
+            "  server        Starts mock server.\n"
             "  credits       Show credits.\n"
-            "  license       Show licenses.\n"
-            "  server        Starts mock server.\n");
+            "  license       Show licenses.\n");
 }
 
 TEST(ArgumentParserHelp, CommandShowsItsPathDescriptionAndOptions) {

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "corvane/cli/commands/credits.h"
+#include "corvane/cli/commands/diff.h"
 #include "corvane/cli/commands/format.h"
+#include "corvane/cli/commands/generate.h"
 #include "corvane/cli/commands/i18n.h"
 #include "corvane/cli/commands/license.h"
-#include "corvane/cli/commands/diff.h"
 #include "corvane/cli/commands/lint.h"
 #include "corvane/cli/commands/server.h"
 #include "corvane/telemetry/telemetry.h"
@@ -31,13 +32,13 @@ Application::~Application() {
 
 void Application::setUp() {
   std::ios_base::sync_with_stdio(false);
-  // The fixed order: credits, format, license, lint, diff, generate, i18n, server. Commands whose
-  // modules have not landed yet are left out and take their place when they do.
+  // The fixed order, which is also the order the help lists them in.
   commands.push_back(std::make_unique<CreditsCommand>());
   commands.push_back(std::make_unique<FormatCommand>());
   commands.push_back(std::make_unique<LicenseCommand>());
   commands.push_back(std::make_unique<LintCommand>());
   commands.push_back(std::make_unique<DiffCommand>());
+  commands.push_back(std::make_unique<GenerateCommand>());
   commands.push_back(std::make_unique<I18NCommand>());
   commands.push_back(std::make_unique<ServerCommand>());
   for (auto const& command : commands) command->setUp(program);

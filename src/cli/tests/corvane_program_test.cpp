@@ -93,13 +93,15 @@ std::vector<std::string> registeredCommands(std::string const& help) {
   return names;
 }
 
-TEST(CorvaneProgram, RootHelpListsOptionsAndCommandsInNameOrder) {
+TEST(CorvaneProgram, RootHelpListsOptionsAndCommandsInTheirFixedOrder) {
+  std::vector<std::string> const fixedOrder = {"credits", "format",   "license", "lint",
+                                               "diff",    "generate", "i18n",    "server"};
   for (auto const* option : {"--help", "-h"}) {
     SCOPED_TRACE(option);
     RunResult const result = runCli(option);
     EXPECT_EQ(result.status, 0);
     auto const commands = registeredCommands(result.output);
-    EXPECT_TRUE(std::is_sorted(commands.begin(), commands.end()));
+    EXPECT_EQ(commands, fixedOrder);
     std::string expected = "Usage: corvane [--help] [--version] {";
     for (auto const& name : commands) expected += (name == commands.front() ? "" : ",") + name;
     expected +=
@@ -126,6 +128,9 @@ TEST(CorvaneProgram, RootHelpListsOptionsAndCommandsInNameOrder) {
                 HasSubstr("\n  license       Show licenses of 3rd party libraries used in this "
                           "project.\n"));
     EXPECT_THAT(result.output, HasSubstr("\n  server        Starts mock server.\n"));
+    EXPECT_THAT(result.output,
+                HasSubstr("\n  generate      Generate code and documentation from an "
+                          "OpenAPI file.\n"));
   }
 }
 

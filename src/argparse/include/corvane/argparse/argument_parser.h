@@ -79,6 +79,7 @@ class ArgumentParser {
   void writeAndMaybeExit(std::string const& text) const;
   void validate() const;
   std::string suggestSubcommand(std::string const& word) const;
+  ArgumentParser* findSubparser(std::string_view name) const;
   std::size_t nameColumnWidth() const;
 
   std::string name_;
@@ -91,8 +92,9 @@ class ArgumentParser {
   std::map<std::string, Argument*, std::less<>> byName_;
   std::vector<Argument*> positionals_;
   std::size_t nextPositional_ = 0;
-  // Sorted by name: the usage line and the help list subcommands in name order.
-  std::map<std::string, ArgumentParser*, std::less<>> subparsers_;
+  // In the order they were added: the usage line and the help list them so, which lets a command
+  // present its subcommands in a meaningful order rather than alphabetically.
+  std::vector<ArgumentParser*> subparsers_;
   ArgumentParser const* usedSubparser_ = nullptr;
   Argument* helpArgument_ = nullptr;
   Argument* versionArgument_ = nullptr;

@@ -1,0 +1,252 @@
+// Runs `corvane generate` in a folder of its own per test and checks what a user sees: the output,
+// the exit status, and that nothing was written where nothing should be.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cli_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using corvane::cli_test::readFile;
+using corvane::cli_test::runCli;
+using corvane::cli_test::RunResult;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+std::string fixture(std::string const& name) {
+  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "generate" / name).string();
+}
+
+class GenerateCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "corvane-generate-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(dir_, error);
+  }
+
+  RunResult run(std::string const& arguments) const {
+    return runCli("generate " + arguments, dir_);
+  }
+  // Everything the run left in the folder besides its trace file.
+  bool wroteNothing() const {
+    for (auto const& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().filename() != ".corvane.telemetry") return false;
+    }
+    return true;
+  }
+
+  fs::path dir_;
+};
+
+struct PlaceholderCase {
+  char const* target;
+  char const* line;
+};
+
+// The lines are matched by scripts: spelled exactly so, "Pluin" included.
+PlaceholderCase const kPlaceholderCases[] = {
+    {"doc markdown", "Running DocMarkdownPlugin"},
+    {"client cpp", "Running ClientCPPPlugin"},
+    {"client python", "Running ClientPythonPluin"},
+    {"client swift", "Running ClientSwiftPlugin"},
+    {"client kotlin", "Running ClientKotlinPlugin"},
+    {"client elixir", "Running ClientElixirPlugin"},
+    {"client rust", "Running ClientRustPlugin"},
+    {"mock miragejs", "Running MockMirageJS plugin"},
+    {"mock msw", "Running MockMSW plugin"},
+    {"server cpp", "Running ServerCPPPlugin"},
+    {"server fastapi", "Running ServerFastAPIPlugin"},
+    {"server fastify", "Running ServerFastifyPlugin"},
+    {"server csharp", "Running ServerCSharpPlugin"},
+    {"server elixir", "Running ServerElixirPlugin"},
+    {"server rust", "Running ServerRustPlugin"},
+    {"server rails", "Running ServerRailsPlugin"},
+    {"server go", "Running ServerGoPlugin"},
+    {"server php", "Running ServerPHPPlugin"},
+};
+
+class PlaceholderTargetTest : public GenerateCommandTest,
+                              public ::testing::WithParamInterface<PlaceholderCase> {};
+
+TEST_P(PlaceholderTargetTest, AnnouncesItselfAndWritesNothing) {
+  RunResult const result =
+      run(std::string(GetParam().target) + " " + fixture("pets.yaml") + " -o out");
+  EXPECT_EQ(result.output, std::string(GetParam().line) + "\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(wroteNothing());
+}
+
+TEST_P(PlaceholderTargetTest, UnreadableDocumentFailsBeforeTheAnnouncement) {
+  RunResult const result =
+      run(std::string(GetParam().target) + " " + fixture("unreadable.yaml") + " -o out");
+  // The position follows the YAML reader's line numbering, which is not this test's concern.
+  EXPECT_THAT(result.output, StartsWith("OperationId cannot be empty at ("));
+  EXPECT_THAT(result.output, Not(HasSubstr("Running")));
+  EXPECT_EQ(result.status, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PlaceholderTargetTest, ::testing::ValuesIn(kPlaceholderCases),
+                         [](auto const& paramInfo) {
+                           std::string name = paramInfo.param.target;
+                           name[name.find(' ')] = '_';
+                           return name;
+                         });
+
+TEST_F(GenerateCommandTest, PlaceholderRunsThePhasesInItsTrace) {
+  ASSERT_EQ(run("mock msw " + fixture("pets.yaml") + " -o out").status, 0);
+  std::string const trace = readFile(dir_ / ".corvane.telemetry");
+  for (auto const* span : {"cli_command_generate", "config", "read", "run", "configureSelf",
+                           "configureParts", "collectData", "generateCode"}) {
+    EXPECT_THAT(trace, HasSubstr(span));
+  }
+}
+
+struct CommandLineCase {
+  char const* name;
+  char const* arguments;
+  int status;
+  char const* output;
+};
+
+CommandLineCase const kCommandLineCases[] = {
+    {"CommandVersion", "--version", 0, "1.0\n"},
+    {"TargetVersion", "doc markdown --version", 0, "1.0\n"},
+    {"GroupVersion", "server -v", 0, "1.0\n"},
+    {"MissingOutputNamesTheOption", "client python pets.yaml", 1,
+     "No value provided for '--output'.\n"},
+    {"UnknownTargetSuggestsTheClosest", "client pyton pets.yaml -o out", 1,
+     "Failed to parse 'pyton', did you mean 'python'\n"},
+    {"ConfigOnATargetWithoutOne", "client python pets.yaml -c config.yaml -o out", 1,
+     "Unknown argument: -c\n"},
+};
+
+class GenerateCommandLineTest : public GenerateCommandTest,
+                                public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(GenerateCommandLineTest, PrintsAndExitsWithStatus) {
+  RunResult const result = run(GetParam().arguments);
+  EXPECT_EQ(result.output, GetParam().output);
+  EXPECT_EQ(result.status, GetParam().status);
+  EXPECT_TRUE(wroteNothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, GenerateCommandLineTest,
+                         ::testing::ValuesIn(kCommandLineCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(GenerateCommandTest, WithoutATargetPrintsTheHelpAndFails) {
+  RunResult const command = run("");
+  EXPECT_EQ(command.status, 1);
+  EXPECT_THAT(command.output,
+              StartsWith("Usage: corvane generate [--help] [--version] {doc,client,mock,server}\n"
+                         "\n"
+                         "Generate code and documentation from an OpenAPI file.\n"));
+  EXPECT_EQ(command.output, run("--help").output);
+
+  RunResult const group = run("client");
+  EXPECT_EQ(group.status, 1);
+  EXPECT_THAT(group.output, StartsWith("Usage: corvane generate client [--help] [--version] "
+                                       "{cpp,python,swift,kotlin,elixir,rust}\n"));
+  EXPECT_THAT(group.output, HasSubstr("\nSubcommands:\n"
+                                      "  cpp           Generate a C++ client using the fetch API.\n"
+                                      "  python        Generate a Python client.\n"));
+}
+
+TEST_F(GenerateCommandTest, TargetHelpListsItsOptionsInOrder) {
+  RunResult const result = run("server fastify --help");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output,
+            "Usage: corvane generate server fastify [--help] [--version] INPUT "
+            "[--config [CONFIG]] [--output OUTPUT]\n"
+            "\n"
+            "Generate a Fastify server.\n"
+            "\n"
+            "Positional arguments:\n"
+            "  file           Path to the OpenAPI file. \n"
+            "\n"
+            "Optional arguments:\n"
+            "  -h, --help     shows help message and exits \n"
+            "  -v, --version  prints version information and exits \n"
+            "  -c, --config   Path to the configuration file. \n"
+            "  -o, --output   Path to the output directory. \n");
+}
+
+TEST_F(GenerateCommandTest, CustomFormatsOfTheConfigurationReachTheReader) {
+  std::string const document = fixture("money.yaml");
+  RunResult const without = run("server fastify " + document + " -o out");
+  EXPECT_EQ(without.status, 1);
+  EXPECT_THAT(without.output, StartsWith("Unknown format: money at ("));
+
+  RunResult const with =
+      run("server fastify " + document + " -c " + fixture("money_format.yaml") + " -o out");
+  EXPECT_EQ(with.output, "Running ServerFastifyPlugin\n");
+  EXPECT_EQ(with.status, 0);
+}
+
+TEST_F(GenerateCommandTest, ConfigWithoutAValueIsNoConfiguration) {
+  RunResult const result = run("server fastify " + fixture("money.yaml") + " -o out -c");
+  EXPECT_THAT(result.output, StartsWith("Unknown format: money"));
+  EXPECT_EQ(result.status, 1);
+}
+
+struct ConfigErrorCase {
+  char const* name;
+  char const* file;
+  char const* output;
+};
+
+// JSON lines count from 1.
+ConfigErrorCase const kConfigErrorCases[] = {
+    {"JsonValueHasItsLine", "format_without_type.json",
+     "Error reading configuration file (line 6): Required property 'type' is missing.\n"},
+};
+
+// The YAML lines follow the value layer's line numbering.
+ConfigErrorCase const kYamlConfigErrorCases[] = {
+    {"YamlObjectHasItsLine", "format_without_type.yaml",
+     "Error reading configuration file (line 5): Required property 'type' is missing.\n"},
+    {"YamlScalarHasNoLine", "format_as_scalar.yaml",
+     "Error reading configuration file: Unexpected index\n"},
+};
+
+class GenerateConfigErrorTest : public GenerateCommandTest,
+                                public ::testing::WithParamInterface<ConfigErrorCase> {};
+
+TEST_P(GenerateConfigErrorTest, FailsBeforeTheDocumentIsRead) {
+  RunResult const result = run("server fastify " + fixture("unreadable.yaml") + " -c " +
+                               fixture(GetParam().file) + " -o out");
+  EXPECT_EQ(result.output, GetParam().output);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
+TEST_F(GenerateCommandTest, MissingConfigurationFileIsNamed) {
+  RunResult const result =
+      run("server fastify " + fixture("pets.yaml") + " -c missing.json -o out");
+  EXPECT_THAT(result.output, HasSubstr("missing.json"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Json, GenerateConfigErrorTest, ::testing::ValuesIn(kConfigErrorCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(YamlLinesOfTheValueLayer, GenerateConfigErrorTest,
+                         ::testing::ValuesIn(kYamlConfigErrorCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace

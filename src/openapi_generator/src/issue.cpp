@@ -1,0 +1,70 @@
+#include "corvane/openapi_generator/issue.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <fmt/color.h>
+#include <fmt/core.h>
+
+#include "corvane/foundation/assert.h"
+
+namespace corvane::openapi_generator {
+
+namespace {
+
+fmt::text_style severityStyle(IssueSeverity severity) {
+  switch (severity) {
+    case IssueSeverity::Info:
+      return fmt::fg(fmt::terminal_color::white);
+    case IssueSeverity::Warning:
+      return fmt::fg(fmt::terminal_color::yellow);
+    case IssueSeverity::Error:
+    case IssueSeverity::Fatal:
+      return fmt::fg(fmt::terminal_color::red);
+  }
+  corvane::unreachable(nullptr, "src/openapi_generator/src/issue", __LINE__);
+}
+
+std::string positionText(Pos const& pos) { return fmt::format("{}:{}", pos.line, pos.column); }
+
+}  // namespace
+
+std::string_view issueSeverityToString(IssueSeverity severity) {
+  switch (severity) {
+    case IssueSeverity::Info:
+      return "Info";
+    case IssueSeverity::Warning:
+      return "Warning";
+    case IssueSeverity::Error:
+      return "Error";
+    case IssueSeverity::Fatal:
+      return "Fatal";
+  }
+  corvane::unreachable(nullptr, "src/openapi_generator/src/issue", __LINE__);
+}
+
+bool operator<(Issue const& left, Issue const& right) {
+  return std::tuple(left.pos.line, left.pos.column, left.severity) <
+         std::tuple(right.pos.line, right.pos.column, right.severity);
+}
+
+void print(std::vector<Issue> const& issues) { print(issues, stdout); }
+
+void print(std::vector<Issue> const& issues, std::FILE* output) {
+  std::vector<Issue> sorted = issues;
+  std::stable_sort(sorted.begin(), sorted.end());
+  std::size_t positionWidth = 0;
+  std::size_t severityWidth = 0;
+  for (Issue const& issue : sorted) {
+    positionWidth = std::max(positionWidth, positionText(issue.pos).size());
+    severityWidth = std::max(severityWidth, issueSeverityToString(issue.severity).size());
+  }
+  for (Issue const& issue : sorted) {
+    std::string const row =
+        fmt::format("{:{}s} {:{}s} {}\n", positionText(issue.pos), positionWidth,
+                    issueSeverityToString(issue.severity), severityWidth, issue.message);
+    fmt::print(output, severityStyle(issue.severity), "{}", row);
+  }
+}
+
+}  // namespace corvane::openapi_generator
