@@ -1,16 +1,8 @@
 #include "corvane/openapi_generator_placeholders/client_kotlin.h"
 
-#include <iostream>
-
 namespace corvane::openapi_generator::client_kotlin {
 
-Plugin::Plugin(Context& generatorContext) : openapi_generator::Plugin(generatorContext) {}
-
-Plugin::~Plugin() = default;
-
-void Plugin::run(openapi::OpenAPI const* document) {
-  std::cout << "Running ClientKotlinPlugin" << std::endl;
-  openapi_generator::Plugin::run(document);
-}
+Plugin::Plugin(Context& generatorContext)
+    : PlaceholderPlugin(generatorContext, "Running ClientKotlinPlugin") {}
 
 }  // namespace corvane::openapi_generator::client_kotlin

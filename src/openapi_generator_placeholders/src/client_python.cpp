@@ -1,16 +1,8 @@
 #include "corvane/openapi_generator_placeholders/client_python.h"
 
-#include <iostream>
-
 namespace corvane::openapi_generator::client_python {
 
-Plugin::Plugin(Context& generatorContext) : openapi_generator::Plugin(generatorContext) {}
-
-Plugin::~Plugin() = default;
-
-void Plugin::run(openapi::OpenAPI const* document) {
-  std::cout << "Running ClientPythonPluin" << std::endl;
-  openapi_generator::Plugin::run(document);
-}
+Plugin::Plugin(Context& generatorContext)
+    : PlaceholderPlugin(generatorContext, "Running ClientPythonPluin") {}
 
 }  // namespace corvane::openapi_generator::client_python

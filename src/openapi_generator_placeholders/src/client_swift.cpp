@@ -1,16 +1,8 @@
 #include "corvane/openapi_generator_placeholders/client_swift.h"
 
-#include <iostream>
-
 namespace corvane::openapi_generator::client_swift {
 
-Plugin::Plugin(Context& generatorContext) : openapi_generator::Plugin(generatorContext) {}
-
-Plugin::~Plugin() = default;
-
-void Plugin::run(openapi::OpenAPI const* document) {
-  std::cout << "Running ClientSwiftPlugin" << std::endl;
-  openapi_generator::Plugin::run(document);
-}
+Plugin::Plugin(Context& generatorContext)
+    : PlaceholderPlugin(generatorContext, "Running ClientSwiftPlugin") {}
 
 }  // namespace corvane::openapi_generator::client_swift

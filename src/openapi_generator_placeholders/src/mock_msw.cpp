@@ -1,16 +1,8 @@
 #include "corvane/openapi_generator_placeholders/mock_msw.h"
 
-#include <iostream>
-
 namespace corvane::openapi_generator::mock_msw {
 
-Plugin::Plugin(Context& generatorContext) : openapi_generator::Plugin(generatorContext) {}
-
-Plugin::~Plugin() = default;
-
-void Plugin::run(openapi::OpenAPI const* document) {
-  std::cout << "Running MockMSW plugin" << std::endl;
-  openapi_generator::Plugin::run(document);
-}
+Plugin::Plugin(Context& generatorContext)
+    : PlaceholderPlugin(generatorContext, "Running MockMSW plugin") {}
 
 }  // namespace corvane::openapi_generator::mock_msw

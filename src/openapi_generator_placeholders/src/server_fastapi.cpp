@@ -1,16 +1,8 @@
 #include "corvane/openapi_generator_placeholders/server_fastapi.h"
 
-#include <iostream>
-
 namespace corvane::openapi_generator::server_fastapi {
 
-Plugin::Plugin(Context& generatorContext) : openapi_generator::Plugin(generatorContext) {}
-
-Plugin::~Plugin() = default;
-
-void Plugin::run(openapi::OpenAPI const* document) {
-  std::cout << "Running ServerFastAPIPlugin" << std::endl;
-  openapi_generator::Plugin::run(document);
-}
+Plugin::Plugin(Context& generatorContext)
+    : PlaceholderPlugin(generatorContext, "Running ServerFastAPIPlugin") {}
 
 }  // namespace corvane::openapi_generator::server_fastapi

@@ -1,16 +1,8 @@
 #include "corvane/openapi_generator_placeholders/server_rails.h"
 
-#include <iostream>
-
 namespace corvane::openapi_generator::server_rails {
 
-Plugin::Plugin(Context& generatorContext) : openapi_generator::Plugin(generatorContext) {}
-
-Plugin::~Plugin() = default;
-
-void Plugin::run(openapi::OpenAPI const* document) {
-  std::cout << "Running ServerRailsPlugin" << std::endl;
-  openapi_generator::Plugin::run(document);
-}
+Plugin::Plugin(Context& generatorContext)
+    : PlaceholderPlugin(generatorContext, "Running ServerRailsPlugin") {}
 
 }  // namespace corvane::openapi_generator::server_rails

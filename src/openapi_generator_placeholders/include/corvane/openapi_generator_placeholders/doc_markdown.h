@@ -1,19 +1,14 @@
 #pragma once
 
-// The target that will generate Markdown documentation: for now it only announces itself with
-// "Running DocMarkdownPlugin" and runs the phases, which have no parts to visit. It reads no
-// configuration and writes nothing.
+// The target that will generate Markdown documentation: for now it only announces itself.
 
-#include "corvane/openapi_generator/plugin.h"
+#include "corvane/openapi_generator_placeholders/placeholder_plugin.h"
 
 namespace corvane::openapi_generator::doc_markdown {
 
-class Plugin final : public openapi_generator::Plugin {
+class Plugin final : public PlaceholderPlugin {
  public:
   explicit Plugin(Context& generatorContext);
-  ~Plugin() override;
-
-  void run(openapi::OpenAPI const* document) override;
 };
 
 }  // namespace corvane::openapi_generator::doc_markdown
