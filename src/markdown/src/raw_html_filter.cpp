@@ -114,18 +114,25 @@ void RawHtmlFilter::finish() {
     writeClosingTag(openElements_.back());
     openElements_.pop_back();
   }
+  openCounts_.clear();
+}
+
+// Elements opened inside the one closed and left open end with it.
+void RawHtmlFilter::closeThrough(std::string_view name) {
+  while (true) {
+    std::string_view const innermost = openElements_.back();
+    openElements_.pop_back();
+    --openCounts_[innermost];
+    writeClosingTag(innermost);
+    if (innermost == name) return;
+  }
 }
 
 void RawHtmlFilter::writeTag(HtmlTag const& tag) {
   auto const name = allowedElement(tag.name);
   if (!name) return;
   if (tag.closing) {
-    auto const open = std::find(openElements_.rbegin(), openElements_.rend(), *name);
-    if (open == openElements_.rend()) return;
-    // Elements opened inside it and left open end with it.
-    auto const first = open.base() - 1;
-    for (auto element = openElements_.end(); element != first;) writeClosingTag(*--element);
-    openElements_.erase(first, openElements_.end());
+    if (openCounts_[*name] != 0) closeThrough(*name);
     return;
   }
   if (!std::all_of(tag.attributes.begin(), tag.attributes.end(), isAllowedAttribute)) return;
@@ -151,6 +158,7 @@ void RawHtmlFilter::writeOpeningTag(HtmlTag const& tag, std::string_view name) {
     return;
   }
   openElements_.push_back(name);
+  ++openCounts_[name];
 }
 
 void RawHtmlFilter::writeClosingTag(std::string_view name) {

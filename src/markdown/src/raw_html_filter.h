@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane::markdown {
@@ -32,10 +33,14 @@ class RawHtmlFilter {
   void writeTag(HtmlTag const& tag);
   void writeOpeningTag(HtmlTag const& tag, std::string_view name);
   void writeClosingTag(std::string_view name);
+  void closeThrough(std::string_view name);
 
   std::string& out_;
   std::string pending_;
   std::vector<std::string_view> openElements_;  // views of the allowlist's names
+  // How often each name is in openElements_: a closing tag is checked without a search, so
+  // many closing tags after many opening ones stay linear.
+  std::unordered_map<std::string_view, std::size_t> openCounts_;
 };
 
 }  // namespace corvane::markdown

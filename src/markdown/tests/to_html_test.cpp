@@ -110,6 +110,8 @@ RenderCase const kRawHtmlCases[] = {
     {"Comment", "<!-- c -->", "&lt;!-- c --&gt;\n"},
     {"StrayClosingTag", "</div>\n\nx", "&lt;/div&gt;\n<p>x</p>\n"},
     {"UnclosedElementClosedAtEnd", "<div>\n\n*x*", "<div>\n<p><em>x</em></p>\n</div>"},
+    {"ClosingTagsCloseOnlyWhatWasOpened", "<div>\n<span><b>x</i></b></span></span>",
+     "<div>\n<span><b>x&lt;/i&gt;</b></span>&lt;/span&gt;\n</div>"},
     {"MisnestedClosingClosesInner", "<div><span>\nx</div>", "<div><span>\nx</span></div>\n"},
 };
 INSTANTIATE_TEST_SUITE_P(RawHtml, RenderTest, ::testing::ValuesIn(kRawHtmlCases), caseName);
@@ -156,7 +158,7 @@ TEST(MarkdownToHtml, UnfinishedTagBecomesText) {
   EXPECT_EQ(markdownToHtml("<div>\n<a\nhref=\"x"), "<div>\n&lt;a\nhref=&quot;x\n</div>");
 }
 
-TEST(MarkdownToHtml, ManyUnfinishedTagsStayFast) {
+TEST(MarkdownToHtml, ManyUnfinishedTagsAllBecomeText) {
   // Every '<' starts a tag cut off by the end; scanning each to the end would be quadratic.
   std::string markdown = "<div>\n";
   for (int i = 0; i < 20000; ++i) markdown += "<a title=\"x ";
