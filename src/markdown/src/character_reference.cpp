@@ -5,10 +5,9 @@
 
 #include <utf8.h>
 
-#include "escaping.h"
-
-// md4c-html's table of the HTML standard's named character references. It has no public header;
-// the declaration is md4c's own. Names are looked up whole, "&" and ";" included.
+// md4c-html's table of the HTML standard's named character references. md4c installs no header
+// for it, so it is declared here to match the library's definition. Names are looked up whole,
+// "&" and ";" included.
 extern "C" {
 struct entity {
   char const* name;
@@ -80,9 +79,7 @@ void appendCodePoint(std::string& out, std::uint32_t codePoint) {
   if (codePoint == 0 || codePoint > kLastCodePoint || isSurrogate(codePoint)) {
     codePoint = kReplacementCharacter;
   }
-  std::string character;
-  utf8::append(codePoint, std::back_inserter(character));
-  appendHtmlEscaped(out, character);
+  utf8::append(codePoint, std::back_inserter(out));
 }
 
 }  // namespace
@@ -93,7 +90,7 @@ std::size_t referenceLength(std::string_view text, std::size_t pos) {
   return body != 0 && end < text.size() && text[end] == ';' ? body + 2 : 0;
 }
 
-bool appendDecodedReference(std::string& out, std::string_view reference) {
+bool appendReferenceCharacters(std::string& out, std::string_view reference) {
   if (reference.size() > 3 && reference[1] == '#') {
     appendCodePoint(out, numericCodePoint(reference));
     return true;
@@ -105,21 +102,19 @@ bool appendDecodedReference(std::string& out, std::string_view reference) {
   return true;
 }
 
-void appendDecodedEscaped(std::string& out, std::string_view text) {
-  std::size_t runStart = 0;
-  for (std::size_t pos = text.find('&'); pos != std::string_view::npos;
-       pos = text.find('&', pos + 1)) {
-    std::size_t const length = referenceLength(text, pos);
-    if (length == 0) continue;
-    // An unknown name stays in the run and is escaped with it.
-    std::string decoded;
-    if (!appendDecodedReference(decoded, text.substr(pos, length))) continue;
-    appendHtmlEscaped(out, text.substr(runStart, pos - runStart));
-    out += decoded;
-    runStart = pos + length;
-    pos = runStart - 1;
+std::string decodeReferences(std::string_view text) {
+  std::string decoded;
+  decoded.reserve(text.size());
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t const length = text[pos] == '&' ? referenceLength(text, pos) : 0;
+    if (length != 0 && appendReferenceCharacters(decoded, text.substr(pos, length))) {
+      pos += length;
+      continue;
+    }
+    decoded += text[pos++];
   }
-  appendHtmlEscaped(out, text.substr(runStart));
+  return decoded;
 }
 
 }  // namespace corvane::markdown

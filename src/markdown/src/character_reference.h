@@ -11,14 +11,14 @@ namespace corvane::markdown {
 // "&", a letter and up to 47 letters or digits; each closed by ';'.
 std::size_t referenceLength(std::string_view text, std::size_t pos);
 
-// Appends the characters one whole reference ("&...;") stands for, escaped like text, so that
-// "&lt;" or "&#123;" never becomes markup or an Astro expression. Code point 0, surrogates and
-// code points above U+10FFFF become U+FFFD. Returns false, appending nothing, for a name that
-// the HTML table of named references lacks.
-bool appendDecodedReference(std::string& out, std::string_view reference);
+// Appends the UTF-8 characters one whole reference ("&...;") stands for. Code point 0,
+// surrogates and code points above U+10FFFF become U+FFFD. Returns false, appending nothing, for
+// a name that the HTML table of named references lacks.
+bool appendReferenceCharacters(std::string& out, std::string_view reference);
 
-// Appends text escaped like text, with its character references decoded first (escaped again
-// like the rest). A '&' that starts no known reference is escaped.
-void appendDecodedEscaped(std::string& out, std::string_view text);
+// The text with every reference that `referenceLength` finds and the table knows replaced by its
+// characters. The result is raw text: escape it before it goes into markup, so that "&lt;" or
+// "&#123;" never becomes a tag or an Astro expression.
+std::string decodeReferences(std::string_view text);
 
 }  // namespace corvane::markdown

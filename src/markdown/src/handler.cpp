@@ -143,7 +143,11 @@ void Handler::renderUrlEscaped(std::string_view url) {
 
 void Handler::renderEntity(std::string_view reference) {
   rawHtml_.flush();
-  if (appendDecodedReference(html_, reference)) return;
+  std::string characters;
+  if (appendReferenceCharacters(characters, reference)) {
+    appendHtmlEscaped(html_, characters);
+    return;
+  }
   // A name the table lacks stays as written; md4c only reports "&", letters and digits, ";".
   if (referenceLength(reference, 0) == reference.size()) {
     html_ += reference;

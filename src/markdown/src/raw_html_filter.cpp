@@ -51,35 +51,14 @@ bool isPlainAttributeName(std::string_view name) {
   });
 }
 
-std::string decodedValue(std::string_view value) {
-  std::string escaped;
-  appendDecodedEscaped(escaped, value);
-  return escaped;
-}
-
 bool isAllowedAttribute(HtmlAttribute const& attribute) {
   std::string_view const name = attribute.name;
   if (!isPlainAttributeName(name) || name.starts_with("on") || contains(kRefusedAttributes, name)) {
     return false;
   }
   if (!contains(kUrlAttributes, name) || !attribute.value) return true;
-  // The check reads the value as the browser will, after its references are decoded.
-  std::string decoded;
-  std::size_t pos = 0;
-  std::string_view const value = *attribute.value;
-  while (pos < value.size()) {
-    std::size_t const length = value[pos] == '&' ? referenceLength(value, pos) : 0;
-    if (length != 0) {
-      std::string character;
-      if (appendDecodedReference(character, value.substr(pos, length))) {
-        decoded += character;
-        pos += length;
-        continue;
-      }
-    }
-    decoded += value[pos++];
-  }
-  return !hasUnsafeScheme(decoded);
+  // Checked as the browser reads it, with its references decoded.
+  return !hasUnsafeScheme(decodeReferences(*attribute.value));
 }
 
 }  // namespace
@@ -91,7 +70,7 @@ void RawHtmlFilter::flush() {
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t const lessThan = text.find('<', pos);
-    appendDecodedEscaped(out_, std::string_view(text).substr(pos, lessThan - pos));
+    appendHtmlEscaped(out_, decodeReferences(std::string_view(text).substr(pos, lessThan - pos)));
     if (lessThan == std::string::npos) return;
     auto const tag = scanTag(std::string_view(text).substr(lessThan));
     if (!tag) {
@@ -99,10 +78,9 @@ void RawHtmlFilter::flush() {
       pos = lessThan + 1;
       continue;
     }
-    std::size_t const mark = out_.size();
-    writeTag(*tag);
-    if (out_.size() == mark) {  // refused: the whole tag is text
-      appendDecodedEscaped(out_, std::string_view(text).substr(lessThan, tag->length));
+    if (!writeTag(*tag)) {
+      appendHtmlEscaped(out_,
+                        decodeReferences(std::string_view(text).substr(lessThan, tag->length)));
     }
     pos = lessThan + tag->length;
   }
@@ -128,15 +106,17 @@ void RawHtmlFilter::closeThrough(std::string_view name) {
   }
 }
 
-void RawHtmlFilter::writeTag(HtmlTag const& tag) {
+bool RawHtmlFilter::writeTag(HtmlTag const& tag) {
   auto const name = allowedElement(tag.name);
-  if (!name) return;
+  if (!name) return false;
   if (tag.closing) {
-    if (openCounts_[*name] != 0) closeThrough(*name);
-    return;
+    if (openCounts_[*name] == 0) return false;
+    closeThrough(*name);
+    return true;
   }
-  if (!std::all_of(tag.attributes.begin(), tag.attributes.end(), isAllowedAttribute)) return;
+  if (!std::all_of(tag.attributes.begin(), tag.attributes.end(), isAllowedAttribute)) return false;
   writeOpeningTag(tag, *name);
+  return true;
 }
 
 void RawHtmlFilter::writeOpeningTag(HtmlTag const& tag, std::string_view name) {
@@ -147,7 +127,7 @@ void RawHtmlFilter::writeOpeningTag(HtmlTag const& tag, std::string_view name) {
     out_ += attribute.name;
     if (!attribute.value) continue;
     out_ += "=\"";
-    out_ += decodedValue(*attribute.value);
+    appendHtmlEscaped(out_, decodeReferences(*attribute.value));
     out_ += '"';
   }
   out_ += '>';

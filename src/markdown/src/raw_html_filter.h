@@ -30,7 +30,8 @@ class RawHtmlFilter {
   void finish();
 
  private:
-  void writeTag(HtmlTag const& tag);
+  // False, writing nothing, when the tag is refused.
+  bool writeTag(HtmlTag const& tag);
   void writeOpeningTag(HtmlTag const& tag, std::string_view name);
   void writeClosingTag(std::string_view name);
   void closeThrough(std::string_view name);
