@@ -4,11 +4,38 @@
 
 #include <md4c.h>
 
+#include "character_reference.h"
+
 namespace corvane::markdown {
 
 namespace {
 
 std::string_view viewOf(MD_ATTRIBUTE const& attribute) { return {attribute.text, attribute.size}; }
+
+// A link's or image's attribute as it is meant: md4c resolves backslash escapes but leaves
+// character references as written and marks them, so "&amp;" in a URL would otherwise be escaped
+// a second time, and "&#106;avascript:" would hide its scheme from the check.
+std::string decodedText(MD_ATTRIBUTE const& attribute) {
+  std::string text;
+  if (attribute.size == 0) return text;
+  text.reserve(attribute.size);
+  for (std::size_t index = 0; attribute.substr_offsets[index] < attribute.size; ++index) {
+    MD_OFFSET const start = attribute.substr_offsets[index];
+    std::string_view const piece(attribute.text + start,
+                                 attribute.substr_offsets[index + 1] - start);
+    switch (attribute.substr_types[index]) {
+      case MD_TEXT_ENTITY:
+        if (!appendReferenceCharacters(text, piece)) text += piece;
+        break;
+      case MD_TEXT_NULLCHAR:
+        text += "\xEF\xBF\xBD";  // U+FFFD, as browsers read NUL
+        break;
+      default:
+        text += piece;
+    }
+  }
+  return text;
+}
 
 void enterBlock(MarkdownParser& parser, MD_BLOCKTYPE type, void* detail) {
   switch (type) {
@@ -99,11 +126,11 @@ void enterSpan(MarkdownParser& parser, MD_SPANTYPE type, void* detail) {
       return parser.handleStartStrongSpan();
     case MD_SPAN_A: {
       auto const* link = static_cast<MD_SPAN_A_DETAIL*>(detail);
-      return parser.handleStartAnchorSpan(viewOf(link->href), viewOf(link->title));
+      return parser.handleStartAnchorSpan(decodedText(link->href), decodedText(link->title));
     }
     case MD_SPAN_IMG: {
       auto const* image = static_cast<MD_SPAN_IMG_DETAIL*>(detail);
-      return parser.handleStartImageSpan(viewOf(image->src), viewOf(image->title));
+      return parser.handleStartImageSpan(decodedText(image->src), decodedText(image->title));
     }
     case MD_SPAN_CODE:
       return parser.handleStartCodeSpan();

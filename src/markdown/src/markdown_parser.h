@@ -84,6 +84,7 @@ class MarkdownParser {
   virtual void handleEndEmphasisSpan() {}
   virtual void handleStartStrongSpan() {}
   virtual void handleEndStrongSpan() {}
+  // Link and image attributes come with their character references decoded.
   virtual void handleStartAnchorSpan(std::string_view /*href*/, std::string_view /*title*/) {}
   virtual void handleEndAnchorSpan() {}
   virtual void handleStartImageSpan(std::string_view /*src*/, std::string_view /*title*/) {}
