@@ -131,6 +131,21 @@ std::string toAstroText(std::string_view text) {
 
 std::string toAstroAttribute(std::string_view text) { return toJsonLiteral(toAstroText(text)); }
 
+std::string toHtmlAttributeText(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char const c : text) {
+    if (c == '&') {
+      result += "&amp;";
+    } else if (c == '"') {
+      result += "&quot;";
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
+
 std::string urlEncode(std::string const& text) { return urlEncodeRange(text.begin(), text.end()); }
 
 std::string urlEncode(std::string_view text) {

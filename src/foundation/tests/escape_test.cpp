@@ -67,6 +67,18 @@ TEST(AstroAttributeTest, QuotedLiteralOfTheEscapedText) {
                 });
 }
 
+TEST(HtmlAttributeTextTest, EscapesOnlyAmpersandAndDoubleQuote) {
+  expectEscapes([](std::string const& s) { return toHtmlAttributeText(s); },
+                {
+                    {"", ""},
+                    {"/pets/{petId}", "/pets/{petId}"},
+                    {"<absent>", "<absent>"},
+                    {"a\"b\" & 'c'", "a&quot;b&quot; &amp; 'c'"},
+                    {"&amp;", "&amp;amp;"},
+                    {"\\\n\xC3\xA9", "\\\n\xC3\xA9"},
+                });
+}
+
 TEST(UrlEncodeTest, KeepsUnreservedAndPercentEncodesTheRest) {
   std::string all;
   for (int byte = 0; byte < 256; ++byte) {

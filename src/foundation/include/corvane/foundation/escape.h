@@ -16,6 +16,10 @@ std::string toJavaScriptLiteral(std::string_view text);
 std::string toAstroText(std::string_view text);
 // toJsonLiteral(toAstroText(text)).
 std::string toAstroAttribute(std::string_view text);
+// Text for the inside of a double-quoted HTML attribute, quotes not included: only '&' and '"'
+// are escaped, so values such as "/pets/{petId}" and "<absent>" stay as written (Astro reads
+// braces in a quoted value as text).
+std::string toHtmlAttributeText(std::string_view text);
 
 // Keeps the unreserved characters of RFC 3986 (letters, digits, - . _ ~) and writes every other
 // byte as '%' and two upper-case hexadecimal digits.
