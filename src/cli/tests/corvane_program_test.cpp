@@ -189,10 +189,12 @@ TEST(CorvaneProgram, CreditsListEveryLibraryWithItsPage) {
 }
 
 TEST(CorvaneProgram, TraceFileHoldsTheSpansOfTheLastRunOnly) {
+  std::filesystem::path const traceFile =
+      corvane::test_support::testFolder() / ".corvane.telemetry";
   ASSERT_EQ(runCli("server").status, 0);
-  EXPECT_THAT(readFile(".corvane.telemetry"), HasSubstr("cli_command_server"));
+  EXPECT_THAT(readFile(traceFile), HasSubstr("cli_command_server"));
   ASSERT_EQ(runCli("credits").status, 0);
-  std::string const trace = readFile(".corvane.telemetry");
+  std::string const trace = readFile(traceFile);
   EXPECT_THAT(trace, HasSubstr("cli_command_credits"));
   EXPECT_THAT(trace, Not(HasSubstr("cli_command_server")));
 }

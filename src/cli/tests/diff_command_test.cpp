@@ -85,14 +85,7 @@ TEST(DiffCommand, RejectedDocumentIsAnError) {
 
 class DiffUpdateVersion : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("corvane_diff_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = corvane::test_support::testFolder(); }
 
   std::string copy(std::string const& name) {
     fs::path const target = dir_ / name;

@@ -53,15 +53,7 @@ std::vector<std::string> keysAt(fs::path const& path, std::string const& pointer
 
 class FormatCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "corvane-format-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(dir_, error);
-  }
+  void SetUp() override { dir_ = corvane::test_support::testFolder(); }
 
   // Runs in the test's folder, so relative names in messages are as given.
   RunResult run(std::string const& arguments) const { return runCli("format " + arguments, dir_); }

@@ -113,14 +113,7 @@ TEST(I18nCommand, KeysComeInByteOrder) {
 // Each test writes into a folder of its own, removed afterwards.
 class I18nOutputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           (std::string("corvane_i18n_cli_") + test->name() + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = corvane::test_support::testFolder(); }
 
   fs::path dir_;
 };

@@ -183,8 +183,7 @@ TEST(LintCommand, MissingSecondFileFailsAfterTheFirstReport) {
 
 // The fix sorts the tags and rewrites the file; the check after it finds nothing.
 TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
-  fs::path const folder = fs::path(::testing::TempDir()) / "lint_fix";
-  fs::create_directories(folder);
+  fs::path const& folder = corvane::test_support::testFolder();
   fs::path const file = folder / "tags.json";
   fs::copy_file(fixture("unsorted_tags.json"), file, fs::copy_options::overwrite_existing);
   std::string const config = "--config " + fixture("config_tags_sorted.json");
@@ -203,8 +202,7 @@ TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
 }
 
 TEST(LintCommand, FixLeavesACleanFileByteForByte) {
-  fs::path const folder = fs::path(::testing::TempDir()) / "lint_fix_clean";
-  fs::create_directories(folder);
+  fs::path const& folder = corvane::test_support::testFolder();
   fs::path const file = folder / "clean.yaml";
   std::string const text =
       "# kept as written\n"
