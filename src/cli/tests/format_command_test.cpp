@@ -315,7 +315,11 @@ TEST_F(FormatCommandTest, FormattingSharedDocumentsIsIdempotentAndKeepsTheirValu
     copies.push_back({source, stem + "-j" + extension, "json.yaml",
                       isJson ? stem + "-j" + extension : stem + "-j.json"});
   }
-  for (Copy const& copy : copies) fs::copy_file(copy.source, file(copy.name));
+  // The copies take the shared documents' read-only mode, which the command would refuse.
+  for (Copy const& copy : copies) {
+    fs::copy_file(copy.source, file(copy.name));
+    fs::permissions(file(copy.name), fs::perms::owner_write, fs::perm_options::add);
+  }
   std::vector<std::string> const passes = {"first", "second"};
   std::map<std::string, std::string> firstOutput;
   for (std::string const& pass : passes) {

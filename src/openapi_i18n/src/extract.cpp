@@ -7,8 +7,8 @@
 #include <string>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
+#include "corvane/foundation/replaceable_file.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
@@ -49,19 +49,9 @@ void extractTexts(openapi::OpenAPIReadResult const& result, jv::JV* output) {
   openapi::visitNodes(result.openapi.get(), handler);
 }
 
-// The atomic write would replace whatever stands at the path; only a regular file (or nothing) may
-// be replaced, and only where the user may write.
-bool isWritableTarget(fs::path const& path) {
-  std::error_code error;
-  fs::file_status const target = fs::status(path, error);
-  if (fs::exists(target)) return fs::is_regular_file(target) && ::access(path.c_str(), W_OK) == 0;
-  fs::path const folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
-}
-
 void writeOutputFile(std::string const& path, std::string const& text) {
   std::string const message = fmt::format("Failed to open output file {}", path);
-  if (!isWritableTarget(path)) throw OutputFileError(message);
+  if (!isReplaceableFile(path)) throw OutputFileError(message);
   try {
     jv::writeFileAtomically(path, text);
   } catch (std::runtime_error const&) {

@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "corvane/cli/config_file.h"
+#include "corvane/foundation/replaceable_file.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/openapi.h"
@@ -93,6 +96,11 @@ int DiffCommand::execute() {
 
   auto const sourcePath = parser.get<std::string>("source_file");
   auto const destPath = parser.get<std::string>("dest_file");
+  // The update replaces the destination file: one the user may not write is refused before
+  // anything is read, printed or written, as `format` refuses it.
+  if (parser.get<bool>("--update-version") && !isReplaceableFile(destPath)) {
+    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", destPath));
+  }
   std::unique_ptr<openapi::OpenAPIReadResult> source;
   std::unique_ptr<openapi::OpenAPIReadResult> dest;
   {
