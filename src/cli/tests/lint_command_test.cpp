@@ -178,7 +178,22 @@ TEST(LintCommand, MissingSecondFileFailsAfterTheFirstReport) {
   RunResult const result =
       runCli("lint " + kConfig + " --formatter unix " + kDocument + " " + missing);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.output, kUnixFinding + "Cannot open file: " + missing + "\n");
+  EXPECT_EQ(result.output, kUnixFinding + "Invalid OpenAPI document " + missing +
+                               ":\nCannot open file: " + missing + "\n");
+}
+
+// Among several files, the refusal says which one the reader refused.
+TEST(LintCommand, RefusedDocumentIsNamed) {
+  std::string const rejected =
+      fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "diff" / "rejected.json");
+  RunResult const result =
+      runCli("lint " + kConfig + " --formatter unix " + kDocument + " " + rejected);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output.rfind(kUnixFinding + "Invalid OpenAPI document " + rejected +
+                                    ":\nA string value is expected for 'title'.",
+                                0),
+            0u)
+      << result.output;
 }
 
 // The fix sorts the tags and rewrites the file; the check after it finds nothing.

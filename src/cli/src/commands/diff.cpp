@@ -19,6 +19,7 @@
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/differ.h"
 #include "corvane/telemetry/telemetry.h"
+#include "read_document.h"
 
 namespace corvane::cli {
 
@@ -33,17 +34,6 @@ void loadConfig(ConfigFile& configFile, openapi::SchemaFormatRegistry& formats,
     formats.fromJV(configFile.formatRegistryConfig());
   } catch (jv::JVError const& error) {
     throw ConfigFileError(error.what(), error.node != nullptr ? error.node->pos() : Pos::invalid());
-  }
-}
-
-// The reader lists every problem of a rejected document over several lines; the error names the
-// file first so that it reads as one failure of this command.
-std::unique_ptr<openapi::OpenAPIReadResult> readDocument(
-    std::string const& path, openapi::SchemaFormatRegistry const& formats) {
-  try {
-    return openapi::checkedReadFromFile(path, &formats);
-  } catch (std::runtime_error const& error) {
-    throw std::runtime_error("Invalid OpenAPI document " + path + ":\n" + error.what());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "corvane/openapi_lint/linter.h"
 #include "corvane/openapi_lint/registry.h"
 #include "corvane/telemetry/telemetry.h"
+#include "read_document.h"
 
 namespace corvane::cli {
 
@@ -47,7 +48,7 @@ void lintFile(openapi_lint::Linter& linter, openapi::SchemaFormatRegistry const&
   std::unique_ptr<openapi::OpenAPIReadResult> readResult;
   {
     auto const span = telemetry::getSpanScope("read");
-    readResult = openapi::checkedReadFromFile(file, &formats);
+    readResult = readDocument(file, formats);
   }
   auto const span = telemetry::getSpanScope("process");
   linter.process(readResult.get(), file);
