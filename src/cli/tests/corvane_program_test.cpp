@@ -199,4 +199,12 @@ TEST(CorvaneProgram, TraceFileHoldsTheSpansOfTheLastRunOnly) {
   EXPECT_THAT(trace, Not(HasSubstr("cli_command_server")));
 }
 
+// Neither reports nor messages may carry the folder the program was built from: it exists on the
+// building machine only.
+TEST(CorvaneProgram, BinaryHoldsNoSourceFolderPath) {
+  std::string const binary = readFile(CORVANE_BIN);
+  ASSERT_FALSE(binary.empty());
+  EXPECT_EQ(binary.find(CORVANE_SOURCE_DIR), std::string::npos);
+}
+
 }  // namespace
