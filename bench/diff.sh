@@ -6,23 +6,35 @@
 # Usage: bench/diff.sh [path/to/corvane] [runs]
 #   The program defaults to build/corvane; each figure is the best of `runs` runs (default 5).
 #   Shared documents come from $CORVANE_TESTDATA, else ../shared/testdata beside the repository.
+#   The documents' custom formats are declared in custom-formats.yaml beside this script.
+#
+# `diff` exits with 1 both for a breaking change and for a document it refuses, so every run's
+# detailed JSON report is checked: it must parse and hold the expected numbers of changes and of
+# breaking ones.
 set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/corvane}")
 runs=${2:-5}
+config="$root/bench/custom-formats.yaml"
 data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi/real-world/stripe
 source_document="$data/spec3.2023-03-16.yaml"
 destination_document="$data/spec3.2023-08-31.yaml"
+# What the differ finds between the two revisions under the recommended rules.
+expected_changes=2571
+expected_breaking=789
 
 if [[ ! -f "$source_document" || ! -f "$destination_document" ]]; then
   echo "test data not found: $data (set CORVANE_TESTDATA)" >&2
   exit 1
 fi
-if [[ ! -x /usr/bin/time ]]; then
-  echo "/usr/bin/time not found (Debian package: time)" >&2
-  exit 1
-fi
+for tool in /usr/bin/time jq; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool not found (scripts/install-deps installs it)" >&2
+    exit 1
+  fi
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -36,12 +48,35 @@ span_seconds() {
     END { printf "%.3f", total / 1e9 }' .corvane.telemetry
 }
 
+# Fails unless the run exited with 1 (breaking changes) and its report holds the expected changes.
+check_report() {
+  local exit_status=$1 changes breaking
+  if [[ "$exit_status" -ne 1 ]]; then
+    echo "diff exited with $exit_status, expected 1 (breaking changes):" >&2
+    head -c 2000 report.json >&2
+    exit 1
+  fi
+  if ! changes=$(jq -e 'length' report.json) ||
+    ! breaking=$(jq -e 'map(select(.severity == "breaking")) | length' report.json); then
+    echo "diff printed no JSON list of changes:" >&2
+    head -c 2000 report.json >&2
+    exit 1
+  fi
+  if [[ "$changes" -ne "$expected_changes" || "$breaking" -ne "$expected_breaking" ]]; then
+    echo "diff reported $changes changes ($breaking breaking), expected $expected_changes" \
+      "($expected_breaking breaking)" >&2
+    exit 1
+  fi
+}
+
 best_wall=""
 best_read=""
 peak=""
 for ((run = 0; run < runs; run++)); do
-  /usr/bin/time -f '%e %M' -o time.txt "$program" diff --report detailed --formatter json \
-    "$source_document" "$destination_document" >/dev/null || true
+  exit_status=0
+  /usr/bin/time -f '%e %M' -o time.txt "$program" diff --config "$config" --report detailed \
+    --formatter json "$source_document" "$destination_document" >report.json || exit_status=$?
+  check_report "$exit_status"
   read -r wall kilobytes < <(tail -n 1 time.txt)  # a first line may report the exit status
   read_seconds=$(span_seconds read)
   if [[ -z "$best_wall" ]] || awk -v a="$wall" -v b="$best_wall" 'BEGIN { exit !(a < b) }'; then
@@ -50,5 +85,5 @@ for ((run = 0; run < runs; run++)); do
     peak=$((kilobytes / 1024))
   fi
 done
-printf 'diff stripe 2023-03-16 -> 2023-08-31: wall %s s, reading both %s s, peak %s MB\n' \
-  "$best_wall" "$best_read" "$peak"
+printf 'diff stripe 2023-03-16 -> 2023-08-31 (%s changes, %s breaking): wall %s s, reading both %s s, peak %s MB\n' \
+  "$expected_changes" "$expected_breaking" "$best_wall" "$best_read" "$peak"

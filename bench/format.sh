@@ -3,17 +3,22 @@
 # memory (via /usr/bin/time -v), the best of several runs:
 #   GitHub REST (13 MB JSON) to JSON and to YAML, its 10 MB YAML form to YAML, Stripe (4 MB YAML) to
 #   JSON, each under the recommended preset and written with --output (the inputs stay untouched).
+#   Every output is checked: `diff` must find no change between it and its input.
 # Usage: bench/format.sh [RUNS]   (default 3)
 # Environment: CORVANE_BIN (default: a Release build in build-bench, built first),
 #              CORVANE_TESTDATA (default: ../shared/testdata beside the repository).
 set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 
-if [ ! -x /usr/bin/time ]; then
-  echo "/usr/bin/time is missing: install the Debian package 'time' (scripts/install-deps)." >&2
-  exit 1
-fi
+for tool in /usr/bin/time jq; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing: install the Debian package (scripts/install-deps)." >&2
+    exit 1
+  fi
+done
+formats=$(pwd)/bench/custom-formats.yaml
 
 if [ -z "${CORVANE_BIN:-}" ]; then
   build_dir=${CORVANE_BENCH_BUILD_DIR:-build-bench}
@@ -38,6 +43,21 @@ commands:
     openapi: {}
 CONFIG
 
+# Fails unless the run wrote the output and it holds the same API as the input: `diff` (with the
+# documents' custom formats declared) finds no change between them.
+check_output() {
+  local input=$1 output=$2 status
+  if [ ! -s "$work/$output" ]; then
+    echo "format wrote no $output from $input" >&2
+    exit 1
+  fi
+  if ! status=$(cd "$work" && "$CORVANE_BIN" diff --config "$formats" --report status \
+    --formatter json "$input" "$output" | jq -er '.status') || [ "$status" != none ]; then
+    echo "the formatted $output differs from $input: ${status:-no report}" >&2
+    exit 1
+  fi
+}
+
 # One case: a name, the input document and the output file name (its extension picks the format).
 measure() {
   local name=$1 input=$2 output=$3
@@ -46,6 +66,7 @@ measure() {
     rm -f "$work/$output"
     (cd "$work" && /usr/bin/time -v "$CORVANE_BIN" format --config config.yaml --output "$output" \
       "$input") 2>"$work/time.txt" >/dev/null
+    check_output "$input" "$output"
     local wall user sys rss
     wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, t, ":"); s = 0;
       for (i = 1; i <= n; i++) s = s * 60 + t[i]; printf "%.2f", s}' "$work/time.txt")

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "corvane/jv/deser.h"
+#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
 
@@ -60,8 +61,21 @@ void valueRead(benchmark::State& state, std::string const& text, corvane::FileFo
 }
 
 // Formats the document uses beyond the built-in ones cost the same to look up as built-in ones;
-// unknown ones only add issues, so the registry is the default one.
+// unknown ones only add issues, so the registry is the default one. Any other issue may have cut
+// the read short: then the figure would time part of the document, and the run says so instead.
+bool readsWhole(benchmark::State& state, std::string const& text, corvane::FileFormat format) {
+  corvane::openapi::SchemaFormatRegistry const formats;
+  auto const result = corvane::openapi::readFromString(text, format, &formats);
+  for (corvane::openapi::Issue const& issue : result->issues) {
+    if (issue.message.rfind("Unknown format: ", 0) == 0) continue;
+    state.SkipWithError(("the read met an issue: " + issue.message).c_str());
+    return false;
+  }
+  return true;
+}
+
 void modelRead(benchmark::State& state, std::string const& text, corvane::FileFormat format) {
+  if (!readsWhole(state, text, format)) return;
   corvane::openapi::SchemaFormatRegistry const formats;
   for (auto _ : state) {
     auto result = corvane::openapi::readFromString(text, format, &formats);
@@ -81,6 +95,7 @@ void valueReadWithDestruction(benchmark::State& state, std::string const& text,
 
 void modelReadWithDestruction(benchmark::State& state, std::string const& text,
                               corvane::FileFormat format) {
+  if (!readsWhole(state, text, format)) return;
   corvane::openapi::SchemaFormatRegistry const formats;
   for (auto _ : state) {
     benchmark::DoNotOptimize(corvane::openapi::readFromString(text, format, &formats));

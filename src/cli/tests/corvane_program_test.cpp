@@ -194,12 +194,22 @@ TEST(CorvaneProgram, CreditsListEveryLibraryWithItsPage) {
 }
 
 TEST(CorvaneProgram, TraceFileHoldsTheSpansOfTheLastRunOnly) {
+  std::filesystem::path const traceFile =
+      corvane::test_support::testFolder() / ".corvane.telemetry";
   ASSERT_EQ(runCli("server").status, 0);
-  EXPECT_THAT(readFile(".corvane.telemetry"), HasSubstr("cli_command_server"));
+  EXPECT_THAT(readFile(traceFile), HasSubstr("cli_command_server"));
   ASSERT_EQ(runCli("credits").status, 0);
-  std::string const trace = readFile(".corvane.telemetry");
+  std::string const trace = readFile(traceFile);
   EXPECT_THAT(trace, HasSubstr("cli_command_credits"));
   EXPECT_THAT(trace, Not(HasSubstr("cli_command_server")));
+}
+
+// Neither reports nor messages may carry the folder the program was built from: it exists on the
+// building machine only.
+TEST(CorvaneProgram, BinaryHoldsNoSourceFolderPath) {
+  std::string const binary = readFile(CORVANE_BIN);
+  ASSERT_FALSE(binary.empty());
+  EXPECT_EQ(binary.find(CORVANE_SOURCE_DIR), std::string::npos);
 }
 
 }  // namespace

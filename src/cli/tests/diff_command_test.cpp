@@ -85,14 +85,7 @@ TEST(DiffCommand, RejectedDocumentIsAnError) {
 
 class DiffUpdateVersion : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("corvane_diff_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = corvane::test_support::testFolder(); }
 
   std::string copy(std::string const& name) {
     fs::path const target = dir_ / name;
@@ -120,6 +113,40 @@ TEST_F(DiffUpdateVersion, NoChangeLeavesTheFileUntouched) {
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(readFile(dest), text);
   EXPECT_EQ(fs::last_write_time(dest), before);
+}
+
+// The version the destination gets: the source's raised by the weight of the changes, unless the
+// destination already stands higher.
+TEST_F(DiffUpdateVersion, VersionFollowsTheChangesUnlessTheDestinationIsAhead) {
+  struct {
+    char const* name;
+    std::string from;  // a text of base.json
+    std::string to;    // what the destination has instead
+    int status;
+    char const* version;  // after the run
+  } const rows[] = {
+      {"NonFunctionalChangeRaisesPatch", "\"get\": {\"responses\"",
+       "\"get\": {\"summary\": \"List\", \"responses\"", 0, "1.0.1"},
+      {"DestinationAheadKeepsItsVersion", "\"title\": \"Pets\", \"version\": \"1.0.0\"",
+       "\"title\": \"Pet store\", \"version\": \"3.0.0\"", 1, "3.0.0"},
+  };
+  std::string const base = readFile(kBase);
+  for (auto const& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string text = base;
+    ASSERT_NE(text.find(row.from), std::string::npos);
+    text.replace(text.find(row.from), row.from.size(), row.to);
+    fs::path const dest = dir_ / (std::string(row.name) + ".json");
+    std::ofstream(dest, std::ios::binary) << text;
+    auto const result = runCli("diff --update-version " + kBase + " " + dest.string(), dir_);
+    EXPECT_EQ(result.status, row.status);
+    EXPECT_EQ(result.output, "");
+    std::string const written = readFile(dest);
+    EXPECT_NE(written.find(std::string("\"version\": \"") + row.version + "\""), std::string::npos)
+        << written;
+    // A version that stays is not written anew: the file keeps its bytes.
+    if (std::string(row.version) == "3.0.0") EXPECT_EQ(written, text);
+  }
 }
 
 TEST_F(DiffUpdateVersion, InvalidVersionIsRefused) {

@@ -53,15 +53,7 @@ std::vector<std::string> keysAt(fs::path const& path, std::string const& pointer
 
 class FormatCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "corvane-format-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(dir_, error);
-  }
+  void SetUp() override { dir_ = corvane::test_support::testFolder(); }
 
   // Runs in the test's folder, so relative names in messages are as given.
   RunResult run(std::string const& arguments) const { return runCli("format " + arguments, dir_); }
@@ -323,7 +315,11 @@ TEST_F(FormatCommandTest, FormattingSharedDocumentsIsIdempotentAndKeepsTheirValu
     copies.push_back({source, stem + "-j" + extension, "json.yaml",
                       isJson ? stem + "-j" + extension : stem + "-j.json"});
   }
-  for (Copy const& copy : copies) fs::copy_file(copy.source, file(copy.name));
+  // The copies take the shared documents' read-only mode, which the command would refuse.
+  for (Copy const& copy : copies) {
+    fs::copy_file(copy.source, file(copy.name));
+    fs::permissions(file(copy.name), fs::perms::owner_write, fs::perm_options::add);
+  }
   std::vector<std::string> const passes = {"first", "second"};
   std::map<std::string, std::string> firstOutput;
   for (std::string const& pass : passes) {

@@ -59,7 +59,8 @@ std::vector<CliCase> const kCliCases = {
     {"WritesTheTextsToStandardOutput", "i18n " + fixture("pets.yaml"), 0,
      readFile(fixture("pets.json"))},
     // A missing title and a response without description are issues of the document, as is a
-    // summary that is no text: none of them is printed or changes the status.
+    // summary that is no text: each costs no more than its own text, so none of them is printed
+    // or changes the status.
     {"IssuesOfTheDocumentAreNotReported", "i18n " + fixture("untitled_with_issues.yaml"), 0,
      "{\n  \"/info/title\": \"\",\n  \"/paths/~1pets/get/responses/200/description\": \"\"\n}\n"},
     {"DocumentWithoutInfoFails", "i18n " + fixture("no_info.yaml"), 1,
@@ -113,14 +114,7 @@ TEST(I18nCommand, KeysComeInByteOrder) {
 // Each test writes into a folder of its own, removed afterwards.
 class I18nOutputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           (std::string("corvane_i18n_cli_") + test->name() + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = corvane::test_support::testFolder(); }
 
   fs::path dir_;
 };
@@ -154,6 +148,20 @@ TEST_F(I18nOutputTest, UnwritableStandardOutputFails) {
       runCli("i18n " + fixture("pets.yaml") + " >/dev/full 2>" + errors.string());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(readFile(errors), "Failed to write standard output\n");
+}
+
+// A security scheme without a type stops the read of the components: the shared response's text
+// would be missing. The issue is printed, with the error path's status, and nothing is written;
+// the unknown format costs nothing and is not mentioned.
+TEST_F(I18nOutputTest, ReadThatStoppedPartWayFailsAndWritesNothing) {
+  fs::path const output = dir_ / "texts.json";
+  std::string const input = fixture("scheme_without_type.yaml");
+  RunResult const result = runCli("i18n --output " + output.string() + " " + input);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_THAT(result.output, ::testing::StartsWith("Invalid OpenAPI document " + input +
+                                                   ":\nRequired property 'type' is missing. at ("));
+  EXPECT_THAT(result.output, ::testing::Not(HasSubstr("format")));
+  EXPECT_FALSE(fs::exists(output));
 }
 
 TEST_F(I18nOutputTest, TraceFileHoldsTheCommandAndItsThreeSteps) {

@@ -82,6 +82,26 @@ std::vector<FormatCase> const kFormatCases = {
          "  \n"
          "  ...\n",
      "TAP version 14\n1..0\n"},
+    {"Checkstyle", "checkstyle",
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<checkstyle version=\"1.0.0\">\n  <file name=\"" +
+         kDocument +
+         "\">\n    \n"
+         "      <error line=\"9\" severity=\"error\" message=\"Operation ID is not defined\" "
+         "source=\"operation-id-defined\"/>\n"
+         "    \n  </file>\n</checkstyle>",
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<checkstyle version=\"1.0.0\"></checkstyle>"},
+    {"Junit", "junit",
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<testsuites>\n"
+     "  <testsuite package=\"corvane\" time=\"0\" tests=\"1\" errors=\"1\" name=\"" +
+         kDocument +
+         "\">\n    \n"
+         "      <testcase name=\"corvane.operation-id-defined\" "
+         "classname=\"corvane.operation-id-defined\" time=\"0\">\n"
+         "        <failure message=\"Operation ID is not defined\">line 9, col 14, Error - "
+         "Operation ID "
+         "is not defined. (operation-id-defined)</failure>\n"
+         "      </testcase>\n    \n  </testsuite>\n</testsuites>",
+     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<testsuites></testsuites>"},
 };
 
 class LintFormatTest : public ::testing::TestWithParam<FormatCase> {};
@@ -102,6 +122,23 @@ TEST_P(LintFormatTest, ReportsACleanDocument) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, LintFormatTest, ::testing::ValuesIn(kFormatCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// The page is long; what matters is the finding's row and its link to the rule's documentation,
+// the installed copy unless the build names another.
+TEST(LintCommand, HtmlReportLinksTheRuleToTheInstalledDocs) {
+  RunResult const result = runCli("lint " + kConfig + " --formatter html " + kDocument);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output.rfind("<!DOCTYPE html>\n", 0), 0u) << result.output;
+  for (std::string const& part :
+       {"<caption>" + kDocument + "</caption>",
+        std::string("<td class=\"pos\">9:14</td>\n          <td class=\"error\">Error</td>\n"
+                    "          <td>Operation ID is not defined</td>"),
+        std::string("<a href=\"" CORVANE_DOCS_BASE
+                    "/rules.md#operation-id-defined\">operation-id-defined</a>")}) {
+    EXPECT_NE(result.output.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(result.output.find(CORVANE_SOURCE_DIR "/docs"), std::string::npos);
+}
 
 std::string const kUnixFinding =
     kDocument + ":9:14: Operation ID is not defined. [Error/operation-id-defined]\n\n1 problems\n";
@@ -178,13 +215,27 @@ TEST(LintCommand, MissingSecondFileFailsAfterTheFirstReport) {
   RunResult const result =
       runCli("lint " + kConfig + " --formatter unix " + kDocument + " " + missing);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.output, kUnixFinding + "Cannot open file: " + missing + "\n");
+  EXPECT_EQ(result.output, kUnixFinding + "Invalid OpenAPI document " + missing +
+                               ":\nCannot open file: " + missing + "\n");
+}
+
+// Among several files, the refusal says which one the reader refused.
+TEST(LintCommand, RefusedDocumentIsNamed) {
+  std::string const rejected =
+      fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "diff" / "rejected.json");
+  RunResult const result =
+      runCli("lint " + kConfig + " --formatter unix " + kDocument + " " + rejected);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output.rfind(kUnixFinding + "Invalid OpenAPI document " + rejected +
+                                    ":\nA string value is expected for 'title'.",
+                                0),
+            0u)
+      << result.output;
 }
 
 // The fix sorts the tags and rewrites the file; the check after it finds nothing.
 TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
-  fs::path const folder = fs::path(::testing::TempDir()) / "lint_fix";
-  fs::create_directories(folder);
+  fs::path const& folder = corvane::test_support::testFolder();
   fs::path const file = folder / "tags.json";
   fs::copy_file(fixture("unsorted_tags.json"), file, fs::copy_options::overwrite_existing);
   std::string const config = "--config " + fixture("config_tags_sorted.json");
@@ -203,8 +254,7 @@ TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
 }
 
 TEST(LintCommand, FixLeavesACleanFileByteForByte) {
-  fs::path const folder = fs::path(::testing::TempDir()) / "lint_fix_clean";
-  fs::create_directories(folder);
+  fs::path const& folder = corvane::test_support::testFolder();
   fs::path const file = folder / "clean.yaml";
   std::string const text =
       "# kept as written\n"

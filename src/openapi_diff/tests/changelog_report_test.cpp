@@ -182,6 +182,35 @@ webhooks:
   EXPECT_EQ(report.modifiedOperations[0].method + " " + report.modifiedOperations[0].url, "get /a");
 }
 
+// The comparers meet an operation's deprecation and security after its callbacks: those changes
+// are still the operation's, and the callback's own operation gives nothing.
+TEST_F(ChangelogReportTest, ChangesAfterACallbackStayWithTheirOperation) {
+  auto const document = [](std::string const& summary, std::string const& rest) {
+    return R"(
+components:
+  securitySchemes: {key: {type: apiKey, name: k, in: header}}
+paths:
+  /a:
+    get:
+      callbacks:
+        done:
+          '{$request.body#/url}':
+            post: {summary: )" +
+           summary + R"(, deprecated: true, responses: {'200': {description: ok}}}
+      responses: {'200': {description: ok}})" +
+           rest + "\n";
+  };
+  auto const& report =
+      changelog(document("one", ""),
+                document("two", "\n      deprecated: true\n      security: [{key: []}]"));
+  ASSERT_EQ(report.modifiedOperations.size(), 1u);
+  auto const& operation = report.modifiedOperations[0];
+  EXPECT_EQ(operation.method + " " + operation.url, "get /a");
+  EXPECT_TRUE(operation.securityChanged());
+  EXPECT_FALSE(operation.summary);
+  EXPECT_THAT(describe(report.deprecatedOperations), ElementsAre(testing::StartsWith("get /a ")));
+}
+
 TEST(ChangelogReportFactory, CreatesTheChangelogByName) {
   EXPECT_NE(dynamic_cast<ChangelogReport*>(createReport("changelog").get()), nullptr);
 }

@@ -106,6 +106,17 @@ TEST_F(OperationDiffTest, TagsSecurityServersAndCallbacks) {
              "element_added servers #0", "property_added url"}));
 }
 
+// Names the document does not declare are kept for rewriting only: adding, removing or renaming
+// them changes nothing, and declared tags keep their index in the operation's list.
+TEST_F(OperationDiffTest, UndeclaredTagNamesTakeNoPart) {
+  std::string const declared = "tags: [{name: a}]\n";
+  EXPECT_EQ(kinds(withOperation("tags: [x]", declared), withOperation("tags: [y, z]", declared)),
+            Lines{});
+  EXPECT_EQ(kinds(withOperation("tags: [x, a]", declared), withOperation("tags: [y]", declared)),
+            (Lines{"key_modified paths /p", "key_modified operations get",
+                   "element_removed tags #1", "property_removed name"}));
+}
+
 TEST_F(OperationDiffTest, RecursiveCallbacksEnd) {
   auto const document = [](std::string const& summary) {
     return "components:\n  callbacks:\n    C:\n      '{$url}':\n        summary: " + summary +

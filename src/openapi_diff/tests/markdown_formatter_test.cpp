@@ -47,6 +47,16 @@ TEST(MarkdownChangelogFormatter, ModifiedAndDeprecatedOperations) {
             "\n## Operations Deprecated\n\n- POST /a at (-1, -1)\n\n");
 }
 
+TEST(MarkdownChangelogFormatter, EscapesMarkupFromTheDocument) {
+  ChangelogReport report;
+  report.addedOperations.emplace_back("/<script>alert(\"x\")</script>&'", "get",
+                                      ChangeSeverity::non_breaking, Pos{1, 2});
+  EXPECT_EQ(
+      render<MarkdownChangelogFormatter>(report),
+      "## Operations Added\n\n- GET /&lt;script&gt;alert(&#34;x&#34;)&lt;/script&gt;&amp;&#39; "
+      "at (1, 2)\n\n");
+}
+
 TEST(MarkdownChangelogFormatter, NothingWithoutOperations) {
   ChangelogReport report;
   report.metadata.title = true;

@@ -4,11 +4,12 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
+#include "corvane/foundation/replaceable_file.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
@@ -28,9 +29,42 @@ namespace fs = std::filesystem;
 
 jv::StreamWriteOptions writeOptions() { return jv::StreamWriteOptions{FileFormat::JSON, 2, {}}; }
 
+// Whether the value `inner` is `outer` itself or one of its members (pointer texts escape "/"
+// inside keys, so every further "/" is a further level).
+bool isSelfOrMember(std::string const& outer, std::string const& inner) {
+  if (inner == outer) return true;
+  if (inner.size() <= outer.size() || inner.compare(0, outer.size(), outer) != 0) return false;
+  return inner[outer.size()] == '/' && inner.find('/', outer.size() + 1) == std::string::npos;
+}
+
+// An issue the reader met at the object it was reading, or at one of its members, cost at most
+// that member (an unknown format, a missing or mistyped text). One met deeper down was caught
+// where a whole section was read, whose remaining texts the reader then skipped.
+bool stoppedTheRead(openapi::OpenAPIReadResult const& result, openapi::Issue const& issue) {
+  if (issue.jv == nullptr || issue.node == nullptr) return false;
+  auto const mapping = result.nodeMappings.find(issue.node);
+  if (mapping == result.nodeMappings.end() || mapping->second == nullptr) return false;
+  return !isSelfOrMember(mapping->second->pointer(), issue.jv->pointer());
+}
+
+// Texts extracted from a partly read document would pass for all of them: such a read is refused
+// with the issues that stopped it, located as the readers of the other commands locate them.
+void refusePartialRead(openapi::OpenAPIReadResult const& result, std::string const& path) {
+  std::string report;
+  for (openapi::Issue const& issue : result.issues) {
+    if (!stoppedTheRead(result, issue)) continue;
+    Pos const pos = issue.jv->pos();
+    report += fmt::format("{} at ({}, {})\n", issue.message, pos.line, pos.column);
+  }
+  if (report.empty()) return;
+  report.pop_back();
+  throw std::runtime_error(fmt::format("Invalid OpenAPI document {}:\n{}", path, report));
+}
+
 std::unique_ptr<openapi::OpenAPIReadResult> readDocument(std::string const& path) {
   auto const span = telemetry::startSpan("read");
   auto result = openapi::uncheckedReadFromFile(fs::path(path));
+  refusePartialRead(*result, path);
   // The model always holds an Info object, but only an "info" object in the source gives it a
   // place: without one there is no key for its title.
   if (result->nodeMappings.count(result->openapi->info()) == 0) {
@@ -49,19 +83,9 @@ void extractTexts(openapi::OpenAPIReadResult const& result, jv::JV* output) {
   openapi::visitNodes(result.openapi.get(), handler);
 }
 
-// The atomic write would replace whatever stands at the path; only a regular file (or nothing) may
-// be replaced, and only where the user may write.
-bool isWritableTarget(fs::path const& path) {
-  std::error_code error;
-  fs::file_status const target = fs::status(path, error);
-  if (fs::exists(target)) return fs::is_regular_file(target) && ::access(path.c_str(), W_OK) == 0;
-  fs::path const folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  return fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
-}
-
 void writeOutputFile(std::string const& path, std::string const& text) {
   std::string const message = fmt::format("Failed to open output file {}", path);
-  if (!isWritableTarget(path)) throw OutputFileError(message);
+  if (!isReplaceableFile(path)) throw OutputFileError(message);
   try {
     jv::writeFileAtomically(path, text);
   } catch (std::runtime_error const&) {

@@ -139,7 +139,11 @@ std::vector<TextCase> const kTextCases = {
      "paths:\n  /a:\n    get:\n      responses:\n"
      "        '200': {$ref: '#/components/responses/Nowhere'}\n",
      "{\n  \"/info/title\": \"T\"\n}\n"},
-    // Issues of the document are kept, never printed, and never stop the extraction.
+    // Issues that cost no more than the member they concern do not stop the extraction; an
+    // unknown format loses nothing.
+    {"UnknownFormatIsNoObstacle",
+     "components:\n  schemas:\n    S: {type: string, format: snowflake, description: Id}\n",
+     "{\n  \"/components/schemas/S/description\": \"Id\",\n  \"/info/title\": \"T\"\n}\n"},
     {"TextOfTheWrongKindIsAnIssueAndGivesNoMember",
      "paths:\n  /a:\n    get:\n      summary: 12\n      description: D\n      responses: {}\n",
      "{\n  \"/info/title\": \"T\",\n  \"/paths/~1a/get/description\": \"D\"\n}\n"},
@@ -187,6 +191,31 @@ TEST_F(ExtractTest, DocumentWithoutAnInfoObjectFailsAndWritesNothing) {
                 ThrowsMessage<std::runtime_error>(StrEq("The document has no info object")));
     EXPECT_FALSE(fs::exists(dir_ / "texts.json"));
   }
+}
+
+// A read that skipped the rest of a section would give only the texts before it: the issues that
+// stopped it are the error, and nothing is written.
+TEST_F(ExtractTest, ReadThatStoppedPartWayFailsWithItsIssuesAndWritesNothing) {
+  writeText(dir_ / "texts.json", "old");
+  writeText(dir_ / "api.yaml", kHead +
+                                   "components:\n"
+                                   "  securitySchemes:\n"
+                                   "    broken:\n"
+                                   "      description: No type\n"
+                                   "  responses:\n"
+                                   "    Gone: {description: Not here}\n"
+                                   "  schemas:\n"
+                                   "    S: {type: string, format: snowflake}\n");
+  Extract extract;
+  extract.setInputPath((dir_ / "api.yaml").string());
+  extract.setOutputPath((dir_ / "texts.json").string());
+  // Where the issue stands is the reader's to say; the unknown format is left out.
+  EXPECT_THAT([&] { extract.process(); },
+              ThrowsMessage<std::runtime_error>(::testing::AllOf(
+                  ::testing::StartsWith("Invalid OpenAPI document " + (dir_ / "api.yaml").string() +
+                                        ":\nRequired property 'type' is missing. at ("),
+                  ::testing::Not(HasSubstr("format")))));
+  EXPECT_EQ(readText(dir_ / "texts.json"), "old");
 }
 
 TEST_F(ExtractTest, UnreadableInputFailsBeforeTheOutputIsTouched) {

@@ -5,7 +5,8 @@
 namespace corvane::test_support {
 
 std::filesystem::path testDataDir() {
-  if (char const* fromEnvironment = std::getenv("CORVANE_TESTDATA"); fromEnvironment && *fromEnvironment)
+  if (char const* fromEnvironment = std::getenv("CORVANE_TESTDATA");
+      fromEnvironment && *fromEnvironment)
     return fromEnvironment;
   return CORVANE_DEFAULT_TESTDATA;
 }

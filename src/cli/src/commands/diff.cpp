@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/core.h>
+
 #include "corvane/cli/config_file.h"
+#include "corvane/foundation/replaceable_file.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/openapi.h"
@@ -16,6 +19,7 @@
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/differ.h"
 #include "corvane/telemetry/telemetry.h"
+#include "read_document.h"
 
 namespace corvane::cli {
 
@@ -30,17 +34,6 @@ void loadConfig(ConfigFile& configFile, openapi::SchemaFormatRegistry& formats,
     formats.fromJV(configFile.formatRegistryConfig());
   } catch (jv::JVError const& error) {
     throw ConfigFileError(error.what(), error.node != nullptr ? error.node->pos() : Pos::invalid());
-  }
-}
-
-// The reader lists every problem of a rejected document over several lines; the error names the
-// file first so that it reads as one failure of this command.
-std::unique_ptr<openapi::OpenAPIReadResult> readDocument(
-    std::string const& path, openapi::SchemaFormatRegistry const& formats) {
-  try {
-    return openapi::checkedReadFromFile(path, &formats);
-  } catch (std::runtime_error const& error) {
-    throw std::runtime_error("Invalid OpenAPI document " + path + ":\n" + error.what());
   }
 }
 
@@ -93,6 +86,11 @@ int DiffCommand::execute() {
 
   auto const sourcePath = parser.get<std::string>("source_file");
   auto const destPath = parser.get<std::string>("dest_file");
+  // The update replaces the destination file: one the user may not write is refused before
+  // anything is read, printed or written, as `format` refuses it.
+  if (parser.get<bool>("--update-version") && !isReplaceableFile(destPath)) {
+    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", destPath));
+  }
   std::unique_ptr<openapi::OpenAPIReadResult> source;
   std::unique_ptr<openapi::OpenAPIReadResult> dest;
   {

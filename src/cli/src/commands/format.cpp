@@ -9,9 +9,9 @@
 #include <vector>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "corvane/cli/config_file.h"
+#include "corvane/foundation/replaceable_file.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
@@ -52,14 +52,7 @@ Input readInput(fs::path const& path) {
 // which must never happen to anything but a regular file, and would otherwise report these as
 // errors about its temporary file.
 void checkWritable(fs::path const& path) {
-  std::error_code error;
-  fs::path const folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  fs::file_status const target = fs::status(path, error);
-  bool const exists = fs::exists(target);
-  bool const writable = (!exists || fs::is_regular_file(target)) &&
-                        fs::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0 &&
-                        (!exists || ::access(path.c_str(), W_OK) == 0);
-  if (!writable) {
+  if (!isReplaceableFile(path)) {
     throw std::runtime_error(fmt::format("Failed to open file for writing: {}", path.string()));
   }
 }

@@ -2,16 +2,21 @@
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "corvane/cli/config_file.h"
+#include "corvane/foundation/replaceable_file.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_lint/linter.h"
 #include "corvane/openapi_lint/registry.h"
 #include "corvane/telemetry/telemetry.h"
+#include "read_document.h"
 
 namespace corvane::cli {
 
@@ -29,12 +34,21 @@ void loadConfig(ConfigFile& configFile, openapi::SchemaFormatRegistry& formats,
   }
 }
 
+// A fix replaces the file: a file the user may not write is refused before anything is read,
+// fixed or written, as `format` refuses it.
+void checkFixable(std::string const& file) {
+  if (!isReplaceableFile(file)) {
+    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));
+  }
+}
+
 void lintFile(openapi_lint::Linter& linter, openapi::SchemaFormatRegistry const& formats,
-              std::string const& file) {
+              std::string const& file, bool fix) {
+  if (fix) checkFixable(file);
   std::unique_ptr<openapi::OpenAPIReadResult> readResult;
   {
     auto const span = telemetry::getSpanScope("read");
-    readResult = openapi::checkedReadFromFile(file, &formats);
+    readResult = readDocument(file, formats);
   }
   auto const span = telemetry::getSpanScope("process");
   linter.process(readResult.get(), file);
@@ -80,10 +94,11 @@ int LintCommand::execute() {
   } else {
     linter.setDefaultConfig();
   }
-  linter.setAutoFix(parser.get<bool>("--fix"));
+  bool const fix = parser.get<bool>("--fix");
+  linter.setAutoFix(fix);
   linter.setFormatter(parser.get<std::string>("--formatter"));
   for (auto const& file : parser.get<std::vector<std::string>>("files")) {
-    lintFile(linter, formats, file);
+    lintFile(linter, formats, file, fix);
   }
   return 0;
 }

@@ -1,5 +1,9 @@
 #include "corvane/openapi_diff/diffs/tag_list_diff.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/tag.h"
@@ -12,22 +16,39 @@ using openapi::Tag;
 
 namespace {
 
-Tag const* tagAt(openapi::OpenAPI const& holder, std::size_t index) {
-  return holder.tags()[index].get();
+// A tag of a list with its index in the document's list, which locates its changes.
+struct IndexedTag {
+  std::size_t index;
+  Tag const* tag;
+};
+using IndexedTags = std::vector<IndexedTag>;
+
+IndexedTags tagsOf(openapi::OpenAPI const* holder) {
+  IndexedTags tags;
+  if (holder == nullptr) return tags;
+  for (std::size_t i = 0; i < holder->tags().size(); ++i)
+    tags.push_back({i, holder->tags()[i].get()});
+  return tags;
 }
 
-Tag const* tagAt(openapi::Operation const& holder, std::size_t index) {
-  return holder.tags()[index];
+// Names the document does not declare are kept only for rewriting: they take no part here.
+IndexedTags tagsOf(openapi::Operation const* holder) {
+  IndexedTags tags;
+  if (holder == nullptr) return tags;
+  openapi::Operation::Tags const declared = holder->declaredTags();
+  for (std::size_t i = 0; i < holder->tags().size(); ++i) {
+    Tag const* tag = holder->tags()[i];
+    if (std::find(declared.begin(), declared.end(), tag) != declared.end())
+      tags.push_back({i, tag});
+  }
+  return tags;
 }
 
-template <typename Holder>
-std::size_t tagCount(Holder const* holder) {
-  return holder != nullptr ? holder->tags().size() : 0;
-}
-
-template <typename Holder>
-Tag const* findTag(Holder const* holder, std::string const& name) {
-  return holder != nullptr ? holder->findTag(name) : nullptr;
+Tag const* findTag(IndexedTags const& tags, std::string const& name) {
+  for (IndexedTag const& entry : tags) {
+    if (entry.tag->name() == name) return entry.tag;
+  }
+  return nullptr;
 }
 
 template <typename Holder>
@@ -37,17 +58,18 @@ void compareTags(NodeDiff* parent, Holder const* source, Holder const* dest, Con
     auto const guard = context.enterScope(source, dest, key, index);
     TagDiff(parent).process(old, current, context);
   };
-  for (std::size_t i = 0; i < tagCount(dest); ++i) {
-    Tag const* current = tagAt(*dest, i);
-    if (findTag(source, current->name()) == nullptr) compare(i, nullptr, current);
+  IndexedTags const oldTags = tagsOf(source);
+  IndexedTags const newTags = tagsOf(dest);
+  for (auto const& [index, current] : newTags) {
+    if (findTag(oldTags, current->name()) == nullptr) compare(index, nullptr, current);
   }
-  for (std::size_t i = 0; i < tagCount(source); ++i) {
-    Tag const* old = tagAt(*source, i);
-    if (findTag(dest, old->name()) == nullptr) compare(i, old, nullptr);
+  for (auto const& [index, old] : oldTags) {
+    if (findTag(newTags, old->name()) == nullptr) compare(index, old, nullptr);
   }
-  for (std::size_t i = 0; i < tagCount(dest); ++i) {
-    Tag const* current = tagAt(*dest, i);
-    if (Tag const* old = findTag(source, current->name()); old != nullptr) compare(i, old, current);
+  for (auto const& [index, current] : newTags) {
+    if (Tag const* old = findTag(oldTags, current->name()); old != nullptr) {
+      compare(index, old, current);
+    }
   }
 }
 

@@ -13,10 +13,13 @@ namespace corvane::openapi_diff {
 
 namespace {
 
-// Heading lines begin with "##", which would otherwise open line statements.
+// Heading lines begin with "##", which would otherwise open line statements. Paths come from the
+// documents, and Markdown passes markup through: escaping keeps a rendered report from running a
+// document's markup or script, as the HTML reports do.
 void render(std::ostream& out, std::string_view text, nlohmann::json const& data) {
   tpl::Environment environment;
   environment.set_line_statement("##-##-##");
+  environment.set_html_autoescape(true);
   out << environment.render(text, data);
 }
 

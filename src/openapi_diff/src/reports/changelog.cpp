@@ -6,6 +6,7 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/parameter.h"
+#include "corvane/openapi/path_item.h"
 #include "corvane/openapi/server.h"
 
 namespace corvane::openapi_diff {
@@ -17,6 +18,25 @@ constexpr char const* kSourceFile = "src/openapi_diff/src/reports/changelog";
 std::string const& serverUrlAt(Change const& change) {
   auto const* document = static_cast<openapi::OpenAPI const*>(change.node);
   return document->servers().at(change.index)->url();
+}
+
+// The method under which an operation of a path's path item stands; none for an operation of a
+// callback (or for any other node).
+std::optional<std::string> pathOperationMethod(openapi::Node const* node) {
+  if (node == nullptr || node->nodeType() != openapi::NodeType::Operation) return std::nullopt;
+  openapi::Node const* const parent = node->parent();
+  if (parent == nullptr || parent->nodeType() != openapi::NodeType::PathItem) return std::nullopt;
+  if (parent->parent() != nullptr && parent->parent()->nodeType() == openapi::NodeType::Callback)
+    return std::nullopt;
+  for (auto const& [method, operation] :
+       static_cast<openapi::PathItem const*>(parent)->operations()) {
+    if (operation.get() == node) return openapi::operationMethodToString(method);
+  }
+  return std::nullopt;
+}
+
+bool isOperationNode(openapi::Node const* node) {
+  return node != nullptr && node->nodeType() == openapi::NodeType::Operation;
 }
 
 bool isOutsidePaths(ConfigKey key) {
@@ -140,6 +160,8 @@ void ChangelogReport::processOperationChange(Change const& change) {
     currentPathItem_ = nullptr;
     detailsOpen_ = false;
     operationOpen_ = false;
+    openOperation_ = nullptr;
+    pathOperations_.clear();
     return;
   }
   if (change.configKey == ConfigKey::paths) {
@@ -148,38 +170,65 @@ void ChangelogReport::processOperationChange(Change const& change) {
     currentPathItem_ = nullptr;
     detailsOpen_ = false;
     operationOpen_ = false;
+    openOperation_ = nullptr;
+    pathOperations_.clear();
     return;
   }
   if (change.configKey == ConfigKey::pathItem_operations) {
     if (!isKeyType(change.type)) unreachable("Not implemented yet", kSourceFile, __LINE__);
-    detailsOpen_ = false;
-    operationOpen_ = belongsToCurrentPath(change);
-    if (!operationOpen_) return;
-    currentOperation = change;
-    Operation entry(currentPath->name, change.name, currentPath->severity, change.pos);
-    if (change.type == ChangeType::key_added) {
-      addedOperations.push_back(std::move(entry));
-    } else if (change.type == ChangeType::key_removed) {
-      removedOperations.push_back(std::move(entry));
-    } else {
-      modifiedOperations.emplace_back(std::move(entry.url), std::move(entry.method), entry.severity,
-                                      entry.pos);
-      detailsOpen_ = true;
-    }
-    recorded = true;
+    fileOperationEntry(change);
     return;
   }
+  reopenOperationOf(change);
   if (change.configKey == ConfigKey::operation_deprecated) {
-    if (!operationOpen_) return;
+    if (!operationOpen_ || openOperation_ == nullptr) return;
     if (static_cast<openapi::Operation const*>(change.node)->deprecated()) {
-      deprecatedOperations.emplace_back(currentPath->name, currentOperation->name, change.severity,
-                                        change.pos);
+      deprecatedOperations.emplace_back(openOperation_->url, openOperation_->method,
+                                        change.severity, change.pos);
       recorded = true;
     }
     return;
   }
-  if (detailsOpen_ && !modifiedOperations.empty())
-    fileModifiedOperationDetail(change, modifiedOperations.back());
+  if (detailsOpen_ && openOperation_ != nullptr && openOperation_->modified.has_value())
+    fileModifiedOperationDetail(change, modifiedOperations.at(*openOperation_->modified));
+}
+
+void ChangelogReport::fileOperationEntry(Change const& change) {
+  detailsOpen_ = false;
+  openOperation_ = nullptr;
+  // Operations of callbacks carry another path item: their changes are not the path's.
+  operationOpen_ = belongsToCurrentPath(change);
+  if (!operationOpen_) return;
+  currentOperation = change;
+  FiledOperation filed{currentPath->name, change.name, std::nullopt};
+  Operation entry(currentPath->name, change.name, currentPath->severity, change.pos);
+  if (change.type == ChangeType::key_added) {
+    addedOperations.push_back(std::move(entry));
+  } else if (change.type == ChangeType::key_removed) {
+    removedOperations.push_back(std::move(entry));
+  } else {
+    filed.modified = modifiedOperations.size();
+    modifiedOperations.emplace_back(std::move(entry.url), std::move(entry.method), entry.severity,
+                                    entry.pos);
+    detailsOpen_ = true;
+  }
+  recorded = true;
+  openOperation_ = &pathOperations_.insert_or_assign(change.name, std::move(filed)).first->second;
+}
+
+void ChangelogReport::reopenOperationOf(Change const& change) {
+  if (!isOperationNode(change.node)) return;
+  std::optional<std::string> const method = pathOperationMethod(change.node);
+  auto const found = method.has_value() ? pathOperations_.find(*method) : pathOperations_.end();
+  if (found == pathOperations_.end()) {
+    // A callback's operation: what follows is not the open operation's until that shows again.
+    detailsOpen_ = false;
+    operationOpen_ = false;
+    return;
+  }
+  openOperation_ = &found->second;
+  operationOpen_ = true;
+  detailsOpen_ = found->second.modified.has_value();
 }
 
 void ChangelogReport::fileModifiedOperationDetail(Change const& change,

@@ -30,6 +30,9 @@ class OperationRateLimitingDefinedHandler final : public openapi::NodeVisitHandl
 
   using openapi::NodeVisitHandler::handle;
   void handle(openapi::Responses const* responses) override {
+    // A shared response's own ancestors are the components, not this operation: a marker on the
+    // operation or its Responses object must be asked for here.
+    if (rule_.isDisabled(responses)) return;
     for (auto const& [key, node] : responses->responses()) {
       auto const* const response = node->resolveNodeAs<openapi::Response>();
       if (response == nullptr || rule_.isDisabled(response)) continue;

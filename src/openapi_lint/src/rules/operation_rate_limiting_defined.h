@@ -3,7 +3,8 @@
 // "operation-rate-limiting-defined": "429" and "503" responses need a "Retry-After" header
 // ("Missing Retry-After header"); responses whose key begins with 2 or 4 need "RateLimit-Limit",
 // "X-RateLimit-Limit" or "X-Rate-Limit-Limit" ("Missing rate limiting header"). Header names
-// compare exactly. Issues are on the response, which can silence it. No options.
+// compare exactly. Issues are on the response, which can silence it, as can the operation or its
+// Responses object (also for a shared response reached by reference). No options.
 
 #include "corvane/openapi_lint/rule.h"
 

@@ -18,7 +18,8 @@ class OperationTagsDefinedHandler final : public openapi::NodeVisitHandler {
   using openapi::NodeVisitHandler::handle;
   void handle(openapi::Operation const* operation) override {
     if (rule_.isDisabled(operation)) return;
-    if (operation->tags().empty()) {
+    // Names the document does not declare are kept only for rewriting: they do not count.
+    if (operation->declaredTags().empty()) {
       rule_.addIssue(context_, "Operation has no tags defined", operation);
     }
   }

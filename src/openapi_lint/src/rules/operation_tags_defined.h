@@ -1,7 +1,7 @@
 #pragma once
 
-// "operation-tags-defined": an operation needs at least one tag; otherwise "Operation has no tags
-// defined" on the operation. No options.
+// "operation-tags-defined": an operation needs at least one tag the document declares at the top
+// level; otherwise "Operation has no tags defined" on the operation. No options.
 
 #include "corvane/openapi_lint/rule.h"
 

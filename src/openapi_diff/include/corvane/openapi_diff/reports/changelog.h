@@ -2,10 +2,13 @@
 
 // Files the change stream into the entries of a human changelog: document metadata, document
 // servers, and operations added, removed, deprecated or modified (with what changed inside each
-// modified one). Only what it files is counted. Filing follows the stream's order: every
-// operation-level change belongs to the last path and operation change seen.
+// modified one). Only what it files is counted. An operation's own changes are filed under it
+// whatever comes between them and its entry in the stream (its callbacks' changes included); the
+// changes inside its parts belong to the operation whose part was entered last.
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -120,6 +123,17 @@ class ChangelogReport final : public Report {
   bool belongsToCurrentPath(Change const& change);
   void fileModifiedOperationDetail(Change const& change, ModifiedOperation& operation);
   void fileParameterChange(Change const& change, ModifiedOperation& operation);
+  // Files the operation-path change and remembers the operation it names.
+  void fileOperationEntry(Change const& change);
+  // When `change` is on an operation filed earlier, makes that operation the open one again.
+  void reopenOperationOf(Change const& change);
+
+  // An operation filed from the current path, found again by its node.
+  struct FiledOperation {
+    std::string url;
+    std::string method;
+    std::optional<std::size_t> modified;  // its entry in modifiedOperations, when modified
+  };
 
   // The path item that the operations of the current path carry; null until the first one.
   openapi::Node const* currentPathItem_ = nullptr;
@@ -127,6 +141,10 @@ class ChangelogReport final : public Report {
   bool detailsOpen_ = false;
   // Whether the last operation change was filed as an operation of the current path.
   bool operationOpen_ = false;
+  // The operations filed for the current path, by method.
+  std::map<std::string, FiledOperation> pathOperations_;
+  // The open operation's entry: where its deprecation and details go.
+  FiledOperation const* openOperation_ = nullptr;
 };
 
 }  // namespace corvane::openapi_diff
