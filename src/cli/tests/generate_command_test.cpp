@@ -1,10 +1,8 @@
 // Runs `corvane generate` in a folder of its own per test and checks what a user sees: the output,
 // the exit status, and that nothing was written where nothing should be.
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,20 +27,8 @@ std::string fixture(std::string const& name) {
 
 class GenerateCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "corvane-generate-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code error;
-    fs::remove_all(dir_, error);
-  }
-
-  RunResult run(std::string const& arguments) const {
-    return runCli("generate " + arguments, dir_);
-  }
-  // Everything the run left in the folder besides its trace file.
+  RunResult run(std::string const& arguments) const { return runCli("generate " + arguments); }
+  // Everything the run left in the test's folder besides its trace file.
   bool wroteNothing() const {
     for (auto const& entry : fs::directory_iterator(dir_)) {
       if (entry.path().filename() != ".corvane.telemetry") return false;
@@ -50,7 +36,7 @@ class GenerateCommandTest : public ::testing::Test {
     return true;
   }
 
-  fs::path dir_;
+  fs::path const& dir_ = corvane::test_support::testFolder();
 };
 
 struct PlaceholderCase {
