@@ -144,7 +144,7 @@ void Parser::readCookieParameter(jv::JV const* object, Parameter* parameter) {
 void Parser::readSchemaOrMediaTypes(jv::JV const* object, Node* owner, SchemaOrMediaType& holder) {
   if (jv::JV const* schema = object->optionalObjectProperty("schema")) {
     if (reader::isPlainSchemaReference(schema, is30_)) {
-      referenceSchema(schema->stringPropertyValue("$ref"),
+      referenceSchema(schema, schema->stringPropertyValue("$ref"),
                       [&](Schema* target) { return holder.setSchemaRef(target); });
     } else {
       readSchema(schema, holder.setSchema());
@@ -175,13 +175,9 @@ template <typename Owner>
 void Parser::readHeaders(jv::JV const* object, Owner* owner) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      Header* const target = findHeader(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(owner, value, ref);
-        continue;
-      }
-      readReference(value, owner->addHeaderRef(name, target));
+      referenceComponent(
+          value, owner, findHeader(value->stringPropertyValue("$ref")),
+          [owner, name = name](Header* target) { return owner->addHeaderRef(name, target); });
       continue;
     }
     readHeader(value, owner->addHeader(name));
@@ -217,13 +213,9 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
   if (jv::JV const* links = object->optionalObjectProperty("links")) {
     for (auto const& [name, value] : links->objectValue()) {
       if (value->hasProperty("$ref")) {
-        std::string const& ref = value->stringPropertyValue("$ref");
-        Link* const target = findLink(ref);
-        if (target == nullptr) {
-          addUnresolvedReference(response, value, ref);
-          continue;
-        }
-        readReference(value, response->addLinkRef(name, target));
+        referenceComponent(
+            value, response, findLink(value->stringPropertyValue("$ref")),
+            [response, name = name](Link* target) { return response->addLinkRef(name, target); });
         continue;
       }
       readLink(value, response->addLink(name));
@@ -236,9 +228,11 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
 void Parser::readMediaType(jv::JV const* value, MediaType* mediaType) {
   result_->addMapping(mediaType, value);
   if (jv::JV const* schema = value->optionalObjectProperty("schema")) {
-    if (schema->hasProperty("$ref")) {
+    // As in every other schema position: in 3.1 the keywords beside "$ref" apply, so such a
+    // schema is read in full; only a reference object's own "summary" has no schema keyword.
+    if (reader::isPlainSchemaReference(schema, is30_)) {
       Reference* const reference =
-          referenceSchema(schema->stringPropertyValue("$ref"),
+          referenceSchema(schema, schema->stringPropertyValue("$ref"),
                           [&](Schema* target) { return mediaType->setSchemaRef(target); });
       readReference(schema, reference);
     } else {
@@ -284,13 +278,10 @@ void Parser::readExamples(jv::JV const* object, Node* owner, Examples& examples)
   if (named == nullptr) return;
   for (auto const& [name, value] : named->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      Example* const target = findExample(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(owner, value, ref);
-        continue;
-      }
-      readReference(value, examples.addExternalExampleRef(name, target));
+      referenceComponent(value, owner, findExample(value->stringPropertyValue("$ref")),
+                         [held = &examples, name = name](Example* target) {
+                           return held->addExternalExampleRef(name, target);
+                         });
       continue;
     }
     readExample(value, examples.addExternalExample(name));

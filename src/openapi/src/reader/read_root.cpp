@@ -1,6 +1,11 @@
 // The readers of the document root and of the objects it holds directly: info, servers, tags,
 // external documentation, security requirements, webhooks and the components.
 
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/callback.h"
@@ -20,6 +25,35 @@
 #include "reader/parser_templates.h"
 
 namespace corvane::openapi {
+namespace {
+
+// "3.0" or "3.1", a dot, and the patch number with an optional suffix ("3.1.0", "3.0.3-rc1").
+bool isSupportedVersion(std::string const& version) {
+  if (!startsWith(version, "3.0.") && !startsWith(version, "3.1.")) return false;
+  return version.size() > 4 && version[4] >= '0' && version[4] <= '9';
+}
+
+}  // namespace
+
+std::string Parser::supportedVersion(jv::JV const* version) {
+  if (version == nullptr) {
+    throw std::runtime_error(
+        "Unsupported document: no \"openapi\" version (only OpenAPI 3.0.x and 3.1.x are "
+        "supported)");
+  }
+  if (!version->isString() || !isSupportedVersion(version->stringValue())) {
+    std::string found = "of the wrong kind";
+    if (version->isString()) {
+      found = "\"" + version->stringValue() + "\"";
+    } else if (version->isNumber()) {
+      found = version->numberValue().string(0);
+    }
+    throw std::runtime_error(fmt::format(
+        "Unsupported OpenAPI version {} at ({}, {}) (only 3.0.x and 3.1.x are supported)", found,
+        version->pos().line, version->pos().column));
+  }
+  return version->stringValue();
+}
 
 void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
   if (root == nullptr || !root->isObject()) {
@@ -27,12 +61,9 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
     return;
   }
   result_->addMapping(openapi, root);
-  guarded(openapi, root, [&] {
-    if (jv::JV const* version = root->optionalStringProperty("openapi")) {
-      openapi->setSpecVersion(version->stringValue());
-    }
-  });
-  // A document without a readable version keeps the model's default and reads as 3.1.
+  // Only 3.0.x and 3.1.x are read: read as 3.1, a Swagger 2.0 or a later document would come
+  // out as a model of something it does not say, so nothing is read at all.
+  openapi->setSpecVersion(supportedVersion(root->property("openapi")));
   is30_ = startsWith(openapi->specVersion(), "3.0");
   guarded(openapi, root, [&] {
     if (jv::JV const* info = root->optionalObjectProperty("info")) readInfo(info, openapi);
@@ -80,6 +111,7 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
     }
   });
   readExtensions(root, openapi);
+  resolvePointerLinks();
   resolveSchemaLinks();
 }
 
@@ -173,13 +205,10 @@ void Parser::readTag(jv::JV const* object, OpenAPI* openapi) {
 void Parser::readWebhooks(jv::JV const* object, OpenAPI* openapi) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      PathItem* const target = findPathItem(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(openapi, value, ref);
-        continue;
-      }
-      readReference(value, openapi->addWebhookRef(name, target));
+      referenceComponent(value, openapi, findPathItem(value->stringPropertyValue("$ref")),
+                         [openapi, name = name](PathItem* target) {
+                           return openapi->addWebhookRef(name, target);
+                         });
       continue;
     }
     readPathItem(value, openapi->addWebhook(name));
