@@ -276,6 +276,14 @@ TEST(ReadSchema, ExamplesAsAnArrayKeepTheirValuesInOrder) {
   EXPECT_NE(component(*result, "Z"), nullptr);
 }
 
+// Past 64 bits a count cannot be held; the reader says so rather than naming the number's kind.
+TEST(ReadSchema, ACountTooLargeForTheModelIsNamedAsSuch) {
+  auto const result = readJson(R"({"openapi": "3.1.0", "components": {"schemas": {
+    "S": {"minLength": 123456789012345678901234567890, "maxItems": 18446744073709551615}}}})");
+  EXPECT_THAT(issueLines(*result), ElementsAre("Value too large for minLength at (2, 24)"));
+  EXPECT_EQ(result->openapi->components()->schema("S")->maxItems(), 18446744073709551615ul);
+}
+
 TEST(ReadSchema, ExtensionsAreKeptAndUnknownMembersDropped) {
   auto const result = readSchemas(R"({"S": {"x-a": 1, "foo": 2, "$id": "urn:x", "$anchor": "a"}})");
   Schema const* schema = component(*result, "S");

@@ -35,24 +35,28 @@ bool isSupportedVersion(std::string const& version) {
 
 }  // namespace
 
-std::string Parser::supportedVersion(jv::JV const* version) {
+std::string Parser::supportedVersion(jv::JV const* version) const {
+  // Named with the file, where there is one: commands print this message as it is.
+  std::string const file = result_->fileName ? *result_->fileName + ": " : std::string();
   if (version == nullptr) {
-    throw std::runtime_error(
-        "Unsupported document: no \"openapi\" version (only OpenAPI 3.0.x and 3.1.x are "
-        "supported)");
+    throw std::runtime_error(file +
+                             "Unsupported document: no \"openapi\" version (only OpenAPI 3.0.x "
+                             "and 3.1.x are supported)");
   }
-  if (!version->isString() || !isSupportedVersion(version->stringValue())) {
-    std::string found = "of the wrong kind";
-    if (version->isString()) {
-      found = "\"" + version->stringValue() + "\"";
-    } else if (version->isNumber()) {
-      found = version->numberValue().string(0);
-    }
-    throw std::runtime_error(fmt::format(
-        "Unsupported OpenAPI version {} at ({}, {}) (only 3.0.x and 3.1.x are supported)", found,
-        version->pos().line, version->pos().column));
+  if (version->isString() && isSupportedVersion(version->stringValue())) {
+    return version->stringValue();
   }
-  return version->stringValue();
+  std::string found = "of the wrong kind";
+  if (version->isString()) {
+    found = "\"" + version->stringValue() + "\"";
+  } else if (version->isNumber()) {
+    found = version->numberValue().string(0);
+  }
+  std::string const at = version->pos().isSet() ? fmt::format(" at ({}, {})", version->pos().line,
+                                                              version->pos().column)
+                                                : std::string();
+  throw std::runtime_error(fmt::format(
+      "{}Unsupported OpenAPI version {}{} (only 3.0.x and 3.1.x are supported)", file, found, at));
 }
 
 void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {

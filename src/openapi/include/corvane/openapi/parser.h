@@ -97,7 +97,7 @@ class Parser {
   // The document root and its top-level objects.
   // The "openapi" text when it names 3.0.x or 3.1.x; anything else (or nothing) throws
   // std::runtime_error naming what was found.
-  static std::string supportedVersion(jv::JV const* version);
+  std::string supportedVersion(jv::JV const* version) const;
   void readOpenAPI(jv::JV const* root, OpenAPI* openapi);
   void readInfo(jv::JV const* object, OpenAPI* openapi);
   void readContact(jv::JV const* object, Info* info);
