@@ -178,7 +178,10 @@ TEST(ReadParameters, SchemaWinsOverContentAndContentMustHaveOneEntry) {
             SchemaOrMediaType::SchemaMode::schema);
   EXPECT_EQ(operation->parameter(1)->schemaOrMediaType().mediaType().first, "application/json");
   EXPECT_EQ(operation->parameter(2)->examples().exampleMode(), Examples::ExampleMode::embedded);
-  EXPECT_THAT(issueLines(*result), ElementsAre("content must have exactly one entry at (4, 45)"));
+  // The model keeps one of the two; the named examples a rewrite would drop are an issue.
+  EXPECT_THAT(issueLines(*result),
+              ElementsAre("content must have exactly one entry at (4, 45)",
+                          "example and examples are mutually exclusive at (5, 60)"));
 }
 
 TEST(ReadReferences, AMissingNonSchemaTargetIsAnIssueAndTheEntryIsLeftOut) {

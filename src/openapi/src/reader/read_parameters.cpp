@@ -272,6 +272,11 @@ void Parser::readEncoding(jv::JV const* object, Encoding* encoding) {
 void Parser::readExamples(jv::JV const* object, Node* owner, Examples& examples) {
   if (jv::JV const* example = object->property("example")) {
     examples.setEmbeddedExample(example);
+    // The model holds one or the other; keeping "example" alone would drop the named ones on a
+    // rewrite without a word.
+    if (jv::JV const* named = object->property("examples")) {
+      addIssue(owner, named, "example and examples are mutually exclusive");
+    }
     return;
   }
   jv::JV const* const named = object->optionalObjectProperty("examples");

@@ -27,10 +27,11 @@ from ruamel.yaml import YAML
 FOLDERS = ["examples", "real-world", "schema-tests/3.0-pass", "schema-tests/3.1-pass",
            "schema-tests/3.1-fail", "unsupported"]
 
-# Relative path (or folder prefix ending in "/") -> a text the refusal must contain, and why.
+# Relative path (or folder prefix ending in "/") -> the text our reader's refusal must contain
+# (None: any refusal, or the OpenAPI schema's rejection, which the lint reports), and why.
 EXPECTED_REFUSALS = {
     "unsupported/": ("Unsupported OpenAPI version \"3.2.0\"", "OpenAPI 3.2 is not supported"),
-    "schema-tests/3.1-fail/": ("", "documents the OpenAPI 3.1 schema rejects"),
+    "schema-tests/3.1-fail/": (None, "documents the OpenAPI 3.1 schema rejects"),
     "schema-tests/3.1-pass/json_schema_dialect.yaml": (
         "Unknown schema dialect", "its jsonSchemaDialect names an unknown dialect"),
     "schema-tests/3.1-pass/media-type-examples.yaml": (
@@ -45,7 +46,7 @@ NORMALISATIONS = """
 Allowed differences, each made on purpose by the model and its writers:
 - a one-value "enum" for "const" (the model holds a constant as an enum of one value);
 - "$defs" for "definitions";
-- "required" in byte order (the model holds a set);
+- "required" in byte order, each name once (the model holds a set);
 - boolean schemas as objects: false as {"not": {}}, true as {} (e.g. additionalProperties);
 - empty "properties" left out; a parameter's "required": false left out;
 - schema keywords the Schema object has no field for left out (e.g. "summary" beside "$ref"),
@@ -57,7 +58,14 @@ Allowed differences, each made on purpose by the model and its writers:
 - "nullable": true beside a type list that names "null" already is left out;
 - a 3.1 "exclusiveMinimum"/"exclusiveMaximum" of true beside its bound becomes the bound, false is
   left out;
-- a "type" list of one name as that name.
+- a "type" list of one name as that name;
+- empty containers left out: "paths", "components" and its sections, "webhooks", an operation's or
+  path item's
+  "parameters", a media type's "encoding", a schema's "required";
+- defaults left out: "style", "explode", and false "allowReserved", "allowEmptyValue",
+  "deprecated" and "required" of parameters, headers and encodings, false "deprecated" of
+  operations and "required" of request bodies; a path parameter's "required": true added;
+- an http security scheme's "scheme" in its registered spelling (the names are case-insensitive).
 """
 
 SCHEMA_KEYWORDS = {
@@ -189,12 +197,14 @@ def normalise_schema(schema, direct, is30):
     if "definitions" in schema:
         schema["$defs"] = schema.pop("definitions")
     if isinstance(schema.get("required"), list):
-        schema["required"] = sorted(schema["required"])
+        schema["required"] = sorted(set(schema["required"]))
     for flag in ("deprecated", "readOnly", "writeOnly", "uniqueItems", "nullable"):
         if schema.get(flag) is False:
             del schema[flag]
     if schema.get("properties") == {}:
         del schema["properties"]
+    if schema.get("required") == []:
+        del schema["required"]
     types = schema.get("type")
     if isinstance(types, list) and "null" in types and schema.get("nullable") is True:
         del schema["nullable"]
@@ -221,6 +231,45 @@ def normalise_schema(schema, direct, is30):
     return schema
 
 
+# The style each location of a parameter takes when it names none.
+DEFAULT_STYLES = {"query": "form", "cookie": "form", "path": "simple", "header": "simple"}
+
+
+def drop_defaults(result, default_style):
+    """Leaves out what a parameter, header or encoding holds by default."""
+    style = result.get("style", default_style)
+    if default_style is not None and result.get("style") == default_style:
+        del result["style"]
+    if result.get("explode") == (style == "form"):
+        del result["explode"]
+    for flag in ("allowReserved", "allowEmptyValue", "deprecated", "required"):
+        if result.get(flag) is False:
+            del result[flag]
+
+
+def normalise_object(result, parent_key):
+    if "in" in result and "name" in result:
+        if result["in"] == "path":
+            result["required"] = True
+        drop_defaults(result, DEFAULT_STYLES.get(result["in"]))
+    elif parent_key == "headers":
+        drop_defaults(result, "simple")
+    elif parent_key == "encoding":
+        drop_defaults(result, "form")
+    elif parent_key == "requestBody" and result.get("required") is False:
+        del result["required"]
+    if result.get("deprecated") is False and "responses" in result:
+        del result["deprecated"]
+    if parent_key == "components":
+        for section in [key for key, item in result.items() if item == {}]:
+            del result[section]
+    for container in ("paths", "components", "webhooks", "parameters", "encoding"):
+        if result.get(container) in ({}, []):
+            del result[container]
+    if result.get("type") == "http" and isinstance(result.get("scheme"), str):
+        result["scheme"] = result["scheme"].lower()
+
+
 def normalise_document(value, is30, parent_key=None):
     if isinstance(value, list):
         return [normalise_document(item, is30) for item in value]
@@ -235,10 +284,12 @@ def normalise_document(value, is30, parent_key=None):
         elif key == "schemas" and parent_key == "components" and isinstance(item, dict):
             result[key] = {name: normalise_schema(schema, True, is30)
                            for name, schema in item.items()}
+        elif parent_key in ("headers", "encoding") and isinstance(item, dict):
+            # A map of headers or encodings: each entry is one, named by its key.
+            result[key] = normalise_document(item, is30, parent_key)
         else:
             result[key] = normalise_document(item, is30, key)
-    if "in" in result and "name" in result and result.get("required") is False:
-        del result["required"]
+    normalise_object(result, parent_key)
     return result
 
 
@@ -329,13 +380,18 @@ def check_document(tool, config, corpus, relative, workdir):
     if run.returncode == 2:
         if refusal is None:
             return [f"refused: {run.stdout.strip()}"]
-        if refusal[0] not in run.stdout:
+        if refusal[0] is not None and refusal[0] not in run.stdout:
             return [f"refused, but not because {refusal[1]} ({refusal[0]!r}): {run.stdout.strip()}"]
         return []
     if run.returncode != 0:
         return [f"tool failed with {run.returncode}: {run.stdout.strip()} {run.stderr.strip()}"]
     if refusal is not None:
-        return [f"read, but should be refused: {refusal[1]}"]
+        # What our reader takes, the OpenAPI schema may still reject, which the lint reports.
+        with open(os.path.join(outdir, "schema.verdict"), encoding="utf-8") as handle:
+            verdict = handle.read().strip()
+        if refusal[0] is None and verdict.startswith("rejected by the OpenAPI"):
+            return []
+        return [f"read, but should be refused: {refusal[1]} (schema: {verdict})"]
     expected = normalise(read_tree(os.path.join(outdir, "original.tree.json")))
     failures = []
     for name, file_name, reader in READERS:

@@ -6,7 +6,8 @@
 //       prints the shared test data folder
 //   corvane_openapi_roundtrip_tool run DOCUMENT OUTDIR CONFIG
 //       exit 0: OUTDIR holds original.tree.json, written.json, written.yaml,
-//               written.json.tree.json and written.yaml.tree.json
+//               written.json.tree.json, written.yaml.tree.json, and schema.verdict: "valid", or
+//               why the OpenAPI schema of the document's version rejects the original
 //       exit 2: the document is refused; the reason is on standard output
 //       exit 3: a written document does not read back; the reason is on standard output
 //
@@ -26,6 +27,10 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "corvane/jv_schema/builtin_schemas.h"
+#include "corvane/jv_schema/jv_schema.h"
+#include "corvane/jv_schema/validation_result.h"
+#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/writer.h"
@@ -58,6 +63,22 @@ void dumpTree(corvane::openapi::OpenAPIReadResult const& result, fs::path const&
                 .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+void writeVerdict(corvane::openapi::OpenAPIReadResult const& result, fs::path const& path) {
+  bool const is30 = result.openapi->specVersion().rfind("3.0", 0) == 0;
+  corvane::jv::schema::JVSchema const* const schema =
+      is30 ? corvane::jv::schema::openapi30MetaSchema()
+           : corvane::jv::schema::openapi31MetaSchema();
+  corvane::jv::schema::JVValidationResult verdict;
+  std::ofstream output(path);
+  if (schema->validate(result.doc->root(), verdict)) {
+    output << "valid\n";
+    return;
+  }
+  output << "rejected by the OpenAPI " << (is30 ? "3.0" : "3.1") << " schema";
+  if (!verdict.issues.empty()) output << ": " << verdict.issues.front().message;
+  output << '\n';
+}
+
 int run(fs::path const& document, fs::path const& outdir, fs::path const& config) {
   auto const configuration = corvane::jv::readFile(config);
   corvane::openapi::SchemaFormatRegistry formats;
@@ -72,6 +93,7 @@ int run(fs::path const& document, fs::path const& outdir, fs::path const& config
   }
   fs::create_directories(outdir);
   dumpTree(*original, outdir / "original.tree.json");
+  writeVerdict(*original, outdir / "schema.verdict");
   for (char const* name : {"written.json", "written.yaml"}) {
     corvane::openapi::writeToFile(original.get(), outdir / name);
     try {
