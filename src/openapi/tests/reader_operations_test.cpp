@@ -249,6 +249,14 @@ TEST(ReadResponses, LinksAndHeadersAreRead) {
   EXPECT_EQ(result->issues[0].message, "A string value is expected for 'description'.");
 }
 
+// A rewrite would drop a member the Link has no field for, such as "body" misspelt for "server".
+TEST(ReadResponses, AnUnknownLinkMemberIsAnIssueAtItsValue) {
+  auto const result = readJson(withOperation(R"({"responses": {"200": {"description": "d",
+    "links": {"next": {"operationId": "op", "x-a": 1, "body": {"url": "https://a"}}}}}})"));
+  EXPECT_THAT(issueLines(*result), ElementsAre("Unknown link property: body at (3, 63)"));
+  EXPECT_EQ(operationOf(*result)->responses()->response("200")->link("next")->operationId(), "op");
+}
+
 TEST(ReadSecuritySchemes, EachTypeIsReadAndUnknownTextsLeaveTheSchemeOut) {
   auto const result = readJson(R"({"components": {"securitySchemes": {
     "bearer": {"type": "http", "scheme": "Bearer", "bearerFormat": "JWT"},

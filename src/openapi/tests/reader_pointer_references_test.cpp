@@ -9,6 +9,7 @@
 
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/header.h"
+#include "corvane/openapi/link.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
@@ -122,6 +123,37 @@ TEST(ReadPointerReferences, CyclesAndMissingOrWrongTargetsAreIssues) {
                           "Circular reference: #/components/schemas/S/properties/a at (10, 12)",
                           "Circular reference: #/components/schemas/S/properties/b at (9, 12)"));
   EXPECT_THAT(operation(*result, "/a")->responses()->responses(), IsEmpty());
+}
+
+// A component written as a reference is an alias: no shared object of its own, found through
+// its target, and written back as the reference it was.
+TEST(ReadPointerReferences, AComponentWrittenAsAReferenceIsKeptAsAnAlias) {
+  constexpr char const* kDocument = R"({"openapi": "3.1.0", "info": {"title": "T", "version": "1"},
+  "paths": {"/a": {"get": {"responses": {"200": {"description": "d",
+    "headers": {"h": {"$ref": "#/components/headers/Reference"}},
+    "links": {"l": {"$ref": "#/components/links/Later"}}}}}}},
+  "components": {
+    "headers": {"ETag": {"description": "tag"},
+                "Reference": {"$ref": "#/components/headers/ETag"}},
+    "links": {"Later": {"$ref": "#/components/links/Zed"}, "Zed": {"operationId": "op"}}}})";
+  auto const result = writer_test::read(kDocument);
+  Components const* components = result->openapi->components();
+  EXPECT_EQ(components->header("Reference"), nullptr);
+  ASSERT_EQ(components->aliases().at("headers").size(), 1u);
+  EXPECT_EQ(components->aliases().at("headers").at("Reference")->node(),
+            components->header("ETag"));
+  Response const* response = operation(*result, "/a")->responses()->response("200");
+  EXPECT_EQ(response->header("h"), components->header("ETag"));
+  EXPECT_EQ(response->link("l"), components->link("Zed"));
+
+  std::string const written = writer_test::rewrite(result.get());
+  EXPECT_EQ(writer_test::compactAt(written, "/components"),
+            R"({"headers":{"ETag":{"description":"tag"},)"
+            R"("Reference":{"$ref":"#/components/headers/ETag"}},)"
+            R"("links":{"Later":{"$ref":"#/components/links/Zed"},"Zed":{"operationId":"op"}}})");
+  EXPECT_EQ(writer_test::compactAt(written, "/paths/~1a/get/responses/200"),
+            R"({"description":"d","headers":{"h":{"$ref":"#/components/headers/Reference"}},)"
+            R"("links":{"l":{"$ref":"#/components/links/Later"}}})");
 }
 
 // In 3.1 the keywords beside a media type's "$ref" apply, as in every other schema position; only

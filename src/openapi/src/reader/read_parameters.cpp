@@ -2,8 +2,12 @@
 // schema-or-content part they share, request bodies, responses, media types, encodings, examples
 // and links.
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/cookie_parameter.h"
@@ -304,6 +308,17 @@ void Parser::readExample(jv::JV const* object, Example* example) {
 
 void Parser::readLink(jv::JV const* object, Link* link) {
   result_->addMapping(link, object);
+  // A Link holds only its fixed fields and extensions. An unknown member is most likely a
+  // misspelt one ("body" for "server"); dropping it quietly would change the link on a rewrite.
+  static constexpr std::string_view kLinkFields[] = {"operationRef", "operationId", "parameters",
+                                                     "requestBody",  "description", "server"};
+  for (auto const& [key, value] : object->objectValue()) {
+    if (startsWith(key, "x-") ||
+        std::find(std::begin(kLinkFields), std::end(kLinkFields), key) != std::end(kLinkFields)) {
+      continue;
+    }
+    addIssue(link, value, "Unknown link property: " + key);
+  }
   readOptionalStringProperty(object, "description", link, &Link::setDescription);
   if (jv::JV const* operationRef = object->optionalStringProperty("operationRef")) {
     link->setOperationRef(operationRef->stringValue());

@@ -233,39 +233,71 @@ void readSection(jv::JV const* components, char const* section, OpenAPIReadResul
 
 }  // namespace
 
+// A component written as a reference object is kept as an alias of its target; the schemas are
+// not among them (a schema with "$ref" is a schema), nor are the security schemes.
+template <typename Target>
+bool Parser::readComponentAlias(jv::JV const* value, Components* components,
+                                std::string const& section, std::string const& name,
+                                Target* (Parser::*find)(std::string const&)) {
+  if (!value->isObject() || !value->hasProperty("$ref")) return false;
+  referenceComponent(value, components, (this->*find)(value->stringPropertyValue("$ref")),
+                     [components, section, name](Target* target) {
+                       return components->addAlias(section, name, target);
+                     });
+  return true;
+}
+
 // Nothing is guarded here: the first failure ends the components, and the root records it.
 void Parser::readComponents(jv::JV const* object, Components* components) {
   OpenAPIReadResult& result = *result_;
   result.addMapping(components, object);
   readSection(object, "examples", result, components, [&](std::string const& name, auto value) {
-    readExample(value, components->addExample(name));
+    if (!readComponentAlias(value, components, "examples", name, &Parser::findExample)) {
+      readExample(value, components->addExample(name));
+    }
   });
   readSection(object, "schemas", result, components, [&](std::string const& name, auto value) {
     readSchema(value, components->addSchema(name));
   });
-  readSection(object, "parameters", result, components,
-              [&](std::string const& name, auto value) { readParameter(value, components, name); });
+  readSection(object, "parameters", result, components, [&](std::string const& name, auto value) {
+    if (!readComponentAlias(value, components, "parameters", name, &Parser::findParameter)) {
+      readParameter(value, components, name);
+    }
+  });
   readSection(object, "headers", result, components, [&](std::string const& name, auto value) {
-    readHeader(value, components->addHeader(name));
+    if (!readComponentAlias(value, components, "headers", name, &Parser::findHeader)) {
+      readHeader(value, components->addHeader(name));
+    }
   });
   readSection(object, "links", result, components, [&](std::string const& name, auto value) {
-    readLink(value, components->addLink(name));
+    if (!readComponentAlias(value, components, "links", name, &Parser::findLink)) {
+      readLink(value, components->addLink(name));
+    }
   });
   readSection(object, "responses", result, components, [&](std::string const& name, auto value) {
-    readResponse(value, components->addResponse(name));
+    if (!readComponentAlias(value, components, "responses", name, &Parser::findResponse)) {
+      readResponse(value, components->addResponse(name));
+    }
   });
   readSection(object, "requestBodies", result, components,
               [&](std::string const& name, auto value) {
-                readRequestBody(value, components->addRequestBody(name));
+                if (!readComponentAlias(value, components, "requestBodies", name,
+                                        &Parser::findRequestBody)) {
+                  readRequestBody(value, components->addRequestBody(name));
+                }
               });
   readSection(
       object, "securitySchemes", result, components,
       [&](std::string const& name, auto value) { readSecurityScheme(value, components, name); });
   readSection(object, "callbacks", result, components, [&](std::string const& name, auto value) {
-    readCallback(value, components->addCallback(name));
+    if (!readComponentAlias(value, components, "callbacks", name, &Parser::findCallback)) {
+      readCallback(value, components->addCallback(name));
+    }
   });
   readSection(object, "pathItems", result, components, [&](std::string const& name, auto value) {
-    readPathItem(value, components->addPathItem(name));
+    if (!readComponentAlias(value, components, "pathItems", name, &Parser::findPathItem)) {
+      readPathItem(value, components->addPathItem(name));
+    }
   });
   readExtensions(object, components);
 }

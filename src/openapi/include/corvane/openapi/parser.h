@@ -113,6 +113,9 @@ class Parser {
   void readSecurityRequirement(jv::JV const* value, Owner* owner);
   void readWebhooks(jv::JV const* object, OpenAPI* openapi);
   void readComponents(jv::JV const* object, Components* components);
+  template <typename Target>
+  bool readComponentAlias(jv::JV const* value, Components* components, std::string const& section,
+                          std::string const& name, Target* (Parser::*find)(std::string const&));
 
   // Paths, path items, operations and callbacks.
   void readPaths(jv::JV const* object, Paths* paths);
