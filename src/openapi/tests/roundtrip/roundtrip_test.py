@@ -355,12 +355,13 @@ def differences(expected, actual, path, found):
         found.append(f"{where}: {expected!r:.80} read back as {actual!r:.80}")
 
 
+# Key (for --readers), name, file read, reader.
 READERS = [
-    ("our reader, JSON", "written.json.tree.json", read_tree),
-    ("our reader, YAML", "written.yaml.tree.json", read_tree),
-    ("Python json", "written.json", read_json),
-    ("PyYAML (YAML 1.1)", "written.yaml", read_yaml11),
-    ("ruamel.yaml (YAML 1.2)", "written.yaml", read_yaml12),
+    ("ours-json", "our reader, JSON", "written.json.tree.json", read_tree),
+    ("ours-yaml", "our reader, YAML", "written.yaml.tree.json", read_tree),
+    ("json", "Python json", "written.json", read_json),
+    ("pyyaml", "PyYAML (YAML 1.1)", "written.yaml", read_yaml11),
+    ("ruamel", "ruamel.yaml (YAML 1.2)", "written.yaml", read_yaml12),
 ]
 
 
@@ -371,7 +372,7 @@ def expected_refusal(relative):
     return None
 
 
-def check_document(tool, config, corpus, relative, workdir):
+def check_document(tool, config, corpus, relative, workdir, readers):
     """The failures of one document, as text lines (none when it passes)."""
     outdir = os.path.join(workdir, relative.replace("/", "__"))
     run = subprocess.run([tool, "run", os.path.join(corpus, relative), outdir, config],
@@ -394,7 +395,9 @@ def check_document(tool, config, corpus, relative, workdir):
         return [f"read, but should be refused: {refusal[1]} (schema: {verdict})"]
     expected = normalise(read_tree(os.path.join(outdir, "original.tree.json")))
     failures = []
-    for name, file_name, reader in READERS:
+    for key, name, file_name, reader in READERS:
+        if key not in readers:
+            continue
         try:
             actual = normalise(reader(os.path.join(outdir, file_name)))
         except Exception as error:  # noqa: BLE001 - any reader failure is a finding
@@ -423,6 +426,8 @@ def main():
     parser.add_argument("--config", required=True)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--only", help="check only the documents whose path contains this text")
+    parser.add_argument("--readers", default=",".join(reader[0] for reader in READERS),
+                        help="the readers that read the written documents back, comma-separated")
     arguments = parser.parse_args()
 
     testdata = subprocess.run([arguments.tool, "testdata"], capture_output=True, text=True,
@@ -431,13 +436,17 @@ def main():
     if not os.path.isdir(corpus):
         print(f"test data not found: {corpus} (set CORVANE_TESTDATA)")
         return 77
+    readers = set(arguments.readers.split(","))
+    unknown = readers - {reader[0] for reader in READERS}
+    if unknown:
+        parser.error(f"unknown readers: {', '.join(sorted(unknown))}")
     documents = [document for document in corpus_documents(corpus)
                  if not arguments.only or arguments.only in document]
     failed = 0
     with tempfile.TemporaryDirectory(prefix="corvane-roundtrip-") as workdir, \
             concurrent.futures.ProcessPoolExecutor(max_workers=arguments.jobs) as pool:
         futures = {document: pool.submit(check_document, arguments.tool, arguments.config,
-                                         corpus, document, workdir)
+                                         corpus, document, workdir, readers)
                    for document in documents}
         for document in documents:
             failures = futures[document].result()
