@@ -54,8 +54,14 @@ jv::JV const* valueAt(jv::JV const* root, std::string const& ref) {
 
 }  // namespace
 
+// While the document is being read the index is rebuilt only once the mappings have doubled, so
+// that references met along the way cost linear time in all; what it misses then waits for the
+// end of the read, when the index is complete.
 Node* Parser::nodeReadFrom(jv::JV const* value) {
-  if (indexedMappings_ != result_->nodeMappings.size()) {
+  std::size_t const mappings = result_->nodeMappings.size();
+  bool const stale =
+      mappings != indexedMappings_ && (readingDone_ || mappings >= 2 * indexedMappings_);
+  if (stale) {
     nodesByValue_.clear();
     for (auto const& [node, mapped] : result_->nodeMappings) {
       nodesByValue_.emplace(mapped, const_cast<Node*>(node));
@@ -94,6 +100,7 @@ void Parser::reportUnresolved(Node const* owner, jv::JV const* refObject, std::s
 }
 
 void Parser::resolvePointerLinks() {
+  readingDone_ = true;
   std::vector<PendingReference> pending = std::move(pendingReferences_);
   pendingReferences_.clear();
   for (PendingReference& entry : pending) {
@@ -142,6 +149,7 @@ void Parser::cleanUpUnresolvedRefs() {
   pendingReferences_.clear();
   nodesByValue_.clear();
   indexedMappings_ = 0;
+  readingDone_ = false;
   placeholderSchema_.reset();
   is30_ = false;
 }

@@ -67,8 +67,9 @@ void Writer::writeSchemaTypes(Schema const* schema, jv::JV* object) {
   SchemaTypeSet types = schema->types();
   // 3.0 has no type null and no type arrays: null is "nullable", with the other type or alone.
   // A schema read with "nullable" gets it back in either version, and the type null it brought
-  // along goes with it.
-  if (schema->nullable() || (is30_ && types.has(SchemaType::Null))) {
+  // along goes with it; once the type set no longer allows null, there is nothing to write.
+  bool const readNullable = schema->nullable() && (types.empty() || types.has(SchemaType::Null));
+  if (readNullable || (is30_ && types.has(SchemaType::Null))) {
     types.remove(SchemaType::Null);
     object->setBoolProperty("nullable", true);
   }

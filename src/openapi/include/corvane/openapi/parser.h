@@ -238,6 +238,7 @@ class Parser {
   // Which node each read value became, for pointer references; rebuilt when mappings were added.
   std::unordered_map<jv::JV const*, Node*> nodesByValue_;
   std::size_t indexedMappings_ = 0;
+  bool readingDone_ = false;
 };
 
 // Ends a model build: detaches every reference still waiting for its target, destroys the
