@@ -13,6 +13,7 @@
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/path_parameter.h"
 #include "corvane/openapi/query_parameter.h"
+#include "corvane/openapi/reference.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema.h"
@@ -25,6 +26,7 @@ Components::Components(Node* parent) : Node(parent, NodeType::Components) {}
 
 Components::~Components() {
   namesByNode_.clear();
+  aliases_.clear();
   // Reverse field order; path items go first, so their operations announce their removal while
   // everything they reference is still whole.
   pathItems_.clear();
@@ -42,7 +44,7 @@ Components::~Components() {
 bool Components::isEmpty() const {
   return schemas_.empty() && headers_.empty() && links_.empty() && responses_.empty() &&
          parameters_.empty() && examples_.empty() && requestBodies_.empty() &&
-         securitySchemes_.empty() && callbacks_.empty() && pathItems_.empty();
+         securitySchemes_.empty() && callbacks_.empty() && pathItems_.empty() && aliases_.empty();
 }
 
 Schema const* Components::schema(std::string const& name) const {
@@ -87,6 +89,12 @@ PathItem const* Components::pathItem(std::string const& name) const {
   return findEntry(pathItems_, name);
 }
 PathItem* Components::pathItem(std::string const& name) { return findEntry(pathItems_, name); }
+
+Reference* Components::addAlias(std::string const& section, std::string const& name, Node* target) {
+  auto& entries = aliases_[section];
+  if (entries.count(name) != 0) throw std::runtime_error("Alias already exists");
+  return entries.emplace(name, target->addReference(this)).first->second.get();
+}
 
 std::optional<std::string> Components::nodeKey(Node const* node) const {
   auto const found = namesByNode_.find(node);

@@ -76,6 +76,8 @@ void Schema::setExample(std::string const& name, jv::JV const* value) {
   examples_.insert_or_assign(name, deepCopy(value));
 }
 
+void Schema::addExampleValue(jv::JV const* value) { exampleValues_.push_back(deepCopy(value)); }
+
 void Schema::setSingleExample(jv::JV const* value) { singleExample_ = deepCopy(value); }
 
 Discriminator* Schema::setDiscriminator(std::string const& propertyName) {

@@ -71,7 +71,10 @@ bool restrictsScalars(Schema const& schema, TypeCheck typeCheck) {
   if (typeCheck == TypeCheck::Apply && !types.empty() && types.size() != allSchemaTypes.size()) {
     return true;
   }
-  if (schema.format() != nullptr || !schema.enums().empty() || schema.multipleOf()) return true;
+  if (schema.format() != nullptr || !schema.enums().empty() || schema.hasEmptyEnum() ||
+      schema.multipleOf()) {
+    return true;
+  }
   if (schema.effectiveMinimum() || schema.effectiveMaximum()) return true;
   if (schema.minLength() || schema.maxLength()) return true;
   if (schema.pattern() && *schema.pattern() != ".*") return true;
@@ -301,6 +304,8 @@ bool hasConditionalContradiction(Schema const& schema, Examination& examination)
 }
 
 bool hasContradiction(Schema const& schema, Examination& examination) {
+  // No value is among the values of an empty enum.
+  if (schema.hasEmptyEnum()) return true;
   if (schema.notSchemaNode() != nullptr && truthy(schema.notSchema(), examination)) return true;
   return hasNumericContradiction(schema) || hasStringContradiction(schema) ||
          hasArrayContradiction(schema, examination) ||

@@ -125,5 +125,32 @@ INSTANTIATE_TEST_SUITE_P(SharedDocuments, CorpusTest, ::testing::ValuesIn(corpus
                            return name;
                          });
 
+// Documents of a version the tool does not read are refused whole, naming the file and the
+// version, by the checked and the unchecked reader alike.
+TEST(CorpusRefusals, AnUnsupportedVersionIsRefusedNamingTheFileAndTheVersion) {
+  std::filesystem::path const dir = corpusDir() / "unsupported";
+  if (!std::filesystem::is_directory(dir)) {
+    GTEST_SKIP() << "test data not found: " << dir << " (set CORVANE_TESTDATA)";
+  }
+  for (char const* name : {"3.2-tags-example.json", "3.2-tags-example.yaml"}) {
+    std::filesystem::path const path = dir / name;
+    SCOPED_TRACE(name);
+    for (bool const checked : {true, false}) {
+      try {
+        if (checked) {
+          checkedReadFromFile(path);
+        } else {
+          uncheckedReadFromFile(path);
+        }
+        ADD_FAILURE() << "a 3.2 document was read";
+      } catch (std::runtime_error const& error) {
+        EXPECT_THAT(error.what(), ::testing::StartsWith(path.string() +
+                                                        ": Unsupported OpenAPI version \"3.2.0\""));
+        EXPECT_THAT(error.what(), HasSubstr("(only 3.0.x and 3.1.x are supported)"));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvane::openapi

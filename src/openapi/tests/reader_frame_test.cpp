@@ -54,7 +54,7 @@ TEST(ReadEntryPoints, ACleanDocumentReadsWithoutIssuesAndRemembersItsFile) {
   EXPECT_THAT(result->issues, IsEmpty());
   EXPECT_EQ(result->fileName, path.string());
   EXPECT_EQ(result->openapi->info()->title(), "Pets");
-  EXPECT_EQ(readJson("{}")->fileName, std::nullopt);
+  EXPECT_EQ(readJson(R"({"openapi": "3.1.0"})")->fileName, std::nullopt);
 }
 
 TEST(ReadEntryPoints, TheReportHasOneLinePerIssueInTheOrderFound) {
@@ -93,7 +93,8 @@ TEST(ReadEntryPoints, FormatsDeclaredInTheConfigurationRemoveTheIssuesAndTheAdvi
   auto const result = checkedReadFromFile(fixture("unknown_formats.json"), &formats);
   EXPECT_THAT(result->issues, IsEmpty());
 
-  constexpr char const* kFoo = R"({"components": {"schemas": {"S": {"format": "foo"}}}})";
+  constexpr char const* kFoo =
+      R"({"components": {"schemas": {"S": {"format": "foo"}}}, "openapi": "3.1.0"})";
   EXPECT_THAT(issueReport(*readFromString(kFoo, FileFormat::JSON)),
               HasSubstr("Unknown format: foo at (1, 45)\n\nWARNING"));
   EXPECT_THAT(readFromString(kFoo, FileFormat::JSON, &formats)->issues, IsEmpty());
@@ -140,7 +141,8 @@ TEST(ReadEntryPoints, IssuesAboutUnplacedYamlScalarsUseTheirObjectsPosition) {
 }
 
 TEST(ReadFrame, ExtensionsAreIndependentCopiesOfXDashMembersOnly) {
-  auto result = readJson(R"({"info": {"title": "T", "x-a": {"b": 1}, "xa": 1, "X-a": 2}})");
+  auto result = readJson(
+      R"({"info": {"title": "T", "x-a": {"b": 1}, "xa": 1, "X-a": 2}, "openapi": "3.1.0"})");
   Info const* info = result->openapi->info();
   result->doc.reset();  // the copies must not depend on the source
   ASSERT_EQ(info->extensions().size(), 1u);
@@ -150,8 +152,8 @@ TEST(ReadFrame, ExtensionsAreIndependentCopiesOfXDashMembersOnly) {
 }
 
 TEST(ReadFrame, AWrongKindIsOneIssueAndTheNextMemberIsStillRead) {
-  auto const result =
-      readJson(R"({"info": {"title": "T", "summary": 5, "description": "d", "version": "1"}})");
+  auto const result = readJson(
+      R"({"info": {"title": "T", "summary": 5, "description": "d", "version": "1"}, "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result),
               ElementsAre("A string value is expected for 'summary'. at (1, 10)"));
   EXPECT_EQ(result->openapi->info()->description(), "d");

@@ -49,7 +49,8 @@ Operation const* operationOf(OpenAPIReadResult const& result) {
 }
 
 TEST(ReadPaths, PathsAreCreatedInByteOrderAndXDashMembersAreExtensions) {
-  auto const result = readJson(R"({"paths": {"/pets": {}, "x-note": {"a": 1}, "/a": {}}})");
+  auto const result =
+      readJson(R"({"paths": {"/pets": {}, "x-note": {"a": 1}, "/a": {}}, "openapi": "3.1.0"})");
   Paths const* paths = result->openapi->paths();
   std::vector<std::string> urls;
   for (auto const& [url, item] : paths->items()) urls.push_back(url);
@@ -58,7 +59,8 @@ TEST(ReadPaths, PathsAreCreatedInByteOrderAndXDashMembersAreExtensions) {
 }
 
 TEST(ReadPaths, AnOperationOfTheWrongKindEndsThePaths) {
-  auto const result = readJson(R"({"paths": {"/a": {"get": "x", "x-a": 1}, "/b": {}, "/c": "x"}})");
+  auto const result = readJson(
+      R"({"paths": {"/a": {"get": "x", "x-a": 1}, "/b": {}, "/c": "x"}, "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result),
               ElementsAre("An object value is expected for 'get'. at (1, 18)"));
   EXPECT_THAT(result->openapi->paths()->item("/a")->extensions(), IsEmpty());
@@ -66,7 +68,7 @@ TEST(ReadPaths, AnOperationOfTheWrongKindEndsThePaths) {
 }
 
 TEST(ReadPaths, APathItemThatIsNoObjectStaysEmpty) {
-  auto const result = readJson(R"({"paths": {"/a": "x"}})");
+  auto const result = readJson(R"({"paths": {"/a": "x"}, "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result), ElementsAre("Expected an object at (1, 18)"));
   EXPECT_NE(result->openapi->paths()->item("/a"), nullptr);
 }
@@ -75,7 +77,7 @@ TEST(ReadPaths, APathItemThatIsNoObjectStaysEmpty) {
 // names are skipped silently.
 TEST(ReadOperations, TagsLinkDeclaredNamesAndKeepUndeclaredOnes) {
   auto const result = readJson(R"({"tags": [{"name": "pets"}, {"name": "pets"}],
-    "paths": {"/p": {"get": {"tags": [1, "", "pets", "undeclared"]}}}})");
+    "paths": {"/p": {"get": {"tags": [1, "", "pets", "undeclared"]}}}, "openapi": "3.1.0"})");
   EXPECT_THAT(result->issues, IsEmpty());
   auto const& tags = operationOf(*result)->tags();
   ASSERT_EQ(tags.size(), 2u);
@@ -176,7 +178,10 @@ TEST(ReadParameters, SchemaWinsOverContentAndContentMustHaveOneEntry) {
             SchemaOrMediaType::SchemaMode::schema);
   EXPECT_EQ(operation->parameter(1)->schemaOrMediaType().mediaType().first, "application/json");
   EXPECT_EQ(operation->parameter(2)->examples().exampleMode(), Examples::ExampleMode::embedded);
-  EXPECT_THAT(issueLines(*result), ElementsAre("content must have exactly one entry at (4, 45)"));
+  // The model keeps one of the two; the named examples a rewrite would drop are an issue.
+  EXPECT_THAT(issueLines(*result),
+              ElementsAre("content must have exactly one entry at (4, 45)",
+                          "example and examples are mutually exclusive at (5, 60)"));
 }
 
 TEST(ReadReferences, AMissingNonSchemaTargetIsAnIssueAndTheEntryIsLeftOut) {
@@ -244,6 +249,14 @@ TEST(ReadResponses, LinksAndHeadersAreRead) {
   EXPECT_EQ(result->issues[0].message, "A string value is expected for 'description'.");
 }
 
+// A rewrite would drop a member the Link has no field for, such as "body" misspelt for "server".
+TEST(ReadResponses, AnUnknownLinkMemberIsAnIssueAtItsValue) {
+  auto const result = readJson(withOperation(R"({"responses": {"200": {"description": "d",
+    "links": {"next": {"operationId": "op", "x-a": 1, "body": {"url": "https://a"}}}}}})"));
+  EXPECT_THAT(issueLines(*result), ElementsAre("Unknown link property: body at (3, 63)"));
+  EXPECT_EQ(operationOf(*result)->responses()->response("200")->link("next")->operationId(), "op");
+}
+
 TEST(ReadSecuritySchemes, EachTypeIsReadAndUnknownTextsLeaveTheSchemeOut) {
   auto const result = readJson(R"({"components": {"securitySchemes": {
     "bearer": {"type": "http", "scheme": "Bearer", "bearerFormat": "JWT"},
@@ -255,7 +268,7 @@ TEST(ReadSecuritySchemes, EachTypeIsReadAndUnknownTextsLeaveTheSchemeOut) {
       "authorizationUrl": "a", "scopes": {"read": "r"}}}},
     "oauthEmpty": {"type": "oauth2"},
     "oidc": {"type": "openIdConnect", "openIdConnectUrl": "https://o"},
-    "unknown": {"type": "magic"}}}})");
+    "unknown": {"type": "magic"}}}, "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result), ElementsAre("Invalid HTTP scheme: custom at (4, 42)",
                                                "Invalid apiKey location: body at (5, 37)",
                                                "Invalid security scheme type: magic at (11, 25)"));
@@ -279,7 +292,7 @@ TEST(ReadSecuritySchemes, EachTypeIsReadAndUnknownTextsLeaveTheSchemeOut) {
 TEST(ReadSecuritySchemes, AFlowMissingItsUrlsNamesTheTokenUrlFirst) {
   auto const result = readJson(R"({"components": {"securitySchemes": {
     "a": {"type": "oauth2", "flows": {"authorizationCode": {"scopes": {}}}},
-    "b": {"type": "mutualTLS"}}}})");
+    "b": {"type": "mutualTLS"}}}, "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result),
               ElementsAre("Required property 'tokenUrl' is missing. at (2, 60)"));
   EXPECT_EQ(result->openapi->components()->securityScheme("b"), nullptr);

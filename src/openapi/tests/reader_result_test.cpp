@@ -85,7 +85,7 @@ TEST(ReadResult, PropertyOrdersFollowTheSourceUntilCleared) {
 }
 
 TEST(ReadResult, DumpListsNodesByTypeAndPropertiesByName) {
-  auto const result = readJson(R"({"info": {"title": "T"}})");
+  auto const result = readJson(R"({"info": {"title": "T"}, "openapi": "3.1.0"})");
   std::ostringstream out;
   result->dumpMappings(out);
   EXPECT_THAT(out.str(), HasSubstr("Info@0x"));

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,8 @@ using reader_test::issueLines;
 using reader_test::readJson;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 TEST(ReadDocument, ARootThatIsNoObjectIsTheOnlyIssue) {
   auto const result = readJson("[1, 2]");
@@ -39,8 +42,7 @@ TEST(ReadDocument, TheVersionTextDecidesBetween30And31) {
   };
   Row const rows[] = {{R"("openapi": "3.0.3",)", nullptr},
                       {R"("openapi": "3.1.0",)", "Expected numeric value"},
-                      {"", "Expected numeric value"},
-                      {R"("openapi": 3,)", "Expected numeric value"}};
+                      {R"("openapi": "3.1.1-rc1",)", "Expected numeric value"}};
   for (Row const& row : rows) {
     SCOPED_TRACE(row.version);
     auto const result = readJson("{" + row.version + kSchemas + "}");
@@ -52,12 +54,46 @@ TEST(ReadDocument, TheVersionTextDecidesBetween30And31) {
       EXPECT_EQ(messages.back(), row.expectedIssue);
     }
   }
-  EXPECT_EQ(readJson(R"({"openapi": 3})")->openapi->specVersion(), "3.1.0");
+}
+
+// Read as 3.1, a Swagger 2.0 or a 3.2 document would give a model of something it does not say:
+// every read refuses it, naming what it found, before anything is read.
+TEST(ReadDocument, AnythingButA30Or31VersionIsRefused) {
+  struct Row {
+    char const* document;
+    char const* message;
+  };
+  Row const rows[] = {
+      {R"({"info": {"title": "T", "version": "1"}})",
+       R"(Unsupported document: no "openapi" version (only OpenAPI 3.0.x and 3.1.x are supported))"},
+      {R"({"swagger": "2.0", "info": {}})",
+       R"(Unsupported document: no "openapi" version (only OpenAPI 3.0.x and 3.1.x are supported))"},
+      {R"({"openapi": "3.2.0"})",
+       R"(Unsupported OpenAPI version "3.2.0" at (1, 13) (only 3.0.x and 3.1.x are supported))"},
+      {R"({"openapi": "4.0.0"})",
+       R"(Unsupported OpenAPI version "4.0.0" at (1, 13) (only 3.0.x and 3.1.x are supported))"},
+      {R"({"openapi": "3.10.0"})",
+       R"(Unsupported OpenAPI version "3.10.0" at (1, 13) (only 3.0.x and 3.1.x are supported))"},
+      {R"({"openapi": "3.1"})",
+       R"(Unsupported OpenAPI version "3.1" at (1, 13) (only 3.0.x and 3.1.x are supported))"},
+      {R"({"openapi": 3})",
+       R"(Unsupported OpenAPI version 3 at (1, 13) (only 3.0.x and 3.1.x are supported))"},
+      {R"({"openapi": ["3.1.0"]})",
+       "Unsupported OpenAPI version of the wrong kind at (1, 13) (only 3.0.x and 3.1.x are "
+       "supported)"},
+  };
+  for (Row const& row : rows) {
+    SCOPED_TRACE(row.document);
+    EXPECT_THAT([&] { readJson(row.document); },
+                ThrowsMessage<std::runtime_error>(StrEq(row.message)));
+    EXPECT_THAT([&] { checkedReadFromString(row.document, FileFormat::JSON); },
+                ThrowsMessage<std::runtime_error>(StrEq(row.message)));
+  }
 }
 
 TEST(ReadDocument, InfoAndLicenseProblemsAreIssuesAndTheRestIsKept) {
   auto const result = readJson(R"({"info": {"version": "2",
-    "license": {"name": "MIT", "identifier": "MIT", "url": "https://x"}}})");
+    "license": {"name": "MIT", "identifier": "MIT", "url": "https://x"}}, "openapi": "3.1.0"})");
   EXPECT_THAT(
       issueLines(*result),
       ElementsAre("Required property 'title' is missing. at (1, 10)",
@@ -70,7 +106,8 @@ TEST(ReadDocument, InfoAndLicenseProblemsAreIssuesAndTheRestIsKept) {
 }
 
 TEST(ReadDocument, AServerWithoutUrlEndsTheServerList) {
-  auto const result = readJson(R"({"servers": [{"description": "a"}, {"url": "https://b"}]})");
+  auto const result =
+      readJson(R"({"servers": [{"description": "a"}, {"url": "https://b"}], "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result), ElementsAre("Required property 'url' is missing. at (1, 14)"));
   EXPECT_THAT(result->openapi->servers(), IsEmpty());
 }
@@ -79,7 +116,7 @@ TEST(ReadDocument, AnUndeclaredServerVariableEndsTheServerButKeepsWhatWasRead) {
   auto const result = readJson(R"({"servers": [
     {"url": "https://{region}.x", "description": "d", "x-a": 1,
      "variables": {"zone": {"default": "z"}}},
-    {"url": "https://later"}]})");
+    {"url": "https://later"}], "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result), ElementsAre("Invalid server variable: zone at (1, 1)"));
   ASSERT_EQ(result->openapi->servers().size(), 1u);
   Server const* server = result->openapi->servers().front().get();
@@ -89,7 +126,7 @@ TEST(ReadDocument, AnUndeclaredServerVariableEndsTheServerButKeepsWhatWasRead) {
 
 TEST(ReadDocument, AServerVariableWithoutDefaultKeepsItsEnum) {
   auto const result = readJson(R"({"servers": [{"url": "https://{region}.x",
-    "variables": {"region": {"enum": ["eu", "us"]}}}]})");
+    "variables": {"region": {"enum": ["eu", "us"]}}}], "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result),
               ElementsAre("Required property 'default' is missing. at (2, 29)"));
   ServerVariable const* region = result->openapi->servers().front()->variable("region");
@@ -97,7 +134,8 @@ TEST(ReadDocument, AServerVariableWithoutDefaultKeepsItsEnum) {
 }
 
 TEST(ReadDocument, ATagWithoutNameStopsTheTagsAfterIt) {
-  auto const result = readJson(R"({"tags": [{"name": "a"}, {"name": "a"}, {}, {"name": "b"}]})");
+  auto const result = readJson(
+      R"({"tags": [{"name": "a"}, {"name": "a"}, {}, {"name": "b"}], "openapi": "3.1.0"})");
   ASSERT_EQ(result->openapi->tags().size(), 2u);
   EXPECT_THAT(issueLines(*result), ElementsAre("Required property 'name' is missing. at (1, 41)"));
 }
@@ -105,7 +143,7 @@ TEST(ReadDocument, ATagWithoutNameStopsTheTagsAfterIt) {
 TEST(ReadDocument, SecurityRequirementsNameDeclaredSchemesOnly) {
   auto const result = readJson(R"({
   "components": {"securitySchemes": {"key": {"type": "apiKey", "in": "header", "name": "K"}}},
-  "security": [{"key": ["s"], "other": []}, {}]})");
+  "security": [{"key": ["s"], "other": []}, {}], "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result), ElementsAre("Invalid security scheme name: other at (3, 40)"));
   auto const& requirements = result->openapi->securityRequirements();
   ASSERT_EQ(requirements.size(), 2u);
@@ -117,7 +155,7 @@ TEST(ReadDocument, AFailureInTheComponentsEndsThemWithOneIssue) {
   auto const result = readJson(R"({"components": {
     "parameters": {"p": {"name": "p"}},
     "headers": {"h": {}}},
-  "paths": {"/a": {}}})");
+  "paths": {"/a": {}}, "openapi": "3.1.0"})");
   EXPECT_THAT(issueLines(*result), ElementsAre("Required property 'in' is missing. at (2, 25)"));
   ASSERT_EQ(result->issues.size(), 1u);
   EXPECT_EQ(result->issues[0].node, result->openapi->components());

@@ -17,6 +17,7 @@
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_constraints.h"
 #include "corvane/openapi/schema_dialect.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/xml.h"
@@ -72,7 +73,7 @@ TEST(ReadSchema, TypesKeepTheirOrderWithNullableLast) {
   Row const rows[] = {
       {R"({"type": ["string", "null"]})", {"string", "null"}, 0},
       {R"({"type": "string", "nullable": true})", {"string", "null"}, 0},
-      {R"({"nullable": true})", {"null"}, 0},
+      {R"({"nullable": true})", {}, 0},
       {R"({"type": ["string", 5, "integer"]})", {"string", "integer"}, 1},
       {R"({"type": 5})", {}, 1},
   };
@@ -82,6 +83,48 @@ TEST(ReadSchema, TypesKeepTheirOrderWithNullableLast) {
     EXPECT_EQ(typeNames(component(*result, "S")), row.types);
     EXPECT_EQ(result->issues.size(), row.issues);
   }
+}
+
+// "nullable" names no type of its own: alone it must not become "type": "null", which only null
+// satisfies; the model keeps it as written, in either version.
+TEST(ReadSchema, NullableIsKeptAsWrittenAndAloneAddsNoType) {
+  struct Row {
+    char const* schema;
+    bool nullable;
+    std::vector<std::string> types;
+  };
+  Row const rows[] = {
+      {R"({"nullable": true, "oneOf": [{"type": "string"}]})", true, {}},
+      {R"({"type": "string", "nullable": true})", true, {"string", "null"}},
+      {R"({"type": ["string", "null"], "nullable": true})", false, {"string", "null"}},
+      {R"({"type": "string", "nullable": false})", false, {"string"}},
+      {R"({"type": "string"})", false, {"string"}},
+  };
+  for (char const* version : {"3.0.3", "3.1.0"}) {
+    for (Row const& row : rows) {
+      SCOPED_TRACE(std::string(version) + " " + row.schema);
+      auto const result = readSchemas(std::string(R"({"S": )") + row.schema + "}", version);
+      Schema const* schema = component(*result, "S");
+      EXPECT_EQ(schema->nullable(), row.nullable);
+      EXPECT_EQ(typeNames(schema), row.types);
+      EXPECT_TRUE(isNullable(schema) || !row.nullable);
+      EXPECT_THAT(result->issues, IsEmpty());
+    }
+  }
+}
+
+// An empty enum accepts nothing: it is kept, and the schema counts as falsy.
+TEST(ReadSchema, AnEmptyEnumIsKeptAndAcceptsNothing) {
+  auto const result = readSchemas(R"({"E": {"enum": []}, "T": {"type": "string", "enum": []},
+    "V": {"enum": [1]}})");
+  EXPECT_THAT(result->issues, IsEmpty());
+  Schema const* empty = component(*result, "E");
+  EXPECT_TRUE(empty->hasEmptyEnum());
+  EXPECT_TRUE(empty->isFalsy());
+  EXPECT_FALSE(empty->isTruthy());
+  EXPECT_TRUE(component(*result, "T")->isFalsy());
+  EXPECT_FALSE(component(*result, "V")->hasEmptyEnum());
+  EXPECT_FALSE(component(*result, "V")->isFalsy());
 }
 
 TEST(ReadSchema, AnUnknownTypeNameStopsTheComponentsAtThatName) {
@@ -209,13 +252,36 @@ TEST(ReadSchema, StoppingFailuresEndTheComponentsWhereTheyHappen) {
 
 TEST(ReadSchema, ExamplesAndTheSingleExampleAreKept) {
   auto const result = readSchemas(R"({"S": {"example": {"id": 1}, "examples": {"b": 2, "a": 1}},
-    "Z": {"examples": [1]}})",
+    "Z": {"examples": "x"}})",
                                   "3.0.3");
   Schema const* schema = component(*result, "S");
   ASSERT_NE(schema->singleExample(), nullptr);
   EXPECT_EQ(schema->singleExample()->property("id")->numberValue().toLong(), 1);
   EXPECT_EQ(schema->examples().size(), 2u);
   EXPECT_THAT(messages(*result), ElementsAre("An object value is expected for 'examples'."));
+}
+
+// JSON Schema's array form (the one 3.1 documents use) keeps its values in order, and the
+// components after it are still read.
+TEST(ReadSchema, ExamplesAsAnArrayKeepTheirValuesInOrder) {
+  auto const result = readSchemas(R"({"A": {"type": "integer", "examples": [3, 1, {"a": null}]},
+    "B": {"examples": []}, "Z": {}})");
+  EXPECT_THAT(result->issues, IsEmpty());
+  Schema const* schema = component(*result, "A");
+  ASSERT_EQ(schema->exampleValues().size(), 3u);
+  EXPECT_EQ(schema->exampleValues()[0]->numberValue().toLong(), 3);
+  EXPECT_EQ(schema->exampleValues()[1]->numberValue().toLong(), 1);
+  EXPECT_TRUE(schema->exampleValues()[2]->isObject());
+  EXPECT_THAT(schema->examples(), IsEmpty());
+  EXPECT_NE(component(*result, "Z"), nullptr);
+}
+
+// Past 64 bits a count cannot be held; the reader says so rather than naming the number's kind.
+TEST(ReadSchema, ACountTooLargeForTheModelIsNamedAsSuch) {
+  auto const result = readJson(R"({"openapi": "3.1.0", "components": {"schemas": {
+    "S": {"minLength": 123456789012345678901234567890, "maxItems": 18446744073709551615}}}})");
+  EXPECT_THAT(issueLines(*result), ElementsAre("Value too large for minLength at (2, 24)"));
+  EXPECT_EQ(result->openapi->components()->schema("S")->maxItems(), 18446744073709551615ul);
 }
 
 TEST(ReadSchema, ExtensionsAreKeptAndUnknownMembersDropped) {
@@ -248,11 +314,13 @@ TEST(ReadSchemaReferences, MissingTargetsAreReportedOnceThenByTextInByteOrder) {
     "B": {"items": {"$ref": "#/components/schemas/Missing"}}}},
   "paths": {"/p": {"get": {"responses": {"200": {"description": "d",
     "content": {"application/json": {"schema": {"$ref": "#/components/schemas/A"}}}}}}}}})");
+  // Each is located at its "$ref" object; a pointer to a place that is itself a missing reference
+  // finds nothing either.
   EXPECT_THAT(issueLines(*result),
               ElementsAre("Unresolved references found at (-1, -1)",
-                          "Unresolved reference: #/components/schemas/A/properties/z at (-1, -1)",
-                          "Unresolved reference: #/components/schemas/Missing at (-1, -1)",
-                          "Unresolved reference: #/components/schemas/Missing at (-1, -1)"));
+                          "Unresolved reference: #/components/schemas/A/properties/z at (4, 31)",
+                          "Unresolved reference: #/components/schemas/Missing at (3, 31)",
+                          "Unresolved reference: #/components/schemas/Missing at (5, 20)"));
   Schema const* a = component(*result, "A");
   auto const* dangling = dynamic_cast<Reference const*>(a->properties().at("z").get());
   ASSERT_NE(dangling, nullptr);
@@ -318,8 +386,8 @@ TEST(ReadSchemaReferences, ANested31ReferenceWithSiblingsKeepsThemOnAnAlias) {
 // The stop leaves "Z" unread, so the reference waiting for it stays unresolved and ends detached.
 TEST(ReadSchemaReferences, AStoppedComponentsSectionLeavesNoReferenceToThePlaceholder) {
   auto const result = readSchemas(R"({"A": {"items": {"$ref": "#/components/schemas/Z"},
-    "examples": [1]}, "Z": {}})");
-  EXPECT_THAT(messages(*result), ElementsAre("An object value is expected for 'examples'.",
+    "properties": [1]}, "Z": {}})");
+  EXPECT_THAT(messages(*result), ElementsAre("An object value is expected for 'properties'.",
                                              "Unresolved references found",
                                              "Unresolved reference: #/components/schemas/Z"));
   auto const* reference = dynamic_cast<Reference const*>(component(*result, "A")->itemsNode());

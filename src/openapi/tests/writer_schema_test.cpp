@@ -33,8 +33,19 @@ SchemaCase const kSchemaCases[] = {
     {"NullableBesideAllOfIn30", "3.0.3",
      R"({"allOf":[{"$ref":"#/components/schemas/T"}],"nullable":true})",
      R"({"allOf":[{"$ref":"#/components/schemas/T"}],"nullable":true})"},
-    {"NullableBecomesTypeArrayIn31", "3.1.0", R"({"type":"string","nullable":true})",
+    // "nullable" goes back as written in 3.1 too: alone it never becomes "type": "null", which
+    // would accept null only.
+    {"NullableWithTypeIn31", "3.1.0", R"({"type":"string","nullable":true})",
+     R"({"type":"string","nullable":true})"},
+    {"NullableBesideOneOfIn31", "3.1.0", R"({"nullable":true,"oneOf":[{"type":"string"}]})",
+     R"({"nullable":true,"oneOf":[{"type":"string"}]})"},
+    {"NullTypeStaysATypeIn31", "3.1.0", R"({"type":["string","null"]})",
      R"({"type":["string","null"]})"},
+    // An empty enum accepts nothing: kept, and never turned into the schema true.
+    {"EmptyEnumKept", "3.1.0", R"({"enum":[]})", R"({"enum":[]})"},
+    {"EmptyEnumAsFalse", "3.1.0", R"({"enum":[]})", "false", kBooleans},
+    {"ExamplesArrayInOrder", "3.1.0", R"({"examples":[3,1,{"a":null}]})",
+     R"({"examples":[3,1,{"a":null}]})"},
     {"SingleExampleKept", "3.0.3", R"({"type":"integer","example":5})",
      R"({"type":"integer","example":5})"},
     {"RequiredInByteOrder", "3.1.0", R"({"required":["b","a"]})", R"({"required":["a","b"]})"},

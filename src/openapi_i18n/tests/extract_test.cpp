@@ -134,7 +134,11 @@ std::vector<TextCase> const kTextCases = {
      "paths:\n  /a:\n    get:\n      responses:\n        '200':\n          description: OK\n"
      "          content:\n            application/json:\n"
      "              schema: {$ref: '#/components/schemas/Nowhere', description: Ref}\n",
-     "{\n  \"/info/title\": \"T\",\n  \"/paths/~1a/get/responses/200/description\": \"OK\"\n}\n"},
+     // In 3.1 the description beside "$ref" is the schema's own and stays; the missing target
+     // gives nothing.
+     "{\n  \"/info/title\": \"T\",\n"
+     "  \"/paths/~1a/get/responses/200/content/application~1json/schema/description\": \"Ref\",\n"
+     "  \"/paths/~1a/get/responses/200/description\": \"OK\"\n}\n"},
     {"ReferenceToAMissingResponseIsSkipped",
      "paths:\n  /a:\n    get:\n      responses:\n"
      "        '200': {$ref: '#/components/responses/Nowhere'}\n",

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "corvane/foundation/strings.h"
 #include "draft2019_09/evaluated_annotations.h"
 #include "keyword_support.h"
 
@@ -48,7 +49,14 @@ void addInvalidProperty(JVValidationResult& result, std::string const& name, jv:
 
 }  // namespace
 
-Regex createEcmaScriptRegex(std::string const& pattern) { return Regex(pattern); }
+Regex createEcmaScriptRegex(std::string const& pattern) {
+  // Property names are matched with the letter and digit classes narrowed to ASCII; "pattern"
+  // keeps the full Unicode classes.
+  std::string narrowed = pattern;
+  replace(narrowed, "\\p{Letter}", "[A-Za-z]");
+  replace(narrowed, "\\p{digit}", "[0-9]");
+  return Regex(narrowed);
+}
 
 PropertyNamePattern::PropertyNamePattern(std::string const& pattern)
     : regex_(createEcmaScriptRegex(pattern)) {

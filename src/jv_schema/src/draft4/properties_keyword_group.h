@@ -23,8 +23,9 @@ class SchemaContext;
 
 namespace corvane::jv::schema::draft4 {
 
-// Compiles a "patternProperties" pattern with the foundation's engine, which knows the Unicode
-// properties ("\p{Letter}") that JSON Schema patterns use. Throws RegexError for a refused pattern.
+// Compiles a "patternProperties" pattern with the foundation's engine after narrowing the exact
+// texts "\p{Letter}" and "\p{digit}" to "[A-Za-z]" and "[0-9]"; other Unicode properties stay.
+// Throws RegexError for a refused pattern.
 Regex createEcmaScriptRegex(std::string const& pattern);
 
 // A property-name pattern. The common anchored literals ("^x-", "^\/", "^\$ref$") are matched by a

@@ -5,6 +5,7 @@
 // (for each of their owners), and the sub-schema place filler.
 
 #include <exception>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -86,6 +87,10 @@ void Parser::readOptionalUIntProperty(jv::JV const* object, char const* key, T* 
     if (value->numberValue().compare(0L) < 0) {
       throw jv::JVError(std::string(key) + " must be a non-negative integer", value);
     }
+    // Said here: past 64 bits the number's own conversion would only complain about its kind.
+    if (value->numberValue().compare(std::numeric_limits<unsigned long>::max()) > 0) {
+      throw jv::JVError("Value too large for " + std::string(key), value);
+    }
     (node->*setter)(value->numberValue().toULong());
   });
 }
@@ -127,10 +132,11 @@ void Parser::readSecurityRequirement(jv::JV const* value, Owner* owner) {
 
 // A reference whose target is not read yet points at the placeholder until the end of the read.
 template <typename MakeReference>
-Reference* Parser::referenceSchema(std::string const& ref, MakeReference&& makeReference) {
+Reference* Parser::referenceSchema(jv::JV const* refObject, std::string const& ref,
+                                   MakeReference&& makeReference) {
   if (Schema* const target = findSchema(ref)) return makeReference(target);
   Reference* const reference = makeReference(placeholderSchema_.get());
-  if (reference != nullptr) pendingSchemaRefs_.emplace(ref, reference);
+  if (reference != nullptr) pendingSchemaRefs_.push_back({ref, reference, refObject});
   return reference;
 }
 
@@ -138,10 +144,39 @@ template <typename MakeInline, typename MakeReference>
 void Parser::readSubSchema(jv::JV const* value, MakeInline&& inlineSchema,
                            MakeReference&& makeReference) {
   if (reader::isPlainSchemaReference(value, is30_)) {
-    referenceSchema(value->stringPropertyValue("$ref"), makeReference);
+    referenceSchema(value, value->stringPropertyValue("$ref"), makeReference);
     return;
   }
   if (Schema* const schema = inlineSchema()) readSchema(value, schema);
+}
+
+// A reference to a component is stored at once. One to another place of the document is stored
+// as soon as that place has been read (at once, when it was read before, so that a list keeps its
+// order), else at the end of the read; `makeReference` is kept until then, so it captures by
+// value.
+template <typename Target, typename MakeReference>
+void Parser::referenceComponent(jv::JV const* refObject, Node const* owner, Target* found,
+                                MakeReference makeReference) {
+  std::string const& ref = refObject->stringPropertyValue("$ref");
+  if (found != nullptr) {
+    readReference(refObject, makeReference(found));
+    return;
+  }
+  auto attach = [this, refObject, ref, makeReference](Node* node) {
+    auto* const target = dynamic_cast<Target*>(node);
+    if (target == nullptr) return false;
+    Reference* const reference = makeReference(target);
+    readReference(refObject, reference);
+    if (reference != nullptr) reference->setPointerText(ref);
+    return true;
+  };
+  if (ref.rfind("#/", 0) != 0) {
+    addUnresolvedReference(owner, refObject, ref);
+    return;
+  }
+  PointerTarget const now = followPointer(ref);
+  if (now.node != nullptr && attach(now.node)) return;
+  pendingReferences_.push_back({ref, refObject, owner, std::move(attach)});
 }
 
 }  // namespace corvane::openapi

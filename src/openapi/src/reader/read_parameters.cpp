@@ -2,8 +2,12 @@
 // schema-or-content part they share, request bodies, responses, media types, encodings, examples
 // and links.
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/cookie_parameter.h"
@@ -144,7 +148,7 @@ void Parser::readCookieParameter(jv::JV const* object, Parameter* parameter) {
 void Parser::readSchemaOrMediaTypes(jv::JV const* object, Node* owner, SchemaOrMediaType& holder) {
   if (jv::JV const* schema = object->optionalObjectProperty("schema")) {
     if (reader::isPlainSchemaReference(schema, is30_)) {
-      referenceSchema(schema->stringPropertyValue("$ref"),
+      referenceSchema(schema, schema->stringPropertyValue("$ref"),
                       [&](Schema* target) { return holder.setSchemaRef(target); });
     } else {
       readSchema(schema, holder.setSchema());
@@ -175,13 +179,9 @@ template <typename Owner>
 void Parser::readHeaders(jv::JV const* object, Owner* owner) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      Header* const target = findHeader(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(owner, value, ref);
-        continue;
-      }
-      readReference(value, owner->addHeaderRef(name, target));
+      referenceComponent(
+          value, owner, findHeader(value->stringPropertyValue("$ref")),
+          [owner, name = name](Header* target) { return owner->addHeaderRef(name, target); });
       continue;
     }
     readHeader(value, owner->addHeader(name));
@@ -217,13 +217,9 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
   if (jv::JV const* links = object->optionalObjectProperty("links")) {
     for (auto const& [name, value] : links->objectValue()) {
       if (value->hasProperty("$ref")) {
-        std::string const& ref = value->stringPropertyValue("$ref");
-        Link* const target = findLink(ref);
-        if (target == nullptr) {
-          addUnresolvedReference(response, value, ref);
-          continue;
-        }
-        readReference(value, response->addLinkRef(name, target));
+        referenceComponent(
+            value, response, findLink(value->stringPropertyValue("$ref")),
+            [response, name = name](Link* target) { return response->addLinkRef(name, target); });
         continue;
       }
       readLink(value, response->addLink(name));
@@ -236,9 +232,11 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
 void Parser::readMediaType(jv::JV const* value, MediaType* mediaType) {
   result_->addMapping(mediaType, value);
   if (jv::JV const* schema = value->optionalObjectProperty("schema")) {
-    if (schema->hasProperty("$ref")) {
+    // As in every other schema position: in 3.1 the keywords beside "$ref" apply, so such a
+    // schema is read in full; only a reference object's own "summary" has no schema keyword.
+    if (reader::isPlainSchemaReference(schema, is30_)) {
       Reference* const reference =
-          referenceSchema(schema->stringPropertyValue("$ref"),
+          referenceSchema(schema, schema->stringPropertyValue("$ref"),
                           [&](Schema* target) { return mediaType->setSchemaRef(target); });
       readReference(schema, reference);
     } else {
@@ -278,19 +276,21 @@ void Parser::readEncoding(jv::JV const* object, Encoding* encoding) {
 void Parser::readExamples(jv::JV const* object, Node* owner, Examples& examples) {
   if (jv::JV const* example = object->property("example")) {
     examples.setEmbeddedExample(example);
+    // The model holds one or the other; keeping "example" alone would drop the named ones on a
+    // rewrite without a word.
+    if (jv::JV const* named = object->property("examples")) {
+      addIssue(owner, named, "example and examples are mutually exclusive");
+    }
     return;
   }
   jv::JV const* const named = object->optionalObjectProperty("examples");
   if (named == nullptr) return;
   for (auto const& [name, value] : named->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      Example* const target = findExample(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(owner, value, ref);
-        continue;
-      }
-      readReference(value, examples.addExternalExampleRef(name, target));
+      referenceComponent(value, owner, findExample(value->stringPropertyValue("$ref")),
+                         [held = &examples, name = name](Example* target) {
+                           return held->addExternalExampleRef(name, target);
+                         });
       continue;
     }
     readExample(value, examples.addExternalExample(name));
@@ -308,6 +308,17 @@ void Parser::readExample(jv::JV const* object, Example* example) {
 
 void Parser::readLink(jv::JV const* object, Link* link) {
   result_->addMapping(link, object);
+  // A Link holds only its fixed fields and extensions. An unknown member is most likely a
+  // misspelt one ("body" for "server"); dropping it quietly would change the link on a rewrite.
+  static constexpr std::string_view kLinkFields[] = {"operationRef", "operationId", "parameters",
+                                                     "requestBody",  "description", "server"};
+  for (auto const& [key, value] : object->objectValue()) {
+    if (startsWith(key, "x-") ||
+        std::find(std::begin(kLinkFields), std::end(kLinkFields), key) != std::end(kLinkFields)) {
+      continue;
+    }
+    addIssue(link, value, "Unknown link property: " + key);
+  }
   readOptionalStringProperty(object, "description", link, &Link::setDescription);
   if (jv::JV const* operationRef = object->optionalStringProperty("operationRef")) {
     link->setOperationRef(operationRef->stringValue());

@@ -23,13 +23,9 @@ void Parser::readPaths(jv::JV const* object, Paths* paths) {
   result_->addMapping(paths, object);
   for (auto const& [key, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      PathItem* const target = findPathItem(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(paths, value, ref);
-        continue;
-      }
-      readReference(value, paths->addItemRef(key, target));
+      referenceComponent(
+          value, paths, findPathItem(value->stringPropertyValue("$ref")),
+          [paths, key = key](PathItem* target) { return paths->addItemRef(key, target); });
       continue;
     }
     if (!startsWith(key, "x-")) readPathItem(value, paths->addItem(key));
@@ -67,13 +63,8 @@ template <typename Owner>
 void Parser::readParameters(jv::JV const* array, Owner* owner) {
   for (jv::JV const* item : array->arrayValue()) {
     if (item->hasProperty("$ref")) {
-      std::string const& ref = item->stringPropertyValue("$ref");
-      Parameter* const target = findParameter(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(owner, item, ref);
-        continue;
-      }
-      readReference(item, owner->addParameterRef(target));
+      referenceComponent(item, owner, findParameter(item->stringPropertyValue("$ref")),
+                         [owner](Parameter* target) { return owner->addParameterRef(target); });
       continue;
     }
     try {
@@ -108,12 +99,9 @@ void Parser::readOperation(jv::JV const* object, Operation* operation) {
   }
   if (jv::JV const* body = object->optionalObjectProperty("requestBody")) {
     if (body->hasProperty("$ref")) {
-      std::string const& ref = body->stringPropertyValue("$ref");
-      if (RequestBody* const target = findRequestBody(ref)) {
-        readReference(body, operation->setRequestBodyRef(target));
-      } else {
-        addUnresolvedReference(operation, body, ref);
-      }
+      referenceComponent(
+          body, operation, findRequestBody(body->stringPropertyValue("$ref")),
+          [operation](RequestBody* target) { return operation->setRequestBodyRef(target); });
     } else {
       readRequestBody(body, operation->setRequestBody());
     }
@@ -144,13 +132,10 @@ void Parser::readResponses(jv::JV const* object, Operation* operation) {
   result_->addMapping(responses, object);
   for (auto const& [key, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      Response* const target = findResponse(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(responses, value, ref);
-        continue;
-      }
-      readReference(value, responses->addResponseRef(key, target));
+      referenceComponent(value, responses, findResponse(value->stringPropertyValue("$ref")),
+                         [responses, key = key](Response* target) {
+                           return responses->addResponseRef(key, target);
+                         });
       continue;
     }
     if (!startsWith(key, "x-")) readResponse(value, responses->addResponse(key));
@@ -161,13 +146,10 @@ void Parser::readResponses(jv::JV const* object, Operation* operation) {
 void Parser::readCallbacks(jv::JV const* object, Operation* operation) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      Callback* const target = findCallback(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(operation, value, ref);
-        continue;
-      }
-      readReference(value, operation->addCallbackRef(name, target));
+      referenceComponent(value, operation, findCallback(value->stringPropertyValue("$ref")),
+                         [operation, name = name](Callback* target) {
+                           return operation->addCallbackRef(name, target);
+                         });
       continue;
     }
     readCallback(value, operation->addCallback(name));

@@ -1,6 +1,11 @@
 // The readers of the document root and of the objects it holds directly: info, servers, tags,
 // external documentation, security requirements, webhooks and the components.
 
+#include <stdexcept>
+#include <string>
+
+#include <fmt/format.h>
+
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/callback.h"
@@ -20,6 +25,39 @@
 #include "reader/parser_templates.h"
 
 namespace corvane::openapi {
+namespace {
+
+// "3.0" or "3.1", a dot, and the patch number with an optional suffix ("3.1.0", "3.0.3-rc1").
+bool isSupportedVersion(std::string const& version) {
+  if (!startsWith(version, "3.0.") && !startsWith(version, "3.1.")) return false;
+  return version.size() > 4 && version[4] >= '0' && version[4] <= '9';
+}
+
+}  // namespace
+
+std::string Parser::supportedVersion(jv::JV const* version) const {
+  // Named with the file, where there is one: commands print this message as it is.
+  std::string const file = result_->fileName ? *result_->fileName + ": " : std::string();
+  if (version == nullptr) {
+    throw std::runtime_error(file +
+                             "Unsupported document: no \"openapi\" version (only OpenAPI 3.0.x "
+                             "and 3.1.x are supported)");
+  }
+  if (version->isString() && isSupportedVersion(version->stringValue())) {
+    return version->stringValue();
+  }
+  std::string found = "of the wrong kind";
+  if (version->isString()) {
+    found = "\"" + version->stringValue() + "\"";
+  } else if (version->isNumber()) {
+    found = version->numberValue().string(0);
+  }
+  std::string const at = version->pos().isSet() ? fmt::format(" at ({}, {})", version->pos().line,
+                                                              version->pos().column)
+                                                : std::string();
+  throw std::runtime_error(fmt::format(
+      "{}Unsupported OpenAPI version {}{} (only 3.0.x and 3.1.x are supported)", file, found, at));
+}
 
 void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
   if (root == nullptr || !root->isObject()) {
@@ -27,12 +65,9 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
     return;
   }
   result_->addMapping(openapi, root);
-  guarded(openapi, root, [&] {
-    if (jv::JV const* version = root->optionalStringProperty("openapi")) {
-      openapi->setSpecVersion(version->stringValue());
-    }
-  });
-  // A document without a readable version keeps the model's default and reads as 3.1.
+  // Only 3.0.x and 3.1.x are read: read as 3.1, a Swagger 2.0 or a later document would come
+  // out as a model of something it does not say, so nothing is read at all.
+  openapi->setSpecVersion(supportedVersion(root->property("openapi")));
   is30_ = startsWith(openapi->specVersion(), "3.0");
   guarded(openapi, root, [&] {
     if (jv::JV const* info = root->optionalObjectProperty("info")) readInfo(info, openapi);
@@ -80,6 +115,7 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
     }
   });
   readExtensions(root, openapi);
+  resolvePointerLinks();
   resolveSchemaLinks();
 }
 
@@ -173,13 +209,10 @@ void Parser::readTag(jv::JV const* object, OpenAPI* openapi) {
 void Parser::readWebhooks(jv::JV const* object, OpenAPI* openapi) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      std::string const& ref = value->stringPropertyValue("$ref");
-      PathItem* const target = findPathItem(ref);
-      if (target == nullptr) {
-        addUnresolvedReference(openapi, value, ref);
-        continue;
-      }
-      readReference(value, openapi->addWebhookRef(name, target));
+      referenceComponent(value, openapi, findPathItem(value->stringPropertyValue("$ref")),
+                         [openapi, name = name](PathItem* target) {
+                           return openapi->addWebhookRef(name, target);
+                         });
       continue;
     }
     readPathItem(value, openapi->addWebhook(name));
@@ -200,39 +233,71 @@ void readSection(jv::JV const* components, char const* section, OpenAPIReadResul
 
 }  // namespace
 
+// A component written as a reference object is kept as an alias of its target; the schemas are
+// not among them (a schema with "$ref" is a schema), nor are the security schemes.
+template <typename Target>
+bool Parser::readComponentAlias(jv::JV const* value, Components* components,
+                                std::string const& section, std::string const& name,
+                                Target* (Parser::*find)(std::string const&)) {
+  if (!value->isObject() || !value->hasProperty("$ref")) return false;
+  referenceComponent(value, components, (this->*find)(value->stringPropertyValue("$ref")),
+                     [components, section, name](Target* target) {
+                       return components->addAlias(section, name, target);
+                     });
+  return true;
+}
+
 // Nothing is guarded here: the first failure ends the components, and the root records it.
 void Parser::readComponents(jv::JV const* object, Components* components) {
   OpenAPIReadResult& result = *result_;
   result.addMapping(components, object);
   readSection(object, "examples", result, components, [&](std::string const& name, auto value) {
-    readExample(value, components->addExample(name));
+    if (!readComponentAlias(value, components, "examples", name, &Parser::findExample)) {
+      readExample(value, components->addExample(name));
+    }
   });
   readSection(object, "schemas", result, components, [&](std::string const& name, auto value) {
     readSchema(value, components->addSchema(name));
   });
-  readSection(object, "parameters", result, components,
-              [&](std::string const& name, auto value) { readParameter(value, components, name); });
+  readSection(object, "parameters", result, components, [&](std::string const& name, auto value) {
+    if (!readComponentAlias(value, components, "parameters", name, &Parser::findParameter)) {
+      readParameter(value, components, name);
+    }
+  });
   readSection(object, "headers", result, components, [&](std::string const& name, auto value) {
-    readHeader(value, components->addHeader(name));
+    if (!readComponentAlias(value, components, "headers", name, &Parser::findHeader)) {
+      readHeader(value, components->addHeader(name));
+    }
   });
   readSection(object, "links", result, components, [&](std::string const& name, auto value) {
-    readLink(value, components->addLink(name));
+    if (!readComponentAlias(value, components, "links", name, &Parser::findLink)) {
+      readLink(value, components->addLink(name));
+    }
   });
   readSection(object, "responses", result, components, [&](std::string const& name, auto value) {
-    readResponse(value, components->addResponse(name));
+    if (!readComponentAlias(value, components, "responses", name, &Parser::findResponse)) {
+      readResponse(value, components->addResponse(name));
+    }
   });
   readSection(object, "requestBodies", result, components,
               [&](std::string const& name, auto value) {
-                readRequestBody(value, components->addRequestBody(name));
+                if (!readComponentAlias(value, components, "requestBodies", name,
+                                        &Parser::findRequestBody)) {
+                  readRequestBody(value, components->addRequestBody(name));
+                }
               });
   readSection(
       object, "securitySchemes", result, components,
       [&](std::string const& name, auto value) { readSecurityScheme(value, components, name); });
   readSection(object, "callbacks", result, components, [&](std::string const& name, auto value) {
-    readCallback(value, components->addCallback(name));
+    if (!readComponentAlias(value, components, "callbacks", name, &Parser::findCallback)) {
+      readCallback(value, components->addCallback(name));
+    }
   });
   readSection(object, "pathItems", result, components, [&](std::string const& name, auto value) {
-    readPathItem(value, components->addPathItem(name));
+    if (!readComponentAlias(value, components, "pathItems", name, &Parser::findPathItem)) {
+      readPathItem(value, components->addPathItem(name));
+    }
   });
   readExtensions(object, components);
 }

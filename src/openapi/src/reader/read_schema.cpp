@@ -163,11 +163,7 @@ void Parser::readSchema(jv::JV const* value, Schema* schema) {
     readOptionalBooleanProperty(object, "writeOnly", schema, &Schema::setWriteOnly);
   }
   readSchemaDefinitions(object, schema, keys);
-  // "nullable" (3.0, also tolerated in 3.1) is the type null after the listed types.
-  if (jv::JV const* nullable =
-          (keys.has(Keyword::nullable) ? object->optionalBooleanProperty("nullable") : nullptr)) {
-    if (nullable->booleanValue()) schema->addType(SchemaType::Null);
-  }
+  readSchemaNullable(object, schema, keys);
   readSchemaFormat(object, schema, keys);
   readSchemaNumericKeywords(object, schema, keys);
   readSchemaStringKeywords(object, schema, keys);
@@ -233,6 +229,22 @@ void Parser::readSchemaType(jv::JV const* object, Schema* schema, SchemaKeys con
   }
 }
 
+// "nullable" (3.0, also tolerated in 3.1) is kept as written. Beside a type it adds the type null
+// after the listed types; alone it names no type, and making it "type": "null" would turn a
+// schema such as {"nullable": true, "oneOf": [...]} into one that only null satisfies. A type
+// list that names null already says it all, so the keyword adds nothing there.
+void Parser::readSchemaNullable(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const nullable =
+      (keys.has(Keyword::nullable) ? object->optionalBooleanProperty("nullable") : nullptr);
+  if (nullable == nullptr || !nullable->booleanValue()) return;
+  if (!keys.has(Keyword::type)) {
+    schema->setNullable(true);
+  } else if (!schema->hasType(SchemaType::Null)) {
+    schema->addType(SchemaType::Null);
+    schema->setNullable(true);
+  }
+}
+
 void Parser::readSchemaEnumAndConst(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
   jv::JV const* const constant =
       (keys.has(Keyword::constant) ? object->property("const") : nullptr);
@@ -251,6 +263,8 @@ void Parser::readSchemaEnumAndConst(jv::JV const* object, Schema* schema, Schema
     return;
   }
   if (!values->isArray()) return;
+  // An empty list accepts nothing; dropping it would rewrite the schema as one that accepts all.
+  if (values->arrayValue().empty()) schema->setEmptyEnum();
   for (jv::JV const* value : values->arrayValue()) schema->addEnum(value);
 }
 
@@ -506,7 +520,7 @@ void Parser::readSchemaAlias(jv::JV const* object, Schema* schema, SchemaKeys co
   guarded(schema, object, [&] {
     if (jv::JV const* ref =
             (keys.has(Keyword::ref) ? object->optionalStringProperty("$ref") : nullptr)) {
-      referenceSchema(ref->stringValue(),
+      referenceSchema(object, ref->stringValue(),
                       [&](Schema* target) { return schema->addAllOfRef(target); });
     }
   });
@@ -558,9 +572,16 @@ void Parser::readSchemaConditionalKeywords(jv::JV const* object, Schema* schema,
 
 void Parser::readSchemaExamples(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
   jv::JV const* const examples =
-      (keys.has(Keyword::examples) ? object->optionalObjectProperty("examples") : nullptr);
+      (keys.has(Keyword::examples) ? object->property("examples") : nullptr);
   if (examples == nullptr) return;
-  for (auto const& [name, value] : examples->objectValue()) schema->setExample(name, value);
+  // JSON Schema's array form, the one 3.1 documents use: the values in order.
+  if (examples->isArray()) {
+    for (jv::JV const* value : examples->arrayValue()) schema->addExampleValue(value);
+    return;
+  }
+  for (auto const& [name, value] : object->objectProperty("examples")->objectValue()) {
+    schema->setExample(name, value);
+  }
   result_->addMapping(schema, "examples", examples);
 }
 

@@ -1,23 +1,130 @@
-// Schema references that could not be resolved when they were read: they point at a placeholder
-// until the whole document is read, then at their targets; what still finds nothing is reported.
+// References that could not be resolved when they were read. Schema references point at a
+// placeholder until the whole document is read, then at their targets; references of the other
+// positions to a place that was not read yet are stored once it has been. A reference may name a
+// component or any other place of the document by its JSON Pointer; what still finds nothing is
+// reported where the "$ref" was written.
 
-#include <map>
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "corvane/foundation/escape.h"
+#include "corvane/foundation/strings.h"
+#include "corvane/jv/jv.h"
 #include "corvane/openapi/parser.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
 
 namespace corvane::openapi {
+namespace {
+
+// The value at a local reference ("#/a/b~1c/0"): the fragment is percent-decoded, then walked one
+// RFC 6901 token at a time. Null when the document holds nothing there.
+jv::JV const* valueAt(jv::JV const* root, std::string const& ref) {
+  if (root == nullptr || ref.rfind("#", 0) != 0) return nullptr;
+  std::string const pointer = urlDecode(std::string_view(ref).substr(1));
+  if (pointer.empty()) return root;
+  if (pointer[0] != '/') return nullptr;
+  jv::JV const* value = root;
+  std::size_t start = 1;
+  while (value != nullptr) {
+    std::size_t const end = std::min(pointer.find('/', start), pointer.size());
+    std::string token = pointer.substr(start, end - start);
+    replace(token, "~1", "/");
+    replace(token, "~0", "~");
+    if (value->isObject()) {
+      value = value->property(token);
+    } else if (value->isArray()) {
+      bool const digits =
+          !token.empty() && token.size() < 10 &&
+          std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+          (token.size() == 1 || token[0] != '0');
+      std::size_t const index = digits ? std::stoul(token) : value->arrayValue().size();
+      value = index < value->arrayValue().size() ? value->arrayValue()[index] : nullptr;
+    } else {
+      value = nullptr;
+    }
+    if (end == pointer.size()) break;
+    start = end + 1;
+  }
+  return value;
+}
+
+}  // namespace
+
+// While the document is being read the index is rebuilt only once the mappings have doubled, so
+// that references met along the way cost linear time in all; what it misses then waits for the
+// end of the read, when the index is complete.
+Node* Parser::nodeReadFrom(jv::JV const* value) {
+  std::size_t const mappings = result_->nodeMappings.size();
+  bool const stale =
+      mappings != indexedMappings_ && (readingDone_ || mappings >= 2 * indexedMappings_);
+  if (stale) {
+    nodesByValue_.clear();
+    for (auto const& [node, mapped] : result_->nodeMappings) {
+      nodesByValue_.emplace(mapped, const_cast<Node*>(node));
+    }
+    indexedMappings_ = result_->nodeMappings.size();
+  }
+  auto const found = nodesByValue_.find(value);
+  return found == nodesByValue_.end() ? nullptr : found->second;
+}
+
+// Follows reference objects from place to place; a place met twice on the way is a cycle, which
+// names no node at all.
+Parser::PointerTarget Parser::followPointer(std::string const& ref) {
+  std::vector<std::string> seen;
+  std::string current = ref;
+  while (true) {
+    if (std::find(seen.begin(), seen.end(), current) != seen.end()) return {nullptr, true};
+    seen.push_back(current);
+    jv::JV const* const value = valueAt(result_->doc ? result_->doc->root() : nullptr, current);
+    if (value == nullptr) return {};
+    Node* const node = nodeReadFrom(value);
+    if (node != nullptr && node->nodeType() != NodeType::Reference) return {node, false};
+    jv::JV const* const next = value->isObject() ? value->property("$ref") : nullptr;
+    if (next == nullptr || !next->isString()) return {};
+    current = next->stringValue();
+  }
+}
+
+void Parser::reportUnresolved(Node const* owner, jv::JV const* refObject, std::string const& ref,
+                              bool cycle) {
+  if (cycle) {
+    addIssue(owner, refObject, "Circular reference: " + ref);
+  } else {
+    addUnresolvedReference(owner, refObject, ref);
+  }
+}
+
+void Parser::resolvePointerLinks() {
+  readingDone_ = true;
+  std::vector<PendingReference> pending = std::move(pendingReferences_);
+  pendingReferences_.clear();
+  for (PendingReference& entry : pending) {
+    PointerTarget const target = followPointer(entry.ref);
+    if (target.node != nullptr && entry.attach(target.node)) continue;
+    reportUnresolved(entry.owner, entry.refObject, entry.ref, target.cycle);
+  }
+}
 
 void Parser::resolveSchemaLinks() {
-  std::multimap<std::string, Reference*> leftovers;
-  for (auto const& [ref, reference] : pendingSchemaRefs_) {
-    if (Schema* const target = findSchema(ref)) {
-      reference->setNode(target);
+  std::vector<PendingSchemaRef> leftovers;
+  std::vector<std::pair<PendingSchemaRef, bool>> cycles;
+  for (PendingSchemaRef const& entry : pendingSchemaRefs_) {
+    if (Schema* const target = findSchema(entry.ref)) {
+      entry.reference->setNode(target);
+      continue;
+    }
+    PointerTarget const found = followPointer(entry.ref);
+    if (auto* const target = dynamic_cast<Schema*>(found.node)) {
+      entry.reference->setNode(target);
+      entry.reference->setPointerText(entry.ref);
     } else {
-      leftovers.emplace_hint(leftovers.end(), ref, reference);
+      leftovers.push_back(entry);
+      cycles.emplace_back(entry, found.cycle);
     }
   }
   pendingSchemaRefs_ = std::move(leftovers);
@@ -25,11 +132,13 @@ void Parser::resolveSchemaLinks() {
     placeholderSchema_->clearReferences();
     return;
   }
-  // Neither issue has a source value: the placeholder does not outlive the read, and a reference
-  // of a schema position has no mapping.
+  std::stable_sort(cycles.begin(), cycles.end(), [](auto const& left, auto const& right) {
+    return left.first.ref < right.first.ref;
+  });
+  // The placeholder does not outlive the read: the issues point at the "$ref" objects.
   addIssue(nullptr, nullptr, "Unresolved references found");
-  for (auto const& [ref, reference] : pendingSchemaRefs_) {
-    addIssue(reference, nullptr, "Unresolved reference: " + ref);
+  for (auto const& [entry, cycle] : cycles) {
+    reportUnresolved(entry.reference, entry.refObject, entry.ref, cycle);
   }
 }
 
@@ -37,6 +146,10 @@ void Parser::resolveSchemaLinks() {
 // reference ends without a target instead of pointing at freed memory.
 void Parser::cleanUpUnresolvedRefs() {
   pendingSchemaRefs_.clear();
+  pendingReferences_.clear();
+  nodesByValue_.clear();
+  indexedMappings_ = 0;
+  readingDone_ = false;
   placeholderSchema_.reset();
   is30_ = false;
 }

@@ -79,7 +79,8 @@ void StandaloneSchemaWriter::writeSchemaBody(Schema const* schema, jv::JV* objec
     for (SchemaType const type : types) names->addString(schemaTypeToString(type));
   }
   if (SchemaFormat const* format = schema->format()) writeString(format->name(), object, "format");
-  if (!schema->enums().empty()) {
+  // An empty enum accepts nothing; left out, the schema would accept everything.
+  if (!schema->enums().empty() || schema->hasEmptyEnum()) {
     jv::JV* const values = object->setArrayProperty("enum");
     for (auto const& value : schema->enums()) values->add(value->clone());
   }

@@ -19,6 +19,7 @@
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/paths.h"
+#include "corvane/openapi/reference.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema.h"
@@ -166,14 +167,21 @@ void Writer::writeSecurityRequirement(SecurityRequirement const* requirement, jv
 
 namespace {
 
-// One section of "components": every entry is the object itself, never a reference.
+// One section of "components": the objects themselves, then the entries written as references.
 template <typename Map, typename Write>
 void writeSection(Writer& writer, Components const* components, Map const& map, char const* key,
                   jv::JV* object, Write write) {
-  if (map.empty()) return;
+  auto const aliases = components->aliases().find(key);
+  bool const hasAliases = aliases != components->aliases().end() && !aliases->second.empty();
+  if (map.empty() && !hasAliases) return;
   jv::JV* const section = object->setObjectProperty(key);
   for (auto const& [name, node] : map)
     (writer.*write)(node.get(), section->setObjectProperty(name));
+  if (hasAliases) {
+    for (auto const& [name, reference] : aliases->second) {
+      writer.writeReference(reference.get(), section, name);
+    }
+  }
   writer.copyPropertyOrder(components, key, object);
 }
 

@@ -1,6 +1,7 @@
 // References to shared components: "$ref" is rebuilt from the name under which the target is
 // registered now, never copied from the source, so a renamed component is referenced by its new
-// name.
+// name. A reference to a place inside the document that is no component keeps the text it was
+// read with.
 
 #include <optional>
 #include <string>
@@ -76,6 +77,7 @@ void appendToken(std::string& pointer, std::string const& name) {
 }  // namespace
 
 std::optional<std::string> Writer::pointerForSharedNode(Reference const* reference) const {
+  if (reference->pointerText()) return reference->pointerText();
   Node const* const target = reference->node();
   // A dangling reference (its target destroyed) names nothing.
   if (target == nullptr) return std::nullopt;

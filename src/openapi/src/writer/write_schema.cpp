@@ -66,7 +66,10 @@ void setTypeNames(SchemaTypeSet const& types, jv::JV* object) {
 void Writer::writeSchemaTypes(Schema const* schema, jv::JV* object) {
   SchemaTypeSet types = schema->types();
   // 3.0 has no type null and no type arrays: null is "nullable", with the other type or alone.
-  if (is30_ && types.has(SchemaType::Null)) {
+  // A schema read with "nullable" gets it back in either version, and the type null it brought
+  // along goes with it; once the type set no longer allows null, there is nothing to write.
+  bool const readNullable = schema->nullable() && (types.empty() || types.has(SchemaType::Null));
+  if (readNullable || (is30_ && types.has(SchemaType::Null))) {
     types.remove(SchemaType::Null);
     object->setBoolProperty("nullable", true);
   }
@@ -115,6 +118,9 @@ void Writer::writeSchemaMaps(Schema const* schema, jv::JV* object) {
     for (auto const& [name, value] : schema->examples())
       examples->setProperty(name, value->clone());
     copyPropertyOrder(schema, "examples", object);
+  } else if (!schema->exampleValues().empty()) {
+    jv::JV* const values = object->setArrayProperty("examples");
+    for (auto const& value : schema->exampleValues()) values->add(value->clone());
   }
   if (schema->hasDependentRequired()) {
     // The pairs are ordered by property, then name: each array is built in byte order.
@@ -156,7 +162,7 @@ void Writer::writeSchema(Schema const* schema, jv::JV* object) {
   Schema::Enums const& enums = schema->enums();
   if (singleEnumAsConst && !is30_ && enums.size() == 1) {
     object->setProperty("const", enums.front()->clone());
-  } else if (!enums.empty()) {
+  } else if (!enums.empty() || schema->hasEmptyEnum()) {
     jv::JV* const values = object->setArrayProperty("enum");
     for (auto const& value : enums) values->add(value->clone());
   }

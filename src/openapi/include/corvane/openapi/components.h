@@ -1,8 +1,9 @@
 #pragma once
 
 // The "components" object: the shared, named objects that the rest of a document reaches through
-// "$ref", in ten maps, plus the reverse lookup from a shared object to its name. Entries are never
-// References.
+// "$ref", in ten maps, plus the reverse lookup from a shared object to its name. Entries of the
+// maps are never References; an entry that a document writes as a reference to another place is
+// kept apart, as an alias.
 
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class OpenIdConnectSecurityScheme;
 class Parameter;
 class PathItem;
 class PathParameter;
+class Reference;
 class QueryParameter;
 class RequestBody;
 class Response;
@@ -75,6 +77,14 @@ class Components : public Node {
   Callback* callback(std::string const& name);
   PathItem const* pathItem(std::string const& name) const;
   PathItem* pathItem(std::string const& name);
+
+  // Entries written as a reference ("Reference": {"$ref": "#/components/headers/ETag"}), by
+  // section ("headers") and name. They are no shared objects of their own: engines meet their
+  // targets under the targets' names, and the writer gives them back as references.
+  using Aliases = std::map<std::string, std::map<std::string, std::unique_ptr<Reference>>>;
+  Aliases const& aliases() const { return aliases_; }
+  // Throws std::runtime_error "Alias already exists" for a taken section and name.
+  Reference* addAlias(std::string const& section, std::string const& name, Node* target);
 
   // The name under which that very object is registered; nothing for any other node.
   std::optional<std::string> nodeKey(Node const* node) const;
@@ -147,6 +157,7 @@ class Components : public Node {
   Map<Callback> callbacks_;
   Map<PathItem> pathItems_;
   std::unordered_map<Node const*, std::string> namesByNode_;
+  Aliases aliases_;
 };
 
 }  // namespace corvane::openapi

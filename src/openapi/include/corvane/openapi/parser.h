@@ -5,11 +5,14 @@
 // it) and reading goes on with the next member; checkIssues turns the issues into one exception.
 // A Parser reads one document and is then dropped; the registries must outlive it.
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "corvane/jv/file_format.h"
 #include "corvane/openapi/read_result.h"
@@ -92,6 +95,9 @@ class Parser {
   void addUnresolvedReference(Node const* owner, jv::JV const* refObject, std::string const& ref);
 
   // The document root and its top-level objects.
+  // The "openapi" text when it names 3.0.x or 3.1.x; anything else (or nothing) throws
+  // std::runtime_error naming what was found.
+  std::string supportedVersion(jv::JV const* version) const;
   void readOpenAPI(jv::JV const* root, OpenAPI* openapi);
   void readInfo(jv::JV const* object, OpenAPI* openapi);
   void readContact(jv::JV const* object, Info* info);
@@ -107,6 +113,9 @@ class Parser {
   void readSecurityRequirement(jv::JV const* value, Owner* owner);
   void readWebhooks(jv::JV const* object, OpenAPI* openapi);
   void readComponents(jv::JV const* object, Components* components);
+  template <typename Target>
+  bool readComponentAlias(jv::JV const* value, Components* components, std::string const& section,
+                          std::string const& name, Target* (Parser::*find)(std::string const&));
 
   // Paths, path items, operations and callbacks.
   void readPaths(jv::JV const* object, Paths* paths);
@@ -160,6 +169,7 @@ class Parser {
   void readSchema(jv::JV const* value, Schema* schema);
   void readSchemaAlias(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
   void readSchemaType(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaNullable(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
   void readSchemaEnumAndConst(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
   void readSchemaDefinitions(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
   void readSchemaNumericKeywords(jv::JV const* object, Schema* schema,
@@ -184,10 +194,27 @@ class Parser {
   template <typename MakeInline, typename MakeReference>
   void readSubSchema(jv::JV const* value, MakeInline&& inlineSchema, MakeReference&& makeReference);
   template <typename MakeReference>
-  Reference* referenceSchema(std::string const& ref, MakeReference&& makeReference);
+  Reference* referenceSchema(jv::JV const* refObject, std::string const& ref,
+                             MakeReference&& makeReference);
 
-  // Schema references that wait for the end of the read.
+  // References that name a place by its JSON Pointer rather than a component ("#/paths/~1a/get/
+  // responses/200/headers/h", "#/components/schemas/A/properties/id"). `attach` stores a Reference
+  // to the node in the entry's place and answers false for a node of the wrong kind.
+  template <typename Target, typename MakeReference>
+  void referenceComponent(jv::JV const* refObject, Node const* owner, Target* found,
+                          MakeReference makeReference);
+  struct PointerTarget {
+    Node* node = nullptr;
+    bool cycle = false;
+  };
+  PointerTarget followPointer(std::string const& ref);
+  Node* nodeReadFrom(jv::JV const* value);
+  void reportUnresolved(Node const* owner, jv::JV const* refObject, std::string const& ref,
+                        bool cycle);
+
+  // References that wait for the end of the read.
   void resolveSchemaLinks();
+  void resolvePointerLinks();
   void cleanUpUnresolvedRefs();
 
   std::unique_ptr<OpenAPIReadResult> result_;
@@ -195,7 +222,23 @@ class Parser {
   SchemaFormatRegistry const* formats_;
   bool is30_ = false;
   std::unique_ptr<Schema> placeholderSchema_;
-  std::multimap<std::string, Reference*> pendingSchemaRefs_;
+  struct PendingSchemaRef {
+    std::string ref;
+    Reference* reference;
+    jv::JV const* refObject;  // locates the issue when the reference stays unresolved
+  };
+  std::vector<PendingSchemaRef> pendingSchemaRefs_;
+  struct PendingReference {
+    std::string ref;
+    jv::JV const* refObject;
+    Node const* owner;
+    std::function<bool(Node*)> attach;
+  };
+  std::vector<PendingReference> pendingReferences_;
+  // Which node each read value became, for pointer references; rebuilt when mappings were added.
+  std::unordered_map<jv::JV const*, Node*> nodesByValue_;
+  std::size_t indexedMappings_ = 0;
+  bool readingDone_ = false;
 };
 
 // Ends a model build: detaches every reference still waiting for its target, destroys the

@@ -34,10 +34,17 @@ class Reference : public Node {
   void setSummary(std::string const& summary) { summary_ = summary; }
   void setDescription(std::string const& description) { description_ = description; }
 
+  // The "$ref" text of a reference to a place that is not a component itself (a property of a
+  // component schema, a header of some response): written back as read, since no component name
+  // can rebuild it. Absent for references to components, which are named afresh on writing.
+  std::optional<std::string> const& pointerText() const { return pointerText_; }
+  void setPointerText(std::string const& text) { pointerText_ = text; }
+
  private:
   Node* target_;
   std::optional<std::string> summary_;
   std::optional<std::string> description_;
+  std::optional<std::string> pointerText_;
 };
 
 }  // namespace corvane::openapi

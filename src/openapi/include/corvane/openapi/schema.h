@@ -4,10 +4,13 @@
 // allow plus the OpenAPI additions. How the model holds what a document writes:
 // - the boolean schema true is an empty Schema, false a Schema whose only content is an empty
 // "not";
-// - 3.0 "nullable": true is the type null in the type set;
+// - "nullable": true is the type null in the type set when a type came with it, and a flag of its
+//   own either way, so that a rewrite gives back "nullable" rather than a type it never named;
 // - "const" is an "enum" of one value;
 // - "exclusiveMinimum"/"exclusiveMaximum" hold either the 3.0 bool or the 3.1 number;
-// - "$defs" and "definitions" share one map; "examples" is a map of named values.
+// - "$defs" and "definitions" share one map; "examples" is a map of named values (OpenAPI's
+//   object form) or a list of values (JSON Schema's array form), as the document wrote it;
+// - "enum": [] is remembered, as it accepts no value at all.
 //
 // Sub-schemas live in places: a place owns either an inline Schema or a Reference to a shared one
 // (both with this schema as parent). Read accessors answer the resolved schema (null when empty,
@@ -50,6 +53,7 @@ class Schema : public Node {
  public:
   using Examples = std::map<std::string, std::unique_ptr<jv::JV>>;
   using Enums = std::vector<std::unique_ptr<jv::JV>>;
+  using ExampleValues = std::vector<std::unique_ptr<jv::JV>>;
   using DependentRequired = std::set<std::pair<std::string, std::string>>;
 
   explicit Schema(Node* parent);
@@ -108,6 +112,10 @@ class Schema : public Node {
   // Throws std::invalid_argument "Invalid schema type: " + name for an unknown name.
   void addType(std::string const& name);
   void removeType(SchemaType type) { types_.remove(type); }
+  // "nullable": true as the document wrote it. With a type beside it the type null is in the type
+  // set as well; alone it restricts nothing, so the type set stays as it is.
+  bool nullable() const { return nullable_; }
+  void setNullable(bool nullable) { nullable_ = nullable; }
   // `index` must be below the number of types.
   void removeTypeAt(std::size_t index) { types_.removeAt(index); }
   void clearTypes() { types_.clear(); }
@@ -128,7 +136,13 @@ class Schema : public Node {
   bool hasEnumValue(jv::JV const* value) const;
   // `index` must be below the number of values.
   void removeEnum(std::size_t index);
-  void clearEnums() { enums_.clear(); }
+  void clearEnums() {
+    enums_.clear();
+    emptyEnum_ = false;
+  }
+  // "enum": [] as written: no value is accepted. Meaningful only while no value is added.
+  bool hasEmptyEnum() const { return emptyEnum_ && enums_.empty(); }
+  void setEmptyEnum() { emptyEnum_ = true; }
 
   // --- Flags (false is the absent state) ---
 
@@ -150,6 +164,12 @@ class Schema : public Node {
   void setExample(std::string const& name, jv::JV const* value);
   void removeExample(std::string const& name) { examples_.erase(name); }
   void clearExamples() { examples_.clear(); }
+
+  // "examples" as an array of values, kept in order; apart from the named form so that each is
+  // written back in the form it was read.
+  ExampleValues const& exampleValues() const { return exampleValues_; }
+  void addExampleValue(jv::JV const* value);  // a deep copy
+  void clearExampleValues() { exampleValues_.clear(); }
 
   // The single "example" (OpenAPI 3.0's keyword), kept apart from the named examples so that a
   // rewrite gives it back as written; null when absent.
@@ -526,6 +546,8 @@ class Schema : public Node {
   SchemaTypeSet types_;
   SchemaFormat const* format_ = nullptr;
   Enums enums_;
+  bool emptyEnum_ = false;
+  bool nullable_ = false;
   bool deprecated_ = false;
   bool readOnly_ = false;
   bool writeOnly_ = false;
@@ -569,6 +591,7 @@ class Schema : public Node {
   SchemaPlace elseSchema_;
   SchemaPlaceMap definitions_;
   Examples examples_;
+  ExampleValues exampleValues_;
   std::unique_ptr<jv::JV> singleExample_;
   std::unique_ptr<Discriminator> discriminator_;
   std::unique_ptr<XML> xml_;

@@ -122,7 +122,8 @@ class Writer {
                            std::string const& key);
 
   // References to shared components. The pointer names the target's component section and its
-  // component name, escaped as a JSON Pointer token; nothing when the target is no component (or
+  // component name, escaped as a JSON Pointer token; a reference read with a pointer to a place
+  // that is no component gives that text back. Nothing when the target is no component (or
   // gone). Writing such a reference throws std::bad_optional_access before anything is added.
   std::optional<std::string> pointerForSharedNode(Reference const* reference) const;
   void writeReference(Reference const* reference, jv::JV* array);

@@ -1,0 +1,464 @@
+#!/usr/bin/env python3
+"""Round trip of the shared OpenAPI documents.
+
+Each document is read with our reader, written as JSON and as YAML, and what was written is read
+back by our reader and by independent readers: Python's json (numbers as exact decimals), PyYAML
+(YAML 1.1) and ruamel.yaml (YAML 1.2). Every tree read back must mean what our reader's tree of
+the original means: the same key types, values and keywords, up to the normalisations listed in
+NORMALISATIONS, which the model makes on purpose. Documents the reader must refuse are listed in
+EXPECTED_REFUSALS with the reason; they must be refused with that reason.
+
+Run by CTest; exit 0 when every document passes, 1 otherwise, 77 when the shared test data is
+absent.
+"""
+
+import argparse
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+import tempfile
+from decimal import Decimal, InvalidOperation
+
+import yaml
+from ruamel.yaml import YAML
+
+FOLDERS = ["examples", "real-world", "schema-tests/3.0-pass", "schema-tests/3.1-pass",
+           "schema-tests/3.1-fail", "unsupported"]
+
+# Relative path (or folder prefix ending in "/") -> the text our reader's refusal must contain
+# (None: any refusal, or the OpenAPI schema's rejection, which the lint reports), and why.
+EXPECTED_REFUSALS = {
+    "unsupported/": ("Unsupported OpenAPI version \"3.2.0\"", "OpenAPI 3.2 is not supported"),
+    "schema-tests/3.1-fail/": (None, "documents the OpenAPI 3.1 schema rejects"),
+    "schema-tests/3.1-pass/json_schema_dialect.yaml": (
+        "Unknown schema dialect", "its jsonSchemaDialect names an unknown dialect"),
+    "schema-tests/3.1-pass/media-type-examples.yaml": (
+        "Invalid content encoding", "content encoding base64url is not supported"),
+    "schema-tests/3.1-pass/operation-object-example.yaml": (
+        "Invalid security scheme name", "its security requirement names an undeclared scheme"),
+    "schema-tests/3.1-pass/security-scheme-object-examples.yaml": (
+        "Required property 'type' is missing", "a security scheme is an external $ref"),
+}
+
+NORMALISATIONS = """
+Allowed differences, each made on purpose by the model and its writers:
+- a one-value "enum" for "const" (the model holds a constant as an enum of one value);
+- "$defs" for "definitions";
+- "required" in byte order, each name once (the model holds a set);
+- boolean schemas as objects: false as {"not": {}}, true as {} (e.g. additionalProperties);
+- empty "properties" left out; a parameter's "required": false left out;
+- schema keywords the Schema object has no field for left out (e.g. "summary" beside "$ref"),
+  and false values of the flags it holds only when true ("deprecated", "readOnly", "writeOnly",
+  "uniqueItems", "nullable");
+- a "$ref" with other keywords beside it read as the alias that keeps them: the reference becomes
+  the first "allOf" entry (3.1, and component or definition schemas in 3.0); a nested 3.0 "$ref"
+  ignores the keywords beside it;
+- "nullable": true beside a type list that names "null" already is left out;
+- a 3.1 "exclusiveMinimum"/"exclusiveMaximum" of true beside its bound becomes the bound, false is
+  left out;
+- a "type" list of one name as that name;
+- empty containers left out: "paths", "components" and its sections, "webhooks", an operation's or
+  path item's
+  "parameters", a media type's "encoding", a schema's "required";
+- defaults left out: "style", "explode", and false "allowReserved", "allowEmptyValue",
+  "deprecated" and "required" of parameters, headers and encodings, false "deprecated" of
+  operations and "required" of request bodies; a path parameter's "required": true added;
+- an http security scheme's "scheme" in its registered spelling (the names are case-insensitive).
+"""
+
+SCHEMA_KEYWORDS = {
+    "$id", "$schema", "type", "const", "enum", "title", "description", "$comment", "$anchor",
+    "$dynamicAnchor", "$dynamicRef", "$vocabulary", "default", "deprecated", "readOnly",
+    "writeOnly", "$defs", "definitions", "nullable", "format", "multipleOf", "maximum",
+    "exclusiveMaximum", "minimum", "exclusiveMinimum", "maxLength", "minLength", "pattern",
+    "contentEncoding", "contentMediaType", "contentSchema", "maxItems", "minItems",
+    "uniqueItems", "prefixItems", "items", "additionalItems", "contains", "maxContains",
+    "minContains", "unevaluatedItems", "maxProperties", "minProperties", "required",
+    "properties", "patternProperties", "additionalProperties", "propertyNames",
+    "dependentRequired", "dependentSchemas", "unevaluatedProperties", "$ref", "allOf", "oneOf",
+    "anyOf", "not", "if", "then", "else", "examples", "example", "discriminator", "xml",
+    "externalDocs",
+}
+SINGLE_SUBSCHEMAS = {"contentSchema", "items", "additionalItems", "contains", "unevaluatedItems",
+                     "additionalProperties", "propertyNames", "unevaluatedProperties", "not",
+                     "if", "then", "else"}
+LIST_SUBSCHEMAS = {"prefixItems", "allOf", "oneOf", "anyOf"}
+MAP_SUBSCHEMAS = {"properties", "patternProperties", "dependentSchemas"}
+DATA_KEYS = {"example", "examples", "default", "enum", "const", "value"}
+MAX_DIFFERENCES = 8
+
+
+# --- Reading --------------------------------------------------------------------------------
+
+def decode_tree(value):
+    """Our tool's typed dump: ["#", text] is a number, ["[", ...] an array."""
+    if isinstance(value, list):
+        if value and value[0] == "#":
+            return Decimal(value[1])
+        return [decode_tree(item) for item in value[1:]]
+    if isinstance(value, dict):
+        return {key: decode_tree(item) for key, item in value.items()}
+    return value
+
+
+def read_tree(path):
+    with open(path, encoding="utf-8") as handle:
+        return decode_tree(json.load(handle))
+
+
+def refuse_duplicates(pairs):
+    result = {}
+    for key, value in pairs:
+        if key in result:
+            raise ValueError(f"duplicate key {key!r}")
+        result[key] = value
+    return result
+
+
+def refuse_constant(text):
+    raise ValueError(f"not JSON: {text}")
+
+
+def read_json(path):
+    with open(path, encoding="utf-8") as handle:
+        return json.load(handle, parse_float=Decimal, parse_int=Decimal,
+                         parse_constant=refuse_constant, object_pairs_hook=refuse_duplicates)
+
+
+def yaml_number(text):
+    text = text.replace("_", "")
+    lowered = text.lower()
+    if lowered in (".inf", "+.inf"):
+        return Decimal("Infinity")
+    if lowered == "-.inf":
+        return Decimal("-Infinity")
+    if lowered == ".nan":
+        return Decimal("NaN")
+    try:
+        return Decimal(text)
+    except InvalidOperation:
+        return ("unreadable number", text)
+
+
+class ExactYaml11Loader(getattr(yaml, "CSafeLoader", yaml.SafeLoader)):
+    """PyYAML's YAML 1.1 safe loader, with floats kept as exact decimals."""
+
+
+ExactYaml11Loader.add_constructor(
+    "tag:yaml.org,2002:float",
+    lambda loader, node: yaml_number(loader.construct_scalar(node)))
+ExactYaml11Loader.add_constructor(
+    "tag:yaml.org,2002:int",
+    lambda loader, node: Decimal(yaml.SafeLoader.construct_yaml_int(loader, node)))
+
+
+def read_yaml11(path):
+    with open(path, encoding="utf-8") as handle:
+        return yaml.load(handle, Loader=ExactYaml11Loader)
+
+
+def read_yaml12(path):
+    reader = YAML(typ="safe")
+    constructor = type(reader.constructor)
+    base_int = constructor.construct_yaml_int
+    reader.constructor.add_constructor(
+        "tag:yaml.org,2002:float",
+        lambda loader, node: yaml_number(loader.construct_scalar(node)))
+    reader.constructor.add_constructor(
+        "tag:yaml.org,2002:int", lambda loader, node: Decimal(base_int(loader, node)))
+    with open(path, encoding="utf-8") as handle:
+        return reader.load(handle)
+
+
+# --- Normalising ----------------------------------------------------------------------------
+
+def normalise_schema(schema, direct, is30):
+    if schema is True:
+        return {}
+    if schema is False:
+        return {"not": {}}
+    if not isinstance(schema, dict):
+        return schema
+    schema = dict(schema)
+    if "$ref" in schema:
+        plain = not direct and (is30 or len(schema) == 1)
+        if plain:
+            return {"$ref": schema["$ref"]}
+        ref = schema.pop("$ref")
+        earlier = schema.get("allOf")
+        schema["allOf"] = [{"$ref": ref}] + (earlier if isinstance(earlier, list) else [])
+    for key in list(schema):
+        if key not in SCHEMA_KEYWORDS and not key.startswith("x-"):
+            del schema[key]
+    if "const" in schema:
+        schema["enum"] = [schema.pop("const")]
+    if "definitions" in schema:
+        schema["$defs"] = schema.pop("definitions")
+    if isinstance(schema.get("required"), list):
+        schema["required"] = sorted(set(schema["required"]))
+    for flag in ("deprecated", "readOnly", "writeOnly", "uniqueItems", "nullable"):
+        if schema.get(flag) is False:
+            del schema[flag]
+    if schema.get("properties") == {}:
+        del schema["properties"]
+    if schema.get("required") == []:
+        del schema["required"]
+    types = schema.get("type")
+    if isinstance(types, list) and "null" in types and schema.get("nullable") is True:
+        del schema["nullable"]
+    if isinstance(types, list) and len(types) == 1:
+        schema["type"] = types[0]
+    if not is30:
+        for exclusive, bound in (("exclusiveMinimum", "minimum"), ("exclusiveMaximum", "maximum")):
+            if schema.get(exclusive) is True and bound in schema:
+                schema[exclusive] = schema[bound]
+            elif schema.get(exclusive) is False:
+                del schema[exclusive]
+    for key in SINGLE_SUBSCHEMAS & schema.keys():
+        schema[key] = normalise_schema(schema[key], False, is30)
+    for key in LIST_SUBSCHEMAS & schema.keys():
+        if isinstance(schema[key], list):
+            schema[key] = [normalise_schema(item, False, is30) for item in schema[key]]
+    for key in MAP_SUBSCHEMAS & schema.keys():
+        if isinstance(schema[key], dict):
+            schema[key] = {name: normalise_schema(item, False, is30)
+                           for name, item in schema[key].items()}
+    if isinstance(schema.get("$defs"), dict):
+        schema["$defs"] = {name: normalise_schema(item, True, is30)
+                           for name, item in schema["$defs"].items()}
+    return schema
+
+
+# The style each location of a parameter takes when it names none.
+DEFAULT_STYLES = {"query": "form", "cookie": "form", "path": "simple", "header": "simple"}
+
+
+def drop_defaults(result, default_style):
+    """Leaves out what a parameter, header or encoding holds by default."""
+    style = result.get("style", default_style)
+    if default_style is not None and result.get("style") == default_style:
+        del result["style"]
+    if result.get("explode") == (style == "form"):
+        del result["explode"]
+    for flag in ("allowReserved", "allowEmptyValue", "deprecated", "required"):
+        if result.get(flag) is False:
+            del result[flag]
+
+
+def normalise_object(result, parent_key):
+    if "in" in result and "name" in result:
+        if result["in"] == "path":
+            result["required"] = True
+        drop_defaults(result, DEFAULT_STYLES.get(result["in"]))
+    elif parent_key == "headers":
+        drop_defaults(result, "simple")
+    elif parent_key == "encoding":
+        drop_defaults(result, "form")
+    elif parent_key == "requestBody" and result.get("required") is False:
+        del result["required"]
+    if result.get("deprecated") is False and "responses" in result:
+        del result["deprecated"]
+    if parent_key == "components":
+        for section in [key for key, item in result.items() if item == {}]:
+            del result[section]
+    for container in ("paths", "components", "webhooks", "parameters", "encoding"):
+        if result.get(container) in ({}, []):
+            del result[container]
+    if result.get("type") == "http" and isinstance(result.get("scheme"), str):
+        result["scheme"] = result["scheme"].lower()
+
+
+def normalise_document(value, is30, parent_key=None):
+    if isinstance(value, list):
+        return [normalise_document(item, is30) for item in value]
+    if not isinstance(value, dict):
+        return value
+    result = {}
+    for key, item in value.items():
+        if not isinstance(key, str) or key.startswith("x-") or key in DATA_KEYS:
+            result[key] = item
+        elif key == "schema":
+            result[key] = normalise_schema(item, False, is30)
+        elif key == "schemas" and parent_key == "components" and isinstance(item, dict):
+            result[key] = {name: normalise_schema(schema, True, is30)
+                           for name, schema in item.items()}
+        elif parent_key in ("headers", "encoding") and isinstance(item, dict):
+            # A map of headers or encodings: each entry is one, named by its key.
+            result[key] = normalise_document(item, is30, parent_key)
+        else:
+            result[key] = normalise_document(item, is30, key)
+    normalise_object(result, parent_key)
+    return result
+
+
+def normalise(tree):
+    version = tree.get("openapi") if isinstance(tree, dict) else None
+    return normalise_document(tree, isinstance(version, str) and version.startswith("3.0"))
+
+
+# --- Comparing ------------------------------------------------------------------------------
+
+def kind(value):
+    if value is None:
+        return "null"
+    if isinstance(value, bool):
+        return "boolean"
+    if isinstance(value, Decimal):
+        return "number"
+    if isinstance(value, str):
+        return "string"
+    if isinstance(value, list):
+        return "array"
+    if isinstance(value, dict):
+        return "object"
+    return type(value).__name__
+
+
+def same_number(left, right):
+    if left.is_nan() or right.is_nan():
+        return left.is_nan() and right.is_nan()
+    return left == right
+
+
+def differences(expected, actual, path, found):
+    if len(found) >= MAX_DIFFERENCES:
+        return
+    where = path or "/"
+    if kind(expected) != kind(actual):
+        found.append(f"{where}: {kind(expected)} {expected!r:.80} read back as "
+                     f"{kind(actual)} {actual!r:.80}")
+        return
+    if isinstance(expected, dict):
+        for key in actual:
+            if not isinstance(key, str):
+                found.append(f"{where}: key {key!r} read back as {kind(key)}, not a string")
+        for key in expected:
+            token = key.replace("~", "~0").replace("/", "~1")
+            if key not in actual:
+                found.append(f"{where}: key {key!r} is missing")
+            else:
+                differences(expected[key], actual[key], f"{path}/{token}", found)
+        for key in actual:
+            if isinstance(key, str) and key not in expected:
+                found.append(f"{where}: key {key!r} was added")
+    elif isinstance(expected, list):
+        if len(expected) != len(actual):
+            found.append(f"{where}: {len(expected)} items read back as {len(actual)}")
+        for index, (left, right) in enumerate(zip(expected, actual)):
+            differences(left, right, f"{path}/{index}", found)
+    elif isinstance(expected, Decimal):
+        if not same_number(expected, actual):
+            found.append(f"{where}: number {expected} read back as {actual}")
+    elif expected != actual:
+        found.append(f"{where}: {expected!r:.80} read back as {actual!r:.80}")
+
+
+# Key (for --readers), name, file read, reader.
+READERS = [
+    ("ours-json", "our reader, JSON", "written.json.tree.json", read_tree),
+    ("ours-yaml", "our reader, YAML", "written.yaml.tree.json", read_tree),
+    ("json", "Python json", "written.json", read_json),
+    ("pyyaml", "PyYAML (YAML 1.1)", "written.yaml", read_yaml11),
+    ("ruamel", "ruamel.yaml (YAML 1.2)", "written.yaml", read_yaml12),
+]
+
+
+def expected_refusal(relative):
+    for pattern, refusal in EXPECTED_REFUSALS.items():
+        if relative == pattern or (pattern.endswith("/") and relative.startswith(pattern)):
+            return refusal
+    return None
+
+
+def check_document(tool, config, corpus, relative, workdir, readers):
+    """The failures of one document, as text lines (none when it passes)."""
+    outdir = os.path.join(workdir, relative.replace("/", "__"))
+    run = subprocess.run([tool, "run", os.path.join(corpus, relative), outdir, config],
+                         capture_output=True, text=True, errors="replace", check=False)
+    refusal = expected_refusal(relative)
+    if run.returncode == 2:
+        if refusal is None:
+            return [f"refused: {run.stdout.strip()}"]
+        if refusal[0] is not None and refusal[0] not in run.stdout:
+            return [f"refused, but not because {refusal[1]} ({refusal[0]!r}): {run.stdout.strip()}"]
+        return []
+    if run.returncode != 0:
+        return [f"tool failed with {run.returncode}: {run.stdout.strip()} {run.stderr.strip()}"]
+    if refusal is not None:
+        # What our reader takes, the OpenAPI schema may still reject, which the lint reports.
+        with open(os.path.join(outdir, "schema.verdict"), encoding="utf-8") as handle:
+            verdict = handle.read().strip()
+        if refusal[0] is None and verdict.startswith("rejected by the OpenAPI"):
+            return []
+        return [f"read, but should be refused: {refusal[1]} (schema: {verdict})"]
+    expected = normalise(read_tree(os.path.join(outdir, "original.tree.json")))
+    failures = []
+    for key, name, file_name, reader in READERS:
+        if key not in readers:
+            continue
+        try:
+            actual = normalise(reader(os.path.join(outdir, file_name)))
+        except Exception as error:  # noqa: BLE001 - any reader failure is a finding
+            failures.append(f"{name}: cannot read {file_name}: {error}")
+            continue
+        found = []
+        differences(expected, actual, "", found)
+        failures.extend(f"{name}: {line}" for line in found)
+    return failures
+
+
+def corpus_documents(corpus):
+    documents = []
+    for folder in FOLDERS:
+        for directory, _, files in os.walk(os.path.join(corpus, folder)):
+            for file_name in files:
+                if file_name.endswith((".json", ".yaml", ".yml")):
+                    path = os.path.join(directory, file_name)
+                    documents.append(os.path.relpath(path, corpus).replace(os.sep, "/"))
+    return sorted(documents)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--tool", required=True)
+    parser.add_argument("--config", required=True)
+    parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--only", help="check only the documents whose path contains this text")
+    parser.add_argument("--readers", default=",".join(reader[0] for reader in READERS),
+                        help="the readers that read the written documents back, comma-separated")
+    arguments = parser.parse_args()
+
+    testdata = subprocess.run([arguments.tool, "testdata"], capture_output=True, text=True,
+                              check=True).stdout.strip()
+    corpus = os.path.join(testdata, "openapi")
+    if not os.path.isdir(corpus):
+        print(f"test data not found: {corpus} (set CORVANE_TESTDATA)")
+        return 77
+    readers = set(arguments.readers.split(","))
+    unknown = readers - {reader[0] for reader in READERS}
+    if unknown:
+        parser.error(f"unknown readers: {', '.join(sorted(unknown))}")
+    documents = [document for document in corpus_documents(corpus)
+                 if not arguments.only or arguments.only in document]
+    failed = 0
+    with tempfile.TemporaryDirectory(prefix="corvane-roundtrip-") as workdir, \
+            concurrent.futures.ProcessPoolExecutor(max_workers=arguments.jobs) as pool:
+        futures = {document: pool.submit(check_document, arguments.tool, arguments.config,
+                                         corpus, document, workdir, readers)
+                   for document in documents}
+        for document in documents:
+            failures = futures[document].result()
+            print(f"{'FAIL' if failures else 'ok  '} {document}")
+            for line in failures:
+                print(f"     {line}")
+            failed += bool(failures)
+    print(f"{len(documents) - failed} of {len(documents)} documents pass")
+    if failed:
+        print(NORMALISATIONS)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
