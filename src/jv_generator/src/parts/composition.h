@@ -1,0 +1,36 @@
+#pragma once
+
+// The parts of schemas without a type that are built from other schemas.
+//
+// ChoicePart -- "oneOf" or "anyOf": one equal-chance choice among the branches, then the chosen
+//   branch's sample.
+// BranchPart -- "allOf" without object branches: the sample of its first typed branch.
+
+#include <random>
+#include <vector>
+
+#include "context.h"
+
+namespace corvane::jv_generator {
+
+class ChoicePart final : public GenBase {
+ public:
+  // At least one branch.
+  explicit ChoicePart(std::vector<openapi::Schema const*> branches);
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  std::vector<openapi::Schema const*> branches_;
+  std::discrete_distribution<std::size_t> distribution_;
+};
+
+class BranchPart final : public GenBase {
+ public:
+  explicit BranchPart(openapi::Schema const* branch) : branch_(branch) {}
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  openapi::Schema const* branch_;
+};
+
+}  // namespace corvane::jv_generator

@@ -1,0 +1,27 @@
+#pragma once
+
+// MultiTypePart -- schemas of several types: one equal-chance choice among the alternatives (one
+// per type, in the order null, boolean, integer, number, string, object, array), then the chosen
+// alternative's draws. At the depth limit the null alternative is taken when there is one.
+
+#include <random>
+#include <vector>
+
+#include "context.h"
+
+namespace corvane::jv_generator {
+
+class MultiTypePart final : public GenBase {
+ public:
+  // `nullIndex`: the position of the null alternative, or -1. Throws openapi::NodeError "Empty
+  // list of alternatives for multi-type part" (without a node) for none.
+  MultiTypePart(std::vector<GenPtr> alternatives, int nullIndex);
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  std::vector<GenPtr> alternatives_;
+  int nullIndex_;
+  std::discrete_distribution<std::size_t> distribution_;
+};
+
+}  // namespace corvane::jv_generator
