@@ -20,8 +20,12 @@ class Configuration;
 // The minimal-standard engine: a seed gives the same values on every platform.
 using RNG = std::minstd_rand;
 
-// Objects and arrays nested this deep are generated empty (or null) where the schema allows it.
+// From this many enclosing objects and arrays on, values are kept minimal so that a schema that
+// refers to itself stops: null where allowed, arrays of their fewest items, objects of their
+// required properties only, the choice that nests nothing.
 inline constexpr unsigned kMaxDepth = 8;
+// A schema whose required content still nests this deep cannot stop.
+inline constexpr unsigned kHardDepth = kMaxDepth + 16;
 
 class Context {
  public:
@@ -36,12 +40,15 @@ class Context {
   virtual void enterLevel() = 0;
   virtual void leaveLevel() = 0;
   virtual ~Context();
+
+  bool atDepthLimit() const { return depth() >= kMaxDepth; }
 };
 
-// One level of nesting for the lifetime of the scope.
+// One more level of nesting for the lifetime of the scope. Throws openapi::NodeError "Schema
+// nests itself too deeply for a sample value" (without a node) beyond the hard limit.
 class LevelScope {
  public:
-  explicit LevelScope(Context& context) : context_(context) { context_.enterLevel(); }
+  explicit LevelScope(Context& context);
   ~LevelScope() { context_.leaveLevel(); }
   LevelScope(LevelScope const&) = delete;
   LevelScope& operator=(LevelScope const&) = delete;

@@ -1,5 +1,6 @@
 #include "gen_factory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -68,6 +69,13 @@ std::vector<Schema const*> resolvedBranches(openapi::SchemaPlaceList const& plac
   return branches;
 }
 
+// The branches of "oneOf", else those of "anyOf".
+std::vector<Schema const*> choiceBranches(Schema const* schema) {
+  std::vector<Schema const*> branches = resolvedBranches(schema->oneOf());
+  if (branches.empty()) branches = resolvedBranches(schema->anyOf());
+  return branches;
+}
+
 bool isObjectLike(Schema const* schema, std::unordered_set<Schema const*>& seen) {
   if (!seen.insert(schema).second) return false;
   if (schema->hasType(SchemaType::Object)) return true;
@@ -84,19 +92,39 @@ bool isObjectLike(Schema const* schema) {
   return isObjectLike(schema, seen);
 }
 
-// The properties and required names of a schema and of every object branch of its "allOf",
-// depth first; the first schema of a name wins.
-void mergeObjectShape(Schema const* schema, std::map<std::string, Schema const*>& properties,
+// The properties and required names of every object branch of a schema's "allOf", depth first,
+// then of the schema itself. A name declared again takes the later schema: branches listed after
+// a shared base narrow its properties, and a schema's own properties narrow its branches'.
+void mergeObjectShape(Schema const* schema, PropertyDefinitions& properties,
                       std::set<std::string>& required, std::unordered_set<Schema const*>& seen) {
   if (!seen.insert(schema).second) return;
-  for (auto const& [name, place] : schema->properties()) {
-    properties.try_emplace(name, place->resolveNodeAs<Schema>());
-  }
-  required.insert(schema->required().begin(), schema->required().end());
   for (Schema const* branch : resolvedBranches(schema->allOf())) {
     std::unordered_set<Schema const*> branchSeen;
     if (isObjectLike(branch, branchSeen)) mergeObjectShape(branch, properties, required, seen);
   }
+  for (auto const& [name, place] : schema->properties()) {
+    Schema const* const property = place->resolveNodeAs<Schema>();
+    std::vector<Schema const*>& definitions = properties[name];
+    if (std::find(definitions.begin(), definitions.end(), property) == definitions.end()) {
+      definitions.push_back(property);
+    }
+  }
+  required.insert(schema->required().begin(), schema->required().end());
+}
+
+// Of several definitions of one property that cannot be merged, the last that does not allow
+// null (later ones narrow earlier ones), else the last.
+Schema const* narrowestDefinition(std::vector<Schema const*> const& definitions) {
+  for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+    if (*it != nullptr && !(*it)->hasType(SchemaType::Null)) return *it;
+  }
+  return definitions.back();
+}
+
+bool allObjectLike(std::vector<Schema const*> const& definitions) {
+  return std::all_of(definitions.begin(), definitions.end(), [](Schema const* schema) {
+    return schema != nullptr && isObjectLike(schema);
+  });
 }
 
 // Whether a schema says something about the kind of its values.
@@ -104,6 +132,9 @@ bool isShaped(Schema const* schema) {
   return !schema->types().empty() || !schema->enums().empty() || !schema->allOf().empty() ||
          !schema->oneOf().empty() || !schema->anyOf().empty();
 }
+
+// How deep properties declared by several branches are merged, as objects of their own.
+constexpr unsigned kMaxMergeDepth = 4;
 
 long ceilDiv(long value, long divisor) {
   return value / divisor + ((value % divisor != 0 && value > 0) ? 1 : 0);
@@ -142,6 +173,12 @@ GenPtr GenFactory::buildPart(Schema const* schema) const {
   if (schema->isTruthy()) return std::make_unique<TruthyPart>();
   openapi::SchemaTypeSet const types = schema->types();
   if (types.empty()) return handleUntypedSchema(schema);
+  // A typed schema that lists its values as branches ("oneOf" of consts and the like) and adds no
+  // properties of its own: its value is a branch's.
+  if (schema->enums().empty() && schema->properties().empty() && schema->allOf().empty()) {
+    std::vector<Schema const*> branches = choiceBranches(schema);
+    if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
+  }
   if (!schema->enums().empty() && !(types.size() == 1 && types.has(SchemaType::Boolean))) {
     return handleTypedEnum(schema);
   }
@@ -181,8 +218,7 @@ GenPtr GenFactory::handleTypedEnum(Schema const* schema) const {
 GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
   if (!schema->enums().empty()) return std::make_unique<EnumPart>(enumValues(schema));
   if (!schema->allOf().empty()) return handleAllOf(schema);
-  std::vector<Schema const*> branches = resolvedBranches(schema->oneOf());
-  if (branches.empty()) branches = resolvedBranches(schema->anyOf());
+  std::vector<Schema const*> branches = choiceBranches(schema);
   if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
   return std::make_unique<TruthyPart>();
 }
@@ -286,17 +322,36 @@ GenPtr GenFactory::handleArraySchema(Schema const* schema) const {
       resolveCountRange(schema->minItems(), schema->maxItems(), configuration_->minItems(),
                         configuration_->maxItems(), kMaxItemsCap);
   return std::make_unique<ArrayPart>(schema->items(), count.min, count.max,
-                                     schema->minItems().value_or(0) == 0);
+                                     schema->minItems().value_or(0), schema->uniqueItems());
 }
 
 GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
-  std::map<std::string, Schema const*> properties;
+  return buildObjectPart({schema}, schema->minProperties(), schema->maxProperties(), 0);
+}
+
+GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
+                                   std::optional<std::size_t> const& minProperties,
+                                   std::optional<std::size_t> const& maxProperties,
+                                   unsigned mergeDepth) const {
+  PropertyDefinitions properties;
   std::set<std::string> requiredNames;
   std::unordered_set<Schema const*> seen;
-  mergeObjectShape(schema, properties, requiredNames, seen);
+  for (Schema const* shape : shapes) mergeObjectShape(shape, properties, requiredNames, seen);
   PropertyList required;
   PropertyList optional;
-  for (auto const& [name, property] : properties) {
+  std::map<std::string, GenPtr> merged;
+  for (auto const& [name, definitions] : properties) {
+    Schema const* property = definitions.front();
+    if (definitions.size() > 1) {
+      // A property that several branches declare must satisfy them all: object definitions are
+      // merged like the branches themselves, others give way to the narrowest.
+      if (mergeDepth < kMaxMergeDepth && allObjectLike(definitions)) {
+        merged[name] = buildObjectPart(definitions, std::nullopt, std::nullopt, mergeDepth + 1);
+        property = nullptr;
+      } else {
+        property = narrowestDefinition(definitions);
+      }
+    }
     (requiredNames.count(name) != 0 ? required : optional).emplace_back(name, property);
   }
   // A required name declared nowhere is still required: it gets 42, which any schema allows.
@@ -304,8 +359,6 @@ GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
     if (properties.count(name) == 0) required.emplace_back(name, nullptr);
   }
   std::size_t const total = required.size() + optional.size();
-  auto const& maxProperties = schema->maxProperties();
-  auto const& minProperties = schema->minProperties();
   if (maxProperties && *maxProperties < required.size()) {
     throw std::runtime_error("Max properties is greater than the number of optional properties");
   }
@@ -317,14 +370,13 @@ GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
   } else if (maxProperties && *maxProperties < total) {
     minOptional = 0;
   }
-  bool const allowsEmpty = required.empty() && minProperties.value_or(0) == 0;
+  unsigned long const fewestOptional = minProperties ? minOptional : 0;
   return std::make_unique<ObjectPart>(std::move(required), std::move(optional), minOptional,
-                                      maxOptional, allowsEmpty);
+                                      maxOptional, fewestOptional, std::move(merged));
 }
 
 GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {
   std::vector<GenPtr> alternatives;
-  int nullIndex = -1;
   // A fixed order, whatever the order of the document.
   for (SchemaType const type :
        {SchemaType::Null, SchemaType::Boolean, SchemaType::Integer, SchemaType::Number,
@@ -332,7 +384,6 @@ GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {
     if (!schema->hasType(type)) continue;
     switch (type) {
       case SchemaType::Null:
-        nullIndex = static_cast<int>(alternatives.size());
         alternatives.push_back(std::make_unique<NullPart>());
         break;
       case SchemaType::Boolean:
@@ -355,7 +406,7 @@ GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {
         break;
     }
   }
-  return std::make_unique<MultiTypePart>(std::move(alternatives), nullIndex);
+  return std::make_unique<MultiTypePart>(std::move(alternatives));
 }
 
 }  // namespace corvane::jv_generator

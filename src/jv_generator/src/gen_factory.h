@@ -6,6 +6,7 @@
 //   failure; true, and schemas without type, enum or composition: 42;
 // - a typed schema with enum values: one of its values of those types (boolean schemas read their
 //   enum as true/false parts instead);
+// - a typed schema with "oneOf"/"anyOf" and no properties of its own: one branch;
 // - one type: the part of that type; several: a choice among one part per type;
 // - no type: its enum values; "allOf": the merge of its object branches, else its first typed
 //   branch; "oneOf"/"anyOf": one branch.
@@ -13,10 +14,12 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "context.h"
 #include "corvane/openapi/node_visitor.h"
@@ -26,6 +29,8 @@ namespace corvane::jv_generator {
 class Configuration;
 
 using PartMap = std::unordered_map<openapi::Schema const*, GenPtr>;
+// Every distinct schema that declares a property, by property name, in declaration order.
+using PropertyDefinitions = std::map<std::string, std::vector<openapi::Schema const*>>;
 
 class GenFactory final : public openapi::NodeVisitHandler {
  public:
@@ -49,6 +54,11 @@ class GenFactory final : public openapi::NodeVisitHandler {
   GenPtr handleTypedEnum(openapi::Schema const* schema) const;
   GenPtr handleUntypedSchema(openapi::Schema const* schema) const;
   GenPtr handleAllOf(openapi::Schema const* schema) const;
+  // The object part of the merged shapes (each with its "allOf" object branches).
+  GenPtr buildObjectPart(std::vector<openapi::Schema const*> const& shapes,
+                         std::optional<std::size_t> const& minProperties,
+                         std::optional<std::size_t> const& maxProperties,
+                         unsigned mergeDepth) const;
 
   PartMap& parts_;
   Configuration const* configuration_;

@@ -13,7 +13,7 @@ namespace corvane::jv_generator {
 namespace {
 
 // Parts that only hand over to another schema ("oneOf", "allOf" branches) nest no value, so the
-// depth limit does not stop a schema that hands over to itself; this does.
+// depth limits do not stop a schema that hands over to itself; this does.
 constexpr unsigned kMaxHandOvers = 256;
 
 }  // namespace

@@ -3,7 +3,8 @@
 // The parts of schemas without a type that are built from other schemas.
 //
 // ChoicePart -- "oneOf" or "anyOf": one equal-chance choice among the branches, then the chosen
-//   branch's sample.
+//   branch's sample. At the depth limit a branch that nests nothing (of type null, of scalar types
+//   only, or of enum values) is taken, without a draw, when there is one.
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 
 #include <random>
@@ -21,6 +22,7 @@ class ChoicePart final : public GenBase {
 
  private:
   std::vector<openapi::Schema const*> branches_;
+  openapi::Schema const* flatBranch_ = nullptr;
   std::discrete_distribution<std::size_t> distribution_;
 };
 

@@ -5,8 +5,8 @@
 
 namespace corvane::jv_generator {
 
-MultiTypePart::MultiTypePart(std::vector<GenPtr> alternatives, int nullIndex)
-    : alternatives_(std::move(alternatives)), nullIndex_(nullIndex) {
+MultiTypePart::MultiTypePart(std::vector<GenPtr> alternatives)
+    : alternatives_(std::move(alternatives)) {
   if (alternatives_.empty()) {
     throw openapi::NodeError("Empty list of alternatives for multi-type part", nullptr);
   }
@@ -14,8 +14,10 @@ MultiTypePart::MultiTypePart(std::vector<GenPtr> alternatives, int nullIndex)
 }
 
 void MultiTypePart::generate(Context& context, jv::JV* out) {
-  if (context.depth() >= kMaxDepth && nullIndex_ >= 0) {
-    alternatives_[static_cast<std::size_t>(nullIndex_)]->generate(context, out);
+  // The alternatives come in the order null, boolean, integer, number, string, object, array:
+  // the first nests least.
+  if (context.atDepthLimit()) {
+    alternatives_.front()->generate(context, out);
     return;
   }
   alternatives_[distribution_(context.random())]->generate(context, out);
