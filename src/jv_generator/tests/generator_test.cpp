@@ -340,6 +340,35 @@ TEST(Generator, SelfReferenceStopsAtTheDepthLimit) {
   }
 }
 
+// Checks a node of the tree below and returns the depth of the deepest node (the node itself: 0).
+int checkDeepNode(jv::JV const* node, int depth) {
+  EXPECT_EQ(toJson(node->property("box")), R"({"x":1})");
+  // Nodes sit at every second level (object, children array, object...): from the fourth node on
+  // the value is minimal, its optional "note" left out and its children empty.
+  if (depth >= 4) {
+    EXPECT_EQ(toJson(node), R"({"box":{"x":1},"children":[]})");
+  }
+  int deepest = depth;
+  for (jv::JV const* child : node->property("children")->arrayValue()) {
+    deepest = std::max(deepest, checkDeepNode(child, depth + 1));
+  }
+  return deepest;
+}
+
+TEST(Generator, DeepValuesKeepOnlyWhatTheSchemaRequires) {
+  SchemaDocument const document(R"({"S": {"type": "object", "required": ["box", "children"],
+      "properties": {"note": {"type": "string"},
+        "box": {"type": "object", "required": ["x"], "properties": {"x": {"const": 1}}},
+        "children": {"type": "array", "items": {"$ref": "#/components/schemas/S"}}}}})");
+  Generator generator(document.schema());
+  int deepest = 0;
+  for (int i = 0; i < 10; ++i) {
+    std::unique_ptr<jv::JV> const value = generator.generate();
+    deepest = std::max(deepest, checkDeepNode(value.get(), 0));
+  }
+  EXPECT_EQ(deepest, 4);
+}
+
 TEST(Generator, SettingTheSameRootAgainBuildsNothing) {
   SchemaDocument const document = single(R"({"type": "integer"})");
   Generator generator(document.schema());
