@@ -112,9 +112,13 @@ void mergeObjectShape(Schema const* schema, PropertyDefinitions& properties,
   required.insert(schema->required().begin(), schema->required().end());
 }
 
-// Of several definitions of one property that cannot be merged, the last that does not allow
-// null (later ones narrow earlier ones), else the last.
+// Of several definitions of one property that cannot be merged, the first that lists its values
+// (the others are wider types of the same), else the last that does not allow null (later ones
+// narrow earlier ones), else the last.
 Schema const* narrowestDefinition(std::vector<Schema const*> const& definitions) {
+  for (Schema const* definition : definitions) {
+    if (definition != nullptr && !definition->enums().empty()) return definition;
+  }
   for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
     if (*it != nullptr && !(*it)->hasType(SchemaType::Null)) return *it;
   }
