@@ -33,6 +33,11 @@ class Context {
   virtual RNG& random() = 0;
   // Overwrites `out` with a sample of `schema` through the schema's part.
   virtual void generate(openapi::Schema const* schema, jv::JV* out) = 0;
+  // As generate, but the value written for `schema` itself must not be null where the schema
+  // allows something else: a "oneOf" whose branches allow null in several places.
+  virtual void generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
+  // Whether the value being generated was asked for through generateNonNull.
+  virtual bool avoidsNull() const = 0;
   // Where a schema allows anything: the integer 42.
   virtual void generateTruthy(jv::JV* out) = 0;
   // How many objects and arrays enclose the value being generated.

@@ -410,7 +410,8 @@ GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {
         break;
     }
   }
-  return std::make_unique<MultiTypePart>(std::move(alternatives));
+  return std::make_unique<MultiTypePart>(std::move(alternatives),
+                                         schema->hasType(SchemaType::Null));
 }
 
 }  // namespace corvane::jv_generator

@@ -1,6 +1,7 @@
 #include "corvane/jv_generator/generator.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "context.h"
 #include "corvane/jv/jv.h"
@@ -24,6 +25,11 @@ struct Generator::Impl final : Context {
   Configuration& configuration() override { return config; }
   RNG& random() override { return rng; }
   void generate(openapi::Schema const* target, jv::JV* out) override;
+  void generateNonNull(openapi::Schema const* target, jv::JV* out) override {
+    nonNullAsked = true;
+    generate(target, out);
+  }
+  bool avoidsNull() const override { return avoidingNull; }
   void generateTruthy(jv::JV* out) override { out->setNumericValue(42L); }
   unsigned depth() const override { return levels; }
   void enterLevel() override { ++levels; }
@@ -35,6 +41,9 @@ struct Generator::Impl final : Context {
   Configuration config;
   unsigned levels = 0;
   unsigned handOvers = 0;
+  // Set by generateNonNull for the next schema only; the values below it may be null again.
+  bool nonNullAsked = false;
+  bool avoidingNull = false;
 };
 
 void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
@@ -45,18 +54,24 @@ void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
   if (handOvers == kMaxHandOvers) {
     throw openapi::NodeError("Schema nests itself too deeply for a sample value", target);
   }
+  bool const outerAvoidingNull = avoidingNull;
+  avoidingNull = std::exchange(nonNullAsked, false);
   ++handOvers;
+  auto const restore = [&] {
+    --handOvers;
+    avoidingNull = outerAvoidingNull;
+  };
   try {
     found->second->generate(*this, out);
   } catch (openapi::NodeError const& error) {
-    --handOvers;
+    restore();
     if (error.node() != nullptr) throw;
     throw openapi::NodeError(error.what(), target);
   } catch (...) {
-    --handOvers;
+    restore();
     throw;
   }
-  --handOvers;
+  restore();
 }
 
 Generator::Generator() : Generator(1UL) {}
@@ -94,6 +109,8 @@ std::unique_ptr<jv::JV> Generator::generate() {
   auto value = std::make_unique<jv::JV>();
   impl_->levels = 0;
   impl_->handOvers = 0;
+  impl_->nonNullAsked = false;
+  impl_->avoidingNull = false;
   impl_->generate(impl_->schema, value.get());
   return value;
 }

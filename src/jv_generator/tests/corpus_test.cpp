@@ -49,7 +49,7 @@ constexpr int kValuesPerSchema = 3;
 // documents served completely.
 std::size_t invalidCeiling(std::string const& document) {
   static std::map<std::string, std::size_t> const kCeilings = {
-      {"figma", 31}, {"github", 21}, {"openai", 49}};
+      {"figma", 31}, {"github", 20}, {"openai", 49}};
   auto const found = kCeilings.find(document.substr(0, document.find('/')));
   return found == kCeilings.end() ? 0 : found->second;
 }

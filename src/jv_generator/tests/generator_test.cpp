@@ -144,6 +144,11 @@ ChoiceCase const kChoiceCases[] = {
     {"OneOfBranches",
      R"({"oneOf": [{"const": 1}, {"type": "string", "maxLength": 0}]})",
      {"1", R"("")"}},
+    // Null would match both branches, which "oneOf" forbids.
+    {"OneOfNeverNullWhenSeveralBranchesAllowIt",
+     R"({"oneOf": [{"type": ["string", "null"], "maxLength": 0},
+                   {"type": ["integer", "null"], "minimum": 1, "maximum": 1}]})",
+     {R"("")", "1"}},
     {"AnyOfBranches", R"({"anyOf": [{"const": "x"}, {"type": "null"}]})", {R"("x")", "null"}},
     {"AllOfFirstTypedBranch",
      R"({"allOf": [{"description": "d"}, {"type": "boolean",

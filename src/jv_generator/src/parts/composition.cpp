@@ -21,6 +21,7 @@ ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches)
   if (found == branches_.end())
     found = std::find_if(branches_.begin(), branches_.end(), nestsNothing);
   if (found != branches_.end()) flatBranch_ = *found;
+  nullIsAmbiguous_ = std::count_if(branches_.begin(), branches_.end(), isNull) > 1;
 }
 
 void ChoicePart::generate(Context& context, jv::JV* out) {
@@ -28,7 +29,12 @@ void ChoicePart::generate(Context& context, jv::JV* out) {
     context.generate(flatBranch_, out);
     return;
   }
-  context.generate(branches_[distribution_(context.random())], out);
+  openapi::Schema const* const branch = branches_[distribution_(context.random())];
+  if (nullIsAmbiguous_ || context.avoidsNull()) {
+    context.generateNonNull(branch, out);
+  } else {
+    context.generate(branch, out);
+  }
 }
 
 void BranchPart::generate(Context& context, jv::JV* out) { context.generate(branch_, out); }

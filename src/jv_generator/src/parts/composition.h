@@ -4,7 +4,8 @@
 //
 // ChoicePart -- "oneOf" or "anyOf": one equal-chance choice among the branches, then the chosen
 //   branch's sample. At the depth limit a branch that nests nothing (of type null, of scalar types
-//   only, or of enum values) is taken, without a draw, when there is one.
+//   only, or of enum values) is taken, without a draw, when there is one. When several branches
+//   allow null, null would match them all: the chosen branch is asked for another value.
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 
 #include <random>
@@ -23,6 +24,7 @@ class ChoicePart final : public GenBase {
  private:
   std::vector<openapi::Schema const*> branches_;
   openapi::Schema const* flatBranch_ = nullptr;
+  bool nullIsAmbiguous_ = false;
   std::discrete_distribution<std::size_t> distribution_;
 };
 
