@@ -1,0 +1,156 @@
+// Sample values for every component schema of the GitHub document, 1,000 each (the generator built
+// per schema, as the data plugin and the documentation site build it), beside the baseline of
+// reading the same document into the model once. The formats the document uses beyond the
+// built-in ones are declared, as a configuration would. After the run the ratio of the two times
+// is printed; the generating benchmark fails unless it produced values.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv_generator/generator.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/node.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_format.h"
+
+namespace {
+
+constexpr int kValuesPerSchema = 1000;
+
+std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" /
+                                        "real-world" / "github" / "api.github.com.json";
+
+std::string load(std::filesystem::path const& path) {
+  std::ifstream input(path, std::ios::binary);
+  std::stringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
+
+void collectUnknownFormats(corvane::jv::JV const* value,
+                           corvane::openapi::SchemaFormatRegistry const& builtins,
+                           std::set<std::string>& names) {
+  if (value->isArray()) {
+    for (corvane::jv::JV const* item : value->arrayValue()) {
+      collectUnknownFormats(item, builtins, names);
+    }
+    return;
+  }
+  if (!value->isObject()) return;
+  corvane::jv::JV const* const format = value->property("format");
+  if (format != nullptr && format->isString() && builtins.get(format->stringValue()) == nullptr) {
+    names.insert(format->stringValue());
+  }
+  for (auto const& [key, member] : value->objectValue()) {
+    collectUnknownFormats(member, builtins, names);
+  }
+}
+
+void declareCustomFormats(std::string const& text,
+                          corvane::openapi::SchemaFormatRegistry& formats) {
+  corvane::openapi::SchemaFormatRegistry const builtins;
+  std::set<std::string> names;
+  collectUnknownFormats(corvane::jv::readString(text, corvane::FileFormat::JSON)->root(), builtins,
+                        names);
+  for (std::string const& name : names) formats.add(name, corvane::openapi::SchemaType::String);
+}
+
+// The baseline: the document read into the model once.
+void readDocument(benchmark::State& state, std::string const& text,
+                  corvane::openapi::SchemaFormatRegistry const* formats) {
+  for (auto _ : state) {
+    auto result = corvane::openapi::readFromString(text, corvane::FileFormat::JSON, formats);
+    benchmark::DoNotOptimize(result.get());
+    if (!result->issues.empty()) state.SkipWithError("the document read with issues");
+  }
+}
+
+void generateSamples(benchmark::State& state, corvane::openapi::OpenAPIReadResult const* document) {
+  std::int64_t values = 0;
+  std::int64_t refused = 0;
+  for (auto _ : state) {
+    for (auto const& [name, place] : document->openapi->components()->schemas()) {
+      auto const* const schema = place->resolveNodeAs<corvane::openapi::Schema>();
+      if (schema == nullptr) continue;
+      try {
+        corvane::jv_generator::Generator generator(schema);
+        for (int i = 0; i < kValuesPerSchema; ++i) {
+          benchmark::DoNotOptimize(generator.generate());
+          ++values;
+        }
+      } catch (corvane::openapi::NodeError const&) {
+        ++refused;
+      }
+    }
+  }
+  if (values == 0) state.SkipWithError("no sample value was generated");
+  state.counters["values"] = static_cast<double>(values) / static_cast<double>(state.iterations());
+  state.counters["refused"] =
+      static_cast<double>(refused) / static_cast<double>(state.iterations());
+}
+
+void skipped(benchmark::State& state) {
+  state.SkipWithError("testdata/openapi/real-world/github not found");
+}
+
+// Prints as usual, then the generating time as a multiple of the reading time.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(std::vector<Run> const& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (Run const& run : runs) {
+      if (run.error_occurred || run.iterations == 0) continue;
+      // The function name, without suffixes such as "/iterations:1".
+      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto const read = times_.find("read_document");
+    auto const samples = times_.find("generate_samples");
+    if (read == times_.end() || samples == times_.end()) return;
+    std::cout << "generate_samples / read_document = " << samples->second / read->second << '\n';
+  }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  corvane::openapi::SchemaFormatRegistry formats;
+  std::unique_ptr<corvane::openapi::OpenAPIReadResult> document;
+  std::string text;
+  if (!std::filesystem::is_regular_file(kDocument)) {
+    benchmark::RegisterBenchmark("generate_samples", skipped);
+  } else {
+    text = load(kDocument);
+    declareCustomFormats(text, formats);
+    document = corvane::openapi::readFromString(text, corvane::FileFormat::JSON, &formats);
+    benchmark::RegisterBenchmark("read_document", readDocument, text, &formats)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("generate_samples", generateSamples, document.get())
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+  }
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+// What the generating parts see of the generator, and the part interface itself.
+
+#include <memory>
+#include <random>
+
+namespace corvane::jv {
+class JV;
+}  // namespace corvane::jv
+
+namespace corvane::openapi {
+class Schema;
+}  // namespace corvane::openapi
+
+namespace corvane::jv_generator {
+
+class Configuration;
+
+// The minimal-standard engine: a seed gives the same values on every platform.
+using RNG = std::minstd_rand;
+
+// From this many enclosing objects and arrays on, values are kept minimal so that a schema that
+// refers to itself stops: null where allowed, arrays of their fewest items, objects of their
+// required properties only, the choice that nests nothing.
+inline constexpr unsigned kMaxDepth = 8;
+// A schema whose required content still nests this deep cannot stop.
+inline constexpr unsigned kHardDepth = kMaxDepth + 16;
+
+class Context {
+ public:
+  virtual Configuration& configuration() = 0;
+  virtual RNG& random() = 0;
+  // Overwrites `out` with a sample of `schema` through the schema's part.
+  virtual void generate(openapi::Schema const* schema, jv::JV* out) = 0;
+  // As generate, but the value written for `schema` itself must not be null where the schema
+  // allows something else: a "oneOf" whose branches allow null in several places.
+  virtual void generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
+  // Whether the value being generated was asked for through generateNonNull.
+  virtual bool avoidsNull() const = 0;
+  // Where a schema allows anything: the integer 42.
+  virtual void generateTruthy(jv::JV* out) = 0;
+  // How many objects and arrays enclose the value being generated.
+  virtual unsigned depth() const = 0;
+  virtual void enterLevel() = 0;
+  virtual void leaveLevel() = 0;
+  virtual ~Context();
+
+  bool atDepthLimit() const { return depth() >= kMaxDepth; }
+};
+
+// One more level of nesting for the lifetime of the scope. Throws openapi::NodeError "Schema
+// nests itself too deeply for a sample value" (without a node) beyond the hard limit.
+class LevelScope {
+ public:
+  explicit LevelScope(Context& context);
+  ~LevelScope() { context_.leaveLevel(); }
+  LevelScope(LevelScope const&) = delete;
+  LevelScope& operator=(LevelScope const&) = delete;
+
+ private:
+  Context& context_;
+};
+
+// One generating part per schema, fixed when built. Parts draw only from context.random() and
+// the fake-data source, and reach nested schemas only through the context.
+class GenBase {
+ public:
+  virtual ~GenBase();
+  // Overwrites `out` with one sample. A failure without a node is located at the part's schema by
+  // the generator.
+  virtual void generate(Context& context, jv::JV* out) = 0;
+};
+
+using GenPtr = std::unique_ptr<GenBase>;
+
+}  // namespace corvane::jv_generator

@@ -1,0 +1,417 @@
+#include "gen_factory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "bounds.h"
+#include "corvane/foundation/assert.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv_generator/configuration.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_format.h"
+#include "parts/array.h"
+#include "parts/boolean.h"
+#include "parts/composition.h"
+#include "parts/constant.h"
+#include "parts/enum.h"
+#include "parts/integer.h"
+#include "parts/multi_type.h"
+#include "parts/number.h"
+#include "parts/object.h"
+#include "parts/string.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+using openapi::Schema;
+using openapi::SchemaType;
+
+bool isFalseAdditionalProperties(Schema const* schema) {
+  openapi::Node const* const parent = schema->parent();
+  return parent != nullptr && parent->nodeType() == openapi::NodeType::Schema &&
+         static_cast<Schema const*>(parent)->additionalProperties() == schema;
+}
+
+bool hasKindOf(jv::JV const* value, SchemaType type) {
+  switch (type) {
+    case SchemaType::Null:
+      return value->isNull();
+    case SchemaType::Boolean:
+      return value->isBoolean();
+    case SchemaType::Object:
+      return value->isObject();
+    case SchemaType::Array:
+      return value->isArray();
+    case SchemaType::Number:
+      return value->isNumber();
+    case SchemaType::String:
+      return value->isString();
+    case SchemaType::Integer:
+      return value->isNumber() && value->numberValue().isInteger();
+  }
+  return false;
+}
+
+std::vector<jv::JV const*> enumValues(Schema const* schema) {
+  std::vector<jv::JV const*> values;
+  for (auto const& value : schema->enums()) values.push_back(value.get());
+  return values;
+}
+
+std::vector<Schema const*> resolvedBranches(openapi::SchemaPlaceList const& places) {
+  std::vector<Schema const*> branches;
+  for (auto const& place : places) {
+    if (auto const* branch = place->resolveNodeAs<Schema>()) branches.push_back(branch);
+  }
+  return branches;
+}
+
+// The branches of "oneOf", else those of "anyOf".
+std::vector<Schema const*> choiceBranches(Schema const* schema) {
+  std::vector<Schema const*> branches = resolvedBranches(schema->oneOf());
+  if (branches.empty()) branches = resolvedBranches(schema->anyOf());
+  return branches;
+}
+
+bool isObjectLike(Schema const* schema, std::unordered_set<Schema const*>& seen) {
+  if (!seen.insert(schema).second) return false;
+  if (schema->hasType(SchemaType::Object)) return true;
+  if (!schema->types().empty()) return false;
+  if (!schema->properties().empty()) return true;
+  for (Schema const* branch : resolvedBranches(schema->allOf())) {
+    if (isObjectLike(branch, seen)) return true;
+  }
+  return false;
+}
+
+bool isObjectLike(Schema const* schema) {
+  std::unordered_set<Schema const*> seen;
+  return isObjectLike(schema, seen);
+}
+
+// The properties and required names of every object branch of a schema's "allOf", depth first,
+// then of the schema itself. A name declared again takes the later schema: branches listed after
+// a shared base narrow its properties, and a schema's own properties narrow its branches'.
+void mergeObjectShape(Schema const* schema, PropertyDefinitions& properties,
+                      std::set<std::string>& required, std::unordered_set<Schema const*>& seen) {
+  if (!seen.insert(schema).second) return;
+  for (Schema const* branch : resolvedBranches(schema->allOf())) {
+    std::unordered_set<Schema const*> branchSeen;
+    if (isObjectLike(branch, branchSeen)) mergeObjectShape(branch, properties, required, seen);
+  }
+  for (auto const& [name, place] : schema->properties()) {
+    Schema const* const property = place->resolveNodeAs<Schema>();
+    std::vector<Schema const*>& definitions = properties[name];
+    if (std::find(definitions.begin(), definitions.end(), property) == definitions.end()) {
+      definitions.push_back(property);
+    }
+  }
+  required.insert(schema->required().begin(), schema->required().end());
+}
+
+// Of several definitions of one property that cannot be merged, the first that lists its values
+// (the others are wider types of the same), else the last that does not allow null (later ones
+// narrow earlier ones), else the last.
+Schema const* narrowestDefinition(std::vector<Schema const*> const& definitions) {
+  for (Schema const* definition : definitions) {
+    if (definition != nullptr && !definition->enums().empty()) return definition;
+  }
+  for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+    if (*it != nullptr && !(*it)->hasType(SchemaType::Null)) return *it;
+  }
+  return definitions.back();
+}
+
+bool allObjectLike(std::vector<Schema const*> const& definitions) {
+  return std::all_of(definitions.begin(), definitions.end(), [](Schema const* schema) {
+    return schema != nullptr && isObjectLike(schema);
+  });
+}
+
+// Whether a schema says something about the kind of its values.
+bool isShaped(Schema const* schema) {
+  return !schema->types().empty() || !schema->enums().empty() || !schema->allOf().empty() ||
+         !schema->oneOf().empty() || !schema->anyOf().empty();
+}
+
+// How deep properties declared by several branches are merged, as objects of their own.
+constexpr unsigned kMaxMergeDepth = 4;
+
+long ceilDiv(long value, long divisor) {
+  return value / divisor + ((value % divisor != 0 && value > 0) ? 1 : 0);
+}
+
+long floorDiv(long value, long divisor) {
+  return value / divisor - ((value % divisor != 0 && value < 0) ? 1 : 0);
+}
+
+std::optional<long> integerStep(Schema const* schema) {
+  auto const& multipleOf = schema->multipleOf();
+  if (!multipleOf || !multipleOf->isInteger() || multipleOf->compare(0L) <= 0) return std::nullopt;
+  return multipleOf->toLong();
+}
+
+}  // namespace
+
+void GenFactory::handle(Schema const* schema) {
+  GenPtr part;
+  try {
+    part = buildPart(schema);
+  } catch (openapi::NodeError const& error) {
+    if (error.node() != nullptr) throw;
+    throw openapi::NodeError(error.what(), schema);
+  } catch (std::exception const& error) {
+    throw openapi::NodeError(error.what(), schema);
+  }
+  if (part) parts_[schema] = std::move(part);
+}
+
+GenPtr GenFactory::buildPart(Schema const* schema) const {
+  if (schema->isFalsy()) {
+    if (isFalseAdditionalProperties(schema)) return nullptr;
+    throw openapi::NodeError("Cannot generate a JV object for a falsy schema", schema);
+  }
+  if (schema->isTruthy()) return std::make_unique<TruthyPart>();
+  openapi::SchemaTypeSet const types = schema->types();
+  if (types.empty()) return handleUntypedSchema(schema);
+  // A typed schema that lists its values as branches ("oneOf" of consts and the like) and adds no
+  // properties of its own: its value is a branch's.
+  if (schema->enums().empty() && schema->properties().empty() && schema->allOf().empty()) {
+    std::vector<Schema const*> branches = choiceBranches(schema);
+    if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
+  }
+  if (!schema->enums().empty() && !(types.size() == 1 && types.has(SchemaType::Boolean))) {
+    return handleTypedEnum(schema);
+  }
+  if (types.size() > 1) return handleMultiTypeSchema(schema);
+  switch (types.at(0)) {
+    case SchemaType::Null:
+      return std::make_unique<NullPart>();
+    case SchemaType::Boolean:
+      return handleBooleanSchema(schema);
+    case SchemaType::Integer:
+      return handleIntegerSchema(schema);
+    case SchemaType::Number:
+      return handleNumberSchema(schema);
+    case SchemaType::String:
+      return handleStringSchema(schema);
+    case SchemaType::Object:
+      return handleObjectSchema(schema);
+    case SchemaType::Array:
+      return handleArraySchema(schema);
+  }
+  corvane::unreachable(nullptr, "src/jv_generator/src/gen_factory", __LINE__);
+}
+
+GenPtr GenFactory::handleTypedEnum(Schema const* schema) const {
+  std::vector<jv::JV const*> values;
+  for (jv::JV const* value : enumValues(schema)) {
+    for (SchemaType const type : schema->types()) {
+      if (hasKindOf(value, type)) {
+        values.push_back(value);
+        break;
+      }
+    }
+  }
+  return std::make_unique<EnumPart>(std::move(values));
+}
+
+GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
+  if (!schema->enums().empty()) return std::make_unique<EnumPart>(enumValues(schema));
+  if (!schema->allOf().empty()) return handleAllOf(schema);
+  std::vector<Schema const*> branches = choiceBranches(schema);
+  if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
+  return std::make_unique<TruthyPart>();
+}
+
+GenPtr GenFactory::handleAllOf(Schema const* schema) const {
+  if (isObjectLike(schema)) return handleObjectSchema(schema);
+  for (Schema const* branch : resolvedBranches(schema->allOf())) {
+    if (isShaped(branch)) return std::make_unique<BranchPart>(branch);
+  }
+  return std::make_unique<TruthyPart>();
+}
+
+GenPtr GenFactory::handleBooleanSchema(Schema const* schema) const {
+  if (schema->enums().empty()) return std::make_unique<BooleanPart>();
+  bool allowsTrue = false;
+  bool allowsFalse = false;
+  for (auto const& value : schema->enums()) {
+    if (!value->isBoolean()) continue;
+    (value->booleanValue() ? allowsTrue : allowsFalse) = true;
+  }
+  if (allowsTrue && allowsFalse) return std::make_unique<BooleanPart>();
+  if (allowsTrue) return std::make_unique<TruePart>();
+  if (allowsFalse) return std::make_unique<FalsePart>();
+  throw std::runtime_error("Boolean schema with no true or false value");
+}
+
+GenPtr GenFactory::handleIntegerSchema(Schema const* schema) const {
+  openapi::EffectiveBound const low = schema->effectiveMinimum();
+  openapi::EffectiveBound const high = schema->effectiveMaximum();
+  auto const range =
+      resolveRange<number::Number>(low ? std::optional(low->first) : std::nullopt,
+                                   high ? std::optional(high->first) : std::nullopt,
+                                   configuration_->minimum(), configuration_->maximum());
+  long min = range.min.toLong();
+  long max = range.max.toLong();
+  if (low && low->second) ++min;
+  if (high && high->second) --max;
+  std::optional<long> const step = integerStep(schema);
+  if (!step) return std::make_unique<IntegerPart>(min, max);
+  return std::make_unique<IntegerPart>(ceilDiv(min, *step), floorDiv(max, *step), *step);
+}
+
+GenPtr GenFactory::handleNumberSchema(Schema const* schema) const {
+  openapi::EffectiveBound const low = schema->effectiveMinimum();
+  openapi::EffectiveBound const high = schema->effectiveMaximum();
+  auto const range =
+      resolveRange<number::Number>(low ? std::optional(low->first) : std::nullopt,
+                                   high ? std::optional(high->first) : std::nullopt,
+                                   configuration_->minimum(), configuration_->maximum());
+  double const min = range.min.toDouble();
+  double const max = range.max.toDouble();
+  bool const exclusiveMin = low && low->second;
+  bool const exclusiveMax = high && high->second;
+  if (std::optional<long> const step = integerStep(schema)) {
+    auto const stepDouble = static_cast<double>(*step);
+    double first = std::ceil(min / stepDouble);
+    double last = std::floor(max / stepDouble);
+    if (exclusiveMin && first * stepDouble <= min) first += 1;
+    if (exclusiveMax && last * stepDouble >= max) last -= 1;
+    return std::make_unique<IntegerPart>(static_cast<long>(first), static_cast<long>(last), *step);
+  }
+  return std::make_unique<NumberPart>(min, max, exclusiveMin, exclusiveMax);
+}
+
+GenPtr GenFactory::handleStringSchema(Schema const* schema) const {
+  if (openapi::SchemaFormat const* format = schema->format()) {
+    std::string const& name = format->name();
+    if (name == "date") return std::make_unique<DatePart>();
+    if (name == "date-time") return std::make_unique<DateTimePart>();
+    if (name == "time") return std::make_unique<TimePart>();
+    if (name == "duration") return std::make_unique<DurationPart>();
+    if (name == "email" || name == "idn-email") return std::make_unique<EmailPart>();
+    if (name == "hostname" || name == "idn-hostname") return std::make_unique<HostnamePart>();
+    if (name == "ipv4") return std::make_unique<IPv4Part>();
+    if (name == "ipv6") return std::make_unique<IPv6Part>();
+    // A full web address is also a valid reference, IRI and (without braces) URI template.
+    if (name == "uri" || name == "uri-reference" || name == "iri" || name == "iri-reference" ||
+        name == "uri-template") {
+      return std::make_unique<URIPart>();
+    }
+    if (name == "uuid") return std::make_unique<UuidPart>();
+    if (name == "byte") return std::make_unique<BytePart>();
+    if (name == "json-pointer") return std::make_unique<FixedStringPart>("/sample");
+    if (name == "relative-json-pointer") return std::make_unique<FixedStringPart>("0/sample");
+    if (name == "regex") return std::make_unique<FixedStringPart>("^[a-z]+$");
+  }
+  Range<unsigned long> const length =
+      resolveCountRange(schema->minLength(), schema->maxLength(), configuration_->minLength(),
+                        configuration_->maxLength(), kMaxLengthCap);
+  if (auto const& pattern = schema->pattern()) {
+    // A pattern's samples are as long as the pattern makes them, within the schema's bounds.
+    return std::make_unique<RegexPart>(
+        *pattern, schema->minLength().value_or(0),
+        std::min<unsigned long>(schema->maxLength().value_or(kMaxLengthCap), kMaxLengthCap));
+  }
+  return std::make_unique<StringPart>(length.min, length.max);
+}
+
+GenPtr GenFactory::handleArraySchema(Schema const* schema) const {
+  Range<unsigned long> const count =
+      resolveCountRange(schema->minItems(), schema->maxItems(), configuration_->minItems(),
+                        configuration_->maxItems(), kMaxItemsCap);
+  return std::make_unique<ArrayPart>(schema->items(), count.min, count.max,
+                                     schema->minItems().value_or(0), schema->uniqueItems());
+}
+
+GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
+  return buildObjectPart({schema}, schema->minProperties(), schema->maxProperties(), 0);
+}
+
+GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
+                                   std::optional<std::size_t> const& minProperties,
+                                   std::optional<std::size_t> const& maxProperties,
+                                   unsigned mergeDepth) const {
+  PropertyDefinitions properties;
+  std::set<std::string> requiredNames;
+  std::unordered_set<Schema const*> seen;
+  for (Schema const* shape : shapes) mergeObjectShape(shape, properties, requiredNames, seen);
+  PropertyList required;
+  PropertyList optional;
+  std::map<std::string, GenPtr> merged;
+  for (auto const& [name, definitions] : properties) {
+    Schema const* property = definitions.front();
+    if (definitions.size() > 1) {
+      // A property that several branches declare must satisfy them all: object definitions are
+      // merged like the branches themselves, others give way to the narrowest.
+      if (mergeDepth < kMaxMergeDepth && allObjectLike(definitions)) {
+        merged[name] = buildObjectPart(definitions, std::nullopt, std::nullopt, mergeDepth + 1);
+        property = nullptr;
+      } else {
+        property = narrowestDefinition(definitions);
+      }
+    }
+    (requiredNames.count(name) != 0 ? required : optional).emplace_back(name, property);
+  }
+  // A required name declared nowhere is still required: it gets 42, which any schema allows.
+  for (std::string const& name : requiredNames) {
+    if (properties.count(name) == 0) required.emplace_back(name, nullptr);
+  }
+  std::size_t const total = required.size() + optional.size();
+  if (maxProperties && *maxProperties < required.size()) {
+    throw std::runtime_error("Max properties is greater than the number of optional properties");
+  }
+  unsigned long const maxOptional =
+      maxProperties ? std::min(*maxProperties, total) - required.size() : optional.size();
+  unsigned long minOptional = optional.size();
+  if (minProperties) {
+    minOptional = *minProperties > required.size() ? *minProperties - required.size() : 0;
+  } else if (maxProperties && *maxProperties < total) {
+    minOptional = 0;
+  }
+  unsigned long const fewestOptional = minProperties ? minOptional : 0;
+  return std::make_unique<ObjectPart>(std::move(required), std::move(optional), minOptional,
+                                      maxOptional, fewestOptional, std::move(merged));
+}
+
+GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {
+  std::vector<GenPtr> alternatives;
+  // A fixed order, whatever the order of the document.
+  for (SchemaType const type :
+       {SchemaType::Null, SchemaType::Boolean, SchemaType::Integer, SchemaType::Number,
+        SchemaType::String, SchemaType::Object, SchemaType::Array}) {
+    if (!schema->hasType(type)) continue;
+    switch (type) {
+      case SchemaType::Null:
+        alternatives.push_back(std::make_unique<NullPart>());
+        break;
+      case SchemaType::Boolean:
+        alternatives.push_back(handleBooleanSchema(schema));
+        break;
+      case SchemaType::Integer:
+        alternatives.push_back(handleIntegerSchema(schema));
+        break;
+      case SchemaType::Number:
+        alternatives.push_back(handleNumberSchema(schema));
+        break;
+      case SchemaType::String:
+        alternatives.push_back(handleStringSchema(schema));
+        break;
+      case SchemaType::Object:
+        alternatives.push_back(handleObjectSchema(schema));
+        break;
+      case SchemaType::Array:
+        alternatives.push_back(handleArraySchema(schema));
+        break;
+    }
+  }
+  return std::make_unique<MultiTypePart>(std::move(alternatives),
+                                         schema->hasType(SchemaType::Null));
+}
+
+}  // namespace corvane::jv_generator

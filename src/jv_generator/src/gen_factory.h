@@ -1,0 +1,67 @@
+#pragma once
+
+// Builds the generating part of every schema a visit reaches and stores it in the generator's part
+// map, replacing an earlier part of the same schema. What each schema gets:
+// - false: nothing as an object's "additionalProperties" (objects never add properties), else a
+//   failure; true, and schemas without type, enum or composition: 42;
+// - a typed schema with enum values: one of its values of those types (boolean schemas read their
+//   enum as true/false parts instead);
+// - a typed schema with "oneOf"/"anyOf" and no properties of its own: one branch;
+// - one type: the part of that type; several: a choice among one part per type;
+// - no type: its enum values; "allOf": the merge of its object branches, else its first typed
+//   branch; "oneOf"/"anyOf": one branch.
+// Every failure leaves as an openapi::NodeError located at the schema being handled.
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "context.h"
+#include "corvane/openapi/node_visitor.h"
+
+namespace corvane::jv_generator {
+
+class Configuration;
+
+using PartMap = std::unordered_map<openapi::Schema const*, GenPtr>;
+// Every distinct schema that declares a property, by property name, in declaration order.
+using PropertyDefinitions = std::map<std::string, std::vector<openapi::Schema const*>>;
+
+class GenFactory final : public openapi::NodeVisitHandler {
+ public:
+  GenFactory(PartMap& parts, Configuration const* configuration)
+      : parts_(parts), configuration_(configuration) {}
+
+  using openapi::NodeVisitHandler::handle;
+  void handle(openapi::Schema const* schema) override;
+
+  GenPtr handleBooleanSchema(openapi::Schema const* schema) const;
+  GenPtr handleIntegerSchema(openapi::Schema const* schema) const;
+  GenPtr handleNumberSchema(openapi::Schema const* schema) const;
+  GenPtr handleStringSchema(openapi::Schema const* schema) const;
+  GenPtr handleArraySchema(openapi::Schema const* schema) const;
+  GenPtr handleObjectSchema(openapi::Schema const* schema) const;
+  GenPtr handleMultiTypeSchema(openapi::Schema const* schema) const;
+
+ private:
+  // Null for a false "additionalProperties", which gets no part.
+  GenPtr buildPart(openapi::Schema const* schema) const;
+  GenPtr handleTypedEnum(openapi::Schema const* schema) const;
+  GenPtr handleUntypedSchema(openapi::Schema const* schema) const;
+  GenPtr handleAllOf(openapi::Schema const* schema) const;
+  // The object part of the merged shapes (each with its "allOf" object branches).
+  GenPtr buildObjectPart(std::vector<openapi::Schema const*> const& shapes,
+                         std::optional<std::size_t> const& minProperties,
+                         std::optional<std::size_t> const& maxProperties,
+                         unsigned mergeDepth) const;
+
+  PartMap& parts_;
+  Configuration const* configuration_;
+};
+
+}  // namespace corvane::jv_generator

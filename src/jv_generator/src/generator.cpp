@@ -1,0 +1,118 @@
+#include "corvane/jv_generator/generator.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "context.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/node.h"
+#include "corvane/openapi/node_visitor.h"
+#include "corvane/openapi/schema.h"
+#include "gen_factory.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+// Parts that only hand over to another schema ("oneOf", "allOf" branches) nest no value, so the
+// depth limits do not stop a schema that hands over to itself; this does.
+constexpr unsigned kMaxHandOvers = 256;
+
+}  // namespace
+
+struct Generator::Impl final : Context {
+  explicit Impl(unsigned long seed) : rng(static_cast<RNG::result_type>(seed % RNG::modulus)) {}
+
+  Configuration& configuration() override { return config; }
+  RNG& random() override { return rng; }
+  void generate(openapi::Schema const* target, jv::JV* out) override;
+  void generateNonNull(openapi::Schema const* target, jv::JV* out) override {
+    nonNullAsked = true;
+    generate(target, out);
+  }
+  bool avoidsNull() const override { return avoidingNull; }
+  void generateTruthy(jv::JV* out) override { out->setNumericValue(42L); }
+  unsigned depth() const override { return levels; }
+  void enterLevel() override { ++levels; }
+  void leaveLevel() override { --levels; }
+
+  openapi::Schema const* schema = nullptr;
+  PartMap parts;
+  RNG rng;
+  Configuration config;
+  unsigned levels = 0;
+  unsigned handOvers = 0;
+  // Set by generateNonNull for the next schema only; the values below it may be null again.
+  bool nonNullAsked = false;
+  bool avoidingNull = false;
+};
+
+void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
+  auto const found = parts.find(target);
+  if (found == parts.end()) {
+    throw openapi::NodeError("No sample part was built for this schema", target);
+  }
+  if (handOvers == kMaxHandOvers) {
+    throw openapi::NodeError("Schema nests itself too deeply for a sample value", target);
+  }
+  bool const outerAvoidingNull = avoidingNull;
+  avoidingNull = std::exchange(nonNullAsked, false);
+  ++handOvers;
+  auto const restore = [&] {
+    --handOvers;
+    avoidingNull = outerAvoidingNull;
+  };
+  try {
+    found->second->generate(*this, out);
+  } catch (openapi::NodeError const& error) {
+    restore();
+    if (error.node() != nullptr) throw;
+    throw openapi::NodeError(error.what(), target);
+  } catch (...) {
+    restore();
+    throw;
+  }
+  restore();
+}
+
+Generator::Generator() : Generator(1UL) {}
+
+Generator::Generator(unsigned long seed) : impl_(std::make_unique<Impl>(seed)) {
+  impl_->parts.max_load_factor(1.0F);
+}
+
+Generator::Generator(openapi::Schema const* schema) : Generator() { setSchema(schema); }
+
+Generator::Generator(openapi::Schema const* schema, unsigned long seed) : Generator(seed) {
+  setSchema(schema);
+}
+
+Generator::~Generator() = default;
+
+void Generator::setSchema(openapi::Schema const* schema) {
+  if (schema == impl_->schema) return;
+  impl_->schema = schema;
+  GenFactory factory(impl_->parts, &impl_->config);
+  openapi::NodeVisitor visitor(factory);
+  visitor.visit(schema);
+}
+
+openapi::Schema const* Generator::schema() const { return impl_->schema; }
+
+Configuration& Generator::configuration() { return impl_->config; }
+
+Configuration const& Generator::configuration() const { return impl_->config; }
+
+std::unique_ptr<jv::JV> Generator::generate() {
+  if (impl_->schema == nullptr) {
+    throw openapi::NodeError("No schema to generate a sample value for", nullptr);
+  }
+  auto value = std::make_unique<jv::JV>();
+  impl_->levels = 0;
+  impl_->handOvers = 0;
+  impl_->nonNullAsked = false;
+  impl_->avoidingNull = false;
+  impl_->generate(impl_->schema, value.get());
+  return value;
+}
+
+}  // namespace corvane::jv_generator

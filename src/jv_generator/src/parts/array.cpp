@@ -1,0 +1,58 @@
+#include "parts/array.h"
+
+#include <algorithm>
+
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/node.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+// Draws of an item that keeps repeating an earlier one, before it is left out.
+constexpr int kUniqueAttempts = 8;
+
+}  // namespace
+
+ArrayPart::ArrayPart(openapi::Schema const* items, unsigned long minItems, unsigned long maxItems,
+                     unsigned long fewestItems, bool uniqueItems)
+    : items_(items), fewestItems_(fewestItems), uniqueItems_(uniqueItems) {
+  if (minItems > maxItems) throw openapi::NodeError("Size range must be ordered", nullptr);
+  distribution_ = std::uniform_int_distribution<unsigned long>(minItems, maxItems);
+}
+
+void ArrayPart::generate(Context& context, jv::JV* out) {
+  out->setArray();
+  unsigned long const count =
+      context.atDepthLimit() ? fewestItems_ : distribution_(context.random());
+  if (count == 0) return;
+  LevelScope const level(context);
+  for (unsigned long i = 0; i < count; ++i) {
+    jv::JV* const item = out->addNull();
+    generateItem(context, item);
+    if (!uniqueItems_) continue;
+    for (int attempt = 0; attempt < kUniqueAttempts && lastIsRepeated(out); ++attempt) {
+      generateItem(context, item);
+    }
+    if (lastIsRepeated(out)) out->removeAt(out->size() - 1);
+  }
+  if (out->size() < fewestItems_) {
+    throw openapi::NodeError("Cannot generate enough distinct items", nullptr);
+  }
+}
+
+void ArrayPart::generateItem(Context& context, jv::JV* item) const {
+  if (items_ != nullptr) {
+    context.generate(items_, item);
+  } else {
+    context.generateTruthy(item);
+  }
+}
+
+bool ArrayPart::lastIsRepeated(jv::JV const* array) {
+  auto const& items = array->arrayValue();
+  jv::JV const* const last = items.back();
+  return std::any_of(items.begin(), items.end() - 1,
+                     [last](jv::JV const* item) { return item->equal(last); });
+}
+
+}  // namespace corvane::jv_generator

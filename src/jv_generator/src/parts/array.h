@@ -1,0 +1,33 @@
+#pragma once
+
+// ArrayPart -- array schemas: one uniform count in [minItems, maxItems], then each item through
+// the item schema (or 42 without one). At the depth limit: the schema's fewest items, without a
+// draw. With "uniqueItems" an item equal to an earlier one is drawn again a few times, then left
+// out; fewer distinct items than the schema's minimum fail.
+
+#include <random>
+
+#include "context.h"
+
+namespace corvane::jv_generator {
+
+class ArrayPart final : public GenBase {
+ public:
+  // `fewestItems`: the schema's own minimum (for the depth limit). Throws openapi::NodeError
+  // "Size range must be ordered" (without a node).
+  ArrayPart(openapi::Schema const* items, unsigned long minItems, unsigned long maxItems,
+            unsigned long fewestItems = 0, bool uniqueItems = false);
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  openapi::Schema const* items_;
+  void generateItem(Context& context, jv::JV* item) const;
+  // Whether the last item of the array equals an earlier one.
+  static bool lastIsRepeated(jv::JV const* array);
+
+  unsigned long fewestItems_;
+  bool uniqueItems_;
+  std::uniform_int_distribution<unsigned long> distribution_;
+};
+
+}  // namespace corvane::jv_generator

@@ -1,0 +1,40 @@
+#pragma once
+
+// The parts of schemas without a type that are built from other schemas.
+//
+// ChoicePart -- "oneOf" or "anyOf": one equal-chance choice among the branches, then the chosen
+//   branch's sample. At the depth limit a branch that nests nothing (of type null, of scalar types
+//   only, or of enum values) is taken, without a draw, when there is one. When several branches
+//   allow null, null would match them all: the chosen branch is asked for another value.
+// BranchPart -- "allOf" without object branches: the sample of its first typed branch.
+
+#include <random>
+#include <vector>
+
+#include "context.h"
+
+namespace corvane::jv_generator {
+
+class ChoicePart final : public GenBase {
+ public:
+  // At least one branch.
+  explicit ChoicePart(std::vector<openapi::Schema const*> branches);
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  std::vector<openapi::Schema const*> branches_;
+  openapi::Schema const* flatBranch_ = nullptr;
+  bool nullIsAmbiguous_ = false;
+  std::discrete_distribution<std::size_t> distribution_;
+};
+
+class BranchPart final : public GenBase {
+ public:
+  explicit BranchPart(openapi::Schema const* branch) : branch_(branch) {}
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  openapi::Schema const* branch_;
+};
+
+}  // namespace corvane::jv_generator

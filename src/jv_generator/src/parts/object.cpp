@@ -1,0 +1,67 @@
+#include "parts/object.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/node.h"
+
+namespace corvane::jv_generator {
+
+ObjectPart::ObjectPart(PropertyList required, PropertyList optional, unsigned long minOptional,
+                       unsigned long maxOptional, unsigned long fewestOptional,
+                       std::map<std::string, GenPtr> merged)
+    : required_(std::move(required)),
+      optional_(std::move(optional)),
+      fewestOptional_(std::min<unsigned long>(fewestOptional, optional_.size())),
+      merged_(std::move(merged)) {
+  if (minOptional > maxOptional) {
+    throw openapi::NodeError(
+        "Min optional prop count must be less than or equal to max optional prop count", nullptr);
+  }
+  if (maxOptional > optional_.size()) {
+    throw openapi::NodeError(
+        "Max optional prop count must be less than or equal to the number of optional props",
+        nullptr);
+  }
+  distribution_ = std::uniform_int_distribution<unsigned long>(minOptional, maxOptional);
+}
+
+void ObjectPart::addProperty(Context& context, jv::JV* out,
+                             std::pair<std::string, openapi::Schema const*> const& property) const {
+  jv::JV* const value = out->setNullProperty(property.first);
+  if (property.second != nullptr) {
+    context.generate(property.second, value);
+    return;
+  }
+  auto const found = merged_.find(property.first);
+  if (found != merged_.end()) {
+    found->second->generate(context, value);
+  } else {
+    context.generateTruthy(value);
+  }
+}
+
+void ObjectPart::generateFewest(Context& context, jv::JV* out) const {
+  if (required_.empty() && fewestOptional_ == 0) return;
+  LevelScope const level(context);
+  for (auto const& property : required_) addProperty(context, out, property);
+  for (std::size_t i = 0; i < fewestOptional_; ++i) addProperty(context, out, optional_[i]);
+}
+
+void ObjectPart::generate(Context& context, jv::JV* out) {
+  out->setObject();
+  if (context.atDepthLimit()) {
+    generateFewest(context, out);
+    return;
+  }
+  LevelScope const level(context);
+  for (auto const& property : required_) addProperty(context, out, property);
+  unsigned long const count = distribution_(context.random());
+  PropertyList chosen;
+  std::sample(optional_.begin(), optional_.end(), std::back_inserter(chosen),
+              std::min<std::size_t>(count, optional_.size()), context.random());
+  for (auto const& property : chosen) addProperty(context, out, property);
+}
+
+}  // namespace corvane::jv_generator

@@ -1,0 +1,45 @@
+#pragma once
+
+// ObjectPart -- object schemas: every required property, then a uniform count in [minOptional,
+// maxOptional] of the optional ones chosen by selection sampling (which keeps their order). A
+// property without a schema gets its merged part (declared by several branches) or, declared
+// nowhere but required, 42. At the depth limit: only
+// the required properties and the first optional ones "minProperties" asks for, without a draw.
+
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "context.h"
+
+namespace corvane::jv_generator {
+
+using PropertyList = std::vector<std::pair<std::string, openapi::Schema const*>>;
+
+class ObjectPart final : public GenBase {
+ public:
+  // Throws openapi::NodeError (without a node) "Min optional prop count must be less than or equal
+  // to max optional prop count" and "Max optional prop count must be less than or equal to the
+  // number of optional props".
+  // `fewestOptional`: how many optional properties the schema itself asks for (for the depth
+  // limit).
+  ObjectPart(PropertyList required, PropertyList optional, unsigned long minOptional,
+             unsigned long maxOptional, unsigned long fewestOptional = 0,
+             std::map<std::string, GenPtr> merged = {});
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  void generateFewest(Context& context, jv::JV* out) const;
+  void addProperty(Context& context, jv::JV* out,
+                   std::pair<std::string, openapi::Schema const*> const& property) const;
+
+  PropertyList required_;
+  PropertyList optional_;
+  unsigned long fewestOptional_;
+  std::map<std::string, GenPtr> merged_;
+  std::uniform_int_distribution<unsigned long> distribution_;
+};
+
+}  // namespace corvane::jv_generator

@@ -1,0 +1,101 @@
+#include "parts/string.h"
+
+#include "corvane/fake_data/fake_data.h"
+#include "corvane/foundation/regex.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/node.h"
+#include "corvane/regex_sample/regex_sample.h"
+#include "parts/draw.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+fake_data::FakeData& fake() { return fake_data::sharedFakeData(); }
+
+// A moment within a year of now, in the past on an odd engine step, else in the future.
+std::string drawDateTime(Context& context) {
+  return drawOdd(context) ? fake().pastDateTime(1) : fake().futureDateTime(1);
+}
+
+// The number of code points of a UTF-8 text, which is what JSON Schema lengths count.
+std::size_t codePointCount(std::string const& text) {
+  std::size_t count = 0;
+  for (char const c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
+StringPart::StringPart(unsigned long minLength, unsigned long maxLength) {
+  if (minLength > maxLength) {
+    throw openapi::NodeError("Min must be less than or equal to max", nullptr);
+  }
+  distribution_ = std::uniform_int_distribution<unsigned long>(minLength, maxLength);
+}
+
+void StringPart::generate(Context& context, jv::JV* out) {
+  out->setString(fake().alpha(distribution_(context.random())));
+}
+
+RegexPart::RegexPart(std::string const& pattern, unsigned long minLength, unsigned long maxLength) {
+  std::optional<Regex> regex;
+  try {
+    regex.emplace(pattern);
+  } catch (RegexError const& error) {
+    throw openapi::NodeError(error.what(), nullptr);
+  }
+  try {
+    for (std::string& sample : regex_sample::acceptedSamples(*regex)) {
+      std::size_t const length = codePointCount(sample);
+      if (length < minLength || length > maxLength) continue;
+      sample_ = std::move(sample);
+      return;
+    }
+    failure_ = "No sample string matches the pattern";
+  } catch (std::runtime_error const& error) {  // refused construct, or the match limit
+    failure_ = error.what();
+  }
+}
+
+void RegexPart::generate(Context&, jv::JV* out) {
+  if (!failure_.empty()) throw openapi::NodeError(failure_, nullptr);
+  out->setString(sample_);
+}
+
+void DateTimePart::generate(Context& context, jv::JV* out) {
+  out->setString(drawDateTime(context));
+}
+
+void DatePart::generate(Context& context, jv::JV* out) {
+  std::string const moment = drawDateTime(context);
+  out->setString(moment.substr(0, moment.find('T')));
+}
+
+void TimePart::generate(Context& context, jv::JV* out) {
+  std::string const moment = drawDateTime(context);
+  std::size_t const t = moment.find('T');
+  out->setString(t == std::string::npos ? moment : moment.substr(t + 1));
+}
+
+void DurationPart::generate(Context& context, jv::JV* out) {
+  // A duration has no sign: both forms are ones the format accepts.
+  out->setString(drawOdd(context) ? "P10D" : "PT10H");
+}
+
+void EmailPart::generate(Context&, jv::JV* out) { out->setString(fake().email()); }
+
+void HostnamePart::generate(Context&, jv::JV* out) { out->setString(fake().hostName()); }
+
+void IPv4Part::generate(Context&, jv::JV* out) { out->setString(fake().ipv4()); }
+
+void IPv6Part::generate(Context&, jv::JV* out) { out->setString(fake().ipv6()); }
+
+void URIPart::generate(Context&, jv::JV* out) { out->setString(fake().url()); }
+
+void UuidPart::generate(Context&, jv::JV* out) { out->setString(fake().uuid()); }
+
+void BytePart::generate(Context&, jv::JV* out) { out->setString(fake().base64(12)); }
+
+void FixedStringPart::generate(Context&, jv::JV* out) { out->setString(text_); }
+
+}  // namespace corvane::jv_generator

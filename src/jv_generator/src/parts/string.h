@@ -1,0 +1,110 @@
+#pragma once
+
+// The parts of string schemas: plain strings of letters, strings for a "pattern", and one part per
+// format the generator knows.
+//
+// StringPart -- a uniform length, then that many letters from the fake-data source.
+// RegexPart -- the first sample string of the pattern within the length bounds; draws nothing.
+// DateTimePart, DatePart, TimePart -- one engine step picks a moment in the past (odd) or the next
+//   (even) year; the date or time half of it for the latter two.
+// DurationPart -- one engine step: "P10D" (odd) or "PT10H" (even).
+// EmailPart, HostnamePart, IPv4Part, IPv6Part, URIPart, UuidPart, BytePart -- fake-data texts of
+//   the format; no engine step.
+// FixedStringPart -- one fixed text, for formats with a canonical sample (a JSON Pointer).
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "context.h"
+
+namespace corvane::jv_generator {
+
+class StringPart final : public GenBase {
+ public:
+  // Throws openapi::NodeError "Min must be less than or equal to max" (without a node).
+  StringPart(unsigned long minLength, unsigned long maxLength);
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  std::uniform_int_distribution<unsigned long> distribution_;
+};
+
+class RegexPart final : public GenBase {
+ public:
+  // Compiles the pattern with the regex facade (a refused pattern throws openapi::NodeError with
+  // the facade's message) and keeps its samples. A pattern without samples fails when generating.
+  RegexPart(std::string const& pattern, unsigned long minLength, unsigned long maxLength);
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  std::string sample_;
+  // Why there is no sample; empty when there is one.
+  std::string failure_;
+};
+
+class DateTimePart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class DatePart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class TimePart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class DurationPart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class EmailPart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class HostnamePart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class IPv4Part final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class IPv6Part final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class URIPart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class UuidPart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class BytePart final : public GenBase {
+ public:
+  void generate(Context& context, jv::JV* out) override;
+};
+
+class FixedStringPart final : public GenBase {
+ public:
+  explicit FixedStringPart(std::string text) : text_(std::move(text)) {}
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  std::string text_;
+};
+
+}  // namespace corvane::jv_generator

@@ -1,0 +1,479 @@
+#include "corvane/jv_generator/generator.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "corvane/fake_data/fake_data.h"
+#include "corvane/foundation/regex.h"
+#include "corvane/foundation/validators.h"
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/node.h"
+#include "corvane/openapi/schema.h"
+#include "schema_document.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+using test::SchemaDocument;
+using test::single;
+using test::toJson;
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::Ge;
+using ::testing::Le;
+
+std::vector<std::string> samples(Generator& generator, int count) {
+  std::vector<std::string> values;
+  for (int i = 0; i < count; ++i) values.push_back(toJson(generator.generate().get()));
+  return values;
+}
+
+std::vector<std::string> samplesOf(std::string const& schema, int count, unsigned long seed = 1) {
+  SchemaDocument const document = single(schema);
+  Generator generator(document.schema(), seed);
+  return samples(generator, count);
+}
+
+TEST(Generator, SeedOneDrawsTheMinimalStandardSequence) {
+  SchemaDocument const document = single(R"({"type": "integer"})");
+  Generator generator;
+  generator.configuration().setNumericRange(-10L, 10L);
+  generator.setSchema(document.schema());
+  EXPECT_THAT(samples(generator, 5), ElementsAre("-10", "-9", "2", "8", "10"));
+}
+
+TEST(Generator, SeedsZeroOneAndTheModulusGiveOneEngine) {
+  std::string const schema = R"({"type": "array", "items": {"type": "number"}})";
+  std::vector<std::string> const one = samplesOf(schema, 4, 1);
+  EXPECT_EQ(samplesOf(schema, 4, 0), one);
+  EXPECT_EQ(samplesOf(schema, 4, 2147483647), one);
+  EXPECT_NE(samplesOf(schema, 4, 2), one);
+}
+
+// Schemas that allow exactly one value (or whose sample is fixed) give it on every call.
+struct ConstantCase {
+  char const* name;
+  char const* schema;
+  char const* expected;
+};
+
+constexpr ConstantCase kConstantCases[] = {
+    {"IntegerBetweenFiveAndFive", R"({"type": "integer", "minimum": 5, "maximum": 5})", "5"},
+    {"NumberBetweenEqualBounds", R"({"type": "number", "minimum": 2.5, "maximum": 2.5})", "2.5"},
+    {"ExclusiveBoundsAroundOne",
+     R"({"type": "integer", "exclusiveMinimum": 0, "exclusiveMaximum": 2})", "1"},
+    {"OnlyMultipleInRange", R"({"type": "integer", "minimum": 11, "maximum": 19,
+                                "multipleOf": 7})",
+     "14"},
+    {"EmptyMaxLength", R"({"type": "string", "maxLength": 0})", R"("")"},
+    {"Const", R"({"const": {"a": [1, null]}})", R"({"a":[1,null]})"},
+    {"OneEnumValue", R"({"enum": ["only"]})", R"("only")"},
+    {"BooleanOnlyTrue", R"({"type": "boolean", "enum": [true]})", "true"},
+    {"BooleanOnlyFalse", R"({"type": "boolean", "enum": [false, "no"]})", "false"},
+    {"Null", R"({"type": "null"})", "null"},
+    {"EmptySchema", R"({})", "42"},
+    {"UntypedBoundOnly", R"({"minimum": 100})", "42"},
+    {"UntypedPropertiesOnly", R"({"properties": {"a": {"type": "string"}}})", "42"},
+    {"ArrayWithoutItems", R"({"type": "array", "minItems": 2, "maxItems": 2})", "[42,42]"},
+    {"AllPropertiesWithoutBounds",
+     R"({"type": "object", "required": ["a"], "properties": {"a": {"const": 1}, "b": {"const": 2},
+         "c": {"type": "null"}}})",
+     R"({"a":1,"b":2,"c":null})"},
+    {"RequiredNameDeclaredNowhere", R"({"type": "object", "required": ["x"]})", R"({"x":42})"},
+    {"AdditionalPropertiesFalseAddsNothing",
+     R"({"type": "object", "properties": {"a": {"const": 1}}, "additionalProperties": false})",
+     R"({"a":1})"},
+    {"PatternSample", R"({"type": "string", "pattern": "^[A-Z]{2}-\\d{3}$"})", R"("AA-000")"},
+    {"JsonPointerFormat", R"({"type": "string", "format": "json-pointer"})", R"("/sample")"},
+};
+
+class ConstantTest : public ::testing::TestWithParam<ConstantCase> {};
+
+TEST_P(ConstantTest, EveryCallGivesTheOneValue) {
+  for (std::string const& value : samplesOf(GetParam().schema, 4)) {
+    EXPECT_EQ(value, GetParam().expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, ConstantTest, ::testing::ValuesIn(kConstantCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(Generator, ConstantIntegerStillAdvancesTheEngine) {
+  SchemaDocument const document =
+      single(R"({"type": "array", "minItems": 3, "maxItems": 3, "items": {"type": "integer",
+                  "minimum": 5, "maximum": 5}})");
+  SchemaDocument const plain = single(R"({"type": "array", "minItems": 3, "maxItems": 3,
+                                           "items": {"type": "boolean"}})");
+  Generator fives(document.schema());
+  Generator booleans(plain.schema());
+  fives.generate();
+  booleans.generate();
+  // Both consumed one step for the count and one per item, so they stand at the same place.
+  EXPECT_EQ(toJson(fives.generate().get()), "[5,5,5]");
+  Generator fresh(plain.schema());
+  fresh.generate();
+  fresh.generate();
+  EXPECT_EQ(toJson(booleans.generate().get()), toJson(fresh.generate().get()));
+}
+
+// Each sample is one of the allowed values, and over many samples each allowed value appears.
+struct ChoiceCase {
+  char const* name;
+  char const* schema;
+  std::set<std::string> allowed;
+};
+
+ChoiceCase const kChoiceCases[] = {
+    // Reverses "a string schema whose enum values are a and b yields random letters".
+    {"TypedEnumYieldsItsValues", R"({"type": "string", "enum": ["a", "b"]})", {R"("a")", R"("b")"}},
+    {"TypedEnumKeepsValuesOfItsTypes",
+     R"({"type": ["integer", "null"], "enum": [1, "x", 2.5,
+       null]})",
+     {"1", "null"}},
+    {"UntypedEnumMixingKinds", R"({"enum": [1, "x", null]})", {"1", R"("x")", "null"}},
+    {"StringOrNull", R"({"type": ["string", "null"], "maxLength": 0})", {R"("")", "null"}},
+    {"Boolean", R"({"type": "boolean"})", {"true", "false"}},
+    // A duration has no sign: "-P10D" is no duration the format accepts.
+    {"DurationWithoutSign",
+     R"({"type": "string", "format": "duration"})",
+     {R"("P10D")", R"("PT10H")"}},
+    {"OneOfBranches",
+     R"({"oneOf": [{"const": 1}, {"type": "string", "maxLength": 0}]})",
+     {"1", R"("")"}},
+    // Null would match both branches, which "oneOf" forbids.
+    {"OneOfNeverNullWhenSeveralBranchesAllowIt",
+     R"({"oneOf": [{"type": ["string", "null"], "maxLength": 0},
+                   {"type": ["integer", "null"], "minimum": 1, "maximum": 1}]})",
+     {R"("")", "1"}},
+    {"AnyOfBranches", R"({"anyOf": [{"const": "x"}, {"type": "null"}]})", {R"("x")", "null"}},
+    {"AllOfFirstTypedBranch",
+     R"({"allOf": [{"description": "d"}, {"type": "boolean",
+       "enum": [true]}, {"const": 3}]})",
+     {"true"}},
+    {"AllOfMergesObjectBranches",
+     R"({"allOf": [{"type": "object", "required": ["a"], "properties": {"a": {"const": 1}}},
+                   {"properties": {"b": {"const": 2}}, "required": ["b"]}]})",
+     {R"({"a":1,"b":2})"}},
+    {"ExclusiveNumberBounds",
+     R"({"type": "integer", "exclusiveMinimum": 1, "maximum": 3,
+                                  "multipleOf": 1})",
+     {"2", "3"}},
+};
+
+class ChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ChoiceTest, SamplesAreAllowedValuesAndCoverThem) {
+  std::set<std::string> seen;
+  for (std::string const& value : samplesOf(GetParam().schema, 60)) {
+    EXPECT_EQ(GetParam().allowed.count(value), 1U) << value;
+    seen.insert(value);
+  }
+  EXPECT_EQ(seen, GetParam().allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, ChoiceTest, ::testing::ValuesIn(kChoiceCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// Numeric bounds and counts: the range every sample falls in. A lone bound beyond the default
+// range moves the other one with it (reverses "a minimum of 20 fails with Min must be less than or
+// equal to max").
+struct RangeCase {
+  char const* name;
+  char const* schema;
+  double min;
+  double max;
+};
+
+// Integer values measure themselves; strings, arrays and objects their length or size.
+constexpr RangeCase kRangeCases[] = {
+    {"DefaultIntegerRange", R"({"type": "integer"})", 0, 10},
+    {"LoneMinimumAboveRange", R"({"type": "integer", "minimum": 20})", 20, 30},
+    {"LoneMaximumBelowRange", R"({"type": "integer", "maximum": -20})", -30, -20},
+    {"LoneExclusiveMinimum", R"({"type": "number", "exclusiveMinimum": 20})", 20.000001, 30},
+    {"MultipleOfFive", R"({"type": "integer", "minimum": 1, "maximum": 24, "multipleOf": 5})", 5,
+     20},
+    {"NumberWithIntegerMultipleOf", R"({"type": "number", "minimum": 0.5, "maximum": 9.5,
+                                        "multipleOf": 3})",
+     3, 9},
+    {"LoneMinLengthAboveRange", R"({"type": "string", "minLength": 20})", 20, 30},
+    {"MaxLengthAloneStartsAtZero", R"({"type": "string", "maxLength": 3})", 0, 3},
+    {"HugeMaxLengthIsCapped", R"({"type": "string", "minLength": 990, "maxLength": 100000})", 990,
+     1000},
+    {"LoneMinItemsAboveRange", R"({"type": "array", "minItems": 15})", 15, 25},
+    {"HugeMaxItemsIsCapped", R"({"type": "array", "minItems": 95, "maxItems": 2147483647})", 95,
+     100},
+    {"MinPropertiesHonoured", R"({"type": "object", "minProperties": 2, "properties": {
+       "a": {}, "b": {}, "c": {}, "d": {}}})",
+     2, 4},
+    {"MaxPropertiesBelowCount", R"({"type": "object", "maxProperties": 1, "properties": {
+       "a": {}, "b": {}, "c": {}}})",
+     0, 1},
+};
+
+double measure(jv::JV const* value) {
+  if (value->isNumber()) return value->numberValue().toDouble();
+  if (value->isString()) return static_cast<double>(value->stringValue().size());
+  return static_cast<double>(value->size());
+}
+
+class RangeTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(RangeTest, SamplesStayWithinTheRange) {
+  SchemaDocument const document = single(GetParam().schema);
+  Generator generator(document.schema());
+  double low = GetParam().max;
+  double high = GetParam().min;
+  for (int i = 0; i < 200; ++i) {
+    std::unique_ptr<jv::JV> const value = generator.generate();
+    double const size = measure(value.get());
+    ASSERT_THAT(size, AllOf(Ge(GetParam().min), Le(GetParam().max))) << toJson(value.get());
+    low = std::min(low, size);
+    high = std::max(high, size);
+  }
+  // The whole range is reached, not just a corner of it (numbers come close to both ends).
+  EXPECT_LE(low, std::ceil(GetParam().min) + 0.5);
+  EXPECT_GE(high, std::floor(GetParam().max) - 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, RangeTest, ::testing::ValuesIn(kRangeCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// Formats with a part of their own: every sample passes the format's validator.
+struct FormatCase {
+  char const* format;
+  bool (*isValid)(std::string_view);
+};
+
+bool isValidByte(std::string_view text) { return !text.empty() && isValidBase64(text); }
+bool isValidDateTimeText(std::string_view text) { return isValidDateTime(text); }
+
+constexpr FormatCase kFormatCases[] = {
+    {"date-time", &isValidDateTimeText},
+    {"date", &isValidDate},
+    {"time", &isValidTime},
+    {"duration", &isValidDuration},
+    {"email", &isValidEmail},
+    {"idn-email", &isValidEmail},
+    {"hostname", &isValidHostname},
+    {"idn-hostname", &isValidHostname},
+    {"ipv4", &isValidIPv4},
+    {"ipv6", &isValidIPv6},
+    {"uri", &isValidUri},
+    {"uri-reference", &isValidUriReference},
+    {"iri", &isValidUri},
+    {"iri-reference", &isValidUriReference},
+    {"uri-template", &isValidUriTemplate},
+    {"uuid", &isValidUuid},
+    {"byte", &isValidByte},
+    {"json-pointer", &isValidJsonPointer},
+    {"relative-json-pointer", &isValidRelativeJsonPointer},
+    {"regex", &isValidRegex},
+};
+
+class FormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatTest, EverySamplePassesTheFormatValidator) {
+  fake_data::sharedFakeData().seed(17);
+  std::string const schema =
+      std::string(R"({"type": "string", "format": ")") + GetParam().format + R"("})";
+  for (std::string const& json : samplesOf(schema, 50)) {
+    ASSERT_GE(json.size(), 2U);
+    std::string const text = json.substr(1, json.size() - 2);
+    EXPECT_TRUE(GetParam().isValid(text)) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatTest, ::testing::ValuesIn(kFormatCases),
+                         [](auto const& paramInfo) {
+                           std::string name = paramInfo.param.format;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST(Generator, PlainStringsAreLettersOfTheDrawnLength) {
+  for (std::string const& json : samplesOf(R"({"type": "string", "minLength": 3,
+                                                 "maxLength": 3})",
+                                           20)) {
+    EXPECT_TRUE(Regex("^\"[A-Za-z]{3}\"$").matches(json)) << json;
+  }
+}
+
+TEST(Generator, PatternSamplesMatchTheWholePattern) {
+  // Unanchored: the sample must still be a whole match, not merely contain one.
+  for (char const* pattern : {"[a-f0-9]{8}", "^v\\d+(\\.\\d+){2}$", "(GET|POST|PUT)",
+                              "^[^@\\s]+@[^@\\s]+$", "^\\p{Lu}[a-z]*$"}) {
+    SCOPED_TRACE(pattern);
+    SchemaDocument const document(R"({"S": {"type": "string", "pattern": )" +
+                                  toJson(std::make_unique<jv::JV>(pattern).get()) + "}}");
+    Generator generator(document.schema());
+    std::unique_ptr<jv::JV> const value = generator.generate();
+    EXPECT_TRUE(Regex(pattern).matches(value->stringValue())) << value->stringValue();
+  }
+}
+
+TEST(Generator, RequiredReferenceGetsTheComponentsSample) {
+  SchemaDocument const document(R"({
+    "Owner": {"type": "object", "required": ["id"], "properties": {"id": {"const": 7}}},
+    "S": {"type": "object", "required": ["owner"],
+          "properties": {"owner": {"$ref": "#/components/schemas/Owner"}}}})");
+  Generator generator(document.schema("S"));
+  EXPECT_EQ(toJson(generator.generate().get()), R"({"owner":{"id":7}})");
+}
+
+TEST(Generator, SelfReferenceStopsAtTheDepthLimit) {
+  // Every property is generated when neither minProperties nor maxProperties is given, so
+  // without the limit "parent" would nest forever; at depth 8 the nullable parent is null and
+  // the children array empty.
+  SchemaDocument const document(R"({"S": {"type": "object", "properties": {
+      "parent": {"oneOf": [{"type": "null"}, {"$ref": "#/components/schemas/S"}]},
+      "children": {"type": "array", "items": {"$ref": "#/components/schemas/S"}}}}})");
+  Generator generator(document.schema());
+  for (int i = 0; i < 5; ++i) {
+    std::string const json = toJson(generator.generate().get());
+    EXPECT_LT(json.size(), 2'000'000U);
+  }
+  SchemaDocument const chain(R"({"S": {"type": ["object", "null"], "required": ["next"],
+      "properties": {"next": {"$ref": "#/components/schemas/S"}}}})");
+  Generator chainGenerator(chain.schema());
+  for (int i = 0; i < 10; ++i) {
+    std::string const json = toJson(chainGenerator.generate().get());
+    EXPECT_TRUE(Regex(R"(^(\{"next":)*null\}*$)").matches(json)) << json;
+  }
+}
+
+// Checks a node of the tree below and returns the depth of the deepest node (the node itself: 0).
+int checkDeepNode(jv::JV const* node, int depth) {
+  EXPECT_EQ(toJson(node->property("box")), R"({"x":1})");
+  // Nodes sit at every second level (object, children array, object...): from the fourth node on
+  // the value is minimal, its optional "note" left out and its children empty.
+  if (depth >= 4) {
+    EXPECT_EQ(toJson(node), R"({"box":{"x":1},"children":[]})");
+  }
+  int deepest = depth;
+  for (jv::JV const* child : node->property("children")->arrayValue()) {
+    deepest = std::max(deepest, checkDeepNode(child, depth + 1));
+  }
+  return deepest;
+}
+
+TEST(Generator, DeepValuesKeepOnlyWhatTheSchemaRequires) {
+  SchemaDocument const document(R"({"S": {"type": "object", "required": ["box", "children"],
+      "properties": {"note": {"type": "string"},
+        "box": {"type": "object", "required": ["x"], "properties": {"x": {"const": 1}}},
+        "children": {"type": "array", "items": {"$ref": "#/components/schemas/S"}}}}})");
+  Generator generator(document.schema());
+  int deepest = 0;
+  for (int i = 0; i < 10; ++i) {
+    std::unique_ptr<jv::JV> const value = generator.generate();
+    deepest = std::max(deepest, checkDeepNode(value.get(), 0));
+  }
+  EXPECT_EQ(deepest, 4);
+}
+
+TEST(Generator, SettingTheSameRootAgainBuildsNothing) {
+  SchemaDocument const document = single(R"({"type": "integer"})");
+  Generator generator(document.schema());
+  generator.configuration().setNumericRange(100L, 100L);
+  generator.setSchema(document.schema());
+  for (std::string const& value : samples(generator, 10)) {
+    EXPECT_THAT(std::stol(value), AllOf(Ge(0), Le(10)));
+  }
+}
+
+TEST(Generator, TwoGeneratorsWithOneSeedRepeatEngineValues) {
+  std::string const schema = R"({"type": "object", "minProperties": 0, "properties": {
+      "n": {"type": "number"}, "i": {"type": "integer"}, "b": {"type": "boolean"},
+      "e": {"enum": [1, 2, 3]}, "a": {"type": "array", "items": {"type": "integer"}}}})";
+  EXPECT_EQ(samplesOf(schema, 10, 99), samplesOf(schema, 10, 99));
+}
+
+// Failures are NodeErrors located at the schema that cannot be served, with exact texts.
+struct FailureCase {
+  char const* name;
+  char const* schemas;
+  char const* pointer;        // the component whose generator fails
+  char const* failingSchema;  // the component the error carries ("" for a nested inline one)
+  char const* message;
+  bool onGenerate;  // fails when generating rather than when building
+};
+
+constexpr FailureCase kFailureCases[] = {
+    // Bounds out of order accept no value: the schema is false before any part looks at them.
+    {"ItemCountsOutOfOrder", R"({"S": {"type": "array", "minItems": 5, "maxItems": 2}})", "S", "S",
+     "Cannot generate a JV object for a falsy schema", false},
+    {"IntegerBoundsOutOfOrder", R"({"S": {"type": "integer", "minimum": 5, "maximum": 2}})", "S",
+     "S", "Cannot generate a JV object for a falsy schema", false},
+    {"LengthsOutOfOrder", R"({"S": {"type": "string", "minLength": 5, "maxLength": 2}})", "S", "S",
+     "Cannot generate a JV object for a falsy schema", false},
+    {"EmptyExclusiveRange",
+     R"({"S": {"type": "integer", "exclusiveMinimum": 1, "exclusiveMaximum": 2}})", "S", "S",
+     "Min must be less than or equal to max", false},
+    {"BooleanWithoutBooleanEnum", R"({"S": {"type": "boolean", "enum": ["yes"]}})", "S", "S",
+     "Boolean schema with no true or false value", false},
+    {"TypedEnumWithoutValueOfItsType", R"({"S": {"type": "integer", "enum": ["x"]}})", "S", "S",
+     "Schema must have at least one enum value", false},
+    {"MaxPropertiesBelowRequired", R"({"S": {"type": "object", "maxProperties": 0,
+       "required": ["a"], "properties": {"a": {}}}})",
+     "S", "S", "Max properties is greater than the number of optional properties", false},
+    {"MinPropertiesBeyondProperties", R"({"S": {"type": "object", "minProperties": 3,
+       "properties": {"a": {}, "b": {}}}})",
+     "S", "S", "Min optional prop count must be less than or equal to max optional prop count",
+     false},
+    {"FalseItems", R"({"F": {"not": {}}, "S": {"type": "array",
+       "items": {"$ref": "#/components/schemas/F"}}})",
+     "S", "F", "Cannot generate a JV object for a falsy schema", false},
+    {"FractionalIntegerBound", R"({"S": {"type": "integer", "minimum": 0.5}})", "S", "S",
+     "Cannot cast double to long", false},
+    {"MinItemsAboveCap", R"({"S": {"type": "array", "minItems": 101}})", "S", "S",
+     "Minimum count 101 is above the sample limit of 100", false},
+    {"MinLengthAboveCap", R"({"S": {"type": "string", "minLength": 5000}})", "S", "S",
+     "Minimum count 5000 is above the sample limit of 1000", false},
+    {"PatternThatDoesNotCompile", R"({"S": {"type": "string", "pattern": "a{2,1}"}})", "S", "S", "",
+     false},
+    {"PatternWithBackreference", R"({"S": {"type": "string", "pattern": "^(a)\\1$"}})", "S", "S",
+     "Cannot build sample strings: backreference at offset 4", true},
+    {"PatternWithoutSampleInLength",
+     R"({"S": {"type": "string", "pattern": "^a+$", "minLength": 50}})", "S", "S",
+     "No sample string matches the pattern", true},
+    {"RequiredSelfReference", R"({"S": {"type": "object", "required": ["next"],
+       "properties": {"next": {"$ref": "#/components/schemas/S"}}}})",
+     "S", "S", "Schema nests itself too deeply for a sample value", true},
+    {"SelfChoiceWithoutEnd", R"({"S": {"oneOf": [{"$ref": "#/components/schemas/S"}]}})", "S", "S",
+     "Schema nests itself too deeply for a sample value", true},
+};
+
+class FailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailureTest, IsANodeErrorOnTheSchema) {
+  SchemaDocument const document(GetParam().schemas);
+  openapi::Schema const* const root = document.schema(GetParam().pointer);
+  try {
+    Generator generator(root);
+    if (!GetParam().onGenerate) {
+      ADD_FAILURE() << "building succeeded";
+      return;
+    }
+    generator.generate();
+    ADD_FAILURE() << "generating succeeded";
+  } catch (openapi::NodeError const& error) {
+    if (*GetParam().message != '\0') {
+      EXPECT_STREQ(error.what(), GetParam().message);
+    }
+    EXPECT_EQ(error.node(), document.schema(GetParam().failingSchema));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, FailureTest, ::testing::ValuesIn(kFailureCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(Generator, WithoutARootGeneratingFails) {
+  Generator generator;
+  EXPECT_THROW(generator.generate(), openapi::NodeError);
+}
+
+}  // namespace
+}  // namespace corvane::jv_generator

@@ -1,0 +1,41 @@
+#include "schema_document.h"
+
+#include <gtest/gtest.h>
+
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/reader.h"
+
+namespace corvane::jv_generator::test {
+
+SchemaDocument::SchemaDocument(std::string const& schemas, std::string const& version) {
+  std::string const text = R"({"openapi": ")" + version +
+                           R"(", "info": {"title": "t", "version": "1"}, "paths": {},
+                              "components": {"schemas": )" +
+                           schemas + "}}";
+  result_ = openapi::readFromString(text, FileFormat::JSON);
+  EXPECT_EQ(openapi::issueReport(*result_), "");
+}
+
+openapi::Schema const* SchemaDocument::schema(std::string const& name) const {
+  return result_->openapi->components()->schema(name);
+}
+
+SchemaDocument single(std::string const& schema) {
+  return SchemaDocument(R"({"S": )" + schema + "}");
+}
+
+}  // namespace corvane::jv_generator::test
+
+#include "corvane/jv/json_writer.h"
+
+namespace corvane::jv_generator::test {
+
+std::string toJson(jv::JV const* value) {
+  jv::JSONWriter writer;
+  writer.setIndentSize(0);
+  writer.write(value);
+  return writer.toString();
+}
+
+}  // namespace corvane::jv_generator::test
