@@ -1,6 +1,7 @@
 #include "corvane/code_morph_java/spring.h"
 
 #include <array>
+#include <utility>
 
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/foundation/assert.h"
@@ -74,12 +75,17 @@ std::string requestMethodConstant(HttpMethod method) {
 
 ControllerMethodArg controllerMethodArg(std::string const& name, ParamSource source,
                                         bool required) {
+  return controllerMethodArg(name, toVariableName(name), source, required);
+}
+
+ControllerMethodArg controllerMethodArg(std::string const& name, std::string variableName,
+                                        ParamSource source, bool required) {
   auto const index = static_cast<std::size_t>(source);
   if (index >= argAnnotations.size()) {
     corvane::unreachable("parameter source out of range", __FILE__, __LINE__);
   }
   auto const& [annotation, import] = argAnnotations[index];
-  ControllerMethodArg result{import, std::string(annotation), toVariableName(name)};
+  ControllerMethodArg result{import, std::string(annotation), std::move(variableName)};
   bool const renamed = result.variableName != name;
   if (!renamed && required) return result;
   result.annotation += "(";

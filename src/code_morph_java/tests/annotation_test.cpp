@@ -69,6 +69,16 @@ TEST(JavaAnnotations, ControllerMethodArguments) {
   }
 }
 
+TEST(JavaAnnotations, ArgumentsWithAGivenVariableNameAreNamed) {
+  using spring::ParamSource;
+  EXPECT_EQ(spring::controllerMethodArg("body", "body2", ParamSource::Query, true).annotation,
+            R"(@RequestParam("body"))");
+  EXPECT_EQ(spring::controllerMethodArg("id", "id", ParamSource::Path, true).annotation,
+            "@PathVariable");
+  EXPECT_EQ(spring::controllerMethodArg("id", "id2", ParamSource::Header, false).annotation,
+            R"(@RequestHeader(name="id", required=false))");
+}
+
 TEST(JavaAnnotations, MappingsOfEveryMethod) {
   struct Case {
     HttpMethod method;

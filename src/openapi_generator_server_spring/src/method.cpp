@@ -62,8 +62,8 @@ std::optional<Method::ArgData> Method::collectParameterData(openapi::Parameter c
     return std::nullopt;
   }
   auto const binding = spring::controllerMethodArg(
-      parameter->name(), static_cast<spring::ParamSource>(parameter->location()),
-      parameter->required());
+      parameter->name(), argumentName(parameter->name()),
+      static_cast<spring::ParamSource>(parameter->location()), parameter->required());
   std::string annotation = forController ? binding.annotation : std::string();
   addValidationAnnotations(schema, annotation);
   sourceFile_->addImport(std::string(binding.import));
@@ -121,21 +121,24 @@ std::optional<Method::ResultData> Method::collectResponseData(bool /*forControll
 
 void Method::collectArgs(bool forController) {
   data_["args"] = nlohmann::json::array();
-  std::set<std::string> used;
-  if (auto arg = collectRequestBodyData(forController)) appendArg(std::move(*arg), used);
+  argNames_.clear();
+  if (auto arg = collectRequestBodyData(forController)) appendArg(*arg);
   for (openapi::Parameter const* parameter : operationInfo_.operation->effectiveParameters()) {
-    if (auto arg = collectParameterData(parameter, forController)) {
-      appendArg(std::move(*arg), used);
-    }
+    if (auto arg = collectParameterData(parameter, forController)) appendArg(*arg);
   }
 }
 
 // Different names of the document may give one Java name (a "body" parameter beside the body,
-// "page-size" beside "page_size"): later ones are numbered.
-void Method::appendArg(ArgData arg, std::set<std::string>& used) {
-  arg.name = code_morph::java::uniqueName(
-      arg.name, [&used](std::string const& name) { return used.contains(name); });
-  used.insert(arg.name);
+// "page-size" beside "page_size"): later ones are numbered, and their binding annotation then
+// names them as the document does.
+std::string Method::argumentName(std::string const& name) {
+  return code_morph::java::uniqueName(
+      code_morph::java::toVariableName(name),
+      [this](std::string const& candidate) { return argNames_.contains(candidate); });
+}
+
+void Method::appendArg(ArgData const& arg) {
+  argNames_.insert(arg.name);
   data_["args"].push_back({{"annotation", arg.annotation}, {"name", arg.name}, {"type", arg.type}});
 }
 

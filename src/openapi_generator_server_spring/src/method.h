@@ -68,8 +68,12 @@ class Method {
   nlohmann::json data_;
 
  private:
-  void appendArg(ArgData arg, std::set<std::string>& used);
+  // `name` as a Java variable name no earlier argument of the method has.
+  std::string argumentName(std::string const& name);
+  void appendArg(ArgData const& arg);
   std::string importType(openapi::Schema const* schema);
+
+  std::set<std::string> argNames_;
 };
 
 }  // namespace corvane::openapi_generator::server_spring

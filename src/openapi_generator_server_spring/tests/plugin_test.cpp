@@ -256,11 +256,12 @@ TEST_F(SpringPluginTest, DocumentTextsAndNamesBecomeValidJava) {
       result.read("src/main/java/com/corvane/thingsId/ThingsIdController.java");
   // The pattern compiles to the text the document holds; a "body" parameter beside the body
   // argument is numbered.
-  EXPECT_THAT(controller, HasSubstr("HeadThing200ResponseDTO handleHeadThing(@RequestBody @NotNull "
-                                    "HeadThingRequestDTO body, @PathVariable @NotNull "
-                                    "@Pattern(regexp = \"^\\\\d+\\\"\\\\u0041$\") String id, "
-                                    "@RequestParam(required=false) @NotNull Integer body2) {\n"
-                                    "    return this.service.headThing(body, id, body2);"));
+  EXPECT_THAT(controller,
+              HasSubstr("HeadThing200ResponseDTO handleHeadThing(@RequestBody @NotNull "
+                        "HeadThingRequestDTO body, @PathVariable @NotNull "
+                        "@Pattern(regexp = \"^\\\\d+\\\"\\\\u0041$\") String id, "
+                        "@RequestParam(name=\"body\", required=false) @NotNull Integer body2) {\n"
+                        "    return this.service.headThing(body, id, body2);"));
   // A response kept under the components is named by its key there.
   EXPECT_THAT(controller, AllOf(HasSubstr("import com.corvane.shared.dto.Thing;\n"),
                                 HasSubstr(" @NotNull Thing handleOptionsThing()")));

@@ -17,8 +17,8 @@ bool isValidVariableName(std::string const& name);
 // camelCase of the name, a reserved word replaced by its table entry. What still is no identifier
 // (a name from a document such as "+1") has every other byte replaced by "_" and, when it starts
 // with a digit, a "_" put in front; the empty name stays empty, and a name that leaves nothing or
-// "_" alone (a keyword) becomes "_1". Different names may thus give the same variable name: callers that need unique names
-// number them (uniqueName).
+// "_" alone (a keyword) becomes "_1". Different names may thus give the same variable name: callers
+// that need unique names number them (uniqueName).
 std::string toVariableName(std::string const& name);
 // A Java type name made from a phrase of a document that may hold any character: the same fallback
 // as toVariableName, on a PascalCase name.

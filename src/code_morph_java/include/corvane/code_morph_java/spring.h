@@ -34,5 +34,9 @@ std::string requestMethodConstant(HttpMethod method);
 
 // The binding annotation of an argument named `name` in the document, and its variable name.
 ControllerMethodArg controllerMethodArg(std::string const& name, ParamSource source, bool required);
+// The same for a given variable name (one made unique among a method's arguments, say): the
+// annotation names the argument whenever the variable name differs from it.
+ControllerMethodArg controllerMethodArg(std::string const& name, std::string variableName,
+                                        ParamSource source, bool required);
 
 }  // namespace corvane::code_morph::java::spring
