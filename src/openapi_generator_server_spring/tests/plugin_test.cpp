@@ -252,6 +252,19 @@ TEST_F(SpringPluginTest, MethodsWithoutMappingAnnotationsUseRequestMapping) {
 TEST_F(SpringPluginTest, DocumentTextsAndNamesBecomeValidJava) {
   SpringRun const result = run("edge_cases.yaml", "edge_config.yaml");
   ASSERT_FALSE(result.failed) << result.output;
+  // Warnings do not stop the run but are shown.
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("Warning Schemas with multiple types are not currently supported "
+                              "(com.corvane.thingsId.HeadThingRequestDTO_1)"),
+                    HasSubstr("Warning Schemas with non-object type are not currently supported "
+                              "(com.corvane.thingsId.HeadThingRequestDTO_1). Falling back to "
+                              "Object")));
+  // An inline object below the body's record gets the body's name and a number.
+  EXPECT_THAT(result.read("src/main/java/com/corvane/thingsId/HeadThingRequestDTO.java"),
+              AllOf(HasSubstr("  @NotNull HeadThingRequestDTO_1 nested\n"),
+                    HasSubstr("  @NotNull Object either,"), HasSubstr("  Object anything,")));
+  EXPECT_TRUE(
+      result.fs->exists("out/src/main/java/com/corvane/thingsId/HeadThingRequestDTO_1.java"));
   std::string const controller =
       result.read("src/main/java/com/corvane/thingsId/ThingsIdController.java");
   // The pattern compiles to the text the document holds; a "body" parameter beside the body
