@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -228,8 +229,29 @@ INSTANTIATE_TEST_SUITE_P(
                    "More than one operation maps to the 'handleSame' method in the controller "
                    "'PetsController'",
                    "More than one operation maps to the 'testSame' method in the controller "
-                   "'PetsControllerTest'"}}),
+                   "'PetsControllerTest'"}},
+        ErrorCase{"missing_schemas.yaml",
+                  "url_config.yaml",
+                  {"Parameter 'q' has no schema defined, skipping",
+                   "Request body has no schema defined, skipping",
+                   "Response has no schema defined, skipping",
+                   "Schema has multiple Size annotations for multiple types, skipping",
+                   "Request body has no application/json media type, skipping",
+                   "Response has no media type 'application/json', skipping"}}),
     [](auto const& info) { return std::to_string(info.index); });
+
+TEST_F(SpringPluginTest, InvalidCodegenNameEndsTheRun) {
+  EXPECT_THROW(
+      {
+        try {
+          run("codegen_name.yaml", "url_config.yaml");
+        } catch (std::runtime_error const& error) {
+          EXPECT_STREQ(error.what(), "Invalid variable name");
+          throw;
+        }
+      },
+      std::runtime_error);
+}
 
 TEST_F(SpringPluginTest, MethodsWithoutMappingAnnotationsUseRequestMapping) {
   SpringRun const result = run("edge_cases.yaml", "edge_config.yaml");
