@@ -28,11 +28,15 @@ TEST(JavaProject, ClassesLandInTheMavenLayoutWithTheirPackage) {
   EXPECT_TRUE(project.hasSourceFileForQName("com.example.api.PetController"));
   EXPECT_FALSE(project.hasSourceFileForQName("com.example.api.Pet"));
   EXPECT_EQ(project.sourceFile("src/main/java/com/example/api/PetController.java"), controller);
+  EXPECT_EQ(project.getOrCreateSourceFile("src/main/java/com/example/api/PetController.java"),
+            controller);
+  EXPECT_NE(project.getOrCreateSourceFile("README.md"), nullptr);
   controller->setText("class PetController {}");
   project.save();
   EXPECT_EQ(fs.read("out/src/main/java/com/example/api/PetController.java"),
             "class PetController {}");
   EXPECT_EQ(fs.read("out/src/test/java/com/example/api/PetController.java"), "");
+  EXPECT_TRUE(fs.exists("out/README.md"));
 }
 
 TEST(JavaProject, FailuresNameWhatIsWrong) {

@@ -7,7 +7,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/media_type.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi/responses.h"
 #include "resources.h"
 
 namespace corvane::openapi_generator::server_spring {
@@ -29,6 +37,44 @@ TEST(SpringContext, PackageAndClassNames) {
   EXPECT_EQ(context.serviceClassQName("pets"), "com.example.domain.pets.PetsServiceImpl");
   EXPECT_EQ(context.applicationClassQName(), "com.example.Application");
   EXPECT_EQ(context.domainSharedPackageName(), "com.example.domain.shared");
+}
+
+TEST(SpringContext, DtoNames) {
+  auto const read = openapi::readFromString(R"({"openapi": "3.0.3",
+      "info": {"title": "t", "version": "1"},
+      "paths": {"/a": {"get": {"operationId": "listPets",
+          "parameters": [{"name": "q", "in": "query", "schema": {"type": "object"}}],
+          "responses": {"201": {"description": "x", "content": {"application/json":
+              {"schema": {"title": "New Pet", "type": "object"}}}}}}},
+        "/b": {"get": {"responses": {"200": {"description": "x", "content": {"application/json":
+              {"schema": {"type": "object"}}}}}}}},
+      "components": {"schemas": {"pet-item": {"type": "object"}}}})",
+                                            FileFormat::JSON);
+  openapi::OpenAPI const* const document = read->openapi.get();
+  Context context;
+  context.configuration().setPackageName("com.example");
+  auto const listPets = openapi::operationInfoByOperationId(document, "listPets");
+  ASSERT_TRUE(listPets);
+  openapi::Operation const* const a = listPets->operation;
+  openapi::Response const* const created = a->responses()->response("201");
+  EXPECT_EQ(context.paramDtoQName("pets", a, a->effectiveParameters().front()),
+            "com.example.pets.ListPetsParamDTO");
+  EXPECT_EQ(context.responseDtoQName("pets", a, created, created->mediaType("application/json")),
+            "com.example.pets.ListPets201NewPetResponseDTO");
+  // A status code alone would start the class name with a digit.
+  openapi::Operation const* b = nullptr;
+  for (auto const& info : openapi::OperationIterator(document)) {
+    if (info.path == "/b") b = info.operation;
+  }
+  ASSERT_NE(b, nullptr);
+  openapi::Response const* const ok = b->responses()->response("200");
+  EXPECT_EQ(context.responseDtoQName("pets", b, ok, ok->mediaType("application/json")),
+            "com.example.pets._200ResponseDTO");
+  // A response that operation a did not list (as when it reuses b's) is named by its own key.
+  EXPECT_EQ(context.responseDtoQName("pets", a, ok, ok->mediaType("application/json")),
+            "com.example.pets.ListPets200ResponseDTO");
+  EXPECT_EQ(context.sharedSchemaQName(document->components()->schema("pet-item")),
+            "com.example.shared.dto.PetItem");
 }
 
 TEST(SpringContext, IssuesBlockOnlyFromErrorOn) {
