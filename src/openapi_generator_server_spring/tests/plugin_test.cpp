@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Schema has multiple Size annotations for multiple types, skipping",
                    "Request body has no application/json media type, skipping",
                    "Response has no media type 'application/json', skipping"}}),
-    [](auto const& info) { return std::to_string(info.index); });
+    [](auto const& paramInfo) { return std::to_string(paramInfo.index); });
 
 TEST_F(SpringPluginTest, InvalidCodegenNameEndsTheRun) {
   EXPECT_THROW(
