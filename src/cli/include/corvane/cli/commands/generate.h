@@ -2,8 +2,9 @@
 
 // "generate": a tree of groups and targets ("generate client python INPUT -o OUTPUT"). The chosen
 // target's plugin is built directly here, given its options and run by one Generator; every
-// failure is thrown. Naming a group, or the command alone, without a target prints that parser's
-// help and gives status 1, since nothing was generated.
+// failure is thrown, except that the Spring target, which prints its error issues and writes
+// nothing, makes the command return 1. Naming a group, or the command alone, without a target
+// prints that parser's help and gives status 1, since nothing was generated.
 //
 // The parsers are members: the parsers above them refer to them without owning them, so they stay
 // at fixed addresses for the command's life. They are declared in tree order.
