@@ -235,4 +235,40 @@ INSTANTIATE_TEST_SUITE_P(YamlLinesOfTheValueLayer, GenerateConfigErrorTest,
                          ::testing::ValuesIn(kYamlConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
+TEST_F(GenerateCommandTest, SpringWritesItsProjectWithTheGivenPackage) {
+  RunResult const result =
+      run("server spring " + fixture("pets.yaml") + " -o out -c " + fixture("spring_config.yaml") +
+          " --package-name org.acme --package-version 2.0.0");
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_THAT(readFile(dir_ / "out/src/main/java/org/acme/pets/PetsController.java"),
+              HasSubstr("    @GetMapping(\"/pets\")\nvoid handleListPets() {\n"));
+  EXPECT_TRUE(fs::exists(dir_ / "out/src/main/java/org/acme/Application.java"));
+  EXPECT_TRUE(fs::exists(dir_ / "out/src/test/java/org/acme/pets/PetsControllerTest.java"));
+}
+
+TEST_F(GenerateCommandTest, SpringStopsOnErrorIssuesWithStatusOne) {
+  // Without a configuration file operations are grouped by tag and cannot be named.
+  RunResult const result = run("server spring " + fixture("pets.yaml") + " -o out");
+  EXPECT_THAT(result.output, HasSubstr("Operation get '/pets' could not be grouped"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
+TEST_F(GenerateCommandTest, SpringConfigurationErrorsNameTheLine) {
+  RunResult const result = run("server spring " + fixture("pets.yaml") + " -o out -c " +
+                               fixture("spring_bad_grouping.json"));
+  // The repeated item, on the second line of the list.
+  EXPECT_EQ(result.output, "Error reading configuration file (line 7): Element already exists\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
+TEST_F(GenerateCommandTest, SpringRefusesAnInvalidPackageName) {
+  RunResult const result = run("server spring " + fixture("pets.yaml") + " -o out -c " +
+                               fixture("spring_config.yaml") + " --package-name Org.Acme");
+  EXPECT_EQ(result.output, "Invalid package name: 'Org.Acme'\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
 }  // namespace

@@ -23,6 +23,7 @@
 #include "corvane/openapi_generator_placeholders/server_php.h"
 #include "corvane/openapi_generator_placeholders/server_rails.h"
 #include "corvane/openapi_generator_placeholders/server_rust.h"
+#include "corvane/openapi_generator_server_spring/plugin.h"
 #include "corvane/telemetry/telemetry.h"
 
 namespace corvane::cli {
@@ -37,6 +38,17 @@ void addInputFile(argparse::ArgumentParser& target) {
 
 void addOutput(argparse::ArgumentParser& target) {
   target.add_argument("-o", "--output").metavar("OUTPUT").help("Path to the output directory.");
+}
+
+void addPackageOptions(argparse::ArgumentParser& target) {
+  target.add_argument("--package-name")
+      .nargs(argparse::NArgs::optional)
+      .metavar("PACKAGE_NAME")
+      .help("Name of the generated package.");
+  target.add_argument("--package-version")
+      .nargs(argparse::NArgs::optional)
+      .metavar("PACKAGE_VERSION")
+      .help("Version of the generated package.");
 }
 
 void addConfig(argparse::ArgumentParser& target) {
@@ -85,6 +97,12 @@ void GenerateCommand::setUp(argparse::ArgumentParser& program) {
   addTarget(server, serverFastapi, "Generate a FastAPI server.");
   addTarget(server, serverFastify, "Generate a Fastify server.", true);
   addTarget(server, serverCsharp, "Generate a C# server.");
+  serverSpring.add_description("Generate a Java Spring server.");
+  addInputFile(serverSpring);
+  addOutput(serverSpring);
+  addConfig(serverSpring);
+  addPackageOptions(serverSpring);
+  server.add_subparser(serverSpring);
   addTarget(server, serverElixir, "Generate an Elixir server.");
   addTarget(server, serverRust, "Generate a Rust server.");
   addTarget(server, serverRails, "Generate a Rails server.");
@@ -119,13 +137,24 @@ int GenerateCommand::execute() {
   generator.setInputPath(target->get<std::string>("file"));
   generator::Plugin* const plugin = generator.addPlugin(makePlugin(*target, generator.context()));
   plugin->setOutputPath(target->get<std::string>("--output"));
+  if (target == &serverSpring) passPackageOptions(*target, *plugin);
   // Custom formats declared in a configuration reach the reader even for targets that read no
   // configuration of their own.
   if (takesConfig(*target)) {
     if (auto const config = target->present("--config")) generator.setConfigFilePath(*config);
   }
   generator.run();
+  // The Spring target prints its error issues and writes nothing instead of throwing.
+  if (auto const* spring = dynamic_cast<generator::server_spring::Plugin const*>(plugin)) {
+    return spring->failed() ? 1 : 0;
+  }
   return 0;
+}
+
+void GenerateCommand::passPackageOptions(argparse::ArgumentParser const& target,
+                                         generator::Plugin& plugin) {
+  if (auto const name = target.present("--package-name")) plugin.setPackageName(*name);
+  if (auto const version = target.present("--package-version")) plugin.setPackageVersion(*version);
 }
 
 argparse::ArgumentParser* GenerateCommand::usedGroup() {
@@ -144,7 +173,7 @@ GenerateCommand::Targets const& GenerateCommand::targetsOf(
 }
 
 bool GenerateCommand::takesConfig(argparse::ArgumentParser const& target) const {
-  return &target == &serverFastify;
+  return &target == &serverFastify || &target == &serverSpring;
 }
 
 std::unique_ptr<generator::Plugin> GenerateCommand::makePlugin(
@@ -164,6 +193,7 @@ std::unique_ptr<generator::Plugin> GenerateCommand::makePlugin(
   if (&target == &serverFastify)
     return std::make_unique<generator::server_fastify::Plugin>(context);
   if (&target == &serverCsharp) return std::make_unique<generator::server_csharp::Plugin>(context);
+  if (&target == &serverSpring) return std::make_unique<generator::server_spring::Plugin>(context);
   if (&target == &serverElixir) return std::make_unique<generator::server_elixir::Plugin>(context);
   if (&target == &serverRust) return std::make_unique<generator::server_rust::Plugin>(context);
   if (&target == &serverRails) return std::make_unique<generator::server_rails::Plugin>(context);

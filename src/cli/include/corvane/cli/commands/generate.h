@@ -2,8 +2,9 @@
 
 // "generate": a tree of groups and targets ("generate client python INPUT -o OUTPUT"). The chosen
 // target's plugin is built directly here, given its options and run by one Generator; every
-// failure is thrown. Naming a group, or the command alone, without a target prints that parser's
-// help and gives status 1, since nothing was generated.
+// failure is thrown, except that the Spring target, which prints its error issues and writes
+// nothing, makes the command return 1. Naming a group, or the command alone, without a target
+// prints that parser's help and gives status 1, since nothing was generated.
 //
 // The parsers are members: the parsers above them refer to them without owning them, so they stay
 // at fixed addresses for the command's life. They are declared in tree order.
@@ -38,6 +39,9 @@ class GenerateCommand final : public Command {
                                                         openapi_generator::Context& context);
   // Whether the target takes "-c"/"--config": those that do pass it on to the generator.
   bool takesConfig(argparse::ArgumentParser const& target) const;
+  // "--package-name" and "--package-version", when given, as the plugin's options.
+  static void passPackageOptions(argparse::ArgumentParser const& target,
+                                 openapi_generator::Plugin& plugin);
 
   argparse::ArgumentParser doc{"doc", "1.0"};
   argparse::ArgumentParser docMarkdown{"markdown", "1.0"};
@@ -56,6 +60,7 @@ class GenerateCommand final : public Command {
   argparse::ArgumentParser serverFastapi{"fastapi", "1.0"};
   argparse::ArgumentParser serverFastify{"fastify", "1.0"};
   argparse::ArgumentParser serverCsharp{"csharp", "1.0"};
+  argparse::ArgumentParser serverSpring{"spring", "1.0"};
   argparse::ArgumentParser serverElixir{"elixir", "1.0"};
   argparse::ArgumentParser serverRust{"rust", "1.0"};
   argparse::ArgumentParser serverRails{"rails", "1.0"};
@@ -66,9 +71,9 @@ class GenerateCommand final : public Command {
   Targets const clientTargets{&clientCpp,    &clientPython, &clientSwift,
                               &clientKotlin, &clientElixir, &clientRust};
   Targets const mockTargets{&mockMiragejs, &mockMsw};
-  Targets const serverTargets{&serverCpp,    &serverFastapi, &serverFastify,
-                              &serverCsharp, &serverElixir,  &serverRust,
-                              &serverRails,  &serverGo,      &serverPhp};
+  Targets const serverTargets{&serverCpp,    &serverFastapi, &serverFastify, &serverCsharp,
+                              &serverSpring, &serverElixir,  &serverRust,    &serverRails,
+                              &serverGo,     &serverPhp};
 };
 
 }  // namespace corvane::cli

@@ -1,0 +1,112 @@
+// Generating the Spring project for the GitHub document (into memory), beside its baseline: reading
+// the document once into the model, which the generation includes. Both time the whole work,
+// destruction of the results included. The generation must succeed and write its files, or the
+// benchmark reports an error. The issues the generator prints go to /dev/null while it runs.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "corvane/foundation/filesystem.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reader.h"
+#include "corvane/openapi/schema_format.h"
+#include "corvane/openapi/schema_type.h"
+#include "corvane/openapi_generator/generator.h"
+#include "corvane/openapi_generator_server_spring/plugin.h"
+
+namespace {
+
+std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" /
+                                        "real-world" / "github" / "api.github.com.json";
+// Declares the document's custom formats, names actions and groups operations.
+std::filesystem::path const kConfig = std::filesystem::path(CORVANE_BENCH_SOURCE_DIR) / "src" /
+                                      "openapi_generator_server_spring" / "tests" / "toolchain" /
+                                      "github.yaml";
+
+// Standard output goes to /dev/null while it lives.
+class SilentStdout {
+ public:
+  SilentStdout() : saved_(::dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    int const devNull = ::open("/dev/null", O_WRONLY);
+    ::dup2(devNull, STDOUT_FILENO);
+    ::close(devNull);
+  }
+  ~SilentStdout() {
+    std::fflush(stdout);
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+  }
+  SilentStdout(SilentStdout const&) = delete;
+  SilentStdout& operator=(SilentStdout const&) = delete;
+
+ private:
+  int saved_;
+};
+
+void readDocument(benchmark::State& state) {
+  corvane::openapi::SchemaFormatRegistry formats;
+  formats.add("timestamp", corvane::openapi::SchemaType::String);
+  formats.add("repo.nwo", corvane::openapi::SchemaType::String);
+  for (auto _ : state) {
+    auto result = corvane::openapi::checkedReadFromFile(kDocument, &formats);
+    benchmark::DoNotOptimize(result.get());
+  }
+}
+
+void generateSpring(benchmark::State& state) {
+  std::size_t files = 0;
+  bool failed = false;
+  {
+    SilentStdout const silent;
+    for (auto _ : state) {
+      corvane::openapi_generator::Generator generator;
+      auto memory = std::make_unique<corvane::MemoryFileSystem>();
+      corvane::MemoryFileSystem const* const written = memory.get();
+      generator.context().setFS(std::move(memory));
+      generator.setInputPath(kDocument.string());
+      generator.setConfigFilePath(kConfig.string());
+      auto* const plugin = dynamic_cast<corvane::openapi_generator::server_spring::Plugin*>(
+          generator.addPlugin(std::make_unique<corvane::openapi_generator::server_spring::Plugin>(
+              generator.context())));
+      plugin->setOutputPath("out");
+      generator.run();
+      failed = failed || plugin->failed();
+      files = written->files().size();
+    }
+  }
+  if (failed || files == 0) {
+    state.SkipWithError("the generation failed or wrote nothing");
+    return;
+  }
+  state.counters["files"] = static_cast<double>(files);
+}
+
+void skipped(benchmark::State& state) {
+  for (auto _ : state) {
+  }
+  state.SkipWithError(("document not found: " + kDocument.string()).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (!std::filesystem::exists(kDocument)) {
+    benchmark::RegisterBenchmark("spring_generate", skipped);
+  } else {
+    benchmark::RegisterBenchmark("read_document/github", readDocument)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("generate_spring/github", generateSpring)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,102 @@
+#include "corvane/code_morph_java/project.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "corvane/foundation/filesystem.h"
+
+namespace corvane::code_morph::java {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+TEST(JavaProject, ClassesLandInTheMavenLayoutWithTheirPackage) {
+  MemoryFileSystem fs;
+  Project project(&fs);
+  project.setPath("out");
+  SourceFile* const controller = project.addSourceFileFromQName("com.example.api.PetController");
+  SourceFile* const test = project.addTestFileFromQName("com.example.api.PetController");
+  EXPECT_EQ(controller->path(), "out/src/main/java/com/example/api/PetController.java");
+  EXPECT_EQ(controller->packageName(), "com.example.api");
+  EXPECT_EQ(test->path(), "out/src/test/java/com/example/api/PetController.java");
+  EXPECT_TRUE(project.hasSourceFileForQName("com.example.api.PetController"));
+  EXPECT_FALSE(project.hasSourceFileForQName("com.example.api.Pet"));
+  EXPECT_EQ(project.sourceFile("src/main/java/com/example/api/PetController.java"), controller);
+  EXPECT_EQ(project.getOrCreateSourceFile("src/main/java/com/example/api/PetController.java"),
+            controller);
+  EXPECT_NE(project.getOrCreateSourceFile("README.md"), nullptr);
+  controller->setText("class PetController {}");
+  project.save();
+  EXPECT_EQ(fs.read("out/src/main/java/com/example/api/PetController.java"),
+            "class PetController {}");
+  EXPECT_EQ(fs.read("out/src/test/java/com/example/api/PetController.java"), "");
+  EXPECT_TRUE(fs.exists("out/README.md"));
+}
+
+TEST(JavaProject, FailuresNameWhatIsWrong) {
+  MemoryFileSystem fs;
+  Project project(&fs);
+  project.addSourceFileFromQName("com.example.Pet");
+  EXPECT_THAT([&] { project.addSourceFileFromQName("com.example.Pet"); },
+              ThrowsMessage<std::runtime_error>(
+                  StrEq("Source file already exists: src/main/java/com/example/Pet.java")));
+  EXPECT_THAT(
+      [&] { project.sourceFile("src/main/java/Nope.java"); },
+      ThrowsMessage<std::runtime_error>(StrEq("Source file not found: src/main/java/Nope.java")));
+  // Without a package the file is added, then refused its package.
+  EXPECT_THAT([&] { project.addSourceFileFromQName("Foo"); },
+              ThrowsMessage<std::invalid_argument>(StrEq("Invalid package name: ''")));
+  EXPECT_EQ(project.sourceFile("src/main/java/Foo.java")->packageName(), "");
+}
+
+TEST(JavaSourceFile, ImportsOnlyWhatTheFileNeeds) {
+  MemoryFileSystem fs;
+  Project project(&fs);
+  SourceFile* const file = project.addSourceFileFromQName("com.example.model.Dto");
+  file->addImport("com.example.model.Pet");
+  file->addImport("java.util.List");
+  file->addImport("java.util.List");
+  file->addImport("java.lang.Integer");
+  file->addImport("java.lang.reflect.Method");
+  file->addImport("");
+  file->addImport("String");
+  file->addImport("com.b.A");
+  EXPECT_THAT(file->imports(),
+              ElementsAre("com.b.A", "java.lang.reflect.Method", "java.util.List"));
+  EXPECT_TRUE(file->hasImport("java.util.List"));
+  file->removeImport("java.util.List");
+  file->removeImport("java.util.Map");
+  EXPECT_FALSE(file->hasImport("java.util.List"));
+  file->clearImports();
+  EXPECT_TRUE(file->imports().empty());
+}
+
+TEST(JavaSourceFile, InvalidNamesAreRefused) {
+  MemoryFileSystem fs;
+  Project project(&fs);
+  SourceFile* const file = project.addSourceFileFromQName("com.example.Dto");
+  struct Case {
+    char const* qname;
+    char const* message;
+  };
+  for (auto const& [qname, message] :
+       std::vector<Case>{{"org.springframework.web.bind.annotation.*", "Invalid class name: '*'"},
+                         {"com.x.Outer.Inner", "Invalid package name: 'com.x.Outer'"},
+                         {"com.x.lower", "Invalid class name: 'lower'"}}) {
+    EXPECT_THAT([&] { file->addImport(qname); },
+                ThrowsMessage<std::invalid_argument>(StrEq(message)))
+        << qname;
+  }
+  EXPECT_TRUE(file->imports().empty());
+  EXPECT_THROW(file->setPackageName("Com.example"), std::invalid_argument);
+  EXPECT_EQ(file->packageName(), "com.example");
+}
+
+}  // namespace
+}  // namespace corvane::code_morph::java

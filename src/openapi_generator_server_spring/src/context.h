@@ -1,0 +1,114 @@
+#pragma once
+
+// What every part of the Spring generator shares: the document, the configuration, the template
+// environment, the issues, the type map, where model nodes sit in the source, and the action namer.
+// It is also the one place where package, class and method names are made.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "configuration.h"
+#include "corvane/jv/pos.h"
+#include "corvane/openapi_generator/action_naming.h"
+#include "corvane/openapi_generator/issue.h"
+#include "corvane/template/environment.h"
+#include "type_info_map.h"
+
+namespace corvane::code_morph::java {
+class SourceFile;
+}  // namespace corvane::code_morph::java
+
+namespace corvane::openapi {
+class MediaType;
+class Node;
+class OpenAPI;
+class Operation;
+class Parameter;
+class RequestBody;
+class Response;
+class Schema;
+struct OperationInfo;
+}  // namespace corvane::openapi
+
+namespace corvane::openapi_generator::server_spring {
+
+// Every node at the unknown position.
+Pos defaultNodePos(openapi::Node const* node);
+
+class Context {
+ public:
+  using NodePosFunc = std::function<Pos(openapi::Node const*)>;
+
+  Context();
+  ~Context();
+  Context(Context const&) = delete;
+  Context& operator=(Context const&) = delete;
+
+  openapi::OpenAPI const* openapi() const { return document_; }
+  void setOpenAPI(openapi::OpenAPI const* document) { document_ = document; }
+  Configuration& configuration() { return configuration_; }
+  Configuration const& configuration() const { return configuration_; }
+  TypeInfoMap& typeInfoMap() { return typeInfoMap_; }
+  ActionNamer& actionNamer() { return actionNamer_; }
+  void setNodePosFunc(NodePosFunc function) { nodePos_ = std::move(function); }
+
+  // The Spring section of a configuration file: its keys, then "action_naming".
+  void fromJV(jv::JV const* section);
+
+  void addIssue(IssueSeverity severity, std::string message, openapi::Node const* node);
+  std::vector<Issue> const& issues() const { return issues_; }
+  bool hasErrors() const;
+  void printIssues() const;
+
+  // A copy of the entry recorded for exactly this node.
+  std::optional<TypeInfo> typeInfo(openapi::Node const* node) const;
+
+  tpl::Template compileTemplate(std::string_view text) const;
+  std::string renderTemplate(tpl::Template const& compiled, nlohmann::json const& data) const;
+  void renderTemplate(tpl::Template const& compiled, nlohmann::json const& data,
+                      code_morph::java::SourceFile* file) const;
+
+  std::string webRootPackageName() const;
+  std::string webModulePackageName(std::string const& module) const;
+  std::string domainRootPackageName() const;
+  std::string domainSharedPackageName() const;
+  std::string domainModulePackageName(std::string const& module) const;
+  std::string applicationClassQName() const;
+  std::string controllerQName(std::string const& module) const;
+  std::string controllerTestQName(std::string const& module) const;
+  std::string serviceInterfaceQName(std::string const& module) const;
+  std::string serviceClassQName(std::string const& module) const;
+
+  // The action name as a Java variable name, with `prefix` put in front first.
+  std::optional<std::string> actionName(openapi::OperationInfo const& info) const;
+  std::optional<std::string> actionName(openapi::OperationInfo const& info,
+                                        std::string const& prefix) const;
+
+  std::string paramDtoQName(std::string const& module, openapi::Operation const* operation,
+                            openapi::Parameter const* parameter) const;
+  std::string requestDtoQName(std::string const& module, openapi::Operation const* operation,
+                              openapi::RequestBody const* requestBody,
+                              openapi::MediaType const* mediaType) const;
+  std::string responseDtoQName(std::string const& module, openapi::Operation const* operation,
+                               openapi::Response const* response,
+                               openapi::MediaType const* mediaType) const;
+  std::string sharedSchemaQName(openapi::Schema const* schema) const;
+
+ private:
+  void registerCallbacks();
+  void registerPartials();
+
+  openapi::OpenAPI const* document_ = nullptr;
+  Configuration configuration_;
+  tpl::Environment environment_;
+  std::vector<Issue> issues_;
+  TypeInfoMap typeInfoMap_;
+  NodePosFunc nodePos_ = defaultNodePos;
+  ActionNamer actionNamer_;
+};
+
+}  // namespace corvane::openapi_generator::server_spring

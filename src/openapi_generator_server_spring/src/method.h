@@ -1,0 +1,79 @@
+#pragma once
+
+// One Java method written for an operation. The base turns the operation into argument and result
+// descriptions (types, annotations, imports into the class's file); each kind fills its template's
+// data with them, and the class part that owns the method places the rendered text.
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "corvane/openapi/operation_iterator.h"
+#include "corvane/template/template.h"
+
+namespace corvane::code_morph::java {
+class SourceFile;
+}  // namespace corvane::code_morph::java
+
+namespace corvane::openapi {
+class Parameter;
+class Schema;
+}  // namespace corvane::openapi
+
+namespace corvane::openapi_generator::server_spring {
+
+class Context;
+
+class Method {
+ public:
+  struct ArgData {
+    std::string name;
+    std::string type;
+    std::string annotation;
+  };
+  struct ResultData {
+    std::string type;
+    std::string annotation;
+  };
+
+  Method(Context* context, code_morph::java::SourceFile* sourceFile,
+         openapi::OperationInfo operationInfo);
+  virtual ~Method();
+  Method(Method&&) = default;
+
+  // Fills the data and gives the method's Java name through `methodName`; the base does nothing.
+  virtual void collectData(std::string& methodName);
+  virtual std::string generateCode();
+
+  openapi::OperationInfo const& operationInfo() const { return operationInfo_; }
+  nlohmann::json const& data() const { return data_; }
+
+ protected:
+  std::optional<ArgData> collectParameterData(openapi::Parameter const* parameter,
+                                              bool forController);
+  std::optional<ArgData> collectRequestBodyData(bool forController);
+  std::optional<ResultData> collectResponseData(bool forController);
+  // Appends the schema's validation annotations to `text` and imports them into the file.
+  void addValidationAnnotations(openapi::Schema const* schema, std::string& text);
+  // Sets "args" to the body argument and the effective parameters' arguments, in that order, with
+  // their names made unique within the method.
+  void collectArgs(bool forController);
+
+  Context* context_;
+  code_morph::java::SourceFile* sourceFile_;
+  openapi::OperationInfo operationInfo_;
+  tpl::Template template_;
+  nlohmann::json data_;
+
+ private:
+  // `name` as a Java variable name no earlier argument of the method has.
+  std::string argumentName(std::string const& name);
+  void appendArg(ArgData const& arg);
+  std::string importType(openapi::Schema const* schema);
+
+  std::set<std::string> argNames_;
+};
+
+}  // namespace corvane::openapi_generator::server_spring

@@ -1,0 +1,123 @@
+#include "corvane/openapi_generator_server_spring/plugin.h"
+
+#include <fmt/core.h>
+
+#include "app_class.h"
+#include "controller.h"
+#include "controller_test.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/pointer.h"
+#include "corvane/openapi/node_visitor.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_method.h"
+#include "corvane/openapi_generator/context.h"
+#include "corvane/openapi_generator/operation_grouper.h"
+#include "plugin_impl.h"
+#include "schema_visitor_handler.h"
+#include "service_class.h"
+#include "service_interface.h"
+
+namespace corvane::openapi_generator::server_spring {
+
+Plugin::Plugin(openapi_generator::Context& generatorContext)
+    : openapi_generator::Plugin(generatorContext),
+      impl_(std::make_unique<PluginImpl>(generatorContext.fs())) {
+  packageName = "com.corvane";
+  packageVersion = "0.1.0";
+}
+
+Plugin::~Plugin() {
+  // The parts refer to the context and the project: they go first.
+  parts.clear();
+}
+
+void Plugin::setConfig(jv::JV const* config) {
+  if (jv::JV const* section = config->find(jv::JVPointer("/commands/generate/server_spring"))) {
+    impl_->context.fromJV(section);
+  }
+}
+
+void Plugin::setDefaultConfig() {
+  Configuration& configuration = impl_->context.configuration();
+  configuration.setPackageName(packageName);
+  configuration.setPackageVersion(packageVersion);
+  configuration.setControllerGroupCriterium(GroupingCriterium::Tag);
+}
+
+void Plugin::configureSelf() {
+  impl_->project.setPath(outputPath);
+  impl_->context.setOpenAPI(openapi);
+  impl_->context.configuration().setPackageName(packageName);
+  impl_->context.configuration().setPackageVersion(packageVersion);
+  impl_->context.setNodePosFunc(context.nodePosFunc());
+}
+
+void Plugin::configureParts() {
+  Context& springContext = impl_->context;
+  Configuration const& configuration = springContext.configuration();
+  impl_->project.setPath(outputPath);
+  OperationGrouper grouper;
+  grouper.skipDeprecatedOperations = configuration.skipDeprecatedOperations();
+  grouper.skipDisabledOperations = configuration.skipDisabledOperations();
+  for (GroupingCriterium const criterium : configuration.controllerGroupCriteria()) {
+    grouper.addCriterium(criterium);
+  }
+  grouper.run(openapi);
+  for (auto const& info : grouper.ungrouped) {
+    springContext.addIssue(IssueSeverity::Error,
+                           fmt::format("Operation {} '{}' could not be grouped",
+                                       openapi::operationMethodToString(info.method), info.path),
+                           info.operation);
+  }
+  auto* const appFile =
+      impl_->project.addSourceFileFromQName(springContext.applicationClassQName());
+  parts.push_back(std::make_unique<AppClass>(&springContext, appFile));
+  for (auto const& [group, operations] : grouper.groups) addGroupParts(group, operations);
+}
+
+void Plugin::addGroupParts(std::string const& group,
+                           std::vector<openapi::OperationInfo> const& operations) {
+  Context& springContext = impl_->context;
+  Configuration const& configuration = springContext.configuration();
+  auto& project = impl_->project;
+
+  std::string const interfaceQName = springContext.serviceInterfaceQName(group);
+  auto serviceInterface = std::make_unique<ServiceInterface>(
+      &springContext, project.addSourceFileFromQName(interfaceQName), operations, interfaceQName);
+  ServiceInterface const* const interfacePart = serviceInterface.get();
+  parts.push_back(std::move(serviceInterface));
+  if (configuration.generateServiceClasses()) {
+    std::string const qname = springContext.serviceClassQName(group);
+    parts.push_back(std::make_unique<ServiceClass>(
+        &springContext, project.addSourceFileFromQName(qname), operations, qname, interfacePart));
+  }
+  std::string const controllerQName = springContext.controllerQName(group);
+  parts.push_back(std::make_unique<Controller>(&springContext,
+                                               project.addSourceFileFromQName(controllerQName),
+                                               operations, controllerQName, interfaceQName));
+  if (configuration.generateControllerTests()) {
+    std::string const qname = springContext.controllerTestQName(group);
+    parts.push_back(std::make_unique<ControllerTest>(
+        &springContext, project.addTestFileFromQName(qname), operations, qname));
+  }
+
+  SchemaVisitorHandler handler(impl_.get(), &parts, group);
+  openapi::NodeVisitor visitor(handler);
+  for (auto const& info : operations) visitor.visit(info.operation);
+  handler.checkUnresolved();
+}
+
+void Plugin::generateCode() {
+  Context const& springContext = impl_->context;
+  if (springContext.hasErrors()) {
+    springContext.printIssues();
+    failed_ = true;
+    return;
+  }
+  // Warnings do not stop the run, but are shown.
+  springContext.printIssues();
+  openapi_generator::Plugin::generateCode();
+  impl_->project.save();
+}
+
+}  // namespace corvane::openapi_generator::server_spring

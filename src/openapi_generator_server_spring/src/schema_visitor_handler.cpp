@@ -1,0 +1,160 @@
+#include "schema_visitor_handler.h"
+
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "corvane/code_morph_java/naming.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/media_type.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/parameter.h"
+#include "corvane/openapi/request_body.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi/schema.h"
+#include "named_type.h"
+#include "plugin_impl.h"
+#include "validation_annotations.h"
+
+namespace corvane::openapi_generator::server_spring {
+
+namespace {
+
+constexpr char const* kJson = "application/json";
+
+bool hasSeveralTypes(openapi::Schema const* schema) {
+  auto const types = schema->types();
+  std::size_t const allowed = types.has(openapi::SchemaType::Null) ? 2 : 1;
+  return types.size() > allowed;
+}
+
+}  // namespace
+
+SchemaVisitorHandler::SchemaVisitorHandler(
+    PluginImpl* pluginImpl, std::vector<std::unique_ptr<openapi_generator::Part>>* parts,
+    std::string groupName)
+    : pluginImpl_(pluginImpl), parts_(parts), groupName_(std::move(groupName)) {}
+
+SchemaVisitorHandler::~SchemaVisitorHandler() = default;
+
+void SchemaVisitorHandler::resetPlace() {
+  currentParameter_ = nullptr;
+  currentRequestBody_ = nullptr;
+  currentResponse_ = nullptr;
+  currentMediaType_ = nullptr;
+  dtoName_.clear();
+  dtoCount_ = 0;
+}
+
+void SchemaVisitorHandler::handle(openapi::Operation const* operation) {
+  resetPlace();
+  currentOperation_ = operation;
+}
+
+void SchemaVisitorHandler::handle(openapi::Parameter const* parameter) {
+  resetPlace();
+  currentParameter_ = parameter;
+  dtoName_ = pluginImpl_->context.paramDtoQName(groupName_, currentOperation_, parameter);
+}
+
+void SchemaVisitorHandler::handle(openapi::RequestBody const* requestBody) {
+  resetPlace();
+  currentRequestBody_ = requestBody;
+}
+
+void SchemaVisitorHandler::handle(openapi::Response const* response) {
+  resetPlace();
+  currentResponse_ = response;
+}
+
+void SchemaVisitorHandler::handle(openapi::MediaType const* mediaType) {
+  dtoCount_ = 0;
+  openapi::Node const* const parent = mediaType->parent();
+  if (auto const* body = dynamic_cast<openapi::RequestBody const*>(parent)) {
+    bool const json = body->mediaTypeKey(mediaType) == kJson;
+    currentMediaType_ = json ? mediaType : nullptr;
+    dtoName_ = json ? pluginImpl_->context.requestDtoQName(groupName_, currentOperation_,
+                                                           currentRequestBody_, mediaType)
+                    : std::string();
+    return;
+  }
+  if (auto const* response = dynamic_cast<openapi::Response const*>(parent)) {
+    bool const json = response->mediaTypeKey(mediaType) == kJson;
+    currentMediaType_ = json ? mediaType : nullptr;
+    dtoName_ = json ? pluginImpl_->context.responseDtoQName(groupName_, currentOperation_,
+                                                            currentResponse_, mediaType)
+                    : std::string();
+    return;
+  }
+  if (dynamic_cast<openapi::Parameter const*>(parent) != nullptr) return;
+  currentMediaType_ = nullptr;
+  dtoName_.clear();
+}
+
+std::string SchemaVisitorHandler::schemaName(openapi::Schema const* schema) const {
+  if (dynamic_cast<openapi::Components const*>(schema->parent()) != nullptr) {
+    return pluginImpl_->context.sharedSchemaQName(schema);
+  }
+  return dtoCount_ > 0 ? fmt::format("{}_{}", dtoName_, dtoCount_) : dtoName_;
+}
+
+void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
+  Context& context = pluginImpl_->context;
+  if (context.typeInfo(schema)) return;
+  if (currentMediaType_ == nullptr && currentParameter_ == nullptr) return;
+  std::string name = schemaName(schema);
+  auto const [annotation, imports] = validationAnnotations(context, schema);
+  TypeInfoMap& types = context.typeInfoMap();
+  if (hasSeveralTypes(schema)) {
+    context.addIssue(
+        IssueSeverity::Warning,
+        fmt::format("Schemas with multiple types are not currently supported ({})", name), schema);
+    types.add(schema, "Object", nullptr, annotation, imports);
+    return;
+  }
+  using openapi::SchemaType;
+  if (schema->hasType(SchemaType::String)) {
+    types.add(schema, "String", nullptr, annotation, imports);
+  } else if (schema->hasType(SchemaType::Boolean)) {
+    types.add(schema, "Boolean", nullptr, annotation, imports);
+  } else if (schema->hasType(SchemaType::Integer)) {
+    types.add(schema, "Integer", nullptr, annotation, imports);
+  } else if (schema->hasType(SchemaType::Number)) {
+    types.add(schema, "Double", nullptr, annotation, imports);
+  } else if (schema->hasType(SchemaType::Array)) {
+    types.addArray(schema, schema->items(), name, annotation, imports);
+  } else if (schema->hasType(SchemaType::Object)) {
+    ++dtoCount_;
+    addNamedType(schema, std::move(name), annotation, imports);
+  } else {
+    context.addIssue(
+        IssueSeverity::Warning,
+        fmt::format("Schemas with non-object type are not currently supported ({}). Falling back "
+                    "to Object",
+                    name),
+        schema);
+    types.add(schema, "Object", nullptr, annotation, imports);
+  }
+}
+
+void SchemaVisitorHandler::addNamedType(openapi::Schema const* schema, std::string qname,
+                                        std::string const& annotation,
+                                        std::vector<std::string> const& imports) {
+  // Two schemas may come to one name (two untitled inline parameters of an operation, keys that
+  // differ only in separators): later ones are numbered.
+  auto& project = pluginImpl_->project;
+  qname = code_morph::java::uniqueName(qname, [&project](std::string const& candidate) {
+    return project.hasSourceFileForQName(candidate);
+  });
+  code_morph::java::SourceFile* const file = project.addSourceFileFromQName(qname);
+  auto part = std::make_unique<NamedType>(&pluginImpl_->context, file, schema, qname);
+  NamedType const* const namedType = part.get();
+  parts_->push_back(std::move(part));
+  pluginImpl_->context.typeInfoMap().add(schema, qname, namedType, annotation, imports);
+}
+
+void SchemaVisitorHandler::checkUnresolved() const {
+  pluginImpl_->context.typeInfoMap().checkUnresolved();
+}
+
+}  // namespace corvane::openapi_generator::server_spring

@@ -1,0 +1,338 @@
+#include "corvane/openapi_generator_server_spring/plugin.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "corvane/foundation/filesystem.h"
+#include "corvane/openapi_generator/generator.h"
+
+namespace corvane::openapi_generator::server_spring {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+std::string dataFile(std::string const& name) {
+  return (std::filesystem::path(CORVANE_OPENAPI_GENERATOR_SERVER_SPRING_TEST_DIR) / name).string();
+}
+
+std::string lines(std::vector<std::string> const& each) {
+  std::string text;
+  for (std::size_t i = 0; i < each.size(); ++i) {
+    if (i > 0) text += "\n";
+    text += each[i];
+  }
+  return text;
+}
+
+// One run of the Spring target into memory: the files it wrote and what it printed.
+struct SpringRun {
+  MemoryFileSystem* fs = nullptr;
+  bool failed = false;
+  std::string output;
+
+  std::set<std::string> files() const { return fs->files(); }
+  std::string read(std::string const& path) const { return fs->read("out/" + path); }
+};
+
+class SpringPluginTest : public ::testing::Test {
+ protected:
+  SpringRun run(std::string const& document, std::optional<std::string> const& config,
+                std::optional<std::string> const& packageName = std::nullopt) {
+    auto memory = std::make_unique<MemoryFileSystem>();
+    SpringRun result;
+    result.fs = memory.get();
+    generator_.context().setFS(std::move(memory));
+    generator_.setInputPath(dataFile(document));
+    if (config) generator_.setConfigFilePath(dataFile(*config));
+    auto* const plugin =
+        dynamic_cast<Plugin*>(generator_.addPlugin(std::make_unique<Plugin>(generator_.context())));
+    plugin->setOutputPath("out");
+    if (packageName) plugin->setPackageName(*packageName);
+    ::testing::internal::CaptureStdout();
+    try {
+      generator_.run();
+    } catch (...) {
+      result.output = ::testing::internal::GetCapturedStdout();
+      throw;
+    }
+    result.output = ::testing::internal::GetCapturedStdout();
+    result.failed = plugin->failed();
+    return result;
+  }
+
+  Generator generator_;
+};
+
+TEST_F(SpringPluginTest, WritesControllerAndServicesOfAGroup) {
+  SpringRun const result = run("pet_by_id.yaml", "by_id.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.files(),
+              ElementsAre("out/src/main/java/com/corvane/Application.java",
+                          "out/src/main/java/com/corvane/pets/PetsController.java",
+                          "out/src/main/java/com/corvane/pets/PetsService.java",
+                          "out/src/main/java/com/corvane/pets/PetsServiceImpl.java",
+                          "out/src/test/java/com/corvane/pets/PetsControllerTest.java"));
+  EXPECT_EQ(result.read("src/main/java/com/corvane/pets/PetsController.java"),
+            lines({"package com.corvane.pets;",
+                   "",
+                   "import jakarta.validation.constraints.NotNull;",
+                   "import org.springframework.web.bind.annotation.GetMapping;",
+                   "import org.springframework.web.bind.annotation.PathVariable;",
+                   "import org.springframework.web.bind.annotation.RestController;",
+                   "",
+                   "",
+                   "@RestController",
+                   "class PetsController {",
+                   "    private final PetsService service;",
+                   "",
+                   "    PetsController(PetsService service) {",
+                   "        this.service = service;",
+                   "    }",
+                   "",
+                   "    @GetMapping(\"/pets/{petId}\")",
+                   " @NotNull String handleGetPetById(@PathVariable @NotNull String petId) {",
+                   "    return this.service.getPetById(petId);",
+                   "}",
+                   "",
+                   "}"}));
+  std::vector<std::string> const head{
+      "package com.corvane.pets;",
+      "",
+      "import jakarta.validation.constraints.NotNull;",
+      "import org.springframework.stereotype.Service;",
+      "import org.springframework.web.bind.annotation.PathVariable;",
+      "",
+      "",
+      "@Service"};
+  EXPECT_EQ(result.read("src/main/java/com/corvane/pets/PetsService.java"),
+            lines(head) + "\n" +
+                lines({"public interface PetsService {",
+                       "    String getPetById( @NotNull String petId);", "", "}"}));
+  EXPECT_EQ(result.read("src/main/java/com/corvane/pets/PetsServiceImpl.java"),
+            lines(head) + "\n" +
+                lines({"public class PetsServiceImpl implements PetsService {", "    @Override",
+                       "public String getPetById( @NotNull String petId) {",
+                       "return \"some_string\";}", "", "}"}));
+  EXPECT_EQ(result.read("src/test/java/com/corvane/pets/PetsControllerTest.java"),
+            lines({"package com.corvane.pets;", "", "import org.junit.jupiter.api.Test;", "", "",
+                   "class PetsControllerTest {", "    @Test void testGetPetById() {",
+                   "    // ADD YOUR CODE HERE", "}", "", "}"}));
+}
+
+TEST_F(SpringPluginTest, LaysOutPackagesWithSuffixesAndSharedRecords) {
+  SpringRun const result = run("layout.yaml", "layout_config.yaml", "com.example.petstore");
+  ASSERT_FALSE(result.failed) << result.output;
+  std::string const main = "out/src/main/java/com/example/petstore/";
+  std::string const test = "out/src/test/java/com/example/petstore/";
+  EXPECT_THAT(
+      result.files(),
+      ElementsAre(
+          main + "Application.java", main + "domain/pets/PetsService.java",
+          main + "domain/pets/PetsServiceImpl.java", main + "domain/shared/dto/Pet.java",
+          main + "domain/store/StoreService.java", main + "domain/store/StoreServiceImpl.java",
+          main + "web/pets/PetsController.java", main + "web/store/StoreController.java",
+          test + "web/pets/PetsControllerTest.java", test + "web/store/StoreControllerTest.java"));
+  // The web package differs from the domain package: the controller imports its service.
+  EXPECT_THAT(result.read("src/main/java/com/example/petstore/web/pets/PetsController.java"),
+              AllOf(HasSubstr("import com.example.petstore.domain.pets.PetsService;\n"),
+                    HasSubstr("import com.example.petstore.domain.shared.dto.Pet;\n"),
+                    HasSubstr("void handleCreatePet(@RequestBody(required=false) @NotNull Pet "
+                              "body) {\n    this.service.createPet(body);\n}\n")));
+  EXPECT_EQ(result.read("src/main/java/com/example/petstore/domain/shared/dto/Pet.java"),
+            lines({"package com.example.petstore.domain.shared.dto;",
+                   "",
+                   "import com.fasterxml.jackson.annotation.JsonProperty;",
+                   "import jakarta.validation.constraints.NotNull;",
+                   "import jakarta.validation.constraints.Size;",
+                   "import java.util.List;",
+                   "",
+                   "",
+                   "public record Pet (",
+                   "    @JsonProperty(value=\"first-name\")  @NotNull @Size(min = 1, max = 20) "
+                   "String firstName,",
+                   "    @JsonProperty(required=true)  @NotNull Integer id,",
+                   "      @NotNull List<String> tags",
+                   ") {",
+                   "    public Pet() {",
+                   "    this(\"Hello\"",
+                   ", 42",
+                   ", List.of()",
+                   ");",
+                   "}",
+                   "}",
+                   ""}));
+}
+
+TEST_F(SpringPluginTest, LeavesOutWhatTheConfigurationTurnsOff) {
+  // The store group holds only a deprecated operation: skipped, the group is gone. No service
+  // classes and no tests either; the controller still refers to the service interface.
+  SpringRun const result = run("layout.yaml", "layout_skip.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.files(), ElementsAre("out/src/main/java/com/corvane/Application.java",
+                                          "out/src/main/java/com/corvane/pets/PetsController.java",
+                                          "out/src/main/java/com/corvane/pets/PetsService.java",
+                                          "out/src/main/java/com/corvane/shared/dto/Pet.java"));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/PetsController.java"),
+              HasSubstr("    private final PetsService service;\n"));
+}
+
+struct ErrorCase {
+  char const* document;
+  char const* config;  // "" for none
+  std::vector<char const*> messages;
+};
+
+class SpringPluginErrorTest : public SpringPluginTest,
+                              public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(SpringPluginErrorTest, PrintsTheIssuesAndWritesNothing) {
+  auto const& [document, config, messages] = GetParam();
+  SpringRun const result =
+      run(document, *config == '\0' ? std::nullopt : std::optional<std::string>(config));
+  EXPECT_TRUE(result.failed);
+  EXPECT_THAT(result.files(), IsEmpty());
+  for (char const* message : messages) EXPECT_THAT(result.output, HasSubstr(message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpringPluginErrorTest,
+    ::testing::Values(
+        // Grouped by tag, but no action-name source without a configuration file.
+        ErrorCase{"pet_by_id.yaml",
+                  "",
+                  {"Service interface method for handling get '/pets/{petId}' could not be named",
+                   "Controller method for handling get '/pets/{petId}' could not be named",
+                   "Controller test method for handling get '/pets/{petId}' could not be named"}},
+        // A Spring section without grouping leaves every operation ungrouped.
+        ErrorCase{"layout.yaml",
+                  "by_id_ungrouped.yaml",
+                  {"Operation get '/pets' could not be grouped",
+                   "Operation post '/pets' could not be grouped"}},
+        ErrorCase{"clash.yaml",
+                  "by_id.yaml",
+                  {"More than one operation maps to the 'same' method in the service interface "
+                   "'PetsService'",
+                   "More than one operation maps to the 'same' method in the service class "
+                   "'PetsServiceImpl'",
+                   "More than one operation maps to the 'handleSame' method in the controller "
+                   "'PetsController'",
+                   "More than one operation maps to the 'testSame' method in the controller "
+                   "'PetsControllerTest'"}},
+        ErrorCase{"missing_schemas.yaml",
+                  "url_config.yaml",
+                  {"Parameter 'q' has no schema defined, skipping",
+                   "Request body has no schema defined, skipping",
+                   "Response has no schema defined, skipping",
+                   "Schema has multiple Size annotations for multiple types, skipping",
+                   "Request body has no application/json media type, skipping",
+                   "Response has no media type 'application/json', skipping"}}),
+    [](auto const& paramInfo) { return std::to_string(paramInfo.index); });
+
+TEST_F(SpringPluginTest, InvalidCodegenNameEndsTheRun) {
+  EXPECT_THROW(
+      {
+        try {
+          run("codegen_name.yaml", "url_config.yaml");
+        } catch (std::runtime_error const& error) {
+          EXPECT_STREQ(error.what(), "Invalid variable name");
+          throw;
+        }
+      },
+      std::runtime_error);
+}
+
+TEST_F(SpringPluginTest, MethodsWithoutMappingAnnotationsUseRequestMapping) {
+  SpringRun const result = run("edge_cases.yaml", "edge_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  std::string const controller =
+      result.read("src/main/java/com/corvane/thingsId/ThingsIdController.java");
+  EXPECT_THAT(controller,
+              AllOf(HasSubstr("import org.springframework.web.bind.annotation.RequestMapping;\n"),
+                    HasSubstr("import org.springframework.web.bind.annotation.RequestMethod;\n"),
+                    HasSubstr("@RequestMapping(value = \"/things/{id}\", method = "
+                              "RequestMethod.HEAD)\n"),
+                    HasSubstr("@RequestMapping(value = \"/things/{id}\", method = "
+                              "RequestMethod.OPTIONS)\n"),
+                    HasSubstr("@RequestMapping(value = \"/things/{id}\", method = "
+                              "RequestMethod.TRACE)\n"),
+                    Not(HasSubstr("OptionsMapping")), Not(HasSubstr("HeadMapping")),
+                    Not(HasSubstr("TraceMapping"))));
+}
+
+TEST_F(SpringPluginTest, DocumentTextsAndNamesBecomeValidJava) {
+  SpringRun const result = run("edge_cases.yaml", "edge_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  // Warnings do not stop the run but are shown.
+  EXPECT_THAT(result.output,
+              AllOf(HasSubstr("Warning Schemas with multiple types are not currently supported "
+                              "(com.corvane.thingsId.HeadThingRequestDTO_1)"),
+                    HasSubstr("Warning Schemas with non-object type are not currently supported "
+                              "(com.corvane.thingsId.HeadThingRequestDTO_1). Falling back to "
+                              "Object")));
+  // An inline object below the body's record gets the body's name and a number.
+  EXPECT_THAT(result.read("src/main/java/com/corvane/thingsId/HeadThingRequestDTO.java"),
+              AllOf(HasSubstr("  @NotNull HeadThingRequestDTO_1 nested\n"),
+                    HasSubstr("  @NotNull Object either,"), HasSubstr("  Object anything,")));
+  EXPECT_TRUE(
+      result.fs->exists("out/src/main/java/com/corvane/thingsId/HeadThingRequestDTO_1.java"));
+  std::string const controller =
+      result.read("src/main/java/com/corvane/thingsId/ThingsIdController.java");
+  // The pattern compiles to the text the document holds; a "body" parameter beside the body
+  // argument is numbered.
+  EXPECT_THAT(controller,
+              HasSubstr("HeadThing200ResponseDTO handleHeadThing(@RequestBody @NotNull "
+                        "HeadThingRequestDTO body, @PathVariable @NotNull "
+                        "@Pattern(regexp = \"^\\\\d+\\\"\\\\u0041$\") String id, "
+                        "@RequestParam(name=\"body\", required=false) @NotNull Integer body2) {\n"
+                        "    return this.service.headThing(body, id, body2);"));
+  // A response kept under the components is named by its key there.
+  EXPECT_THAT(controller, AllOf(HasSubstr("import com.corvane.shared.dto.Thing;\n"),
+                                HasSubstr(" @NotNull Thing handleOptionsThing()")));
+  // Two untitled inline parameter objects of one operation get numbered records.
+  EXPECT_THAT(controller,
+              HasSubstr("(@RequestParam(required=false) @NotNull TraceThingParamDTO a, "
+                        "@RequestParam(required=false) @NotNull TraceThingParamDTO2 b)"));
+  EXPECT_TRUE(result.fs->exists("out/src/main/java/com/corvane/thingsId/TraceThingParamDTO2.java"));
+  EXPECT_EQ(result.read("src/main/java/com/corvane/thingsId/HeadThing200ResponseDTO.java"),
+            lines({"package com.corvane.thingsId;",
+                   "",
+                   "import com.fasterxml.jackson.annotation.JsonProperty;",
+                   "import jakarta.validation.constraints.NotNull;",
+                   "import java.util.List;",
+                   "",
+                   "",
+                   "public record HeadThing200ResponseDTO (",
+                   "    @JsonProperty(value=\"+1\")  @NotNull Integer _1,",
+                   "    @JsonProperty(value=\"-1\")  @NotNull Integer _12,",
+                   "    @JsonProperty(value=\"class\")  @NotNull Boolean class1,",
+                   "      @NotNull List<List<String>> grid,",
+                   "    @JsonProperty(value=\"hashCode\")  @NotNull String hashCode2,",
+                   "      @NotNull List<Object> loose",
+                   ") {",
+                   "    public HeadThing200ResponseDTO() {",
+                   "    this(42",
+                   ", 42",
+                   ", true",
+                   ", List.of()",
+                   ", \"Hello\"",
+                   ", List.of()",
+                   ");",
+                   "}",
+                   "}",
+                   ""}));
+}
+
+}  // namespace
+}  // namespace corvane::openapi_generator::server_spring

@@ -1,0 +1,77 @@
+#include "type_info_map.h"
+
+#include <memory>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "corvane/openapi/schema.h"
+
+namespace corvane::openapi_generator::server_spring {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::AnyOf;
+using ::testing::Contains;
+using ::testing::Each;
+
+// Schemas stand only as keys here; the map never reads them.
+openapi::Schema const* schemaAt(std::uintptr_t address) {
+  return reinterpret_cast<openapi::Schema const*>(address);
+}
+
+TEST(SpringTypeInfoMap, ArraysWaitForTheirElementsAndKeepNestedTypes) {
+  TypeInfoMap map;
+  auto const* strings = schemaAt(0x10);
+  auto const* list = schemaAt(0x20);
+  auto const* grid = schemaAt(0x30);
+  // Outer array first, then the inner one, then the element: they resolve inside out.
+  map.addArray(grid, list, "Grid", " @NotNull", {"jakarta.validation.constraints.NotNull"});
+  map.addArray(list, strings, "List", "", {});
+  EXPECT_EQ(map.pendingCount(), 2u);
+  map.add(strings, "String", nullptr, " @Size(max = 5)", {"jakarta.validation.constraints.Size"});
+  EXPECT_EQ(map.pendingCount(), 0u);
+  TypeInfo const* const listInfo = map.find(list);
+  ASSERT_NE(listInfo, nullptr);
+  EXPECT_EQ(listInfo->typeArgument, "String");
+  EXPECT_EQ(listInfo->itemAnnotation, " @Size(max = 5)");
+  EXPECT_EQ(javaTypeText(*listInfo), "List<String>");
+  TypeInfo const* const gridInfo = map.find(grid);
+  ASSERT_NE(gridInfo, nullptr);
+  EXPECT_EQ(gridInfo->typeArgument, "java.util.List");
+  EXPECT_EQ(javaTypeText(*gridInfo), "List<List<String>>");
+  EXPECT_EQ(gridInfo->annotation, " @NotNull");
+  // What a file needs to write the type; repeats are harmless, the file keeps each import once.
+  EXPECT_THAT(typeImports(*gridInfo),
+              AllOf(Contains("java.util.List"), Each(AnyOf("java.util.List", "String"))));
+}
+
+TEST(SpringTypeInfoMap, ArraysOfTypedOrMissingItems) {
+  TypeInfoMap map;
+  auto const* pet = schemaAt(0x10);
+  map.add(pet, "com.x.dto.Pet", nullptr, "", {});
+  map.addArray(schemaAt(0x20), pet, "Pets", "", {});
+  EXPECT_EQ(javaTypeText(*map.find(schemaAt(0x20))), "List<Pet>");
+  map.addArray(schemaAt(0x30), nullptr, "Loose", "", {});
+  EXPECT_EQ(javaTypeText(*map.find(schemaAt(0x30))), "List<Object>");
+  EXPECT_EQ(map.find(schemaAt(0x40)), nullptr);
+}
+
+TEST(SpringTypeInfoMap, ReportsArraysThatNeverResolve) {
+  TypeInfoMap map;
+  map.addArray(schemaAt(0x20), schemaAt(0x10), "com.x.A", "", {});
+  map.addArray(schemaAt(0x20), schemaAt(0x10), "com.x.A", "", {});
+  ::testing::internal::CaptureStdout();
+  map.checkUnresolved();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "Some of array schemas were not resolved (2).\n  - com.x.A\n  - com.x.A\n");
+  map.add(schemaAt(0x10), "Integer", nullptr, "", {});
+  ::testing::internal::CaptureStdout();
+  map.checkUnresolved();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+  EXPECT_EQ(javaTypeText(*map.find(schemaAt(0x20))), "List<Integer>");
+}
+
+}  // namespace
+}  // namespace corvane::openapi_generator::server_spring
