@@ -15,6 +15,7 @@
 
 namespace corvane::openapi_generator {
 class Context;
+class Generator;
 class Plugin;
 }  // namespace corvane::openapi_generator
 
@@ -38,8 +39,12 @@ class GenerateCommand final : public Command {
                                                         openapi_generator::Context& context);
   // Whether the target takes "-c"/"--config": those that do pass it on to the generator.
   bool takesConfig(argparse::ArgumentParser const& target) const;
+  // The options of "doc html" beyond the output path: package name and version, then the
+  // "--i18n" translation files.
+  void configureDocHtml(openapi_generator::Generator& generator, openapi_generator::Plugin& plugin);
 
   argparse::ArgumentParser doc{"doc", "1.0"};
+  argparse::ArgumentParser docHtml{"html", "1.0"};
   argparse::ArgumentParser docMarkdown{"markdown", "1.0"};
   argparse::ArgumentParser client{"client", "1.0"};
   argparse::ArgumentParser clientCpp{"cpp", "1.0"};
@@ -62,7 +67,7 @@ class GenerateCommand final : public Command {
   argparse::ArgumentParser serverGo{"go", "1.0"};
   argparse::ArgumentParser serverPhp{"php", "1.0"};
 
-  Targets const docTargets{&docMarkdown};
+  Targets const docTargets{&docHtml, &docMarkdown};
   Targets const clientTargets{&clientCpp,    &clientPython, &clientSwift,
                               &clientKotlin, &clientElixir, &clientRust};
   Targets const mockTargets{&mockMiragejs, &mockMsw};

@@ -1,0 +1,246 @@
+#include "corvane/openapi_generator_doc_html/plugin.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "astro_config.h"
+#include "corvane/code_morph_astro/project.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/pointer.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/operation_iterator.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/tag.h"
+#include "corvane/openapi_generator/context.h"
+#include "corvane/openapi_generator_doc_html/context.h"
+#include "i18n_middleware.h"
+#include "multi_locale_index_page.h"
+#include "openapi_schema_file.h"
+#include "package_json.h"
+#include "stand_in_parts.h"
+#include "tailwind_config.h"
+#include "typescript_config.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+namespace {
+
+constexpr char const* kConfigPointer = "/commands/generate/doc_html";
+
+// The component schemas in name order (the map's byte order), with their names.
+template <typename Visit>
+void forEachResource(openapi::OpenAPI const* document, Visit&& visit) {
+  if (document->components() == nullptr) return;
+  for (auto const& [name, schema] : document->components()->schemas()) visit(schema.get(), name);
+}
+
+template <typename Visit>
+void forEachOperation(openapi::OpenAPI const* document, Visit&& visit) {
+  for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) visit(info);
+}
+
+}  // namespace
+
+// The project and the context the parts borrow; destroyed (project first) before the parts.
+struct PluginImpl {
+  explicit PluginImpl(FileSystem* fs) : project(fs) {}
+
+  Context context;
+  code_morph::astro::Project project;
+};
+
+Plugin::Plugin(openapi_generator::Context& generatorContext)
+    : openapi_generator::Plugin(generatorContext),
+      impl(std::make_unique<PluginImpl>(generatorContext.fs())) {}
+
+Plugin::~Plugin() = default;
+
+void Plugin::setConfig(jv::JV const* config) {
+  jv::JV const* section = config->find(jv::JVPointer(kConfigPointer));
+  if (section != nullptr) impl->context.configuration().fromJV(section);
+}
+
+void Plugin::setDefaultConfig() {
+  Configuration& configuration = impl->context.configuration();
+  configuration.setOperationGranularity(OperationGranularity::Merge);
+  configuration.setResourceGranularity(ResourceGranularity::Merge);
+  configuration.setGenerateSearchPage(true);
+  configuration.clearSidebarItems();
+  configuration.addSidebarItem(PredefinedSidebarItem::Overview);
+  configuration.addSidebarItem(PredefinedSidebarItem::Operations);
+  configuration.addSidebarItem(PredefinedSidebarItem::Resources);
+}
+
+void Plugin::configureSelf() {
+  impl->project.setPath(outputPath);
+  impl->context.setOpenAPI(openapi);
+  Configuration& configuration = impl->context.configuration();
+  if (!packageName.empty()) configuration.setPackageName(packageName);
+  if (!packageVersion.empty()) configuration.setPackageVersion(packageVersion);
+  impl->context.setTranslator(&context.translator());
+  impl->context.setKeyFunc(context.translationKeyFunc());
+}
+
+namespace {
+
+// Lays out the parts of one run, each on the file made for it just before, in the order they
+// are later driven.
+class Planner {
+ public:
+  Planner(Context& siteContext, code_morph::astro::Project& project,
+          std::vector<std::unique_ptr<openapi_generator::Part>>& parts)
+      : context_(siteContext), project_(project), parts_(parts) {}
+
+  template <typename PartType, typename... Arguments>
+  void add(Arguments&&... arguments) {
+    parts_.push_back(std::make_unique<PartType>(&context_, std::forward<Arguments>(arguments)...));
+  }
+
+  void addComponents(Locale const& locale) {
+    add<Sidebar>(project_.addComponentFile(context_.componentFile("Sidebar", locale)), locale);
+    add<SidebarOperations>(
+        project_.addComponentFile(context_.componentFile("sidebar/Operations", locale)), locale);
+    add<SidebarResources>(
+        project_.addComponentFile(context_.componentFile("sidebar/Resources", locale)), locale);
+    add<Overview>(project_.addComponentFile(context_.componentFile("Overview", locale)), locale);
+    forEachOperation(document(), [&](openapi::OperationInfo const& info) {
+      add<Operation>(info, project_.addSourceFile(context_.operationComponentFile(info, locale)),
+                     locale);
+      add<OperationUsage>(
+          info, project_.addSourceFile(context_.operationUsageComponentFile(info, locale)), locale);
+    });
+    forEachResource(document(), [&](openapi::Schema const* schema, std::string const& name) {
+      add<Resource>(schema, name,
+                    project_.addSourceFile(context_.resourceComponentFile(schema, name, locale)),
+                    locale);
+      add<ResourceUsage>(
+          schema, name,
+          project_.addSourceFile(context_.resourceUsageComponentFile(schema, name, locale)),
+          locale);
+    });
+  }
+
+  // The pages of one locale besides search, changelog and the document's copy.
+  void addContentPages(Locale const& locale) {
+    Configuration const& configuration = context_.configuration();
+    bool const operationsMerged =
+        configuration.operationGranularity() == OperationGranularity::Merge;
+    bool const resourcesMerged = configuration.resourceGranularity() == ResourceGranularity::Merge;
+    if (operationsMerged && resourcesMerged) {
+      add<SinglePage>(page("index", locale), locale);
+      return;
+    }
+    add<OverviewPage>(page("index", locale), locale);
+    addOperationPages(locale);
+    addResourcePages(locale);
+  }
+
+  void addOperationPages(Locale const& locale) {
+    switch (context_.configuration().operationGranularity()) {
+      case OperationGranularity::Merge:
+        add<OperationIndexPage>(page("operations", locale), locale);
+        return;
+      case OperationGranularity::Group:
+        for (auto const& tag : document()->tags()) {
+          add<OperationGroupPage>(
+              tag.get(), project_.addSourceFile(context_.operationGroupPageFile(tag.get(), locale)),
+              locale);
+        }
+        add<UngroupedOperationsPage>(page("operations", locale), locale);
+        return;
+      case OperationGranularity::Separate:
+        forEachOperation(document(), [&](openapi::OperationInfo const& info) {
+          add<OperationPage>(info, project_.addSourceFile(context_.operationPageFile(info, locale)),
+                             locale);
+        });
+        return;
+    }
+  }
+
+  void addResourcePages(Locale const& locale) {
+    switch (context_.configuration().resourceGranularity()) {
+      case ResourceGranularity::Merge:
+        add<ResourceIndexPage>(page("resources", locale), locale);
+        return;
+      case ResourceGranularity::Separate:
+        forEachResource(document(), [&](openapi::Schema const* schema, std::string const& name) {
+          add<ResourcePage>(schema, name,
+                            project_.addSourceFile(context_.resourcePageFile(schema, name, locale)),
+                            locale);
+        });
+        return;
+    }
+  }
+
+  code_morph::astro::SourceFile* page(std::string const& name, Locale const& locale) {
+    return project_.addPageFile(context_.pageFile(name, locale));
+  }
+
+ private:
+  openapi::OpenAPI const* document() const { return context_.openapi(); }
+
+  Context& context_;
+  code_morph::astro::Project& project_;
+  std::vector<std::unique_ptr<openapi_generator::Part>>& parts_;
+};
+
+}  // namespace
+
+void Plugin::configureParts() {
+  Configuration const& configuration = impl->context.configuration();
+  std::vector<Locale> locales(configuration.locales().begin(), configuration.locales().end());
+  if (locales.empty()) locales.emplace_back(std::nullopt);
+
+  Planner planner(impl->context, impl->project, parts);
+  for (std::size_t index = 0; index < locales.size(); ++index) {
+    Locale const& locale = locales[index];
+    planner.addComponents(locale);
+    if (!configuration.generatePages()) continue;
+    if (configuration.generateSearchPage())
+      planner.add<SearchPage>(planner.page("search", locale), locale);
+    if (configuration.generateChangelogPage()) {
+      planner.add<ChangelogPage>(planner.page("changelog", locale), locale);
+    }
+    if (index == 0) addSchemaFilePart();
+    planner.addContentPages(locale);
+  }
+
+  std::size_t const localeCount = configuration.locales().size();
+  // With a prefixed default locale nothing lies at the site root; this page lets the locale
+  // routing redirect from there, a single locale included.
+  if (configuration.generatePages() && localeCount >= 1 && configuration.prefixDefaultLocale()) {
+    planner.add<MultiLocaleIndexPage>(impl->project.addPageFile("index"));
+  }
+  if (localeCount >= 2) {
+    planner.add<I18nMiddleware>(impl->project.addSourceFile("src/middleware/index.ts"));
+  }
+  planner.add<PackageJson>(impl->project.packageJsonFile());
+  planner.add<TypeScriptConfig>(impl->project.tsConfigFile());
+  planner.add<AstroConfig>(impl->project.astroConfigFile());
+  planner.add<TailwindConfig>(impl->project.tailwindConfigFile());
+}
+
+void Plugin::addSchemaFilePart() {
+  auto const& copy = impl->context.configuration().copyOpenAPISchema();
+  std::string path;
+  if (auto const* wanted = std::get_if<bool>(&copy)) {
+    if (!*wanted) return;
+    path = std::filesystem::path(context.inputPath()).filename().string();
+  } else {
+    // Relative to the output folder, which the project joins it to (the configuration reader
+    // keeps it inside that folder).
+    path = std::get<std::string>(copy);
+  }
+  parts.push_back(std::make_unique<OpenAPISchemaFile>(
+      &impl->context, impl->project.addSourceFile(path), context.inputPath()));
+}
+
+void Plugin::generateCode() {
+  openapi_generator::Plugin::generateCode();
+  impl->project.save();
+}
+
+}  // namespace corvane::openapi_generator::doc_html
