@@ -91,8 +91,19 @@ void readBoolean(jv::JV const* object, char const* key, void (Configuration::*se
 bool staysInsideOutput(std::string const& text) {
   std::filesystem::path const path(text);
   if (text.empty() || path.is_absolute() || path.has_root_path()) return false;
-  if (!path.has_filename()) return false;
-  return std::none_of(path.begin(), path.end(), [](auto const& step) { return step == ".."; });
+  if (std::any_of(path.begin(), path.end(), [](auto const& step) { return step == ".."; })) {
+    return false;
+  }
+  std::filesystem::path const normal = path.lexically_normal();
+  return normal.has_filename() && normal.filename() != ".";
+}
+
+// The directory is written unquoted into the JavaScript strings of tailwind.config.cjs, which the
+// site's build runs: a character that could end the string is refused.
+bool fitsInAScriptString(std::string const& text) {
+  return std::none_of(text.begin(), text.end(), [](char c) {
+    return c == '\'' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+  });
 }
 
 // Runs `read` and words whatever it throws as a ConfigError about `node`.
@@ -174,9 +185,13 @@ void Configuration::readOpenAPISchema(jv::JV const* config) {
 void Configuration::readTemplate(jv::JV const* config) {
   jv::JV const* settings = config->optionalObjectProperty("template");
   if (settings == nullptr) return;
-  if (auto const package = optionalString(settings, "package")) {
-    templatePackageName_ = *package;
-    templatePackageDir_ = *package;
+  if (jv::JV const* package = settings->optionalStringProperty("package")) {
+    if (!fitsInAScriptString(package->stringValue())) {
+      throw ConfigError(
+          "template package must not contain quotes, backslashes or control characters", package);
+    }
+    templatePackageName_ = package->stringValue();
+    templatePackageDir_ = package->stringValue();
   }
   if (auto const version = optionalString(settings, "version")) templatePackageSpec_ = *version;
 }

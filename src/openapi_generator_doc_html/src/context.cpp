@@ -37,8 +37,11 @@ void addCallbacks(tpl::Environment& env) {
   env.add_callback("toAstroText", textCallback([](std::string const& text) {
                      return trimLines(toAstroText(text));
                    }));
-  env.add_callback("toAstroAttribute",
-                   textCallback([](std::string const& text) { return toAstroAttribute(text); }));
+  // Inside a double-quoted value Astro takes braces and angle brackets as text; escaping them
+  // would show the entities in component props, so only '&' and '"' are escaped.
+  env.add_callback("toAstroAttribute", textCallback([](std::string const& text) {
+                     return "\"" + toHtmlAttributeText(text) + "\"";
+                   }));
 }
 
 void addOptional(json& object, char const* key, std::optional<std::string> const& value) {

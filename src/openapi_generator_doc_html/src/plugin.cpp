@@ -194,6 +194,13 @@ void Plugin::configureParts() {
   std::vector<Locale> locales(configuration.locales().begin(), configuration.locales().end());
   if (locales.empty()) locales.emplace_back(std::nullopt);
 
+  // The fixed files exist from the start, so a copy of the document configured onto one of them
+  // is refused as a clash instead of being overwritten by it.
+  impl->project.packageJsonFile();
+  impl->project.tsConfigFile();
+  impl->project.astroConfigFile();
+  impl->project.tailwindConfigFile();
+
   Planner planner(impl->context, impl->project, parts);
   for (std::size_t index = 0; index < locales.size(); ++index) {
     Locale const& locale = locales[index];
@@ -231,8 +238,9 @@ void Plugin::addSchemaFilePart() {
     path = std::filesystem::path(context.inputPath()).filename().string();
   } else {
     // Relative to the output folder, which the project joins it to (the configuration reader
-    // keeps it inside that folder).
-    path = std::get<std::string>(copy);
+    // keeps it inside that folder). Normalised, so "./package.json" clashes with package.json
+    // rather than overwriting it on disk.
+    path = std::filesystem::path(std::get<std::string>(copy)).lexically_normal().generic_string();
   }
   parts.push_back(std::make_unique<OpenAPISchemaFile>(
       &impl->context, impl->project.addSourceFile(path), context.inputPath()));

@@ -139,7 +139,8 @@ TEST_F(SiteContext, CallbacksEscapeForAstro) {
   json const data{{"text", "\n    a <b> & {c}\n      \"d\"\n"}, {"n", nullptr}};
   EXPECT_EQ(render("{{ toAstroText(text) }}", data),
             "a &lt;b&gt; &amp; &lcub;c&rcub;\n  &quot;d&quot;");
-  EXPECT_EQ(render("{{ toAstroAttribute(\"a{b}\\\"\") }}"), "\"a&lcub;b&rcub;&quot;\"");
+  EXPECT_EQ(render("{{ toAstroAttribute(\"/pets/{petId} <absent> a&b\\\"\") }}"),
+            "\"/pets/{petId} <absent> a&amp;b&quot;\"");
   EXPECT_EQ(render("{{ toJsonLiteral(\"a\\\"b\") }}|{{ toJavaScriptLiteral(\"it's\", 1) }}"),
             "\"a\\\"b\"|'it\\'s'");
   EXPECT_EQ(render("{{ trimLines(text) }}", data), "a <b> & {c}\n  \"d\"");

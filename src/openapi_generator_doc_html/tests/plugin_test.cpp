@@ -187,6 +187,14 @@ TEST_F(SitePlan, CopyUnderAGivenPathInsideTheOutputKeepsTheInputFormat) {
   EXPECT_EQ(output("spec/openapi.json"), test::kPetsDocument);
 }
 
+TEST_F(SitePlan, CopyOntoAProjectFileIsRefusedInsteadOfOverwritten) {
+  EXPECT_EQ(
+      failure(test::kPetsDocument,
+              R"({"commands": {"generate": {"doc_html": {"openapi_schema": "./package.json"}}}})"),
+      "Source file already exists: package.json");
+  EXPECT_TRUE(files().empty());
+}
+
 TEST_F(SitePlan, OperationsWithTheSameComponentNameFailBeforeWritingAnything) {
   std::string const document = R"(openapi: 3.0.3
 info: {title: T, version: "1"}
