@@ -8,7 +8,6 @@
 #include "astro_config.h"
 #include "corvane/code_morph_astro/project.h"
 #include "corvane/jv/jv.h"
-#include "corvane/jv/pointer.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation_iterator.h"
@@ -28,7 +27,8 @@ namespace corvane::openapi_generator::doc_html {
 
 namespace {
 
-constexpr char const* kConfigPointer = "/commands/generate/doc_html";
+// "/commands/generate/doc_html".
+constexpr char const* kConfigPath[] = {"commands", "generate", "doc_html"};
 
 // The component schemas in name order (the map's byte order), with their names.
 template <typename Visit>
@@ -59,8 +59,14 @@ Plugin::Plugin(openapi_generator::Context& generatorContext)
 Plugin::~Plugin() = default;
 
 void Plugin::setConfig(jv::JV const* config) {
-  jv::JV const* section = config->find(jv::JVPointer(kConfigPointer));
-  if (section != nullptr) impl->context.configuration().fromJV(section);
+  // Walked member by member: a configuration whose root or "commands" is no object simply has no
+  // section, where a pointer lookup would index an array with a key.
+  jv::JV const* section = config;
+  for (char const* key : kConfigPath) {
+    section = section->isObject() ? section->property(key) : nullptr;
+    if (section == nullptr) return;
+  }
+  impl->context.configuration().fromJV(section);
 }
 
 void Plugin::setDefaultConfig() {

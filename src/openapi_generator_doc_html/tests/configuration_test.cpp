@@ -188,6 +188,14 @@ INSTANTIATE_TEST_SUITE_P(Values, JsonConfigurationErrors, ::testing::ValuesIn(kJ
 
 class ConfigurationErrors : public test::SiteFolder {};
 
+TEST_F(ConfigurationErrors, ConfigurationWithoutTheSectionKeepsTheDefaults) {
+  for (char const* config : {"[1]", R"({"commands": ["generate"]})", R"({"commands": {}})"}) {
+    SCOPED_TRACE(config);
+    EXPECT_EQ(failure(test::kPetsDocument, std::string(config)), "no failure");
+    EXPECT_TRUE(files().contains("src/pages/index.astro"));
+  }
+}
+
 TEST_F(ConfigurationErrors, SectionThatIsNoObjectFailsWithoutLine) {
   EXPECT_EQ(failure(test::kPetsDocument, jsonConfig("[]")),
             "Error reading configuration file: Unexpected index");
