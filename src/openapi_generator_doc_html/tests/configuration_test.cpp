@@ -205,8 +205,8 @@ std::string yamlConfig(std::string const& section) {
   return "commands:\n  generate:\n    doc_html:\n" + section;
 }
 
-// YAML positions come from the value layer, which today counts YAML lines from 0 and positions
-// mappings only: these lines follow its numbering (a scalar has no line at all).
+// YAML positions come from the value layer, which today counts YAML lines from 0: these lines
+// follow its numbering (objects and arrays have a line, a scalar has none).
 ErrorCase const kYamlValueLayerLineCases[] = {
     {"ScalarValueHasNoLine", "      operations: Group\n", ": Unrecognized operation granularity"},
     {"SidebarObjectHasItsLine", "      sidebar:\n        items: [overview, operations]\n",
@@ -214,6 +214,8 @@ ErrorCase const kYamlValueLayerLineCases[] = {
     {"SidebarElementObjectHasItsLine",
      "      sidebar:\n        items:\n          - overview\n          - text: A\n",
      " (line 6): Required property 'href' is missing."},
+    {"ArrayHasItsLine", "      i18n:\n        locales: []\n",
+     " (line 4): Locales array cannot be empty"},
     {"I18nObjectHasItsLine", "      i18n:\n        prefix_default_locale: true\n",
      " (line 4): When prefix_defule_locale is used, default_locale must also be set"},
 };
