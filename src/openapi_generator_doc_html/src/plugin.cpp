@@ -8,17 +8,13 @@
 #include "astro_config.h"
 #include "corvane/code_morph_astro/project.h"
 #include "corvane/jv/jv.h"
-#include "corvane/openapi/components.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/operation_iterator.h"
-#include "corvane/openapi/schema.h"
-#include "corvane/openapi/tag.h"
 #include "corvane/openapi_generator/context.h"
 #include "corvane/openapi_generator_doc_html/context.h"
 #include "i18n_middleware.h"
 #include "multi_locale_index_page.h"
 #include "openapi_schema_file.h"
 #include "package_json.h"
+#include "planner.h"
 #include "stand_in_parts.h"
 #include "tailwind_config.h"
 #include "typescript_config.h"
@@ -29,18 +25,6 @@ namespace {
 
 // "/commands/generate/doc_html".
 constexpr char const* kConfigPath[] = {"commands", "generate", "doc_html"};
-
-// The component schemas in name order (the map's byte order), with their names.
-template <typename Visit>
-void forEachResource(openapi::OpenAPI const* document, Visit&& visit) {
-  if (document->components() == nullptr) return;
-  for (auto const& [name, schema] : document->components()->schemas()) visit(schema.get(), name);
-}
-
-template <typename Visit>
-void forEachOperation(openapi::OpenAPI const* document, Visit&& visit) {
-  for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) visit(info);
-}
 
 }  // namespace
 
@@ -90,111 +74,6 @@ void Plugin::configureSelf() {
   impl->context.setKeyFunc(context.translationKeyFunc());
 }
 
-namespace {
-
-// Lays out the parts of one run, each on the file made for it just before, in the order they
-// are later driven.
-class Planner {
- public:
-  Planner(Context& siteContext, code_morph::astro::Project& project,
-          std::vector<std::unique_ptr<openapi_generator::Part>>& parts)
-      : context_(siteContext), project_(project), parts_(parts) {}
-
-  template <typename PartType, typename... Arguments>
-  void add(Arguments&&... arguments) {
-    parts_.push_back(std::make_unique<PartType>(&context_, std::forward<Arguments>(arguments)...));
-  }
-
-  void addComponents(Locale const& locale) {
-    add<Sidebar>(project_.addComponentFile(context_.componentFile("Sidebar", locale)), locale);
-    add<SidebarOperations>(
-        project_.addComponentFile(context_.componentFile("sidebar/Operations", locale)), locale);
-    add<SidebarResources>(
-        project_.addComponentFile(context_.componentFile("sidebar/Resources", locale)), locale);
-    add<Overview>(project_.addComponentFile(context_.componentFile("Overview", locale)), locale);
-    forEachOperation(document(), [&](openapi::OperationInfo const& info) {
-      add<Operation>(info, project_.addSourceFile(context_.operationComponentFile(info, locale)),
-                     locale);
-      add<OperationUsage>(
-          info, project_.addSourceFile(context_.operationUsageComponentFile(info, locale)), locale);
-    });
-    forEachResource(document(), [&](openapi::Schema const* schema, std::string const& name) {
-      add<Resource>(schema, name,
-                    project_.addSourceFile(context_.resourceComponentFile(schema, name, locale)),
-                    locale);
-      add<ResourceUsage>(
-          schema, name,
-          project_.addSourceFile(context_.resourceUsageComponentFile(schema, name, locale)),
-          locale);
-    });
-  }
-
-  // The pages of one locale besides search, changelog and the document's copy.
-  void addContentPages(Locale const& locale) {
-    Configuration const& configuration = context_.configuration();
-    bool const operationsMerged =
-        configuration.operationGranularity() == OperationGranularity::Merge;
-    bool const resourcesMerged = configuration.resourceGranularity() == ResourceGranularity::Merge;
-    if (operationsMerged && resourcesMerged) {
-      add<SinglePage>(page("index", locale), locale);
-      return;
-    }
-    add<OverviewPage>(page("index", locale), locale);
-    addOperationPages(locale);
-    addResourcePages(locale);
-  }
-
-  void addOperationPages(Locale const& locale) {
-    switch (context_.configuration().operationGranularity()) {
-      case OperationGranularity::Merge:
-        add<OperationIndexPage>(page("operations", locale), locale);
-        return;
-      case OperationGranularity::Group:
-        for (auto const& tag : document()->tags()) {
-          add<OperationGroupPage>(
-              tag.get(), project_.addSourceFile(context_.operationGroupPageFile(tag.get(), locale)),
-              locale);
-        }
-        add<UngroupedOperationsPage>(page("operations", locale), locale);
-        return;
-      case OperationGranularity::Separate:
-        forEachOperation(document(), [&](openapi::OperationInfo const& info) {
-          add<OperationPage>(info, project_.addSourceFile(context_.operationPageFile(info, locale)),
-                             locale);
-        });
-        return;
-    }
-  }
-
-  void addResourcePages(Locale const& locale) {
-    switch (context_.configuration().resourceGranularity()) {
-      case ResourceGranularity::Merge:
-        add<ResourceIndexPage>(page("resources", locale), locale);
-        return;
-      case ResourceGranularity::Separate:
-        forEachResource(document(), [&](openapi::Schema const* schema, std::string const& name) {
-          add<ResourcePage>(schema, name,
-                            project_.addSourceFile(context_.resourcePageFile(schema, name, locale)),
-                            locale);
-        });
-        return;
-    }
-  }
-
-  code_morph::astro::SourceFile* page(std::string const& name, Locale const& locale) {
-    return project_.addPageFile(context_.pageFile(name, locale));
-  }
-
- private:
-  openapi::OpenAPI const* document() const { return context_.openapi(); }
-
-  Context& context_;
-  code_morph::astro::Project& project_;
-  std::vector<std::unique_ptr<openapi_generator::Part>>& parts_;
-};
-
-}  // namespace
-
 void Plugin::configureParts() {
   Configuration const& configuration = impl->context.configuration();
   std::vector<Locale> locales(configuration.locales().begin(), configuration.locales().end());
@@ -212,8 +91,9 @@ void Plugin::configureParts() {
     Locale const& locale = locales[index];
     planner.addComponents(locale);
     if (!configuration.generatePages()) continue;
-    if (configuration.generateSearchPage())
+    if (configuration.generateSearchPage()) {
       planner.add<SearchPage>(planner.page("search", locale), locale);
+    }
     if (configuration.generateChangelogPage()) {
       planner.add<ChangelogPage>(planner.page("changelog", locale), locale);
     }
