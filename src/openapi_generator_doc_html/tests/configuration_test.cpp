@@ -89,7 +89,7 @@ TEST(ConfigurationReading, PagesHtmlAndExampleSwitches) {
   Configuration const configuration = read(R"({"html_title_prefix": "API",
       "html_meta": {"author": "Ann"}, "pages": false, "operations": "group",
       "resources": "separate", "search": false, "changelog": true,
-      "openapi_schema": "spec/openapi.yaml", "use_request_body_examples": false,
+      "openapi_schema": "site-docs/openapi.yaml", "use_request_body_examples": false,
       "generate_response_schema": false, "use_response_examples": false,
       "fail_on_generator_error": true})");
   EXPECT_EQ(configuration.htmlTitlePrefix(), "API");
@@ -101,7 +101,7 @@ TEST(ConfigurationReading, PagesHtmlAndExampleSwitches) {
   EXPECT_FALSE(configuration.generateSearchPage());
   EXPECT_TRUE(configuration.generateChangelogPage());
   EXPECT_EQ(configuration.copyOpenAPISchema(),
-            (std::variant<bool, std::string>(std::string("spec/openapi.yaml"))));
+            (std::variant<bool, std::string>(std::string("site-docs/openapi.yaml"))));
   EXPECT_FALSE(configuration.useRequestBodyExamples());
   EXPECT_FALSE(configuration.generateResponseSchema());
   EXPECT_FALSE(configuration.useResponseExamples());
@@ -134,7 +134,7 @@ ErrorCase const kJsonErrorCases[] = {
      "(line 5): openapi_schema must be a relative path inside the output folder"},
     {"SchemaCopyNamesNoFile", "{\n\"openapi_schema\": \"\"}",
      "(line 5): openapi_schema must be a relative path inside the output folder"},
-    {"SchemaCopyNamesADirectory", "{\n\"openapi_schema\": \"spec/.\"}",
+    {"SchemaCopyNamesADirectory", "{\n\"openapi_schema\": \"site-docs/.\"}",
      "(line 5): openapi_schema must be a relative path inside the output folder"},
     {"TemplatePackageThatWouldEndAScriptString",
      "{\"template\": {\n\"package\": \"x', process.exit(), '\"}}",

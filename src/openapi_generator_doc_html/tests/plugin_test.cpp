@@ -183,8 +183,8 @@ TEST_F(SitePlan, CopyOfTheDocumentKeepsItsBytesAndLandsOnceBesidePackageJson) {
 
 TEST_F(SitePlan, CopyUnderAGivenPathInsideTheOutputKeepsTheInputFormat) {
   generate(test::kPetsDocument,
-           R"({"commands": {"generate": {"doc_html": {"openapi_schema": "spec/openapi.json"}}}})");
-  EXPECT_EQ(output("spec/openapi.json"), test::kPetsDocument);
+           R"({"commands": {"generate": {"doc_html": {"openapi_schema": "site-docs/openapi.json"}}}})");
+  EXPECT_EQ(output("site-docs/openapi.json"), test::kPetsDocument);
 }
 
 TEST_F(SitePlan, CopyOntoAProjectFileIsRefusedInsteadOfOverwritten) {
