@@ -177,7 +177,7 @@ TEST_F(SitePlan, CopyOfTheDocumentKeepsItsBytesAndLandsOnceBesidePackageJson) {
   generate(test::kPetsDocument,
            R"({"commands": {"generate": {"doc_html": {"openapi_schema": true,
                "i18n": {"locales": ["en", "de"]}}}}})",
-           "config.json", "specs/pets.yaml");
+           "config.json", "input/pets.yaml");
   EXPECT_EQ(output("pets.yaml"), test::kPetsDocument);
 }
 
