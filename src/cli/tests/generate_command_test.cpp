@@ -2,6 +2,7 @@
 // the exit status, and that nothing was written where nothing should be.
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -189,6 +190,62 @@ TEST_F(GenerateCommandTest, ConfigWithoutAValueIsNoConfiguration) {
   EXPECT_THAT(result.output, StartsWith("Unknown format: money"));
   EXPECT_EQ(result.status, 1);
 }
+
+TEST_F(GenerateCommandTest, DocHtmlTakesConfigTranslationsAndPackageOptionsInOrder) {
+  RunResult const result = run("doc html --help");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_THAT(result.output,
+              StartsWith("Usage: corvane generate doc html [--help] [--version] INPUT "
+                         "[--config [CONFIG]] [--i18n [LOCALE=FILE...]] [--output OUTPUT] "
+                         "[--package-name [PACKAGE_NAME]] [--package-version [PACKAGE_VERSION]]\n"
+                         "\nGenerate HTML documentation from an OpenAPI file.\n"));
+  EXPECT_THAT(run("doc --help").output,
+              HasSubstr("  html          Generate HTML documentation from an OpenAPI file.\n"
+                        "  markdown      Generate Markdown documentation from an OpenAPI file.\n"));
+}
+
+TEST_F(GenerateCommandTest, DocHtmlWritesTheSiteWithItsOptionsAndConfiguration) {
+  {
+    std::ofstream(dir_ / "site.json")
+        << R"({"commands": {"generate": {"doc_html": {"operations": "separate"}}}})";
+    std::ofstream(dir_ / "de.json") << R"({"/info/title": "Haustiere"})";
+  }
+  RunResult const result = run("doc html " + fixture("pets.yaml") +
+                               " -c site.json --i18n de=de.json -o site --package-name pets-doc "
+                               "--package-version 2.0.0");
+  EXPECT_EQ(result.output, "");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "site/src/pages/operations/list-pets.astro"));
+  EXPECT_THAT(readFile(dir_ / "site/package.json"),
+              StartsWith("{\n  \"name\": \"pets-doc\",\n  \"type\": \"module\",\n"
+                         "  \"private\": true,\n  \"version\": \"2.0.0\",\n"));
+}
+
+struct I18nArgumentCase {
+  char const* name;
+  char const* arguments;
+  char const* output;
+};
+
+// Translation files are read while the options are handed over, before the document.
+I18nArgumentCase const kI18nArgumentCases[] = {
+    {"EntryWithoutEqualsSign", "--i18n de", "Invalid --i18n argument\n"},
+    {"MissingFileBeforeTheDocument", "--i18n de=missing.yaml", "missing.yaml"},
+};
+
+class GenerateI18nArgumentTest : public GenerateCommandTest,
+                                 public ::testing::WithParamInterface<I18nArgumentCase> {};
+
+TEST_P(GenerateI18nArgumentTest, FailsAndWritesNothing) {
+  RunResult const result =
+      run("doc html " + fixture("unreadable.yaml") + " -o site " + GetParam().arguments);
+  EXPECT_THAT(result.output, HasSubstr(GetParam().output));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, GenerateI18nArgumentTest, ::testing::ValuesIn(kI18nArgumentCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct ConfigErrorCase {
   char const* name;

@@ -1,10 +1,13 @@
 #include "corvane/cli/commands/generate.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "corvane/foundation/assert.h"
 #include "corvane/openapi_generator/generator.h"
+#include "corvane/openapi_generator_doc_html/plugin.h"
 #include "corvane/openapi_generator_placeholders/client_cpp.h"
 #include "corvane/openapi_generator_placeholders/client_elixir.h"
 #include "corvane/openapi_generator_placeholders/client_kotlin.h"
@@ -58,6 +61,25 @@ void addConfig(argparse::ArgumentParser& target) {
       .help("Path to the configuration file.");
 }
 
+void addI18n(argparse::ArgumentParser& target) {
+  target.add_argument("--i18n")
+      .nargs(argparse::NArgs::any)
+      .append()
+      .metavar("LOCALE=FILE")
+      .help("Localization file as 'locale=filename'");
+}
+
+void addPackageOptions(argparse::ArgumentParser& target) {
+  target.add_argument("--package-name")
+      .nargs(argparse::NArgs::optional)
+      .metavar("PACKAGE_NAME")
+      .help("Name of the generated package.");
+  target.add_argument("--package-version")
+      .nargs(argparse::NArgs::optional)
+      .metavar("PACKAGE_VERSION")
+      .help("Version of the generated package.");
+}
+
 // Describes a target, gives it its options in help order and attaches it to its group.
 void addTarget(argparse::ArgumentParser& group, argparse::ArgumentParser& target,
                char const* description, bool withConfig = false) {
@@ -78,6 +100,13 @@ void GenerateCommand::setUp(argparse::ArgumentParser& program) {
   parser.add_description("Generate code and documentation from an OpenAPI file.");
 
   doc.add_description("Generate documentation from an OpenAPI file.");
+  docHtml.add_description("Generate HTML documentation from an OpenAPI file.");
+  addInputFile(docHtml);
+  addConfig(docHtml);
+  addI18n(docHtml);
+  addOutput(docHtml);
+  addPackageOptions(docHtml);
+  doc.add_subparser(docHtml);
   addTarget(doc, docMarkdown, "Generate Markdown documentation from an OpenAPI file.");
 
   client.add_description("Generate a client from an OpenAPI file.");
@@ -138,6 +167,7 @@ int GenerateCommand::execute() {
   generator::Plugin* const plugin = generator.addPlugin(makePlugin(*target, generator.context()));
   plugin->setOutputPath(target->get<std::string>("--output"));
   if (target == &serverSpring) passPackageOptions(*target, *plugin);
+  if (target == &docHtml) configureDocHtml(generator, *plugin);
   // Custom formats declared in a configuration reach the reader even for targets that read no
   // configuration of their own.
   if (takesConfig(*target)) {
@@ -173,11 +203,24 @@ GenerateCommand::Targets const& GenerateCommand::targetsOf(
 }
 
 bool GenerateCommand::takesConfig(argparse::ArgumentParser const& target) const {
-  return &target == &serverFastify || &target == &serverSpring;
+  return &target == &docHtml || &target == &serverFastify || &target == &serverSpring;
+}
+
+void GenerateCommand::configureDocHtml(generator::Generator& generator, generator::Plugin& plugin) {
+  passPackageOptions(docHtml, plugin);
+  auto const entries = docHtml.present<std::vector<std::string>>("--i18n");
+  if (!entries) return;
+  // One by one, so a bad entry stops the command before the entries after it are read.
+  for (std::string const& entry : *entries) {
+    auto const separator = entry.find('=');
+    if (separator == std::string::npos) throw std::runtime_error("Invalid --i18n argument");
+    generator.addTranslationFile(entry.substr(0, separator), entry.substr(separator + 1));
+  }
 }
 
 std::unique_ptr<generator::Plugin> GenerateCommand::makePlugin(
     argparse::ArgumentParser const& target, generator::Context& context) {
+  if (&target == &docHtml) return std::make_unique<generator::doc_html::Plugin>(context);
   if (&target == &docMarkdown) return std::make_unique<generator::doc_markdown::Plugin>(context);
   if (&target == &clientCpp) return std::make_unique<generator::client_cpp::Plugin>(context);
   if (&target == &clientPython) return std::make_unique<generator::client_python::Plugin>(context);

@@ -16,6 +16,7 @@
 
 namespace corvane::openapi_generator {
 class Context;
+class Generator;
 class Plugin;
 }  // namespace corvane::openapi_generator
 
@@ -42,8 +43,12 @@ class GenerateCommand final : public Command {
   // "--package-name" and "--package-version", when given, as the plugin's options.
   static void passPackageOptions(argparse::ArgumentParser const& target,
                                  openapi_generator::Plugin& plugin);
+  // The options of "doc html" beyond the output path: the package options, then the "--i18n"
+  // translation files.
+  void configureDocHtml(openapi_generator::Generator& generator, openapi_generator::Plugin& plugin);
 
   argparse::ArgumentParser doc{"doc", "1.0"};
+  argparse::ArgumentParser docHtml{"html", "1.0"};
   argparse::ArgumentParser docMarkdown{"markdown", "1.0"};
   argparse::ArgumentParser client{"client", "1.0"};
   argparse::ArgumentParser clientCpp{"cpp", "1.0"};
@@ -67,7 +72,7 @@ class GenerateCommand final : public Command {
   argparse::ArgumentParser serverGo{"go", "1.0"};
   argparse::ArgumentParser serverPhp{"php", "1.0"};
 
-  Targets const docTargets{&docMarkdown};
+  Targets const docTargets{&docHtml, &docMarkdown};
   Targets const clientTargets{&clientCpp,    &clientPython, &clientSwift,
                               &clientKotlin, &clientElixir, &clientRust};
   Targets const mockTargets{&mockMiragejs, &mockMsw};

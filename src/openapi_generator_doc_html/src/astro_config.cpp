@@ -1,0 +1,29 @@
+#include "astro_config.h"
+
+#include "corvane/foundation/assert.h"
+#include "corvane/openapi_generator_doc_html/context.h"
+#include "corvane/openapi_generator_doc_html/resources.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+AstroConfig::AstroConfig(Context* siteContext, code_morph::astro::SourceFile* sourceFile)
+    : Part(siteContext, sourceFile, std::nullopt) {
+  tmpl = context->compileTemplate(resources::astro_config);
+}
+
+AstroConfig::~AstroConfig() = default;
+
+void AstroConfig::collectData() {
+  Configuration const& configuration = context->configuration();
+  if (configuration.locales().empty()) return;
+  // The configuration reader names a default locale whenever it lists locales.
+  if (!configuration.defaultLocale()) {
+    corvane::unreachable("locales without a default locale",
+                         "src/openapi_generator_doc_html/src/astro_config", __LINE__);
+  }
+  data["locales"] = configuration.locales();
+  data["defaultLocale"] = *configuration.defaultLocale();
+  data["prefixDefaultLocale"] = configuration.prefixDefaultLocale();
+}
+
+}  // namespace corvane::openapi_generator::doc_html

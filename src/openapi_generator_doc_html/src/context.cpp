@@ -1,0 +1,159 @@
+#include "corvane/openapi_generator_doc_html/context.h"
+
+#include <ostream>
+#include <stdexcept>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "corvane/code_morph_astro/source_file.h"
+#include "corvane/foundation/escape.h"
+#include "corvane/foundation/strings.h"
+#include "corvane/openapi_generator_doc_html/resources.h"
+#include "corvane/openapi_i18n/translator.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+namespace {
+
+using nlohmann::json;
+
+// A callback over the text of its first argument; the others are ignored. A first argument that
+// is not a string fails with the JSON library's type error, which names the kind it got.
+template <typename TextFunction>
+tpl::CallbackFunction textCallback(TextFunction function) {
+  return [function](tpl::Arguments& arguments) {
+    return json(function(arguments.at(0)->get<std::string>()));
+  };
+}
+
+void addCallbacks(tpl::Environment& env) {
+  env.add_callback("trimLines",
+                   textCallback([](std::string const& text) { return trimLines(text); }));
+  env.add_callback("toJsonLiteral",
+                   textCallback([](std::string const& text) { return toJsonLiteral(text); }));
+  env.add_callback("toJavaScriptLiteral",
+                   textCallback([](std::string const& text) { return toJavaScriptLiteral(text); }));
+  env.add_callback("toAstroText", textCallback([](std::string const& text) {
+                     return trimLines(toAstroText(text));
+                   }));
+  // Inside a double-quoted value Astro takes braces and angle brackets as text; escaping them
+  // would show the entities in component props, so only '&' and '"' are escaped.
+  env.add_callback("toAstroAttribute", textCallback([](std::string const& text) {
+                     return "\"" + toHtmlAttributeText(text) + "\"";
+                   }));
+}
+
+void addOptional(json& object, char const* key, std::optional<std::string> const& value) {
+  if (value) object[key] = *value;
+}
+
+}  // namespace
+
+Context::Context() {
+  // The partials call the callbacks, which must be known when they are parsed.
+  addCallbacks(env_);
+  env_.include_template("partial_imports.jinja", env_.parse(resources::partial_imports));
+  env_.include_template("partial_html_attributes.jinja",
+                        env_.parse(resources::partial_html_attributes));
+}
+
+Context::~Context() = default;
+
+tpl::Template Context::compileTemplate(std::string_view text) const { return env_.parse(text); }
+
+void Context::renderTemplate(tpl::Template const& parsed, nlohmann::json const& data,
+                             code_morph::astro::SourceFile* file) const {
+  file->setText(env_.render(parsed, data));
+}
+
+Locale Context::localePrefix(Locale const& locale) const {
+  if (config_.locales().empty()) {
+    if (locale) throw std::runtime_error("Not in multi-language mode");
+    return std::nullopt;
+  }
+  if (!locale) return std::nullopt;
+  if (locale == config_.defaultLocale() && !config_.prefixDefaultLocale()) return std::nullopt;
+  return locale;
+}
+
+std::string Context::translate(Locale const& locale, openapi::Node const* node,
+                               std::string const& field, std::string const& defaultText) const {
+  return *translate(locale, node, field, std::optional<std::string>(defaultText));
+}
+
+std::optional<std::string> Context::translate(Locale const& locale, openapi::Node const* node,
+                                              std::string const& field,
+                                              std::optional<std::string> const& defaultText) const {
+  if (!locale) return defaultText;
+  std::string const key = keyFunc_(node, field);
+  if (translator_ != nullptr) {
+    if (auto translated = translator_->translate(*locale, key)) return translated;
+  }
+  // A field the document lacks has nothing to translate, so it is never missing.
+  if (defaultText) recordMissing(locale, key);
+  return defaultText;
+}
+
+void Context::recordMissing(Locale const& locale, std::string const& key) const {
+  if (locale == config_.defaultLocale()) return;
+  missingTranslatedKeys_.insert(key);
+}
+
+void Context::printMissingTranslatedKeys(std::ostream& out) const {
+  for (auto const& key : missingTranslatedKeys_) out << key << '\n';
+  out.flush();
+}
+
+nlohmann::json Context::htmlData(std::optional<std::string> const& title,
+                                 Locale const& locale) const {
+  json data;
+  addOptional(data, "lang", locale);
+  if (auto const& prefix = config_.htmlTitlePrefix()) {
+    if (title && !prefix->empty()) {
+      data["title"] = *prefix + " - " + *title;
+    } else if (title) {
+      data["title"] = *title;
+    } else {
+      data["title"] = *prefix;
+    }
+  } else {
+    addOptional(data, "title", title);
+  }
+  addOptional(data, "author", config_.htmlMetaAuthor());
+  addOptional(data, "description", config_.htmlMetaDescription());
+  addOptional(data, "generator", config_.htmlMetaGenerator());
+  addOptional(data, "keywords", config_.htmlMetaKeywords());
+  return data;
+}
+
+nlohmann::json Context::templateData() const {
+  std::string const& packageName = config_.templatePackageName();
+  std::string const& packageDir = config_.templatePackageDir();
+  json imports = json::object();
+  for (auto const& [name, path] : config_.templateImports()) {
+    std::string fullPath = path;
+    if (!path.starts_with(packageName)) {
+      fullPath = packageDir + (path.starts_with('/') ? "" : "/") + path;
+    }
+    imports[name] = toJavaScriptLiteral(fullPath);
+  }
+  return json{{"packageName", packageName},
+              {"packageSpec", config_.templatePackageSpec()},
+              {"packageDir", packageDir},
+              {"imports", std::move(imports)}};
+}
+
+std::optional<std::string> Context::generateLocaleSelectorData(UrlFunc const& url,
+                                                               Locale const& currentLocale) const {
+  if (config_.locales().size() < 2) return std::nullopt;
+  json selector{{"options", json::array()}};
+  for (auto const& locale : config_.locales()) {
+    std::string href = url(locale);
+    if (currentLocale == locale) selector["value"] = href;
+    selector["options"].push_back(json{{"href", std::move(href)}, {"label", locale}});
+  }
+  return selector.dump();
+}
+
+}  // namespace corvane::openapi_generator::doc_html

@@ -1,0 +1,393 @@
+#include "corvane/openapi_generator_doc_html/resources.h"
+
+namespace corvane::openapi_generator::doc_html::resources {
+
+std::string_view const astro_config =
+    R"tpl({% if exists("locales") %}import { defineConfig } from 'astro/config';{% endif %}
+import baseConfig from {{ template.imports.astroConfig }};
+
+{% if exists("locales") -%}
+export default defineConfig({
+    ...baseConfig,
+    i18n: {
+        locales: [{% for loc in locales %}{% if not loop.is_first %}, {% endif %}{{ toJavaScriptLiteral(loc) }}{% endfor %}],
+        defaultLocale: {{ toJavaScriptLiteral(defaultLocale) }},
+        routing: {
+            prefixDefaultLocale: {{ prefixDefaultLocale }}
+        }
+    }
+});
+{% else %}
+export default baseConfig;
+{% endif %})tpl";
+
+std::string_view const changelog_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+</Layout>)tpl";
+
+std::string_view const i18n_middleware = R"tpl({% if exists("defaultLocale") %}
+
+export function onRequest ({ locals }, next) {
+  locals.i18n = {
+    defaultLocale: {{toJavaScriptLiteral(defaultLocale)}},
+  };
+  return next();
+};
+
+{% else %}
+
+export function onRequest (_, next) {
+  return next();
+};
+
+{% endif %}
+)tpl";
+
+std::string_view const multi_locale_index_page = R"tpl(---
+// this page is required by Astro to make the redirect to default locale work
+---)tpl";
+
+std::string_view const operation_index_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% if length(operationGroups) > 0 %}import Group from {{ template.imports.Group }};{% endif %}
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    {% for group in operationGroups -%}
+    <Group name={{ toAstroAttribute(group.name) }}>{% for operation in group.operations %}
+        <{{ operation }} />{% endfor %}
+    </Group>
+    {%- endfor %}
+    {% for operation in operations -%}
+        <{{ operation }} />
+    {%- endfor %}
+</Layout>
+)tpl";
+
+std::string_view const operation_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    <{{ operationName }} />
+</Layout>
+)tpl";
+
+std::string_view const operation_usage = R"tpl(---
+import UsageList from {{ template.imports.OperationUsageList }};
+{% if length(usages) > 0 %}import UsageEntry from {{ template.imports.OperationUsageEntry }};
+{% endif -%}
+---
+
+<UsageList>
+    {% for usage in usages %}<UsageEntry href={{ toAstroAttribute(usage.href) }} label={{ toAstroAttribute(usage.label) }} />
+    {% endfor %}
+</UsageList>
+)tpl";
+
+std::string_view const package_json = R"tpl({
+  "name": {{ toJsonLiteral(name) }},
+  "type": "module",
+  "private": true,
+  "version": {{ toJsonLiteral(version) }},
+  "scripts": {
+    "dev": "astro dev",
+    "start": "astro dev",
+    "build": "astro check && astro build",
+    "preview": "astro preview",
+    "astro": "astro"
+  },
+  "dependencies": {
+    {{ toJsonLiteral(template.packageName) }}: {{ toJsonLiteral(template.packageSpec) }},
+    "@astrojs/check": "^0.3.4",
+    "@astrojs/tailwind": "^5.1.0",
+    "astro": "^4.0.8",
+    "astro-icon": "^1.0.1",
+    "tailwindcss": "^3.4.0",
+    "typescript": "^5.3.3"
+  }
+})tpl";
+
+std::string_view const partial_html_attributes =
+    R"tpl(    {% if existsIn(html, "lang") %}lang={{ toAstroAttribute(html.lang) }}{% endif %}
+    {% if existsIn(html, "title") %}title={{ toAstroAttribute(html.title) }}{% endif %}
+    {% if existsIn(html, "author") %}author={{ toAstroAttribute(html.author) }}{% endif %}
+    {% if existsIn(html, "description") %}description={{ toAstroAttribute(html.description) }}{% endif %}
+    {% if existsIn(html, "generator") %}generator={{ toAstroAttribute(html.generator) }}{% endif %}
+    {% if existsIn(html, "keywords") %}keywords={{ toAstroAttribute(html.keywords) }}{% endif %}
+)tpl";
+
+std::string_view const partial_imports =
+    R"tpl({% for import in imports %}import {{ import.name }} from {{ toJavaScriptLiteral(import.path) }};
+{% endfor -%})tpl";
+
+std::string_view const resource = R"tpl(---
+import Resource from {{ template.imports.Resource }};
+import Property from {{ template.imports.Property }};
+import {{ usageComponentName }} from "{{ usageComponentImport }}";
+---
+
+<Resource 
+  id="{{ id }}" 
+  name="{{ name }}" 
+  type="{{ type }}"
+  {% if exists("minimum") %}minimum={ {{ minimum }} }{% endif %}
+  {% if exists("maximum") %}maximum={ {{ maximum }} }{% endif %}
+  {% if exists("minLength") %}minLength={ {{ minLength }} }{% endif %}
+  {% if exists("maxLength") %}maxLength={ {{ maxLength }} }{% endif %}
+  {% if exists("minItems") %}minItems={ {{ minItems }} }{% endif %}
+  {% if exists("maxItems") %}maxItems={ {{ maxItems }} }{% endif %}
+  {% if exists("minProperties") %}minProperties={ {{ minProperties }} }{% endif %}
+  {% if exists("maxProperties") %}maxProperties={ {{ maxProperties }} }{% endif %}
+  {% if exists("enum") %}allowedValues={ {{ enum }} }{% endif %}
+>
+  {% if exists("description") %}<Fragment slot="description">{{ description }}</Fragment>{% endif %}
+
+  {% if exists("properties") %}
+  {% for prop in properties -%}
+  <Property
+    name="{{ prop.name }}"
+    type="{{ prop.type }}" 
+    {% if existsIn(prop, "required") %}required{% endif %}
+    {% if existsIn(prop, "minimum") %}minimum={ {{ prop.minimum }} }{% endif %}
+    {% if existsIn(prop, "maximum") %}maximum={ {{ prop.maximum }} }{% endif %}
+    {% if existsIn(prop, "minLength") %}minLength={ {{ prop.minLength }} }{% endif %}
+    {% if existsIn(prop, "maxLength") %}maxLength={ {{ prop.maxLength }} }{% endif %}
+    {% if existsIn(prop, "minItems") %}minItems={ {{ prop.minItems }} }{% endif %}
+    {% if existsIn(prop, "maxItems") %}maxItems={ {{ prop.maxItems }} }{% endif %}
+    {% if existsIn(prop, "minProperties") %}minProperties={ {{ prop.minProperties }} }{% endif %}
+    {% if existsIn(prop, "maxProperties") %}maxProperties={ {{ prop.maxProperties }} }{% endif %}
+    {% if existsIn(prop, "enum") %}allowedValues={ {{ prop.enum }} }{% endif %}
+    slot="properties"
+  >
+    {% if existsIn(prop, "description") %}<Fragment slot="description">{{ prop.description }}</Fragment>{% endif %}
+  </Property>
+  {% endfor %}
+  {% endif %}
+
+  <{{ usageComponentName }} slot="usages" />
+</Resource>
+)tpl";
+
+std::string_view const resource_index_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% if resources %}import Group from {{ template.imports.Group}};{% endif %}
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    {%- if resources -%}
+    <Group name="Resources">{% for resource in resources %}
+        <{{ resource }} />{% endfor %}
+    </Group>
+    {%- endif -%}
+</Layout>
+)tpl";
+
+std::string_view const resource_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    <{{ resourceName }} />
+</Layout>
+)tpl";
+
+std::string_view const resource_usage = R"tpl(---
+import UsageList from {{ template.imports.ResourceUsageList }};
+{% if length(usages) > 0 %}import UsageEntry from {{ template.imports.ResourceUsageEntry }};
+{% endif -%}
+---
+
+<UsageList>
+    {% for usage in usages %}<UsageEntry href="{{ usage.href }}" label="{{ usage.label }}" />
+    {% endfor %}
+</UsageList>
+)tpl";
+
+std::string_view const search_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+import SearchForm from {{ template.imports.SearchForm }};
+import SearchResults from {{ template.imports.SearchResults }};
+{% if length(operations) > 0 %}import SearchEntry from {{ template.imports.SearchEntry }};{% endif %}
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    <SearchForm allowedMethods={ {{ httpMethods }} } />
+    <SearchResults>
+        {% for operation in operations %}
+        <SearchEntry
+            type="operation"
+            method={{toAstroAttribute(operation.method)}}
+            url={{toAstroAttribute(operation.url)}}
+            href={{toAstroAttribute(operation.href)}}
+            summary={{toAstroAttribute(operation.summary)}}
+        />
+        {% endfor %}
+    </SearchResults>
+</Layout>
+)tpl";
+
+std::string_view const sidebar = R"tpl(---
+import SidebarBase from {{ template.imports.Sidebar }};
+{% if hasCustomGroups %}import CustomItemGroup from {{ template.imports.CustomItemGroup }};{% endif %}
+{% if hasCustomItems %}import CustomItem from {{ template.imports.CustomItem }};{% endif %}
+import OverviewItem from {{ template.imports.OverviewItem }};
+{% include "partial_imports.jinja" %}
+---
+
+<SidebarBase slot="sidebar">
+    {% for item in items %}
+    {% if item == "overview" %}<OverviewItem href="{{ overviewUrl }}" />
+    {% else if item == "operations" %}<Operations />
+    {% else if item == "resources" %}<Resources />
+    {% else if item.type == "group" %}<CustomItemGroup text="{{ item.text }}">
+        {% for subitem in item.items %}
+        <CustomItem text="{{ subitem.text }}" href="{{ subitem.href }}" nested />{% endfor %}
+    </CustomItemGroup>
+    {% else %}<CustomItem text="{{ item.text }}" href="{{ item.href }}" />
+    {% endif %}
+    {% endfor %}
+</SidebarBase>)tpl";
+
+std::string_view const sidebar_operations = R"tpl(---
+import OperationsWrapper from {{ template.imports.OperationsWrapper }};
+import OperationItem from {{ template.imports.OperationItem }};
+import OperationItemGroup from {{ template.imports.OperationItemGroup }};
+---
+
+<OperationsWrapper>{% for group in operationGroups %}
+    <OperationItemGroup summary="{{ group.name }}">{% for operation in group.operations %}
+        <OperationItem
+            href="{{ operation.href }}"
+            method="{{ operation.method }}"
+            url="{{ operation.url }}"
+            summary="{{ operation.summary }}"
+            layout="{{ operation.layout }}"
+        />{% endfor %}
+    </OperationItemGroup>
+    {% endfor %}
+    {%- for operation in operations %}
+    <OperationItem
+        href="{{ operation.href }}"
+        method="{{ operation.method }}"
+        url="{{ operation.url }}"
+        summary="{{ operation.summary }}"
+        layout="{{ operation.layout }}"
+        slot="operations"
+    />{% endfor %}
+</OperationsWrapper>)tpl";
+
+std::string_view const sidebar_resources = R"tpl(---
+import ResourceWrapper from {{ template.imports.ResourcesWrapper }};
+import ResourceItem from {{ template.imports.ResourceItem }};
+---
+
+<ResourceWrapper>{% for resource in resources %}
+    <ResourceItem title="{{ resource.name }}" url="{{ resource.url }}" />{% endfor %}
+</ResourceWrapper>)tpl";
+
+std::string_view const single_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+import Group from {{ template.imports.Group }};
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    <Overview />
+    {% for group in operationGroups %}<Group name="{{ group.name }}">{% for operation in group.operations %}
+        <{{ operation }} />{% endfor %}
+    </Group>
+    {% endfor -%}
+    {% for operation in operations -%}
+    <{{ operation }} />
+    {% endfor -%}
+    {%- if resources -%}
+    <Group name="Resources">{% for resource in resources %}
+        <{{ resource }} />{% endfor %}
+    </Group>
+    {%- endif -%}
+</Layout>
+)tpl";
+
+std::string_view const tailwind_config = R"tpl(/** @type {import('tailwindcss').Config} */
+export default {
+  content: [
+    '../../node_modules/{{ template.packageDir }}/src/**/*.{astro,html,js,md,mdx,ts}',
+    './node_modules/{{ template.packageDir }}/src/**/*.{astro,html,js,md,mdx,ts}',
+    './src/**/*.{astro,html,js,md,mdx,ts}'
+  ],
+  theme: {
+    extend: {
+      backgroundColor: {
+        sidebar: '#ccc',
+      }
+    },
+  },
+  plugins: [],
+})tpl";
+
+std::string_view const typescript_config = R"tpl({
+  "extends": "astro/tsconfigs/base",
+  "compilerOptions": {
+    "strictNullChecks": true,
+    "baseUrl": "src",
+    "types": [
+      "astro/client"
+    ],
+    "paths": {
+      "@components/*": [
+        "components/*"
+      ],
+      "@layouts/*": [
+        "layouts/*"
+      ],
+    }
+  }
+})tpl";
+
+std::string_view const ungrouped_operations_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    {% for operation in operations %}
+    <{{ operation }} />
+    {% endfor %}
+</Layout>
+)tpl";
+
+}  // namespace corvane::openapi_generator::doc_html::resources

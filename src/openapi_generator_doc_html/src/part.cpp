@@ -1,0 +1,21 @@
+#include "corvane/openapi_generator_doc_html/part.h"
+
+#include <utility>
+
+#include "corvane/openapi_generator_doc_html/context.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+Part::Part(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
+           std::optional<std::string> partLocale)
+    : context(siteContext), file(sourceFile), locale(std::move(partLocale)) {}
+
+Part::~Part() = default;
+
+void Part::generateCode() {
+  // Taken now rather than when the part was made, so every part sees the final configuration.
+  data["template"] = context->templateData();
+  context->renderTemplate(tmpl, data, file);
+}
+
+}  // namespace corvane::openapi_generator::doc_html

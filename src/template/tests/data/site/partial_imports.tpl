@@ -1,2 +1,0 @@
-{% for import in imports %}import {{ import.name }} from {{ toJavaScriptLiteral(import.path) }};
-{% endfor -%}
