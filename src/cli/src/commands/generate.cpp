@@ -69,17 +69,6 @@ void addI18n(argparse::ArgumentParser& target) {
       .help("Localization file as 'locale=filename'");
 }
 
-void addPackageOptions(argparse::ArgumentParser& target) {
-  target.add_argument("--package-name")
-      .nargs(argparse::NArgs::optional)
-      .metavar("PACKAGE_NAME")
-      .help("Name of the generated package.");
-  target.add_argument("--package-version")
-      .nargs(argparse::NArgs::optional)
-      .metavar("PACKAGE_VERSION")
-      .help("Version of the generated package.");
-}
-
 // Describes a target, gives it its options in help order and attaches it to its group.
 void addTarget(argparse::ArgumentParser& group, argparse::ArgumentParser& target,
                char const* description, bool withConfig = false) {
