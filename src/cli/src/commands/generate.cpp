@@ -5,6 +5,7 @@
 
 #include "corvane/foundation/assert.h"
 #include "corvane/openapi_generator/generator.h"
+#include "corvane/openapi_generator_client_fetch/plugin.h"
 #include "corvane/openapi_generator_placeholders/client_cpp.h"
 #include "corvane/openapi_generator_placeholders/client_elixir.h"
 #include "corvane/openapi_generator_placeholders/client_kotlin.h"
@@ -70,6 +71,7 @@ void GenerateCommand::setUp(argparse::ArgumentParser& program) {
 
   client.add_description("Generate a client from an OpenAPI file.");
   addTarget(client, clientCpp, "Generate a C++ client using the fetch API.");
+  addTarget(client, clientFetch, "Generate a TypeScript client using the fetch API.", true);
   addTarget(client, clientPython, "Generate a Python client.");
   addTarget(client, clientSwift, "Generate a Swift client.");
   addTarget(client, clientKotlin, "Generate a Kotlin client.");
@@ -144,13 +146,14 @@ GenerateCommand::Targets const& GenerateCommand::targetsOf(
 }
 
 bool GenerateCommand::takesConfig(argparse::ArgumentParser const& target) const {
-  return &target == &serverFastify;
+  return &target == &clientFetch || &target == &serverFastify;
 }
 
 std::unique_ptr<generator::Plugin> GenerateCommand::makePlugin(
     argparse::ArgumentParser const& target, generator::Context& context) {
   if (&target == &docMarkdown) return std::make_unique<generator::doc_markdown::Plugin>(context);
   if (&target == &clientCpp) return std::make_unique<generator::client_cpp::Plugin>(context);
+  if (&target == &clientFetch) return std::make_unique<generator::client_fetch::Plugin>(context);
   if (&target == &clientPython) return std::make_unique<generator::client_python::Plugin>(context);
   if (&target == &clientSwift) return std::make_unique<generator::client_swift::Plugin>(context);
   if (&target == &clientKotlin) return std::make_unique<generator::client_kotlin::Plugin>(context);
