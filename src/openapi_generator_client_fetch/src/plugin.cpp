@@ -9,6 +9,13 @@
 
 namespace corvane::openapi_generator::client_fetch {
 
+namespace {
+
+// What index.ts re-exports must be a module, even when it declares nothing.
+constexpr char const* kEmptyModule = "export {};\n";
+
+}  // namespace
+
 Plugin::Plugin(Context& generatorContext)
     : openapi_generator::Plugin(generatorContext),
       project_(std::make_unique<code_morph::typescript::Project>(context.fs())) {}
@@ -21,13 +28,15 @@ Plugin::~Plugin() {
 
 void Plugin::configureParts() {
   project_->setPath(outputPath);
-  // Modules the client's index re-exports; nothing fills them yet.
-  project_->addSourceFile("src/types.ts")->setText("export {};\n");
+  // Nothing fills the types yet.
+  project_->addSourceFile("src/types.ts")->setText(kEmptyModule);
   project_->addSourceFile("src/formatters.ts");
   code_morph::typescript::SourceFile* const actions = project_->addSourceFile("src/actions.ts");
   for (openapi::OperationInfo const& info : openapi::OperationIterator(openapi)) {
     parts.push_back(std::make_unique<ActionFunc>(info, actions));
   }
+  // Without functions the module would be empty, and an empty file is no module to re-export.
+  if (parts.empty()) actions->setText(kEmptyModule);
   parts.push_back(std::make_unique<UtilsFile>(project_->addSourceFile("src/utils.ts")));
   parts.push_back(std::make_unique<IndexFile>(project_->addSourceFile("src/index.ts")));
 }

@@ -27,10 +27,10 @@ TEST(ClientFetchPlugin, DocumentWithoutOperationsWritesTheFiveModulesInPathOrder
   EXPECT_THAT(run.written().order,
               ElementsAre("out/src/actions.ts", "out/src/formatters.ts", "out/src/index.ts",
                           "out/src/types.ts", "out/src/utils.ts"));
-  EXPECT_EQ(run.file("actions.ts"), "");
-  EXPECT_EQ(run.file("formatters.ts"), "");
-  // A module, so that index.ts may re-export it.
+  // Modules, so that index.ts may re-export them.
+  EXPECT_EQ(run.file("actions.ts"), "export {};\n");
   EXPECT_EQ(run.file("types.ts"), "export {};\n");
+  EXPECT_EQ(run.file("formatters.ts"), "");
   EXPECT_THAT(run.file("utils.ts"),
               StartsWith("import type { JSONValue } from \"@quintara/wrendle-core\";\n"));
 }
