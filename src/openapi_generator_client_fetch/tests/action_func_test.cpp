@@ -17,7 +17,7 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 std::string actionsOf(char const* fixtureName) {
-  ClientRun run(fixtureName);
+  ClientRun run(test::fixture(fixtureName));
   run.run();
   return run.file("actions.ts");
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corvane/foundation/filesystem.h"
+#include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_client_fetch/plugin.h"
 
@@ -29,23 +30,24 @@ class RecordingFileSystem final : public FileSystem {
   std::vector<std::string> order;
 };
 
-inline std::string fixture(char const* name) {
+inline std::string fixture(std::string const& name) {
   return std::string(CORVANE_OPENAPI_GENERATOR_CLIENT_FETCH_TEST_DIR) + "/" + name;
 }
 
 // One generator with the plugin, writing into "out" on a recording file system.
 class ClientRun {
  public:
-  explicit ClientRun(char const* fixtureName) {
+  explicit ClientRun(std::string const& documentPath) {
     auto fs = std::make_unique<RecordingFileSystem>();
     fs_ = fs.get();
     generator_.context().setFS(std::move(fs));
-    generator_.setInputPath(fixture(fixtureName));
+    generator_.setInputPath(documentPath);
     generator_.addPlugin(std::make_unique<Plugin>(generator_.context()))->setOutputPath("out");
   }
 
   // Errors of the run pass through.
   void run() { generator_.run(); }
+  openapi::SchemaFormatRegistry& formats() { return generator_.context().formatRegistry(); }
   RecordingFileSystem const& written() const { return *fs_; }
   std::string const& file(std::string const& name) const {
     return fs_->files.at("out/src/" + name);

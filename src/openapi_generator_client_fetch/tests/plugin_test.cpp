@@ -22,7 +22,7 @@ using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
 TEST(ClientFetchPlugin, DocumentWithoutOperationsWritesTheFiveModulesInPathOrder) {
-  ClientRun run("no_operations.yaml");
+  ClientRun run(test::fixture("no_operations.yaml"));
   run.run();
   EXPECT_THAT(run.written().order,
               ElementsAre("out/src/actions.ts", "out/src/formatters.ts", "out/src/index.ts",
@@ -36,7 +36,7 @@ TEST(ClientFetchPlugin, DocumentWithoutOperationsWritesTheFiveModulesInPathOrder
 }
 
 TEST(ClientFetchPlugin, IndexReExportsTypesActionsAndThePublicUtilities) {
-  ClientRun run("pets.yaml");
+  ClientRun run(test::fixture("pets.yaml"));
   run.run();
   EXPECT_EQ(run.file("index.ts"),
             "export * from \"./types\";\n"
@@ -46,7 +46,7 @@ TEST(ClientFetchPlugin, IndexReExportsTypesActionsAndThePublicUtilities) {
 }
 
 TEST(ClientFetchPlugin, UtilsDeclaresWhatTheActionsAndIndexImport) {
-  ClientRun run("pets.yaml");
+  ClientRun run(test::fixture("pets.yaml"));
   run.run();
   std::string const& utils = run.file("utils.ts");
   for (char const* declaration :
@@ -63,14 +63,14 @@ TEST(ClientFetchPlugin, UtilsDeclaresWhatTheActionsAndIndexImport) {
 }
 
 TEST(ClientFetchPlugin, SecondFunctionOfANameStopsTheRunBeforeAnythingIsWritten) {
-  ClientRun run("duplicate_operation_id.yaml");
+  ClientRun run(test::fixture("duplicate_operation_id.yaml"));
   EXPECT_THAT([&] { run.run(); },
               ThrowsMessage<std::runtime_error>(StrEq("Function already exists listPets")));
   EXPECT_THAT(run.written().order, IsEmpty());
 }
 
 TEST(ClientFetchPlugin, OperationsWithoutOperationIdShareTheNameTemp) {
-  ClientRun run("without_operation_ids.yaml");
+  ClientRun run(test::fixture("without_operation_ids.yaml"));
   EXPECT_THAT([&] { run.run(); },
               ThrowsMessage<std::runtime_error>(StrEq("Function already exists temp")));
   EXPECT_THAT(run.written().order, IsEmpty());
