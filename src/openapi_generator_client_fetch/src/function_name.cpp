@@ -4,14 +4,12 @@
 #include <array>
 #include <string_view>
 
-#include "corvane/foundation/strings.h"
-
 namespace corvane::openapi_generator::client_fetch {
 
 namespace {
 
 // Sorted, for binary search.
-constexpr std::array<std::string_view, 57> kReservedNames = {"COMMON_HEADERS",
+constexpr std::array<std::string_view, 55> kReservedNames = {"COMMON_HEADERS",
                                                              "ExtraCallParams",
                                                              "String",
                                                              "addQueryParam",
@@ -38,7 +36,6 @@ constexpr std::array<std::string_view, 57> kReservedNames = {"COMMON_HEADERS",
                                                              "finally",
                                                              "for",
                                                              "function",
-                                                             "globalThis",
                                                              "if",
                                                              "implements",
                                                              "import",
@@ -62,7 +59,6 @@ constexpr std::array<std::string_view, 57> kReservedNames = {"COMMON_HEADERS",
                                                              "true",
                                                              "try",
                                                              "typeof",
-                                                             "undefined",
                                                              "var",
                                                              "void",
                                                              "while",
@@ -74,9 +70,16 @@ bool isReserved(std::string_view name) {
   return std::binary_search(kReservedNames.begin(), kReservedNames.end(), name);
 }
 
+bool isDigit(char byte) { return byte >= '0' && byte <= '9'; }
+
 bool isIdentifierByte(char byte) {
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-         (byte >= '0' && byte <= '9') || byte == '_';
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || isDigit(byte) ||
+         byte == '_' || byte == '$';
+}
+
+bool isIdentifier(std::string const& text) {
+  return !text.empty() && !isDigit(text.front()) &&
+         std::all_of(text.begin(), text.end(), isIdentifierByte);
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ std::string toFunctionName(std::string const& operationId) {
   if (isIdentifier(operationId) && !isReserved(operationId)) return operationId;
   std::string name;
   name.reserve(operationId.size() + 2);
-  if (operationId.empty() || (operationId.front() >= '0' && operationId.front() <= '9')) {
+  if (operationId.empty() || isDigit(operationId.front())) {
     name += '_';
   }
   for (char const byte : operationId) name += isIdentifierByte(byte) ? byte : '_';

@@ -94,6 +94,7 @@ TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
   EXPECT_THAT(actions, HasSubstr("export async function items_list_(extraParams"));
   EXPECT_THAT(actions, HasSubstr("export async function _2fa(extraParams"));
   EXPECT_THAT(actions, HasSubstr("export async function makeUrl_(extraParams"));
+  EXPECT_THAT(actions, HasSubstr("export async function $patch(extraParams"));
   EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/a\\\"b\\\\c\");\n"));
   EXPECT_THAT(actions,
               HasSubstr("  addQueryParam(url, \"page[size]\", params[\"page[size]\"]);\n"));
