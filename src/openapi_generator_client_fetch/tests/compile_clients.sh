@@ -4,6 +4,7 @@
 # client must compile under `tsc --strict`.
 #
 # Usage: compile_clients.sh CORVANE CACHE_DIR TESTDATA_DIR [FIXTURE...]
+#   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
 #   CACHE_DIR (in the build tree) receives typescript and @types/node once, from npm; when npm is
 #   unreachable the test is skipped (exit status 77). Each client is generated and compiled in a
 #   temporary folder of its own. Formats a document uses beyond the built-in ones are taken from
@@ -12,7 +13,7 @@ set -euo pipefail
 
 program=$1
 cache=$2
-data=$3/openapi
+data=${CORVANE_TESTDATA:-$3}/openapi
 shift 3
 readonly SKIP=77
 
