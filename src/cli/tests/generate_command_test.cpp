@@ -148,10 +148,12 @@ TEST_F(GenerateCommandTest, WithoutATargetPrintsTheHelpAndFails) {
   RunResult const group = run("client");
   EXPECT_EQ(group.status, 1);
   EXPECT_THAT(group.output, StartsWith("Usage: corvane generate client [--help] [--version] "
-                                       "{cpp,python,swift,kotlin,elixir,rust}\n"));
-  EXPECT_THAT(group.output, HasSubstr("\nSubcommands:\n"
-                                      "  cpp           Generate a C++ client using the fetch API.\n"
-                                      "  python        Generate a Python client.\n"));
+                                       "{cpp,fetch,python,swift,kotlin,elixir,rust}\n"));
+  EXPECT_THAT(group.output,
+              HasSubstr("\nSubcommands:\n"
+                        "  cpp           Generate a C++ client using the fetch API.\n"
+                        "  fetch         Generate a TypeScript client using the fetch API.\n"
+                        "  python        Generate a Python client.\n"));
 }
 
 TEST_F(GenerateCommandTest, TargetHelpListsItsOptionsInOrder) {
@@ -183,6 +185,24 @@ TEST_F(GenerateCommandTest, CustomFormatsOfTheConfigurationReachTheReader) {
       run("server fastify " + document + " -c " + fixture("money_format.yaml") + " -o out");
   EXPECT_EQ(with.output, "Running ServerFastifyPlugin\n");
   EXPECT_EQ(with.status, 0);
+}
+
+TEST_F(GenerateCommandTest, FetchClientIsWrittenUnderTheOutputWithTheFormatsOfItsConfiguration) {
+  std::string const document = fixture("money.yaml");
+  RunResult const without = run("client fetch " + document + " -o out");
+  EXPECT_EQ(without.status, 1);
+  EXPECT_THAT(without.output, StartsWith("Unknown format: money at ("));
+  EXPECT_TRUE(wroteNothing());
+
+  RunResult const with =
+      run("client fetch " + document + " -c " + fixture("money_format.yaml") + " -o out");
+  EXPECT_EQ(with.output, "");
+  EXPECT_EQ(with.status, 0);
+  for (char const* name : {"actions.ts", "formatters.ts", "index.ts", "types.ts", "utils.ts"}) {
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "out" / "src" / name)) << name;
+  }
+  EXPECT_THAT(readFile(dir_ / "out" / "src" / "index.ts"),
+              HasSubstr("export * from \"./actions\";\n"));
 }
 
 TEST_F(GenerateCommandTest, ConfigWithoutAValueIsNoConfiguration) {

@@ -7,6 +7,7 @@
 
 #include "corvane/foundation/assert.h"
 #include "corvane/openapi_generator/generator.h"
+#include "corvane/openapi_generator_client_fetch/plugin.h"
 #include "corvane/openapi_generator_doc_html/plugin.h"
 #include "corvane/openapi_generator_placeholders/client_cpp.h"
 #include "corvane/openapi_generator_placeholders/client_elixir.h"
@@ -100,6 +101,7 @@ void GenerateCommand::setUp(argparse::ArgumentParser& program) {
 
   client.add_description("Generate a client from an OpenAPI file.");
   addTarget(client, clientCpp, "Generate a C++ client using the fetch API.");
+  addTarget(client, clientFetch, "Generate a TypeScript client using the fetch API.", true);
   addTarget(client, clientPython, "Generate a Python client.");
   addTarget(client, clientSwift, "Generate a Swift client.");
   addTarget(client, clientKotlin, "Generate a Kotlin client.");
@@ -192,7 +194,8 @@ GenerateCommand::Targets const& GenerateCommand::targetsOf(
 }
 
 bool GenerateCommand::takesConfig(argparse::ArgumentParser const& target) const {
-  return &target == &docHtml || &target == &serverFastify || &target == &serverSpring;
+  return &target == &docHtml || &target == &clientFetch || &target == &serverFastify ||
+         &target == &serverSpring;
 }
 
 void GenerateCommand::configureDocHtml(generator::Generator& generator, generator::Plugin& plugin) {
@@ -212,6 +215,7 @@ std::unique_ptr<generator::Plugin> GenerateCommand::makePlugin(
   if (&target == &docHtml) return std::make_unique<generator::doc_html::Plugin>(context);
   if (&target == &docMarkdown) return std::make_unique<generator::doc_markdown::Plugin>(context);
   if (&target == &clientCpp) return std::make_unique<generator::client_cpp::Plugin>(context);
+  if (&target == &clientFetch) return std::make_unique<generator::client_fetch::Plugin>(context);
   if (&target == &clientPython) return std::make_unique<generator::client_python::Plugin>(context);
   if (&target == &clientSwift) return std::make_unique<generator::client_swift::Plugin>(context);
   if (&target == &clientKotlin) return std::make_unique<generator::client_kotlin::Plugin>(context);

@@ -52,6 +52,7 @@ class GenerateCommand final : public Command {
   argparse::ArgumentParser docMarkdown{"markdown", "1.0"};
   argparse::ArgumentParser client{"client", "1.0"};
   argparse::ArgumentParser clientCpp{"cpp", "1.0"};
+  argparse::ArgumentParser clientFetch{"fetch", "1.0"};
   argparse::ArgumentParser clientPython{"python", "1.0"};
   argparse::ArgumentParser clientSwift{"swift", "1.0"};
   argparse::ArgumentParser clientKotlin{"kotlin", "1.0"};
@@ -73,7 +74,7 @@ class GenerateCommand final : public Command {
   argparse::ArgumentParser serverPhp{"php", "1.0"};
 
   Targets const docTargets{&docHtml, &docMarkdown};
-  Targets const clientTargets{&clientCpp,    &clientPython, &clientSwift,
+  Targets const clientTargets{&clientCpp,    &clientFetch,  &clientPython, &clientSwift,
                               &clientKotlin, &clientElixir, &clientRust};
   Targets const mockTargets{&mockMiragejs, &mockMsw};
   Targets const serverTargets{&serverCpp,    &serverFastapi, &serverFastify, &serverCsharp,

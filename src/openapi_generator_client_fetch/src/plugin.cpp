@@ -1,0 +1,49 @@
+#include "corvane/openapi_generator_client_fetch/plugin.h"
+
+#include "action_func.h"
+#include "corvane/code_morph_typescript/project.h"
+#include "corvane/openapi/operation_iterator.h"
+#include "corvane/openapi_generator/context.h"
+#include "index_file.h"
+#include "utils_file.h"
+
+namespace corvane::openapi_generator::client_fetch {
+
+namespace {
+
+// What index.ts re-exports must be a module, even when it declares nothing.
+constexpr char const* kEmptyModule = "export {};\n";
+
+}  // namespace
+
+Plugin::Plugin(Context& generatorContext)
+    : openapi_generator::Plugin(generatorContext),
+      project_(std::make_unique<code_morph::typescript::Project>(context.fs())) {}
+
+Plugin::~Plugin() {
+  // The parts borrow the project's files: they go first.
+  parts.clear();
+  project_.reset();
+}
+
+void Plugin::configureParts() {
+  project_->setPath(outputPath);
+  // Nothing fills the types yet.
+  project_->addSourceFile("src/types.ts")->setText(kEmptyModule);
+  project_->addSourceFile("src/formatters.ts");
+  code_morph::typescript::SourceFile* const actions = project_->addSourceFile("src/actions.ts");
+  for (openapi::OperationInfo const& info : openapi::OperationIterator(openapi)) {
+    parts.push_back(std::make_unique<ActionFunc>(info, actions));
+  }
+  // Without functions the module would be empty, and an empty file is no module to re-export.
+  if (parts.empty()) actions->setText(kEmptyModule);
+  parts.push_back(std::make_unique<UtilsFile>(project_->addSourceFile("src/utils.ts")));
+  parts.push_back(std::make_unique<IndexFile>(project_->addSourceFile("src/index.ts")));
+}
+
+void Plugin::generateCode() {
+  openapi_generator::Plugin::generateCode();
+  project_->save();
+}
+
+}  // namespace corvane::openapi_generator::client_fetch

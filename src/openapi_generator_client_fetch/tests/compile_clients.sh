@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Compiles generated fetch clients with the real TypeScript compiler: the clients of the shared OAI
+# examples and real-world documents, and of this module's own fixtures that must generate. Every
+# client must compile under `tsc --strict`.
+#
+# Usage: compile_clients.sh CORVANE CACHE_DIR TESTDATA_DIR [FIXTURE...]
+#   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
+#   CACHE_DIR (in the build tree) receives typescript and @types/node once, from npm; when npm is
+#   unreachable the test is skipped (exit status 77). Each client is generated and compiled in a
+#   temporary folder of its own. Formats a document uses beyond the built-in ones are taken from
+#   the generator's "Unknown format" errors and declared in a configuration given with -c.
+set -euo pipefail
+
+program=$1
+cache=$2
+data=${CORVANE_TESTDATA:-$3}/openapi
+shift 3
+readonly SKIP=77
+
+if [[ ! -d "$data/examples" || ! -d "$data/real-world" ]]; then
+  echo "test data not found: $data (set CORVANE_TESTDATA)"
+  exit $SKIP
+fi
+
+# The compiler, installed once into the cache; the versions are those the client is written for.
+install_toolchain() {
+  if [[ -x "$cache/node_modules/.bin/tsc" && -d "$cache/node_modules/@types/node" ]]; then return; fi
+  if ! command -v npm >/dev/null || ! timeout 60 npm ping >/dev/null 2>&1; then
+    echo "skipped: npm is not installed or its registry is unreachable"
+    exit $SKIP
+  fi
+  mkdir -p "$cache"
+  printf '{"name": "corvane-client-toolchain", "private": true}\n' >"$cache/package.json"
+  (cd "$cache" && npm install --no-audit --no-fund --loglevel=error \
+    "typescript@^5.3.3" "@types/node@20")
+}
+
+# A stand-in for the client's run-time package: the one type the client imports from it.
+write_runtime_stand_in() {
+  local package=$1/node_modules/@quintara/wrendle-core
+  mkdir -p "$package"
+  printf '{"name": "@quintara/wrendle-core", "version": "0.0.0", "types": "index.d.ts"}\n' \
+    >"$package/package.json"
+  cat >"$package/index.d.ts" <<'EOF'
+export type JSONValue = string | number | boolean | null | JSONValue[] | { [key: string]: JSONValue };
+EOF
+}
+
+# generate DOCUMENT FOLDER: the client under FOLDER/client, with a configuration when needed.
+generate() {
+  local document=$1 folder=$2 output names entries=()
+  if output=$(cd "$folder" && "$program" generate client fetch "$document" -o client 2>&1); then
+    return 0
+  fi
+  names=$(grep -o 'Unknown format: [^ ]*' <<<"$output" | sed 's/Unknown format: //' | sort -u)
+  if [[ -z "$names" ]]; then
+    echo "$output"
+    return 1
+  fi
+  for name in $names; do entries+=("{\"name\": \"$name\", \"type\": \"string\"}"); done
+  local IFS=,
+  printf '{"version": "1.0", "openapi": {"custom_formats": [%s]}}\n' "${entries[*]}" \
+    >"$folder/config.json"
+  (cd "$folder" && "$program" generate client fetch "$document" -c config.json -o client)
+}
+
+compile() {
+  local folder=$1
+  (cd "$folder" && "$cache/node_modules/.bin/tsc" --strict --noEmit --target ES2020 \
+    --lib ES2020,DOM --moduleResolution node --types node \
+    --typeRoots "$cache/node_modules/@types" client/src/*.ts)
+}
+
+install_toolchain
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+documents=()
+while IFS= read -r document; do documents+=("$document"); done < <(
+  find "$data/examples" "$data/real-world" -type f \( -name '*.json' -o -name '*.yaml' \) | sort)
+documents+=("$@")
+
+failures=0
+for document in "${documents[@]}"; do
+  folder=$(mktemp -d "$work/client-XXXXXX")
+  write_runtime_stand_in "$folder"
+  if generate "$document" "$folder" && compile "$folder"; then
+    echo "ok: $document ($(grep -c '^export async function' "$folder/client/src/actions.ts") actions)"
+  else
+    echo "FAILED: $document"
+    failures=$((failures + 1))
+  fi
+  rm -rf "$folder"
+done
+echo "${#documents[@]} clients, $failures failed"
+[[ $failures -eq 0 ]]

@@ -1,0 +1,45 @@
+#include "function_name.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace corvane::openapi_generator::client_fetch {
+namespace {
+
+struct NameCase {
+  char const* name;
+  char const* operationId;
+  char const* expected;
+};
+
+constexpr NameCase kNameCases[] = {
+    {"IdentifierStaysAsItIs", "listPets", "listPets"},
+    {"UnderscoresAndDigitsStay", "get_pet_2", "get_pet_2"},
+    {"SlashAndDashBecomeUnderscores", "repos/get-content", "repos_get_content"},
+    {"PunctuationBecomesUnderscores", "items/list!", "items_list_"},
+    {"LeadingDigitIsPrefixed", "2fa", "_2fa"},
+    {"DollarIsAnIdentifierCharacter", "$get", "$get"},
+    {"DollarStaysWhenOthersAreMapped", "$a-b", "$a_b"},
+    {"EveryNonAsciiByteBecomesOneUnderscore", "caf\xc3\xa9", "caf__"},
+    {"EmptyBecomesUnderscore", "", "_"},
+    {"ReservedWordIsSuffixed", "delete", "delete_"},
+    {"StrictModeWordIsSuffixed", "yield", "yield_"},
+    {"ImportedHelperIsSuffixed", "makeUrl", "makeUrl_"},
+    {"StringConversionIsSuffixed", "String", "String_"},
+    {"MappedToAReservedNameIsSuffixed", "COMMON-HEADERS", "COMMON_HEADERS_"},
+    {"ReservedWordsAreCaseSensitive", "Delete", "Delete"},
+    {"ContextualKeywordStays", "async", "async"},
+};
+
+class FunctionNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(FunctionNameTest, MapsTheOperationId) {
+  EXPECT_EQ(toFunctionName(GetParam().operationId), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OperationIds, FunctionNameTest, ::testing::ValuesIn(kNameCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace
+}  // namespace corvane::openapi_generator::client_fetch

@@ -1,0 +1,80 @@
+// The files the fetch client consists of, their order on disk, and that a failing run writes none.
+
+#include "corvane/openapi_generator_client_fetch/plugin.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "client_fetch_test_support.h"
+
+namespace corvane::openapi_generator::client_fetch {
+namespace {
+
+using test::ClientRun;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::StartsWith;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+TEST(ClientFetchPlugin, DocumentWithoutOperationsWritesTheFiveModulesInPathOrder) {
+  ClientRun run(test::fixture("no_operations.yaml"));
+  run.run();
+  EXPECT_THAT(run.written().order,
+              ElementsAre("out/src/actions.ts", "out/src/formatters.ts", "out/src/index.ts",
+                          "out/src/types.ts", "out/src/utils.ts"));
+  // Modules, so that index.ts may re-export them.
+  EXPECT_EQ(run.file("actions.ts"), "export {};\n");
+  EXPECT_EQ(run.file("types.ts"), "export {};\n");
+  EXPECT_EQ(run.file("formatters.ts"), "");
+  EXPECT_THAT(run.file("utils.ts"),
+              StartsWith("import type { JSONValue } from \"@quintara/wrendle-core\";\n"));
+}
+
+TEST(ClientFetchPlugin, IndexReExportsTypesActionsAndThePublicUtilities) {
+  ClientRun run(test::fixture("pets.yaml"));
+  run.run();
+  EXPECT_EQ(run.file("index.ts"),
+            "export * from \"./types\";\n"
+            "export * from \"./actions\";\n"
+            "export { init, setAuthCookie, APIClientErrorKind, APIClientError } from "
+            "\"./utils\";\n");
+}
+
+TEST(ClientFetchPlugin, UtilsDeclaresWhatTheActionsAndIndexImport) {
+  ClientRun run(test::fixture("pets.yaml"));
+  run.run();
+  std::string const& utils = run.file("utils.ts");
+  for (char const* declaration :
+       {"export type APIClientErrorKind = \"config\" | \"network\" | \"logic\";",
+        "export class APIClientError extends Error {", "export const init = (",
+        "export const setAuthCookie = (", "export const makeUrl = (url: string): URL => {",
+        "export type ExtraCallParams = {", "export const applyExtraParams = (",
+        "export const addQueryParam = (url: URL, name: string, param: unknown): void => {",
+        "export const COMMON_HEADERS: Record<string, string> = {", "export const callApi = async (",
+        "export const callJsonApi = async (", "export const dispatchSuccess = (",
+        "let fetcher: FetchFunc = globalThis.fetch;"}) {
+    EXPECT_THAT(utils, HasSubstr(declaration));
+  }
+}
+
+TEST(ClientFetchPlugin, SecondFunctionOfANameStopsTheRunBeforeAnythingIsWritten) {
+  ClientRun run(test::fixture("duplicate_operation_id.yaml"));
+  EXPECT_THAT([&] { run.run(); },
+              ThrowsMessage<std::runtime_error>(StrEq("Function already exists listPets")));
+  EXPECT_THAT(run.written().order, IsEmpty());
+}
+
+TEST(ClientFetchPlugin, OperationsWithoutOperationIdShareTheNameTemp) {
+  ClientRun run(test::fixture("without_operation_ids.yaml"));
+  EXPECT_THAT([&] { run.run(); },
+              ThrowsMessage<std::runtime_error>(StrEq("Function already exists temp")));
+  EXPECT_THAT(run.written().order, IsEmpty());
+}
+
+}  // namespace
+}  // namespace corvane::openapi_generator::client_fetch
