@@ -67,8 +67,21 @@ TEST_F(DeserTest, ReadFileFailures) {
   EXPECT_EQ(errorOf([] { readFile("x.json"); }), "Cannot open file: x.json");
   fs::path const notes = file("notes.txt", "{}");
   EXPECT_EQ(errorOf([&] { readFile(notes); }), "Unsupported file format: " + notes.string());
-  EXPECT_EQ(errorOf([&] { readFile(file("bad.json", "{")); }), "JSON parse error");
-  EXPECT_EQ(errorOf([&] { readFile(file("bad.yaml", "a: [")); }), "Failed to parse YAML");
+  // Read errors name the file, the line and column (from 1) and the cause.
+  fs::path const badJson = file("bad.json", "{\n  \"a\": 1,\n  \"a\": 2\n}");
+  EXPECT_EQ(errorOf([&] { readFile(badJson); }),
+            "JSON parse error: " + badJson.string() + ":3:3: Duplicate key 'a'");
+  fs::path const badYaml = file("bad.yaml", "a: [");
+  EXPECT_EQ(errorOf([&] { readFile(badYaml); }),
+            "Failed to parse YAML: " + badYaml.string() +
+                ":2:1: did not find expected node content while parsing a flow node");
+  // Without a file there is no name to give.
+  EXPECT_EQ(errorOf([] { readString("[1,]", FileFormat::JSON); }),
+            "JSON parse error: 1:4: unexpected ']', expected a value");
+  // A directory is said to be one (it used to end in std::bad_alloc).
+  fs::create_directories(dir_ / "folder.json");
+  EXPECT_EQ(errorOf([&] { readFile(dir_ / "folder.json"); }),
+            "Cannot open file: " + (dir_ / "folder.json").string() + " (it is a directory)");
   auto [doc, format] = readFileAndFormat(notes, FileReadOptions{FileFormat::YAML, {}});
   EXPECT_EQ(format, FileFormat::YAML);
   EXPECT_TRUE(doc->root()->isObject());

@@ -781,6 +781,12 @@ std::string Number::string(unsigned long precision) const {
   return text;
 }
 
+std::string Number::shortestString() const {
+  std::string text;
+  NumberFormatter(*this, 0).printShortest(text);
+  return text;
+}
+
 std::uint64_t Number::hash() const {
   switch (type_) {
     case StorageType::Long:

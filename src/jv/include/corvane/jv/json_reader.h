@@ -22,15 +22,18 @@ class JSONReaderError : public std::exception {
   std::string message_;
 };
 
-// Fails with JSONReaderError "JSON parse error". Nesting deeper than kMaxJsonDepth fails the same
-// way.
-std::unique_ptr<JVDoc> readJsonStream(std::istream& input);
-std::unique_ptr<JVDoc> readJsonText(std::string_view text);
+// Fails with JSONReaderError "JSON parse error: <source>:<line>:<column>: <cause>", lines and byte
+// columns counted from 1; without a source name the "<source>:" part is left out. Invalid UTF-8, a
+// key repeated in one object, a number the number type cannot hold and nesting deeper than
+// kMaxJsonDepth fail the same way.
+std::unique_ptr<JVDoc> readJsonStream(std::istream& input, std::string_view sourceName = {});
+std::unique_ptr<JVDoc> readJsonText(std::string_view text, std::string_view sourceName = {});
 
 inline constexpr int kMaxJsonDepth = 1000;
 
 // Appends the unescaped form of the escaped string body `text` (as the lexer accepted it) to
-// `output`.
+// `output`. An escaped surrogate that is not half of a pair is kept as the three bytes that would
+// encode it (see corvane/foundation/strings.h, replaceLoneSurrogates).
 void yajl_string_decode(std::string& output, unsigned char const* text, std::size_t length);
 // Writes the UTF-8 form of `codePoint` and a NUL into `buffer` (at least five bytes); "?" above
 // 0x1FFFFF.
