@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::uint32_t kEscapeSolidus = 16;
 constexpr std::uint32_t kValidateUtf8 = 8;
+constexpr std::uint32_t kReplaceLoneSurrogates = 32;
 
 // Bytes written as escapes: control bytes, quote, backslash and (in the second table) slash; and
 // 0xED, which may start a lone surrogate kept from a "\\u" escape (written back as that escape).
@@ -76,6 +77,10 @@ void JSONWriter::setValidateUTF8(bool on) {
 
 void JSONWriter::setEscapeSolidus(bool on) {
   options_ = on ? (options_ | kEscapeSolidus) : (options_ & ~kEscapeSolidus);
+}
+
+void JSONWriter::setReplaceLoneSurrogates(bool on) {
+  options_ = on ? (options_ | kReplaceLoneSurrogates) : (options_ & ~kReplaceLoneSurrogates);
 }
 
 void JSONWriter::setPropertyFactory(PropertyFactory factory) {
@@ -295,6 +300,12 @@ void JSONWriter::appendEscaped(std::string const& value) {
     runStart = i + 1;
     switch (c) {
       case 0xED: {
+        if ((options_ & kReplaceLoneSurrogates) != 0) {
+          output_ += "\xEF\xBF\xBD";
+          i += 2;
+          runStart = i + 1;
+          break;
+        }
         unsigned const codePoint = 0xD000u |
                                    ((static_cast<unsigned char>(value[i + 1]) & 0x3Fu) << 6) |
                                    (static_cast<unsigned char>(value[i + 2]) & 0x3Fu);

@@ -101,6 +101,14 @@ TEST(JSONWriterTest, LoneSurrogatesWriteBackAsEscapes) {
   }
   EXPECT_EQ(writeJson(*readJsonText(R"(["\ud83d\ude00\ud83d"])"), 0),
             "[\"\xF0\x9F\x98\x80\\ud83d\"]");
+  // Reports ask for U+FFFD instead.
+  JSONWriter report;
+  report.setIndentSize(0);
+  report.setReplaceLoneSurrogates(true);
+  report.write(*readJsonText(R"(["a\ud800b", "\ud83d\ude00", "\udc00"])"));
+  EXPECT_EQ(report.output(),
+            "[\"a\xEF\xBF\xBD"
+            "b\",\"\xF0\x9F\x98\x80\",\"\xEF\xBF\xBD\"]");
   // Other characters whose UTF-8 starts with the byte 0xED stay as they are.
   EXPECT_EQ(writeJson(*readJsonText("\"\xED\x9F\xBF\""), 0), "\"\xED\x9F\xBF\"");
 }
