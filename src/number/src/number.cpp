@@ -781,9 +781,31 @@ std::string Number::string(unsigned long precision) const {
   return text;
 }
 
+namespace {
+
+// Zeros added to the mantissa until it has `digits` digits, so that the text reads as a big float.
+void padMantissa(std::string& text, std::size_t digits) {
+  std::size_t const exponent = std::min(text.find_first_of("eE"), text.size());
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < exponent; ++i) count += (text[i] >= '0' && text[i] <= '9') ? 1 : 0;
+  std::string padding;
+  if (text.find('.') >= exponent) padding += '.';
+  if (count < digits) padding.append(digits - count, '0');
+  text.insert(exponent, padding);
+}
+
+}  // namespace
+
 std::string Number::shortestString() const {
   std::string text;
   NumberFormatter(*this, 0).printShortest(text);
+  if (type_ != StorageType::Dynamic || isNaN() || isInfinity()) return text;
+  // A text of at most twenty digits reads back as a machine number when one can hold it; when that
+  // number is not exactly this big float (0.1 written with 21 digits), zeros up to 21 digits keep
+  // the text in the big-float form.
+  std::optional<Number> const back = parse(text);
+  if (back && back->compare(*this) == 0) return text;
+  padMantissa(text, 21);
   return text;
 }
 

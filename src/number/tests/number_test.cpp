@@ -164,14 +164,19 @@ TEST(Number, ShortestStringReadsBackAsTheSameNumber) {
            Case{"1e400", "1e400"},
            Case{"1e500", "1e500"},
            Case{"-3.25e-700", "-3.25e-700"},
-           Case{"0.1000000000000000000000", "0.1"},
-           Case{"0.0000010000000000000000000", "0.000001"},
+           // 0.1 would read back as the nearest double, not as this 1000-bit value.
+           Case{"0.1000000000000000000000", "0.10000000000000000000"},
+           Case{"1.5000000000000000000000", "1.5"},
+           Case{"3.3333333333333333333333e-30", "3.3333333333333333333333e-30"},
+           Case{"1.00000000000000000001e-7", "1.00000000000000000001e-7"},
+           Case{"0.7000000000000000000000e-7", "7.00000000000000000000e-8"},
+           Case{"0.0000010000000000000000000", "0.00000100000000000000"},
            Case{"-0.000000000000000000000", "-0"},
        }) {
     SCOPED_TRACE(c.text);
     Number const value(c.text);
     EXPECT_EQ(value.shortestString(), c.expected);
-    if (value.storageType() == Kind::Dynamic && Number(c.expected).storageType() == Kind::Dynamic) {
+    if (value.storageType() == Kind::Dynamic) {
       EXPECT_EQ(Number(c.expected).compare(value), 0);
     }
   }
