@@ -254,7 +254,8 @@ JV* JsonParser::parseNumber() {
   }
   std::string_view const literal = text_.substr(start, pos_ - start);
   number::Number value(literal.data(), literal.size());
-  if (!holdsLiteral(value, literal)) fail(at, fmt::format("number out of range: {}", literal));
+  if (!holdsLiteral(value, literal))
+    fail(at, fmt::format("number out of range: {}", literalForMessage(literal)));
   return new JV(std::move(value));
 }
 

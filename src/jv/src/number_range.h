@@ -3,6 +3,7 @@
 // Whether a number read from a literal holds the literal's value: a literal beyond the big-float
 // exponent range comes out as an infinity or a zero, which the readers refuse instead of keeping.
 
+#include <string>
 #include <string_view>
 
 #include "corvane/number/number.h"
@@ -18,6 +19,15 @@ inline bool holdsLiteral(number::Number const& value, std::string_view literal) 
     if (c >= '1' && c <= '9') return false;
   }
   return true;
+}
+
+// The literal as an error names it: a hostile one may be megabytes long.
+inline std::string literalForMessage(std::string_view literal) {
+  constexpr std::size_t kShown = 64;
+  if (literal.size() <= kShown) return std::string(literal);
+  std::string shown(literal.substr(0, kShown));
+  shown += "...";
+  return shown;
 }
 
 }  // namespace corvane::jv

@@ -143,7 +143,8 @@ JV* YAMLReader::Impl::resolvePlain(yaml_event_t const& event, std::string_view t
     char const first = text[0];
     if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
       if (auto number = number::Number::parse(text)) {
-        if (!holdsLiteral(*number, text)) fail(event, fmt::format("number out of range: {}", text));
+        if (!holdsLiteral(*number, text))
+          fail(event, fmt::format("number out of range: {}", literalForMessage(text)));
         return new JV(std::move(*number));
       }
     }

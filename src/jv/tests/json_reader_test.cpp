@@ -161,6 +161,8 @@ TEST(JSONReaderTest, RefusesNumbersBeyondTheNumberType) {
            Case{"[0, -1e999999999]", "1:5: number out of range: -1e999999999"},
            Case{"{\"a\": 1e-999999999}", "1:7: number out of range: 1e-999999999"},
            Case{"2.5E+99999999999", "1:1: number out of range: 2.5E+99999999999"},
+           Case{"1" + std::string(70, '0') + "e999999999",
+                "1:1: number out of range: 1" + std::string(63, '0') + "..."},
        }) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parseError(c.text), "JSON parse error: " + c.expected);
