@@ -3,9 +3,9 @@
 // Reading JSON text (RFC 8259, UTF-8 checked, no comments, no byte order mark) into a positioned
 // document.
 
-#include <exception>
 #include <iosfwd>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,13 +13,10 @@
 
 namespace corvane::jv {
 
-class JSONReaderError : public std::exception {
+// A runtime error like the YAML reader's, so that callers treat both read errors alike.
+class JSONReaderError : public std::runtime_error {
  public:
-  explicit JSONReaderError(std::string message) : message_(std::move(message)) {}
-  char const* what() const noexcept override { return message_.c_str(); }
-
- private:
-  std::string message_;
+  using std::runtime_error::runtime_error;
 };
 
 // Fails with JSONReaderError "JSON parse error: <source>:<line>:<column>: <cause>", lines and byte
