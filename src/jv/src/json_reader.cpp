@@ -195,7 +195,9 @@ std::string_view JsonParser::scanString() {
       } else if (kValidEscape[e]) {
         ++pos_;
       } else {
-        fail(at, fmt::format("invalid escape '\\{}'", static_cast<char>(e)));
+        fail(at, e >= 0x20 && e < 0x7F
+                     ? fmt::format("invalid escape '\\{}'", static_cast<char>(e))
+                     : fmt::format("invalid escape (backslash and {})", describeByte(e)));
       }
       continue;
     }

@@ -79,6 +79,7 @@ TEST(JSONReaderTest, ErrorsNameTheSourcePlaceAndCause) {
            Case{"[1,\r\n 2,\r ]", "3:2: unexpected ']', expected a value"},
            Case{"[\"a\tb\"]", "1:4: unescaped control character 0x09 in a string"},
            Case{"[\"\\q\"]", "1:3: invalid escape '\\q'"},
+           Case{"[\"\\\xC3\xA9\"]", "1:3: invalid escape (backslash and byte 0xC3)"},
            Case{"\"\\u12G4\"", "1:2: invalid \\u escape, expected four hexadecimal digits"},
            Case{"[tru]", "1:5: unexpected ']', expected 'e'"},
            Case{"[1.]", "1:4: unexpected ']', expected a digit"},
