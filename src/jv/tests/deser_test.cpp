@@ -88,6 +88,29 @@ TEST_F(DeserTest, ReadFileFailures) {
   EXPECT_EQ(readFile(file("empty.yaml", "")), nullptr);
 }
 
+// A stream that gives some bytes and then fails.
+class BrokenBuffer : public std::streambuf {
+ public:
+  explicit BrokenBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("device error"); }
+
+ private:
+  std::string text_;
+};
+
+// Half a document must not pass for the whole one.
+TEST(DeserStreamTest, AStreamThatBreaksOffIsAnError) {
+  for (FileFormat format : {FileFormat::JSON, FileFormat::YAML}) {
+    BrokenBuffer buffer(format == FileFormat::JSON ? "[1, 2]" : "a: 1\n");
+    std::istream input(&buffer);
+    EXPECT_EQ(errorOf([&] { readStream(input, format); }), "Failed to read the input");
+  }
+}
+
 TEST_F(DeserTest, WriteFileLeavesFilesIntactOnFailure) {
   fs::path const out = file("out.txt", "keep");
   auto doc = readString(R"({"b": 1, "a": 2})", FileFormat::JSON);
