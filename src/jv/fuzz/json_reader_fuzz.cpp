@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the JSON reader; anything but a clean document or a located "JSON parse
-// error: <line>:<column>: <cause>" is a bug. Accepted documents are written back and must read back equal.
+// error: <line>:<column>: <cause>" is a bug. Accepted documents are written back and must read back
+// equal.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the YAML reader; anything but a document, no document, or a located
-// "Failed to parse YAML: <line>:<column>: <cause>" is a bug. Accepted documents are written back as YAML and must read back equal.
+// "Failed to parse YAML: <line>:<column>: <cause>" is a bug. Accepted documents are written back as
+// YAML and must read back equal.
 
 #include <cstddef>
 #include <cstdint>

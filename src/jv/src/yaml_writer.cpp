@@ -141,8 +141,7 @@ struct YAMLWriter::Impl {
   }
   void emitNumber(number::Number const& value) {
     // YAML has no text for them that reads back as a number in every reader.
-    if (value.isNaN() || value.isInfinity())
-      throw std::runtime_error("InvalidNumber");
+    if (value.isNaN() || value.isInfinity()) throw std::runtime_error("InvalidNumber");
     scalar(value.isInteger() ? "tag:yaml.org,2002:int" : "tag:yaml.org,2002:float",
            yamlNumberText(value), YAML_PLAIN_SCALAR_STYLE,
            "Failed to initialize number scalar event", "Failed to emit number scalar event");
