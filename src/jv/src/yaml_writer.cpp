@@ -24,10 +24,6 @@ yaml_char_t* bytes(std::string const& text) {
   return reinterpret_cast<yaml_char_t*>(const_cast<char*>(text.data()));
 }
 
-}  // namespace
-
-namespace {
-
 // Plain words that a YAML 1.1 or 1.2 core reader takes for a null, a boolean, a merge key or the
 // 1.1 value key.
 bool isReservedWord(std::string_view text) {
@@ -39,13 +35,13 @@ bool isReservedWord(std::string_view text) {
 }
 
 // What YAML 1.1 and 1.2 core readers resolve as integers, floats or dates: signs, digits with
-// underscores, sexagesimal parts, exponents, "0b", "0o" and "0x" forms, ".inf", ".nan" and a date
-// at the start. Broader than any one reader on purpose: an extra pair of quotes never changes a
-// string.
+// underscores (or commas, which some 1.1 readers allow), sexagesimal parts, exponents, "0b", "0o"
+// and "0x" forms, ".inf", ".nan" and a date at the start. Broader than any one reader on purpose:
+// an extra pair of quotes never changes a string.
 bool looksResolvable(std::string_view text) {
   static corvane::Regex const kNumberOrDate(
-      "^(?:[-+]?(?:[0-9][0-9_]*(?::[0-5]?[0-9])*(?:\\.[0-9_]*)?(?:[eE][-+]?[0-9]+)?"
-      "|\\.[0-9_]+(?:[eE][-+]?[0-9]+)?|0b[01_]+|0o[0-7_]+|0x[0-9a-fA-F_]+"
+      "^(?:[-+]?(?:[0-9][0-9_,]*(?::[0-5]?[0-9])*(?:\\.[0-9_]*)?(?:[eE][-+]?[0-9]+)?"
+      "|\\.[0-9_]+(?:[eE][-+]?[0-9]+)?|0b[01_,]+|0o[0-7_]+|0x[0-9a-fA-F_,]+"
       "|\\.(?:inf|Inf|INF|nan|NaN|NAN))"
       "|[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}(?:[Tt \\t].*)?)$");
   std::size_t const first = (text[0] == '-' || text[0] == '+') ? 1 : 0;

@@ -73,6 +73,7 @@ TEST(YAMLWriterTest, QuotesWhatWouldReadBackDifferently) {
                              "2001-1-4",
                              "2001-12-14t21:59:43.10-05:00",
                              "2001-12-14 21:59:43.10 -5",
+                             "1,000",
                              "=",
                              "<<"}) {
     SCOPED_TRACE(quoted);
