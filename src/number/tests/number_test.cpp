@@ -159,6 +159,10 @@ TEST(Number, ShortestStringReadsBackAsTheSameNumber) {
            Case{"-5", "-5"},
            Case{"18446744073709551615", "18446744073709551615"},
            Case{"0.1", "0.1"},
+           // Positional, this double would have 21 digits and read back as a big float.
+           Case{"2225.52525555252555e-7", "2.2255252555525255e-4"},
+           Case{"-1.2345678901234567e-4", "-1.2345678901234567e-4"},
+           Case{"0.000123", "0.000123"},
            Case{"1e21", "1e+21"},
            Case{"12345678901234567890123", "12345678901234567890123"},
            Case{"1e400", "1e400"},
