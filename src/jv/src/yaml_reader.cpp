@@ -61,7 +61,8 @@ struct Open {
   JV* node;  // owned through the tree once attached; the bottom element is owned by `root`
   bool keyPending = false;
   std::string anchor;
-  std::vector<std::string> keys;  // source order, repeats included; the last one is the pending key
+  std::vector<std::string> keys;  // source order; the last one is the pending key
+  Pos keyPos;                     // where the pending key stands, for a repeated key's error
 };
 
 // Nodes in a subtree and its height, counting no further than `budget` nodes.
@@ -118,8 +119,7 @@ struct YAMLReader::Impl {
   std::vector<Open> stack;
   std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes
   std::unordered_map<std::string, std::string>
-      anchorTexts;                            // the text of anchored scalars, for keys
-  std::vector<std::unique_ptr<JV>> replaced;  // values a repeated key displaced
+      anchorTexts;  // the text of anchored scalars, for keys
   std::size_t aliasNodes = 0;
 
   void handle(yaml_event_t const& event);
@@ -152,11 +152,10 @@ JV* YAMLReader::Impl::resolvePlain(yaml_event_t const& event, std::string_view t
   return new JV(text);
 }
 
-// A key met twice would lose one of its values on a rewrite.
 void YAMLReader::Impl::addKey(yaml_event_t const& event, std::string key) {
   Open& top = stack.back();
-  if (top.node->objectValue().contains(key)) fail(event, fmt::format("Duplicate key '{}'", key));
   top.keys.push_back(std::move(key));
+  top.keyPos = positionOf(event.start_mark);
   top.keyPending = true;
 }
 
@@ -165,7 +164,6 @@ void YAMLReader::Impl::resetDocumentState() {
   root.reset();
   anchors.clear();
   anchorTexts.clear();
-  replaced.clear();
   aliasNodes = 0;
 }
 
@@ -196,11 +194,10 @@ void YAMLReader::Impl::attach(JV* value, char const* anchor) {
     return;
   }
   auto& members = top.node->objectValue();
-  auto [it, inserted] = members.try_emplace(top.keys.back(), value);
-  if (!inserted) {
-    // Kept alive until the read ends: an alias may still name the displaced value.
-    replaced.emplace_back(it->second);
-    it->second = value;
+  if (!members.try_emplace(top.keys.back(), value).second) {
+    // A key met twice would lose one of its values on a rewrite.
+    delete value;
+    reader.fail(top.keyPos, fmt::format("Duplicate key '{}'", top.keys.back()));
   }
   top.keyPending = false;
 }
@@ -240,7 +237,7 @@ void YAMLReader::Impl::handle(yaml_event_t const& event) {
       JV* raw = node.release();
       // Attached at once (owned by the tree); the anchor is recorded when the collection ends.
       attach(raw, nullptr);
-      stack.push_back(Open{raw, false, anchor != nullptr ? anchor : "", {}});
+      stack.push_back(Open{raw, false, anchor != nullptr ? anchor : "", {}, Pos::invalid()});
       return;
     }
     case YAML_MAPPING_END_EVENT:
