@@ -83,6 +83,16 @@ TEST(DiffCommand, RejectedDocumentIsAnError) {
       << result.output;
 }
 
+// A document the value layer refuses is reported as the other refusals are, with the read error's
+// file, line, column and cause.
+TEST(DiffCommand, ReadErrorIsARefusalWithItsPlace) {
+  std::string const bad = fixture("duplicate_key.json");
+  auto const result = runCli("diff " + kBase + " " + bad);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, "Invalid OpenAPI document " + bad + ":\nJSON parse error: " + bad +
+                               ":2:41: Duplicate key 'title'\n");
+}
+
 class DiffUpdateVersion : public ::testing::Test {
  protected:
   void SetUp() override { dir_ = corvane::test_support::testFolder(); }

@@ -273,3 +273,22 @@ TEST(LintCommand, FixLeavesACleanFileByteForByte) {
 }
 
 }  // namespace
+
+// YAML positions count lines and columns from 1, as JSON positions do: the operation's mapping
+// starts on line 8, column 7.
+TEST(LintCommand, YamlPositionsCountFromOne) {
+  std::string const document = fixture("missing_operation_id.yaml");
+  RunResult const result = runCli("lint " + kConfig + " --formatter unix " + document);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, document +
+                               ":8:7: Operation ID is not defined. [Error/operation-id-defined]\n"
+                               "\n1 problems\n");
+}
+
+// A document the value layer refuses is named with the line, column and cause.
+TEST(LintCommand, ReadErrorsAreLocated) {
+  std::string const document = fixture("duplicate_key.yaml");
+  RunResult const result = runCli("lint " + kConfig + " --formatter unix " + document);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, "Failed to parse YAML: " + document + ":4:3: Duplicate key 'title'\n");
+}

@@ -24,6 +24,38 @@ std::size_t utf8Length(std::string_view text) {
 
 std::size_t utf8Length(char const* text) { return utf8Length(std::string_view(text)); }
 
+namespace {
+
+// The position of the next encoded surrogate at or after `from`, or npos.
+std::size_t findLoneSurrogate(std::string_view text, std::size_t from) {
+  constexpr auto npos = std::string_view::npos;
+  for (std::size_t at = text.find('\xED', from); at != npos; at = text.find('\xED', at + 1)) {
+    if (at + 2 < text.size() && (static_cast<unsigned char>(text[at + 1]) & 0xE0) == 0xA0)
+      return at;
+  }
+  return npos;
+}
+
+}  // namespace
+
+bool hasLoneSurrogate(std::string_view text) {
+  return findLoneSurrogate(text, 0) != std::string_view::npos;
+}
+
+std::string replaceLoneSurrogates(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t at = findLoneSurrogate(text, 0); at != std::string_view::npos;
+       at = findLoneSurrogate(text, from)) {
+    result.append(text, from, at - from);
+    result += "\xEF\xBF\xBD";
+    from = at + 3;
+  }
+  result.append(text, from);
+  return result;
+}
+
 std::string asciiToUpper(std::string text) {
   for (char& c : text) {
     c = ascii::toUpper(c);

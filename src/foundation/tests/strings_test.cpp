@@ -56,6 +56,28 @@ TEST(Utf8LengthTest, SequenceCutOffByTheEndIsNotEnoughRoom) {
   EXPECT_THROW(utf8Length(std::string_view("\xC3\xA9", 1)), utf8::not_enough_room);
 }
 
+// Escaped lone surrogates are kept as their three-byte encoding; valid UTF-8 output shows U+FFFD.
+TEST(LoneSurrogateTest, EachEncodedSurrogateBecomesOneReplacementCharacter) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{"", ""}, Case{"plain \xC3\xA9", "plain \xC3\xA9"},
+           Case{"\xED\xA0\x80", "\xEF\xBF\xBD"},
+           Case{"a\xED\xB0\x80"
+                "b\xED\xBF\xBF",
+                "a\xEF\xBF\xBD"
+                "b\xEF\xBF\xBD"},
+           Case{"\xED\x9F\xBF", "\xED\x9F\xBF"},  // U+D7FF, an ordinary character
+           Case{"x\xED\xA0", "x\xED\xA0"},        // cut off: not a surrogate form
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(replaceLoneSurrogates(c.text), c.expected);
+    EXPECT_EQ(hasLoneSurrogate(c.text), c.text != c.expected);
+  }
+}
+
 TEST(AsciiCaseTest, OnlyAsciiLettersChange) {
   std::string const mixed = "aZ09_-\xC3\xA9\xFF";
   EXPECT_EQ(asciiToUpper(mixed), "AZ09_-\xC3\xA9\xFF");

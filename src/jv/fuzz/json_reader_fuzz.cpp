@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the JSON reader; anything but a clean document or "JSON parse error" is
-// a bug. Accepted documents are written back and must read back equal.
+// Feeds arbitrary bytes to the JSON reader; anything but a clean document or a located "JSON parse
+// error: <line>:<column>: <cause>" is a bug. Accepted documents are written back and must read back
+// equal.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
   std::unique_ptr<corvane::jv::JVDoc> doc;
   try {
     doc = corvane::jv::readJsonText(text);
-  } catch (corvane::jv::JSONReaderError const&) {
+  } catch (corvane::jv::JSONReaderError const& error) {
+    if (!std::string_view(error.what()).starts_with("JSON parse error: ")) std::abort();
     return 0;
   }
   std::string written;

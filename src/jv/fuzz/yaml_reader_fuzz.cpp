@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to the YAML reader; anything but a document, no document, or "Failed to
-// parse YAML" is a bug. Accepted documents are written back as YAML and must read back equal.
+// Feeds arbitrary bytes to the YAML reader; anything but a document, no document, or a located
+// "Failed to parse YAML: <line>:<column>: <cause>" is a bug. Accepted documents are written back as
+// YAML and must read back equal.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
   try {
     doc = corvane::jv::readString(text, corvane::FileFormat::YAML);
   } catch (std::runtime_error const& error) {
-    if (std::string_view(error.what()) != "Failed to parse YAML") std::abort();
+    if (!std::string_view(error.what()).starts_with("Failed to parse YAML: ")) std::abort();
     return 0;
   }
   if (doc == nullptr || doc->root() == nullptr) return 0;

@@ -93,12 +93,13 @@ std::string readWholeFile(std::ifstream& file) {
   return text;
 }
 
-std::unique_ptr<JVDoc> readText(std::string const& text, FileFormat format) {
+std::unique_ptr<JVDoc> readText(std::string const& text, FileFormat format,
+                                std::string_view sourceName = {}) {
   switch (format) {
     case FileFormat::JSON:
-      return readJsonText(text);
+      return readJsonText(text, sourceName);
     case FileFormat::YAML:
-      return readYamlText(text);
+      return readYamlText(text, sourceName);
   }
   badFormat();
 }
@@ -156,12 +157,19 @@ std::unique_ptr<JVDoc> readString(std::string const& text, FileFormat format) {
 
 std::pair<std::unique_ptr<JVDoc>, FileFormat> readFileAndFormat(std::filesystem::path const& path,
                                                                 FileReadOptions const& options) {
+  // A directory opens as a stream on Linux, and its size would be read as a huge length.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    std::string message = withPath("Cannot open file: ", path);
+    message += " (it is a directory)";
+    throw std::runtime_error(message);
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) throw std::runtime_error(withPath("Cannot open file: ", path));
   std::optional<FileFormat> const format = options.format ? options.format : guessFormat(path);
   if (!format) throw std::runtime_error(withPath("Unsupported file format: ", path));
   std::string const text = readWholeFile(file);
-  return {readText(text, *format), *format};
+  return {readText(text, *format, path.string()), *format};
 }
 
 std::pair<std::unique_ptr<JVDoc>, FileFormat> readFileAndFormat(std::filesystem::path const& path) {

@@ -6,8 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "corvane/foundation/assert.h"
 #include "jv_access.h"
+#include "number_range.h"
 #include "read_all.h"
 
 namespace corvane::jv {
@@ -44,7 +47,11 @@ std::int32_t clamp32(std::size_t value) {
              : static_cast<std::int32_t>(value);
 }
 
-[[noreturn]] void fail() { throw JSONReaderError("JSON parse error"); }
+// A byte for an error message: printable ASCII as itself, anything else in hexadecimal.
+std::string describeByte(unsigned char c) {
+  if (c >= 0x20 && c < 0x7F) return fmt::format("'{}'", static_cast<char>(c));
+  return fmt::format("byte 0x{:02X}", c);
+}
 
 // One pass over the whole text. Finished values wait on one shared stack (keys on another) until
 // their container closes; then the container takes them in one exact-size step and links them to
@@ -53,7 +60,8 @@ std::int32_t clamp32(std::size_t value) {
 // overflow.
 class JsonParser {
  public:
-  explicit JsonParser(std::string_view text) : text_(text) {}
+  JsonParser(std::string_view text, std::string_view sourceName)
+      : text_(text), sourceName_(sourceName) {}
   ~JsonParser();
 
   std::unique_ptr<JVDoc> run();
@@ -70,6 +78,11 @@ class JsonParser {
   bool atEnd() const { return pos_ >= text_.size(); }
   Pos here() const { return Pos{line_, clamp32(pos_ - lineStart_ + 1)}; }
 
+  [[noreturn]] void fail(Pos at, std::string_view cause) const;
+  // At the current byte: what stands there, or the end of the text.
+  [[noreturn]] void failHere(std::string_view expected) const;
+  void checkUtf8Sequence(unsigned char lead);
+
   void skipBlanks();
   bool parseValue();              // true when a container was opened
   std::string_view scanString();  // after the opening quote; escaped strings decode into scratch_
@@ -78,6 +91,7 @@ class JsonParser {
   void closeFrame();
 
   std::string_view text_;
+  std::string_view sourceName_;
   std::size_t pos_ = 0;
   std::int32_t line_ = 1;
   std::size_t lineStart_ = 0;
@@ -85,7 +99,52 @@ class JsonParser {
   std::vector<Frame> stack_;
   std::vector<JV*> values_;        // finished values not yet taken by their container
   std::vector<std::string> keys_;  // keys of the open objects, in source order
+  std::vector<Pos> keyPositions_;  // where each of keys_ starts, for a repeated key's error
 };
+
+void JsonParser::fail(Pos at, std::string_view cause) const {
+  if (sourceName_.empty()) {
+    throw JSONReaderError(fmt::format("JSON parse error: {}:{}: {}", at.line, at.column, cause));
+  }
+  throw JSONReaderError(
+      fmt::format("JSON parse error: {}:{}:{}: {}", sourceName_, at.line, at.column, cause));
+}
+
+void JsonParser::failHere(std::string_view expected) const {
+  if (atEnd()) fail(here(), fmt::format("unexpected end of text, expected {}", expected));
+  fail(here(), fmt::format("unexpected {}, expected {}", describeByte(peekByte()), expected));
+}
+
+// RFC 3629: no overlong forms, no encoded surrogates (those come only from escapes), nothing above
+// U+10FFFF. `lead` is at pos_; on success pos_ is past the sequence.
+void JsonParser::checkUtf8Sequence(unsigned char lead) {
+  Pos const at = here();
+  auto invalid = [&] { fail(at, fmt::format("invalid UTF-8 ({})", describeByte(lead))); };
+  int continuation = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    continuation = 1;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    continuation = 2;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    continuation = 3;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    invalid();
+  }
+  ++pos_;
+  for (int i = 0; i < continuation; ++i, ++pos_) {
+    if (atEnd()) invalid();
+    unsigned char const c = peekByte();
+    if (c < low || c > high) invalid();
+    low = 0x80;
+    high = 0xBF;
+  }
+}
 
 JsonParser::~JsonParser() {
   // After an error: release what was built and not yet handed over.
@@ -119,43 +178,31 @@ std::string_view JsonParser::scanString() {
   std::size_t const size = text_.size();
   while (true) {
     while (pos_ < size && !kStringStop[peekByte()]) ++pos_;
-    if (pos_ >= size) fail();
+    if (pos_ >= size) failHere("'\"'");
     unsigned char const c = peekByte();
     if (c == '"') break;
     if (c == '\\') {
       escaped = true;
-      if (++pos_ >= size) fail();
+      Pos const at = here();
+      if (++pos_ >= size) failHere("an escape");
       unsigned char const e = peekByte();
       if (e == 'u') {
-        if (pos_ + 4 >= size) fail();
-        for (int i = 1; i <= 4; ++i) {
-          if (hexValue(static_cast<unsigned char>(text_[pos_ + static_cast<std::size_t>(i)])) < 0)
-            fail();
+        for (std::size_t i = 1; i <= 4; ++i) {
+          if (pos_ + i >= size || hexValue(static_cast<unsigned char>(text_[pos_ + i])) < 0)
+            fail(at, "invalid \\u escape, expected four hexadecimal digits");
         }
         pos_ += 5;
       } else if (kValidEscape[e]) {
         ++pos_;
       } else {
-        fail();
+        fail(at, e >= 0x20 && e < 0x7F
+                     ? fmt::format("invalid escape '\\{}'", static_cast<char>(e))
+                     : fmt::format("invalid escape (backslash and {})", describeByte(e)));
       }
       continue;
     }
-    if (c < 0x20) fail();
-    // Structural UTF-8 check: a lead byte and the number of continuation bytes it announces.
-    int continuation = 0;
-    if ((c & 0xE0) == 0xC0) {
-      continuation = 1;
-    } else if ((c & 0xF0) == 0xE0) {
-      continuation = 2;
-    } else if ((c & 0xF8) == 0xF0) {
-      continuation = 3;
-    } else {
-      fail();
-    }
-    ++pos_;
-    for (int i = 0; i < continuation; ++i, ++pos_) {
-      if (pos_ >= size || (peekByte() & 0xC0) != 0x80) fail();
-    }
+    if (c < 0x20) fail(here(), fmt::format("unescaped control character 0x{:02X} in a string", c));
+    checkUtf8Sequence(c);
   }
   std::string_view const body = text_.substr(start, pos_ - start);
   ++pos_;  // the closing quote
@@ -166,6 +213,7 @@ std::string_view JsonParser::scanString() {
 }
 
 JV* JsonParser::parseNumber() {
+  Pos const at = here();
   std::size_t const start = pos_;
   std::size_t const size = text_.size();
   bool negative = false;
@@ -173,28 +221,27 @@ JV* JsonParser::parseNumber() {
     negative = true;
     ++pos_;
   }
-  if (pos_ >= size) fail();
   std::size_t const digitsStart = pos_;
-  if (text_[pos_] == '0') {
+  if (pos_ < size && text_[pos_] == '0') {
     ++pos_;
-  } else if (text_[pos_] >= '1' && text_[pos_] <= '9') {
+  } else if (pos_ < size && text_[pos_] >= '1' && text_[pos_] <= '9') {
     while (pos_ < size && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
   } else {
-    fail();
+    failHere("a digit");
   }
   std::size_t const digitsEnd = pos_;
   bool integer = true;
   if (pos_ < size && text_[pos_] == '.') {
     integer = false;
     ++pos_;
-    if (pos_ >= size || text_[pos_] < '0' || text_[pos_] > '9') fail();
+    if (pos_ >= size || text_[pos_] < '0' || text_[pos_] > '9') failHere("a digit");
     while (pos_ < size && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
   }
   if (pos_ < size && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
     integer = false;
     ++pos_;
     if (pos_ < size && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-    if (pos_ >= size || text_[pos_] < '0' || text_[pos_] > '9') fail();
+    if (pos_ >= size || text_[pos_] < '0' || text_[pos_] > '9') failHere("a digit");
     while (pos_ < size && text_[pos_] >= '0' && text_[pos_] <= '9') ++pos_;
   }
   // Most numbers are short integers: build them directly. Everything else goes through the exact
@@ -207,22 +254,29 @@ JV* JsonParser::parseNumber() {
     return negative ? new JV(number::Number(-value))
                     : new JV(number::Number(static_cast<unsigned long>(value)));
   }
-  return new JV(number::Number(text_.data() + start, pos_ - start));
+  std::string_view const literal = text_.substr(start, pos_ - start);
+  number::Number value(literal.data(), literal.size());
+  if (!holdsLiteral(value, literal))
+    fail(at, fmt::format("number out of range: {}", literalForMessage(literal)));
+  return new JV(std::move(value));
 }
 
 void JsonParser::expectLiteral(std::string_view rest) {
-  if (text_.compare(pos_, rest.size(), rest) != 0) fail();
-  pos_ += rest.size();
+  for (char const c : rest) {
+    if (atEnd() || text_[pos_] != c) failHere(fmt::format("'{}'", c));
+    ++pos_;
+  }
 }
 
 bool JsonParser::parseValue() {
-  if (atEnd()) fail();
+  if (atEnd()) failHere("a value");
   Pos const at = here();
   JV* value = nullptr;
   switch (text_[pos_]) {
     case '{':
     case '[': {
-      if (stack_.size() >= static_cast<std::size_t>(kMaxJsonDepth)) fail();
+      if (stack_.size() >= static_cast<std::size_t>(kMaxJsonDepth))
+        fail(at, fmt::format("nesting deeper than {} levels", kMaxJsonDepth));
       bool const isObject = text_[pos_] == '{';
       ++pos_;
       stack_.push_back(Frame{nullptr, isObject, values_.size(), keys_.size()});
@@ -254,7 +308,7 @@ bool JsonParser::parseValue() {
         value = parseNumber();
         break;
       }
-      fail();
+      failHere("a value");
   }
   values_.push_back(value);
   JVDoc::addPos(value, at.line, at.column);
@@ -275,9 +329,11 @@ void JsonParser::closeFrame() {
     for (auto value = first; value != values_.end(); ++value, ++key) {
       auto const [it, inserted] = members.try_emplace(*key, *value);
       if (!inserted) {
-        // A key met twice: the later value wins; the earlier one is unreachable and released.
-        delete it->second;
-        it->second = *value;
+        // Either value would be lost on a rewrite. The values not yet taken are still on the
+        // stack and are released with it.
+        for (auto taken = first; taken != value; ++taken) *taken = nullptr;
+        fail(keyPositions_[static_cast<std::size_t>(key - keys_.begin())],
+             fmt::format("Duplicate key '{}'", *key));
       }
       JVAccess::setParent(*value, node);
     }
@@ -288,6 +344,7 @@ void JsonParser::closeFrame() {
                                                          std::make_move_iterator(keys_.end())));
     }
     keys_.resize(frame.keysStart);
+    keyPositions_.resize(frame.keysStart);
   }
   values_.resize(frame.valuesStart);
   stack_.pop_back();
@@ -301,34 +358,34 @@ std::unique_ptr<JVDoc> JsonParser::run() {
   bool justOpened = parseValue();
   while (!stack_.empty()) {
     skipBlanks();
-    if (atEnd()) fail();
     bool const isObject = stack_.back().isObject;
-    char const c = text_[pos_];
-    if (c == (isObject ? '}' : ']')) {
+    char const close = isObject ? '}' : ']';
+    if (!atEnd() && text_[pos_] == close) {
       ++pos_;
       closeFrame();
       justOpened = false;
       continue;
     }
     if (!justOpened) {
-      if (c != ',') fail();
+      if (atEnd() || text_[pos_] != ',') failHere(isObject ? "',' or '}'" : "',' or ']'");
       ++pos_;
       skipBlanks();
-      if (atEnd()) fail();
     }
     if (isObject) {
-      if (text_[pos_] != '"') fail();
+      if (atEnd() || text_[pos_] != '"')
+        failHere(justOpened ? "a string key or '}'" : "a string key");
+      keyPositions_.push_back(here());
       ++pos_;
       keys_.emplace_back(scanString());
       skipBlanks();
-      if (atEnd() || text_[pos_] != ':') fail();
+      if (atEnd() || text_[pos_] != ':') failHere("':'");
       ++pos_;
       skipBlanks();
     }
     justOpened = parseValue();
   }
   skipBlanks();
-  if (!atEnd()) fail();
+  if (!atEnd()) failHere("the end of the text after the value");
   auto doc = std::make_unique<JVDoc>();
   JVAccess::adoptLinkedRoot(*doc, values_.back());
   JVAccess::setSourceSize(*doc, text_.size());
@@ -338,11 +395,13 @@ std::unique_ptr<JVDoc> JsonParser::run() {
 
 }  // namespace
 
-std::unique_ptr<JVDoc> readJsonText(std::string_view text) { return JsonParser(text).run(); }
+std::unique_ptr<JVDoc> readJsonText(std::string_view text, std::string_view sourceName) {
+  return JsonParser(text, sourceName).run();
+}
 
-std::unique_ptr<JVDoc> readJsonStream(std::istream& input) {
+std::unique_ptr<JVDoc> readJsonStream(std::istream& input, std::string_view sourceName) {
   std::string const text = readAll(input);
-  return readJsonText(text);
+  return readJsonText(text, sourceName);
 }
 
 void utf32toUtf8(unsigned int codePoint, char* buffer) {
@@ -420,7 +479,11 @@ void yajl_string_decode(std::string& output, unsigned char const* text, std::siz
           bool const paired = next + 5 < length && text[next] == '\\' && text[next + 1] == 'u' &&
                               (readHex4(next + 2) & 0xFC00) == 0xDC00;
           if (!paired) {
-            output.push_back('?');
+            // Kept as the three bytes that would encode the surrogate, so that it can be
+            // written back as the same escape (see lone_surrogates.h).
+            char buffer[5];
+            utf32toUtf8(codePoint, buffer);
+            output += buffer;
             break;
           }
           unsigned int const low = readHex4(next + 2);

@@ -1,5 +1,9 @@
 #include "corvane/jv/json_writer.h"
 
+#include <iterator>
+
+#include <fmt/format.h>
+
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
@@ -12,15 +16,22 @@ namespace {
 
 constexpr std::uint32_t kEscapeSolidus = 16;
 constexpr std::uint32_t kValidateUtf8 = 8;
+constexpr std::uint32_t kReplaceLoneSurrogates = 32;
 
-// Bytes written as escapes: control bytes, quote, backslash and (in the second table) slash.
+// Bytes written as escapes: control bytes, quote, backslash and (in the second table) slash; and
+// 0xED, which may start a lone surrogate kept from a "\\u" escape (written back as that escape).
 constexpr std::array<bool, 256> kNeedsEscape = [] {
   std::array<bool, 256> table{};
   for (int c = 0; c < 0x20; ++c) table[static_cast<std::size_t>(c)] = true;
   table['"'] = true;
   table['\\'] = true;
+  table[0xED] = true;
   return table;
 }();
+
+bool isLoneSurrogateAt(std::string const& value, std::size_t i) {
+  return i + 2 < value.size() && (static_cast<unsigned char>(value[i + 1]) & 0xE0) == 0xA0;
+}
 constexpr std::array<bool, 256> kNeedsEscapeWithSolidus = [] {
   std::array<bool, 256> table = kNeedsEscape;
   table['/'] = true;
@@ -66,6 +77,10 @@ void JSONWriter::setValidateUTF8(bool on) {
 
 void JSONWriter::setEscapeSolidus(bool on) {
   options_ = on ? (options_ | kEscapeSolidus) : (options_ & ~kEscapeSolidus);
+}
+
+void JSONWriter::setReplaceLoneSurrogates(bool on) {
+  options_ = on ? (options_ | kReplaceLoneSurrogates) : (options_ & ~kReplaceLoneSurrogates);
 }
 
 void JSONWriter::setPropertyFactory(PropertyFactory factory) {
@@ -268,7 +283,7 @@ void JSONWriter::writeNumber(number::Number const& value) {
     throw JSONWriterError(JSONWriterError::Status::InvalidNumber);
   insertSep();
   insertWhitespace();
-  output_ += value.string(0);
+  output_ += value.shortestString();
   appendedAtom();
   finalNewline();
 }
@@ -280,9 +295,25 @@ void JSONWriter::appendEscaped(std::string const& value) {
   for (std::size_t i = 0; i < value.size(); ++i) {
     unsigned char const c = static_cast<unsigned char>(value[i]);
     if (!needsEscape[c]) continue;
+    if (c == 0xED && !isLoneSurrogateAt(value, i)) continue;
     output_.append(value, runStart, i - runStart);
     runStart = i + 1;
     switch (c) {
+      case 0xED: {
+        if ((options_ & kReplaceLoneSurrogates) != 0) {
+          output_ += "\xEF\xBF\xBD";
+          i += 2;
+          runStart = i + 1;
+          break;
+        }
+        unsigned const codePoint = 0xD000u |
+                                   ((static_cast<unsigned char>(value[i + 1]) & 0x3Fu) << 6) |
+                                   (static_cast<unsigned char>(value[i + 2]) & 0x3Fu);
+        fmt::format_to(std::back_inserter(output_), "\\u{:04x}", codePoint);
+        i += 2;
+        runStart = i + 1;
+        break;
+      }
       case '\b':
         output_ += "\\b";
         break;

@@ -1,40 +1,68 @@
 #include "corvane/jv/yaml_reader.h"
 
 #include <istream>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include <fmt/format.h>
 #include <yaml.h>
 
 #include "jv_access.h"
+#include "number_range.h"
+#include "read_all.h"
 
 namespace corvane::jv {
 
 namespace {
 
-[[noreturn]] void fail() { throw std::runtime_error("Failed to parse YAML"); }
+// Lines and columns from 1, as the JSON reader counts them (libyaml counts from 0).
+Pos positionOf(yaml_mark_t const& mark) {
+  auto clamp = [](std::size_t value) {
+    return value >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())
+               ? std::numeric_limits<std::int32_t>::max()
+               : static_cast<std::int32_t>(value + 1);
+  };
+  return Pos{clamp(mark.line), clamp(mark.column)};
+}
 
-// Only the three lower-case literals and texts in the number grammar are not strings.
-JV* resolvePlain(std::string_view text) {
-  if (text == "null") return new JV();
-  if (text == "true") return new JV(true);
-  if (text == "false") return new JV(false);
-  if (!text.empty()) {
-    char const first = text[0];
-    if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
-      if (auto number = number::Number::parse(text)) return new JV(std::move(*number));
+// The position of a byte offset, counted as libyaml counts: CR, LF and CR LF end a line, and
+// columns count characters.
+Pos positionOfOffset(std::string_view text, std::size_t offset) {
+  yaml_mark_t mark{};
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    char const c = text[i];
+    if (c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+      ++mark.line;
+      mark.column = 0;
+    } else if (c != '\r' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+      ++mark.column;
     }
   }
-  return new JV(text);
+  return positionOf(mark);
 }
+
+}  // namespace
+
+void YAMLReader::fail(Pos at, std::string_view cause) const {
+  if (sourceName_.empty()) {
+    throw std::runtime_error(
+        fmt::format("Failed to parse YAML: {}:{}: {}", at.line, at.column, cause));
+  }
+  throw std::runtime_error(
+      fmt::format("Failed to parse YAML: {}:{}:{}: {}", sourceName_, at.line, at.column, cause));
+}
+
+namespace {
 
 struct Open {
   JV* node;  // owned through the tree once attached; the bottom element is owned by `root`
   bool keyPending = false;
   std::string anchor;
-  std::vector<std::string> keys;  // source order, repeats included; the last one is the pending key
+  std::vector<std::string> keys;  // source order; the last one is the pending key
+  Pos keyPos;                     // where the pending key stands, for a repeated key's error
 };
 
 // Nodes in a subtree and its height, counting no further than `budget` nodes.
@@ -79,6 +107,9 @@ void copyKeyOrders(JVDoc& document, JV const* source, JV const* copy) {
 }  // namespace
 
 struct YAMLReader::Impl {
+  explicit Impl(YAMLReader const& owner) : reader(owner) {}
+
+  YAMLReader const& reader;  // for its located failure
   yaml_parser_t parser{};
   std::unique_ptr<JVDoc> result;
 
@@ -88,29 +119,44 @@ struct YAMLReader::Impl {
   std::vector<Open> stack;
   std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes
   std::unordered_map<std::string, std::string>
-      anchorTexts;                            // the text of anchored scalars, for keys
-  std::vector<std::unique_ptr<JV>> replaced;  // values a repeated key displaced
+      anchorTexts;  // the text of anchored scalars, for keys
   std::size_t aliasNodes = 0;
 
-  static int handleYamlReadBlock(void* data, unsigned char* buffer, size_t size, size_t* sizeRead);
-
   void handle(yaml_event_t const& event);
+  [[noreturn]] void fail(yaml_event_t const& event, std::string_view cause) const {
+    reader.fail(positionOf(event.start_mark), cause);
+  }
+  // Only the three lower-case literals and texts in the number grammar are not strings.
+  JV* resolvePlain(yaml_event_t const& event, std::string_view text) const;
+  void addKey(yaml_event_t const& event, std::string key);
   void attach(JV* value, char const* anchor);
   void documentStart();
   void documentEnd();
   void resetDocumentState();
 };
 
-int YAMLReader::Impl::handleYamlReadBlock(void* data, unsigned char* buffer, size_t size,
-                                          size_t* sizeRead) {
-  auto* input = static_cast<std::istream*>(data);
-  *sizeRead = 0;
-  if (input->eof()) return 1;
-  if (!input->good()) return 0;
-  input->read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(size));
-  *sizeRead = static_cast<size_t>(input->gcount());
-  if (input->bad()) return 0;
-  return 1;
+JV* YAMLReader::Impl::resolvePlain(yaml_event_t const& event, std::string_view text) const {
+  if (text == "null") return new JV();
+  if (text == "true") return new JV(true);
+  if (text == "false") return new JV(false);
+  if (!text.empty()) {
+    char const first = text[0];
+    if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
+      if (auto number = number::Number::parse(text)) {
+        if (!holdsLiteral(*number, text))
+          fail(event, fmt::format("number out of range: {}", literalForMessage(text)));
+        return new JV(std::move(*number));
+      }
+    }
+  }
+  return new JV(text);
+}
+
+void YAMLReader::Impl::addKey(yaml_event_t const& event, std::string key) {
+  Open& top = stack.back();
+  top.keys.push_back(std::move(key));
+  top.keyPos = positionOf(event.start_mark);
+  top.keyPending = true;
 }
 
 void YAMLReader::Impl::resetDocumentState() {
@@ -118,7 +164,6 @@ void YAMLReader::Impl::resetDocumentState() {
   root.reset();
   anchors.clear();
   anchorTexts.clear();
-  replaced.clear();
   aliasNodes = 0;
 }
 
@@ -149,11 +194,10 @@ void YAMLReader::Impl::attach(JV* value, char const* anchor) {
     return;
   }
   auto& members = top.node->objectValue();
-  auto [it, inserted] = members.try_emplace(top.keys.back(), value);
-  if (!inserted) {
-    // Kept alive until the read ends: an alias may still name the displaced value.
-    replaced.emplace_back(it->second);
-    it->second = value;
+  if (!members.try_emplace(top.keys.back(), value).second) {
+    // A key met twice would lose one of its values on a rewrite.
+    delete value;
+    reader.fail(top.keyPos, fmt::format("Duplicate key '{}'", top.keys.back()));
   }
   top.keyPending = false;
 }
@@ -172,10 +216,12 @@ void YAMLReader::Impl::handle(yaml_event_t const& event) {
       return;
     case YAML_MAPPING_START_EVENT:
     case YAML_SEQUENCE_START_EVENT: {
-      if (current == nullptr) fail();
+      if (current == nullptr) fail(event, "content outside a document");
       // A collection in the key position of a mapping cannot become a string key.
-      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) fail();
-      if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth)) fail();
+      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending)
+        fail(event, "a mapping or sequence as a key is not supported");
+      if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth))
+        fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
       bool const mapping = event.type == YAML_MAPPING_START_EVENT;
       auto node = std::make_unique<JV>();
       if (mapping) {
@@ -183,64 +229,62 @@ void YAMLReader::Impl::handle(yaml_event_t const& event) {
       } else {
         node->setArray();
       }
-      JVDoc::addPos(node.get(), static_cast<int>(event.start_mark.line),
-                    static_cast<int>(event.start_mark.column));
+      Pos const at = positionOf(event.start_mark);
+      JVDoc::addPos(node.get(), at.line, at.column);
       char const* anchor = mapping
                                ? reinterpret_cast<char const*>(event.data.mapping_start.anchor)
                                : reinterpret_cast<char const*>(event.data.sequence_start.anchor);
       JV* raw = node.release();
       // Attached at once (owned by the tree); the anchor is recorded when the collection ends.
       attach(raw, nullptr);
-      stack.push_back(Open{raw, false, anchor != nullptr ? anchor : "", {}});
+      stack.push_back(Open{raw, false, anchor != nullptr ? anchor : "", {}, Pos::invalid()});
       return;
     }
     case YAML_MAPPING_END_EVENT:
     case YAML_SEQUENCE_END_EVENT: {
-      if (stack.empty()) fail();
+      if (stack.empty()) fail(event, "end of a collection that was not opened");
       Open finished = std::move(stack.back());
       stack.pop_back();
-      if (finished.node->isObject() && finished.keyPending) fail();
+      if (finished.node->isObject() && finished.keyPending) fail(event, "a key without a value");
       if (!finished.keys.empty()) current->setPropOrder(finished.node, std::move(finished.keys));
       if (!finished.anchor.empty()) anchors[finished.anchor] = finished.node;
       return;
     }
     case YAML_SCALAR_EVENT: {
-      if (current == nullptr) fail();
+      if (current == nullptr) fail(event, "content outside a document");
       std::string_view const text(reinterpret_cast<char const*>(event.data.scalar.value),
                                   event.data.scalar.length);
       char const* anchor = reinterpret_cast<char const*>(event.data.scalar.anchor);
       if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
-        Open& top = stack.back();
-        top.keys.emplace_back(text);
-        top.keyPending = true;
-        if (anchor != nullptr) anchorTexts[anchor] = top.keys.back();
+        addKey(event, std::string(text));
+        if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
         return;
       }
-      JV* value = event.data.scalar.quoted_implicit ? new JV(text) : resolvePlain(text);
+      JV* value = event.data.scalar.quoted_implicit ? new JV(text) : resolvePlain(event, text);
       if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
       attach(value, anchor);
       return;
     }
     case YAML_ALIAS_EVENT: {
-      if (current == nullptr) fail();
+      if (current == nullptr) fail(event, "content outside a document");
       std::string const name(reinterpret_cast<char const*>(event.data.alias.anchor));
       auto const found = anchors.find(name);
       if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
         // An alias as a key stands for the anchored scalar's text.
         auto const text = anchorTexts.find(name);
-        if (text == anchorTexts.end() || found == anchors.end()) fail();
-        Open& top = stack.back();
-        top.keys.push_back(text->second);
-        top.keyPending = true;
+        if (text == anchorTexts.end() || found == anchors.end())
+          fail(event, fmt::format("alias '{}' names no scalar", name));
+        addKey(event, text->second);
         return;
       }
       // Unknown anchors and anchors of collections still open (a node containing itself) fail.
-      if (found == anchors.end()) fail();
+      if (found == anchors.end()) fail(event, fmt::format("unknown anchor '{}'", name));
       auto const [count, height] = measure(found->second, kMaxYamlAliasNodes - aliasNodes);
       aliasNodes += count;
-      if (aliasNodes > kMaxYamlAliasNodes) fail();
+      if (aliasNodes > kMaxYamlAliasNodes)
+        fail(event, fmt::format("aliases expand to more than {} nodes", kMaxYamlAliasNodes));
       if (stack.size() + static_cast<std::size_t>(height) > static_cast<std::size_t>(kMaxYamlDepth))
-        fail();
+        fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
       JV* copy = found->second->clone();
       copyKeyOrders(*current, found->second, copy);
       current->buildPointers(copy);
@@ -250,7 +294,8 @@ void YAMLReader::Impl::handle(yaml_event_t const& event) {
   }
 }
 
-YAMLReader::YAMLReader() : impl_(std::make_unique<Impl>()) {
+YAMLReader::YAMLReader(std::string_view sourceName)
+    : sourceName_(sourceName), impl_(std::make_unique<Impl>(*this)) {
   if (yaml_parser_initialize(&impl_->parser) == 0)
     throw std::runtime_error("Failed to initialize parser");
 }
@@ -258,23 +303,39 @@ YAMLReader::YAMLReader() : impl_(std::make_unique<Impl>()) {
 YAMLReader::~YAMLReader() { yaml_parser_delete(&impl_->parser); }
 
 void YAMLReader::read(std::istream& input) {
-  yaml_parser_set_input(&impl_->parser, &Impl::handleYamlReadBlock, &input);
-  parse();
+  // Whole, so that an encoding error's byte offset can be turned into a line and column.
+  std::string const text = readAll(input);
+  read(text);
 }
 
 void YAMLReader::read(std::string_view text) {
   yaml_parser_set_input_string(&impl_->parser, reinterpret_cast<unsigned char const*>(text.data()),
                                text.size());
-  parse();
+  parse(text);
 }
 
-void YAMLReader::parse() {
+void YAMLReader::failParsing(std::string_view text) const {
+  yaml_parser_t const& parser = impl_->parser;
+  std::string cause = parser.problem != nullptr ? parser.problem : "unreadable text";
+  if (parser.error == YAML_READER_ERROR) {
+    // The reader reports a byte offset and the offending value instead of a mark.
+    if (parser.problem_value != -1) cause += fmt::format(" (0x{:02X})", parser.problem_value);
+    fail(positionOfOffset(text, parser.problem_offset), cause);
+  }
+  if (parser.context != nullptr) {
+    cause += ' ';
+    cause += parser.context;
+  }
+  fail(positionOf(parser.problem_mark), cause);
+}
+
+void YAMLReader::parse(std::string_view text) {
   while (true) {
     yaml_event_t event;
     if (yaml_parser_parse(&impl_->parser, &event) == 0) {
       impl_->current.reset();
       impl_->resetDocumentState();
-      fail();
+      failParsing(text);
     }
     yaml_event_type_t const type = event.type;
     try {
@@ -293,14 +354,14 @@ void YAMLReader::parse() {
 
 std::unique_ptr<JVDoc> YAMLReader::result() { return std::move(impl_->result); }
 
-std::unique_ptr<JVDoc> readYamlStream(std::istream& input) {
-  YAMLReader reader;
+std::unique_ptr<JVDoc> readYamlStream(std::istream& input, std::string_view sourceName) {
+  YAMLReader reader(sourceName);
   reader.read(input);
   return reader.result();
 }
 
-std::unique_ptr<JVDoc> readYamlText(std::string_view text) {
-  YAMLReader reader;
+std::unique_ptr<JVDoc> readYamlText(std::string_view text, std::string_view sourceName) {
+  YAMLReader reader(sourceName);
   reader.read(text);
   return reader.result();
 }

@@ -1,9 +1,14 @@
 #include "corvane/jv/yaml_writer.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include <yaml.h>
 
+#include "corvane/foundation/regex.h"
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 
@@ -19,12 +24,52 @@ yaml_char_t* bytes(std::string const& text) {
   return reinterpret_cast<yaml_char_t*>(const_cast<char*>(text.data()));
 }
 
+// Plain words that a YAML 1.1 or 1.2 core reader takes for a null, a boolean, a merge key or the
+// 1.1 value key.
+bool isReservedWord(std::string_view text) {
+  static constexpr std::array<std::string_view, 28> kWords = {
+      "~",  "null", "Null", "NULL", "y",    "Y",    "yes",  "Yes",   "YES",   "n",
+      "N",  "no",   "No",   "NO",   "true", "True", "TRUE", "false", "False", "FALSE",
+      "on", "On",   "ON",   "off",  "Off",  "OFF",  "=",    "<<"};
+  return text.size() <= 5 && std::find(kWords.begin(), kWords.end(), text) != kWords.end();
+}
+
+// What YAML 1.1 and 1.2 core readers resolve as integers, floats or dates: signs, digits with
+// underscores (or commas, which some 1.1 readers allow), sexagesimal parts, exponents, "0b", "0o"
+// and "0x" forms, ".inf", ".nan" and a date at the start. Broader than any one reader on purpose:
+// an extra pair of quotes never changes a string.
+bool looksResolvable(std::string_view text) {
+  static corvane::Regex const kNumberOrDate(
+      "^(?:[-+]?(?:[0-9][0-9_,]*(?::[0-5]?[0-9])*(?:\\.[0-9_]*)?(?:[eE][-+]?[0-9]+)?"
+      "|\\.[0-9_]+(?:[eE][-+]?[0-9]+)?|0b[01_,]+|0o[0-7_]+|0x[0-9a-fA-F_,]+"
+      "|\\.(?:inf|Inf|INF|nan|NaN|NAN))"
+      "|[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}(?:[Tt \\t].*)?)$");
+  std::size_t const first = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+  if (first >= text.size()) return false;
+  char const c = text[first];
+  if (!((c >= '0' && c <= '9') || c == '.')) return false;
+  return kNumberOrDate.matches(text);
+}
+
+// Number text that YAML 1.1 readers also read as a number: they want a point in the mantissa and a
+// sign on the exponent ("1e+21" would be a string to them).
+std::string yamlNumberText(number::Number const& value) {
+  std::string text = value.shortestString();
+  std::size_t const exponent = text.find_first_of("eE");
+  if (exponent == std::string::npos) return text;
+  if (exponent + 1 < text.size() && text[exponent + 1] != '-' && text[exponent + 1] != '+')
+    text.insert(exponent + 1, 1, '+');
+  if (text.find('.') == std::string::npos) text.insert(exponent, ".0");
+  return text;
+}
+
 }  // namespace
 
 bool yamlNeedsQuotes(std::string const& text) {
-  if (text.empty() || text == "null" || text == "true" || text == "false") return true;
+  if (text.empty() || isReservedWord(text)) return true;
   if (text[0] == '#' || text[0] == '*') return true;
-  // Anything the reader would take for a number (the number grammar starts with a sign or a digit).
+  if (looksResolvable(text)) return true;
+  // Anything our own reader would take for a number (its grammar starts with a sign or a digit).
   char const first = text[0];
   if ((first >= '0' && first <= '9') || first == '-' || first == '+') {
     return number::Number::parse(std::string_view(text)).has_value();
@@ -91,20 +136,23 @@ struct YAMLWriter::Impl {
            "Failed to initialize boolean scalar event", "Failed to emit boolean scalar event");
   }
   void emitNumber(number::Number const& value) {
-    // Exact, as the JSON writer prints it, so that reading the text back gives the same number.
-    scalar(value.isInteger() ? "tag:yaml.org,2002:int" : "tag:yaml.org,2002:float", value.string(0),
-           YAML_PLAIN_SCALAR_STYLE, "Failed to initialize number scalar event",
-           "Failed to emit number scalar event");
+    // YAML has no text for them that reads back as a number in every reader.
+    if (value.isNaN() || value.isInfinity()) throw std::runtime_error("InvalidNumber");
+    scalar(value.isInteger() ? "tag:yaml.org,2002:int" : "tag:yaml.org,2002:float",
+           yamlNumberText(value), YAML_PLAIN_SCALAR_STYLE,
+           "Failed to initialize number scalar event", "Failed to emit number scalar event");
   }
+  // Keys take the same quoting as values: a key 200 written plain would come back as a number.
   void emitString(std::string const& value) {
+    if (hasLoneSurrogate(value)) {
+      emitString(replaceLoneSurrogates(value));
+      return;
+    }
     scalar("tag:yaml.org,2002:str", value,
            yamlNeedsQuotes(value) ? YAML_DOUBLE_QUOTED_SCALAR_STYLE : YAML_ANY_SCALAR_STYLE,
            "Failed to initialize string scalar event", "Failed to emit string scalar event");
   }
-  void emitObjectKey(std::string const& key) {
-    scalar("tag:yaml.org,2002:str", key, YAML_ANY_SCALAR_STYLE,
-           "Failed to initialize string scalar event", "Failed to emit string scalar event");
-  }
+  void emitObjectKey(std::string const& key) { emitString(key); }
   void emitArrayStart() {
     emit(yaml_sequence_start_event_initialize(&event, nullptr, tag("tag:yaml.org,2002:seq"), 1,
                                               sequenceStyle()),

@@ -67,12 +67,48 @@ TEST_F(DeserTest, ReadFileFailures) {
   EXPECT_EQ(errorOf([] { readFile("x.json"); }), "Cannot open file: x.json");
   fs::path const notes = file("notes.txt", "{}");
   EXPECT_EQ(errorOf([&] { readFile(notes); }), "Unsupported file format: " + notes.string());
-  EXPECT_EQ(errorOf([&] { readFile(file("bad.json", "{")); }), "JSON parse error");
-  EXPECT_EQ(errorOf([&] { readFile(file("bad.yaml", "a: [")); }), "Failed to parse YAML");
+  // Read errors name the file, the line and column (from 1) and the cause.
+  fs::path const badJson = file("bad.json", "{\n  \"a\": 1,\n  \"a\": 2\n}");
+  EXPECT_EQ(errorOf([&] { readFile(badJson); }),
+            "JSON parse error: " + badJson.string() + ":3:3: Duplicate key 'a'");
+  fs::path const badYaml = file("bad.yaml", "a: [");
+  EXPECT_EQ(errorOf([&] { readFile(badYaml); }),
+            "Failed to parse YAML: " + badYaml.string() +
+                ":2:1: did not find expected node content while parsing a flow node");
+  // Without a file there is no name to give.
+  EXPECT_EQ(errorOf([] { readString("[1,]", FileFormat::JSON); }),
+            "JSON parse error: 1:4: unexpected ']', expected a value");
+  // A directory is said to be one (it used to end in std::bad_alloc).
+  fs::create_directories(dir_ / "folder.json");
+  EXPECT_EQ(errorOf([&] { readFile(dir_ / "folder.json"); }),
+            "Cannot open file: " + (dir_ / "folder.json").string() + " (it is a directory)");
   auto [doc, format] = readFileAndFormat(notes, FileReadOptions{FileFormat::YAML, {}});
   EXPECT_EQ(format, FileFormat::YAML);
   EXPECT_TRUE(doc->root()->isObject());
   EXPECT_EQ(readFile(file("empty.yaml", "")), nullptr);
+}
+
+// A stream that gives some bytes and then fails.
+class BrokenBuffer : public std::streambuf {
+ public:
+  explicit BrokenBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("device error"); }
+
+ private:
+  std::string text_;
+};
+
+// Half a document must not pass for the whole one.
+TEST(DeserStreamTest, AStreamThatBreaksOffIsAnError) {
+  for (FileFormat format : {FileFormat::JSON, FileFormat::YAML}) {
+    BrokenBuffer buffer(format == FileFormat::JSON ? "[1, 2]" : "a: 1\n");
+    std::istream input(&buffer);
+    EXPECT_EQ(errorOf([&] { readStream(input, format); }), "Failed to read the input");
+  }
 }
 
 TEST_F(DeserTest, WriteFileLeavesFilesIntactOnFailure) {

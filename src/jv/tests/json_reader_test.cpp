@@ -64,7 +64,115 @@ TEST(JSONReaderTest, RejectsMalformedText) {
            "{\"a\":1 \"b\":2}",
        }) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(parseError(text), "JSON parse error");
+    EXPECT_TRUE(parseError(text).starts_with("JSON parse error: 1:")) << parseError(text);
+  }
+}
+
+TEST(JSONReaderTest, ErrorsNameTheSourcePlaceAndCause) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{"", "1:1: unexpected end of text, expected a value"},
+           Case{"{\n  \"a\": 1\n  \"b\": 2}", "3:3: unexpected '\"', expected ',' or '}'"},
+           Case{"[1,\r\n 2,\r ]", "3:2: unexpected ']', expected a value"},
+           Case{"[\"a\tb\"]", "1:4: unescaped control character 0x09 in a string"},
+           Case{"[\"\\q\"]", "1:3: invalid escape '\\q'"},
+           Case{"[\"\\\xC3\xA9\"]", "1:3: invalid escape (backslash and byte 0xC3)"},
+           Case{"\"\\u12G4\"", "1:2: invalid \\u escape, expected four hexadecimal digits"},
+           Case{"[tru]", "1:5: unexpected ']', expected 'e'"},
+           Case{"[1.]", "1:4: unexpected ']', expected a digit"},
+           Case{"{} x", "1:4: unexpected 'x', expected the end of the text after the value"},
+           Case{"\xEF\xBB\xBF{}", "1:1: unexpected byte 0xEF, expected a value"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseError(c.text), "JSON parse error: " + c.expected);
+    try {
+      readJsonText(c.text, "api.json");
+      ADD_FAILURE() << "accepted";
+    } catch (JSONReaderError const& error) {
+      EXPECT_EQ(std::string(error.what()), "JSON parse error: api.json:" + c.expected);
+    }
+  }
+}
+
+// RFC 3629 UTF-8 only: overlong forms, encoded surrogates and code points above U+10FFFF are
+// refused at the sequence's first byte.
+TEST(JSONReaderTest, RefusesInvalidUtf8) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{"\"\xED\xA0\x80\"", "1:2: invalid UTF-8 (byte 0xED)"},
+           Case{"\"\xED\xBF\xBF\"", "1:2: invalid UTF-8 (byte 0xED)"},
+           Case{"\"ab\xC0\xAF\"", "1:4: invalid UTF-8 (byte 0xC0)"},
+           Case{"\"\xC0\x80\"", "1:2: invalid UTF-8 (byte 0xC0)"},
+           Case{"\"\xC1\xBF\"", "1:2: invalid UTF-8 (byte 0xC1)"},
+           Case{"\"\xE0\x80\xAF\"", "1:2: invalid UTF-8 (byte 0xE0)"},
+           Case{"\"\xF0\x80\x80\xAF\"", "1:2: invalid UTF-8 (byte 0xF0)"},
+           Case{"\"\xF4\x90\x80\x80\"", "1:2: invalid UTF-8 (byte 0xF4)"},
+           Case{"\"\xF5\x80\x80\x80\"", "1:2: invalid UTF-8 (byte 0xF5)"},
+           Case{"\"\xF7\xBF\xBF\xBF\"", "1:2: invalid UTF-8 (byte 0xF7)"},
+           Case{"\"\xF8\"", "1:2: invalid UTF-8 (byte 0xF8)"},
+           Case{"\"\x80\"", "1:2: invalid UTF-8 (byte 0x80)"},
+           Case{"\"\xC3\x41\"", "1:2: invalid UTF-8 (byte 0xC3)"},
+           Case{"\"\xC3\"", "1:2: invalid UTF-8 (byte 0xC3)"},
+           Case{"{\"k\xED\xB0\x80\": 1}", "1:4: invalid UTF-8 (byte 0xED)"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseError(c.text), "JSON parse error: " + c.expected);
+  }
+  for (std::string const ok : {"\"\xED\x9F\xBF\"", "\"\xEE\x80\x80\"", "\"\xF4\x8F\xBF\xBF\"",
+                               "\"\xF0\x90\x80\x80\"", "\"\xE0\xA0\x80\"", "\"\xC2\x80\""}) {
+    SCOPED_TRACE(ok);
+    EXPECT_EQ(readJsonText(ok)->root()->stringValue(), ok.substr(1, ok.size() - 2));
+  }
+}
+
+// A repeated key would lose one of its values on a rewrite: refused at the second key.
+TEST(JSONReaderTest, RefusesDuplicateKeys) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{R"({"title": 1, "title": 2})", "1:14: Duplicate key 'title'"},
+           Case{"{\"a\": {\"x\": 1},\n \"b\": [], \"a\": {}}", "2:11: Duplicate key 'a'"},
+           Case{R"([{"a": 1}, {"b": {"c": 1, "c": [1, 2]}}])", "1:27: Duplicate key 'c'"},
+           Case{R"({"\u0061": 1, "a": 2})", "1:15: Duplicate key 'a'"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseError(c.text), "JSON parse error: " + c.expected);
+  }
+  // Keys equal only in another object, or differing in case, are different keys.
+  EXPECT_NO_THROW(readJsonText(R"({"a": {"a": 1}, "b": {"a": 2}, "A": 3})"));
+}
+
+// Beyond the exponent range of the number type a literal would come back as an infinity or a
+// zero: refused, naming the literal.
+TEST(JSONReaderTest, RefusesNumbersBeyondTheNumberType) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{"1e999999999", "1:1: number out of range: 1e999999999"},
+           Case{"[0, -1e999999999]", "1:5: number out of range: -1e999999999"},
+           Case{"{\"a\": 1e-999999999}", "1:7: number out of range: 1e-999999999"},
+           Case{"2.5E+99999999999", "1:1: number out of range: 2.5E+99999999999"},
+           Case{"1" + std::string(70, '0') + "e999999999",
+                "1:1: number out of range: 1" + std::string(63, '0') + "..."},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(parseError(c.text), "JSON parse error: " + c.expected);
+  }
+  for (char const* ok : {"1e500", "-1e-500", "0e999999999", "0.000e-999999999", "1e400"}) {
+    SCOPED_TRACE(ok);
+    number::Number const value = readJsonText(ok)->root()->numberValue();
+    EXPECT_FALSE(value.isInfinity());
+    EXPECT_EQ(value.shortestString(), number::Number(ok).shortestString());
   }
 }
 
@@ -78,9 +186,8 @@ TEST(JSONReaderTest, AcceptsScalarsAndBlanks) {
   auto blanks = readJsonText("\v\f[ ]\t");
   EXPECT_TRUE(blanks->root()->isArray());
   EXPECT_TRUE(readJsonText("{}")->root()->isObject());
-  for (char const* ok :
-       {"0", "-0", "10", "1.5", "1e5", "1E+5", "1.0e-3", "true", "false", "null", "\"\x7F\"",
-        "\"\\/\"", "\"\xC3\xA9\"", "\"\xC0\x80\"", "\"\xF5\x80\x80\x80\""}) {
+  for (char const* ok : {"0", "-0", "10", "1.5", "1e5", "1E+5", "1.0e-3", "true", "false", "null",
+                         "\"\x7F\"", "\"\\/\"", "\"\xC3\xA9\""}) {
     SCOPED_TRACE(ok);
     EXPECT_NO_THROW(readJsonText(ok));
   }
@@ -107,8 +214,14 @@ TEST(JSONReaderTest, StringEscapes) {
   for (Case const& c : {
            Case{R"("\ud83d\ude00")", "\xF0\x9F\x98\x80"},
            Case{R"("\u0000")", std::string(1, '\0')},
-           Case{R"("\ud83dx")", "?x"},
-           Case{R"("\ud83d\u0041")", "?A"},
+           // Lone surrogates keep the three bytes that would encode them.
+           Case{R"("\ud83dx")", "\xED\xA0\xBDx"},
+           Case{R"("\ud83d\u0041")",
+                "\xED\xA0\xBD"
+                "A"},
+           Case{R"("\ud800")", "\xED\xA0\x80"},
+           Case{R"("\ud800\ud800\udfff")", "\xED\xA0\x80\xF0\x90\x8F\xBF"},
+           Case{R"("\udfff\ud800")", "\xED\xBF\xBF\xED\xA0\x80"},
            Case{R"("a\"b\\c\/d\b\f\n\r\t")", "a\"b\\c/d\b\f\n\r\t"},
            Case{R"("\u00e9\u20AC")", "\xC3\xA9\xE2\x82\xAC"},
            Case{R"("\udc00")", "\xED\xB0\x80"},
@@ -119,15 +232,15 @@ TEST(JSONReaderTest, StringEscapes) {
 }
 
 TEST(JSONReaderTest, KeysAndNumbers) {
-  auto doc = readJsonText(
-      R"({"a": 1, "b": 18446744073709551616, "a": 2, "k\u00e9y": -9223372036854775808})");
+  auto doc =
+      readJsonText(R"({"a": 2, "b": 18446744073709551616, "k\u00e9y": -9223372036854775808})");
   JV const* root = doc->root();
   EXPECT_EQ(root->size(), 3u);
   EXPECT_EQ(root->property("a")->numberValue().compare(2L), 0);
   EXPECT_EQ(root->property("b")->numberValue().string(0), "18446744073709551616");
   EXPECT_EQ(root->property("k\xC3\xA9y")->numberValue().compare(std::numeric_limits<long>::min()),
             0);
-  EXPECT_EQ(doc->propOrder(root), (std::vector<std::string>{"a", "b", "a", "k\xC3\xA9y"}));
+  EXPECT_EQ(doc->propOrder(root), (std::vector<std::string>{"a", "b", "k\xC3\xA9y"}));
   EXPECT_EQ(root->property("b")->pointer(), "/b");
 }
 
@@ -146,12 +259,13 @@ TEST(JSONReaderTest, DepthIsBounded) {
   std::string const ok = std::string(1000, '[') + std::string(1000, ']');
   EXPECT_NO_THROW(readJsonText(ok));
   std::string const deep = std::string(1001, '[') + std::string(1001, ']');
-  EXPECT_EQ(parseError(deep), "JSON parse error");
+  EXPECT_EQ(parseError(deep), "JSON parse error: 1:1001: nesting deeper than 1000 levels");
   std::string const hostile(5000000, '[');
-  EXPECT_EQ(parseError(hostile), "JSON parse error");
+  EXPECT_EQ(parseError(hostile), "JSON parse error: 1:1001: nesting deeper than 1000 levels");
   std::string objects;
   for (int i = 0; i < 1001; ++i) objects += "{\"a\":";
-  EXPECT_EQ(parseError(objects + "1" + std::string(1001, '}')), "JSON parse error");
+  EXPECT_EQ(parseError(objects + "1" + std::string(1001, '}')),
+            "JSON parse error: 1:5001: nesting deeper than 1000 levels");
 }
 
 TEST(JSONReaderTest, StreamReadsToTheEnd) {

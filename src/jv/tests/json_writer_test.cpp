@@ -62,9 +62,56 @@ TEST(JSONWriterTest, NodeOfADocumentFollowsItsKeyOrder) {
   EXPECT_EQ(sorted.output(), R"({"a":{"c":2,"d":1},"b":1})");
 }
 
-TEST(JSONWriterTest, NumbersAreExact) {
-  auto doc = readJsonText("[1, 12345678901234567890123, -0.5, 1e400]");
-  EXPECT_EQ(writeJson(*doc, 0).substr(0, 30), "[1,12345678901234567890123,-0.");
+// Every number comes back as the value read, in the shortest text that does so.
+TEST(JSONWriterTest, NumbersReadBackAsTheValueRead) {
+  struct Case {
+    char const* read;
+    char const* written;
+  };
+  for (Case const& c : {
+           Case{"1", "1"},
+           Case{"-0.5", "-0.5"},
+           Case{"0.1", "0.1"},
+           Case{"1.0", "1"},
+           Case{"1e21", "1e+21"},
+           Case{"1E-7", "1e-07"},
+           Case{"2225.52525555252555e-7", "2.2255252555525255e-4"},
+           Case{"12345678901234567890123", "12345678901234567890123"},
+           Case{"18446744073709551616", "18446744073709551616"},
+           Case{"1e400", "1e400"},
+           Case{"1e500", "1e500"},
+           Case{"-2.5e-500", "-2.5e-500"},
+           Case{"1.50000000000000000000000", "1.5"},
+           Case{"0.100000000000000000000000000001", "0.100000000000000000000000000001"},
+           Case{"1e-400", "1e-400"},
+       }) {
+    SCOPED_TRACE(c.read);
+    auto const doc = readJsonText(c.read);
+    std::string const text = writeJson(*doc, 0);
+    EXPECT_EQ(text, c.written);
+    EXPECT_EQ(readJsonText(text)->root()->numberValue().compare(doc->root()->numberValue()), 0);
+  }
+}
+
+// A lone surrogate escape is kept and written back as the same escape; a pair stays one character.
+TEST(JSONWriterTest, LoneSurrogatesWriteBackAsEscapes) {
+  for (char const* json : {R"(["\ud800"])", R"(["a\udc00b"])", R"(["\ud800A"])",
+                           R"(["\udfff\ud800"])", R"({"k\udbff":"\ud83d"})"}) {
+    SCOPED_TRACE(json);
+    EXPECT_EQ(writeJson(*readJsonText(json), 0), json);
+  }
+  EXPECT_EQ(writeJson(*readJsonText(R"(["\ud83d\ude00\ud83d"])"), 0),
+            "[\"\xF0\x9F\x98\x80\\ud83d\"]");
+  // Reports ask for U+FFFD instead.
+  JSONWriter report;
+  report.setIndentSize(0);
+  report.setReplaceLoneSurrogates(true);
+  report.write(*readJsonText(R"(["a\ud800b", "\ud83d\ude00", "\udc00"])"));
+  EXPECT_EQ(report.output(),
+            "[\"a\xEF\xBF\xBD"
+            "b\",\"\xF0\x9F\x98\x80\",\"\xEF\xBF\xBD\"]");
+  // Other characters whose UTF-8 starts with the byte 0xED stay as they are.
+  EXPECT_EQ(writeJson(*readJsonText("\"\xED\x9F\xBF\""), 0), "\"\xED\x9F\xBF\"");
 }
 
 TEST(JSONWriterTest, DepthLimit) {

@@ -46,22 +46,23 @@ TEST(YAMLReaderTest, ScalarResolution) {
 }
 
 TEST(YAMLReaderTest, MappingsAndKeys) {
-  auto doc = yaml("200: a\n\"\": b\nempty:\nk: 1\nk: 2\n");
+  auto doc = yaml("200: a\n\"\": b\nempty:\nk: 2\n");
   JV const* root = doc->root();
   EXPECT_EQ(root->property("200")->stringValue(), "a");
   EXPECT_EQ(root->property("")->stringValue(), "b");
   EXPECT_EQ(root->property("empty")->stringValue(), "");
   EXPECT_EQ(root->property("k")->numberValue().compare(2L), 0);
-  EXPECT_EQ(doc->propOrder(root), (std::vector<std::string>{"200", "", "empty", "k", "k"}));
+  EXPECT_EQ(doc->propOrder(root), (std::vector<std::string>{"200", "", "empty", "k"}));
 }
 
+// Lines and columns count from 1, as in JSON.
 TEST(YAMLReaderTest, PositionsOfCollectionsOnly) {
   auto doc = yaml("a:\n  b: [1, 2]\n  c:\n    - x\n");
   JV const* root = doc->root();
-  EXPECT_EQ(root->pos(), (Pos{0, 0}));
-  EXPECT_EQ(root->property("a")->pos(), (Pos{1, 2}));
-  EXPECT_EQ(root->property("a")->property("b")->pos(), (Pos{1, 5}));
-  EXPECT_EQ(root->property("a")->property("c")->pos(), (Pos{3, 4}));
+  EXPECT_EQ(root->pos(), (Pos{1, 1}));
+  EXPECT_EQ(root->property("a")->pos(), (Pos{2, 3}));
+  EXPECT_EQ(root->property("a")->property("b")->pos(), (Pos{2, 6}));
+  EXPECT_EQ(root->property("a")->property("c")->pos(), (Pos{4, 5}));
   EXPECT_EQ(root->property("a")->property("b")->arrayValue()[0]->pos(), Pos::invalid());
   EXPECT_EQ(root->property("a")->property("c")->pointer(), "/a/c");
 }
@@ -98,21 +99,70 @@ TEST(YAMLReaderTest, RefusesHostileStructures) {
     for (int i = 0; i < 10; ++i) bomb += (i != 0 ? ", *" : "*") + previous;
     bomb += "]\n";
   }
-  EXPECT_EQ(yamlError(bomb), "Failed to parse YAML");
-  EXPECT_EQ(yamlError("? [a, b]\n: c\n"), "Failed to parse YAML");
-  EXPECT_EQ(yamlError("? {a: b}\n: c\n"), "Failed to parse YAML");
-  EXPECT_EQ(yamlError("a: *missing\n"), "Failed to parse YAML");
-  EXPECT_EQ(yamlError(std::string(1001, '[') + std::string(1001, ']')), "Failed to parse YAML");
+  EXPECT_EQ(yamlError(bomb),
+            "Failed to parse YAML: 6:36: aliases expand to more than 1000000 nodes");
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{"? [a, b]\n: c\n", "1:3: a mapping or sequence as a key is not supported"},
+           Case{"? {a: b}\n: c\n", "1:3: a mapping or sequence as a key is not supported"},
+           Case{"a: *missing\n", "1:4: unknown anchor 'missing'"},
+           Case{std::string(1001, '[') + std::string(1001, ']'),
+                "1:1001: nesting deeper than 1000 levels"},
+           Case{"a: [1, 2\n",
+                "2:1: did not find expected ',' or ']' while parsing a flow sequence"},
+           Case{"a: b: c\n", "1:5: mapping values are not allowed in this context"},
+           Case{"\"\xFF\"", "1:2: invalid leading UTF-8 octet (0xFF)"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(yamlError(c.text), "Failed to parse YAML: " + c.expected);
+  }
   EXPECT_NE(yaml(std::string(1000, '[') + std::string(1000, ']')), nullptr);
-  EXPECT_EQ(yamlError("a: [1, 2\n"), "Failed to parse YAML");
-  EXPECT_EQ(yamlError("a: b: c\n"), "Failed to parse YAML");
-  EXPECT_EQ(yamlError("\"\xFF\""), "Failed to parse YAML");
 }
 
 TEST(YAMLReaderTest, AliasCopiesAreBoundedByDepth) {
   std::string nested = "a: &a " + std::string(900, '[') + std::string(900, ']') + "\nb: [";
   nested += std::string(200, '[') + "*a" + std::string(200, ']') + "]\n";
-  EXPECT_EQ(yamlError(nested), "Failed to parse YAML");
+  EXPECT_EQ(yamlError(nested), "Failed to parse YAML: 2:205: nesting deeper than 1000 levels");
+}
+
+TEST(YAMLReaderTest, ErrorsNameTheSourcePlaceAndCause) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{"a: 1\nb: [1,\n  2\nc: 3\n",
+                "4:2: did not find expected ',' or ']' while parsing a flow sequence"},
+           Case{"a:\n  b: 'x\n",
+                "3:1: found unexpected end of stream while scanning a quoted scalar"},
+           Case{"a: \"\\ud800\"\n",
+                "1:7: found invalid Unicode character escape code while parsing a quoted scalar"},
+           Case{"a: \"\\U00110000\"\n",
+                "1:7: found invalid Unicode character escape code while parsing a quoted scalar"},
+           Case{"a: x\xED\xA0\x80\n", "1:5: invalid Unicode character (0xD800)"},
+           Case{"a: x\xC0\xAF\n", "1:5: invalid length of a UTF-8 sequence"},
+           Case{"a: x\xF5\x80\x80\x80\n", "1:5: invalid Unicode character (0x140000)"},
+           Case{"a:\n  b: x\n  c: 1e999999999\n", "3:6: number out of range: 1e999999999"},
+           Case{"- -1e-999999999\n", "1:3: number out of range: -1e-999999999"},
+           Case{"title: a\ninfo:\n  x: 1\ntitle: b\n", "4:1: Duplicate key 'title'"},
+           Case{"a: {k: 1, k: 2}\n", "1:11: Duplicate key 'k'"},
+           Case{"a: &n k\nb: {k: 1, *n : 2}\n", "2:11: Duplicate key 'k'"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(yamlError(c.text), "Failed to parse YAML: " + c.expected);
+    try {
+      readYamlText(c.text, "api.yaml");
+      ADD_FAILURE() << "accepted";
+    } catch (std::runtime_error const& error) {
+      EXPECT_EQ(std::string(error.what()), "Failed to parse YAML: api.yaml:" + c.expected);
+    }
+  }
+  // Quoted, such texts are strings; equal keys in different mappings are different keys.
+  auto doc = yaml("a: '1e999999999'\nb: {a: 1}\nc: {a: 2}\n");
+  EXPECT_EQ(doc->root()->property("a")->stringValue(), "1e999999999");
 }
 
 }  // namespace

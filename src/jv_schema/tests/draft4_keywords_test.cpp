@@ -123,6 +123,13 @@ ValidationCase const kValidationCases[] = {
      false,
      {"string is too short"}},
     {"MaxLength", R"({"maxLength": 1})", R"("ab")", false, {"string is too long"}},
+    // A lone surrogate escape is one character, as a pair is.
+    {"LoneSurrogateIsOneCharacter", R"({"maxLength": 2})", R"("\ud800\ud83d\ude00")", true, {}},
+    {"LoneSurrogatesCount",
+     R"({"maxLength": 1})",
+     R"("\udc00\ud800")",
+     false,
+     {"string is too long"}},
     {"MinItemsWrittenAsDouble", R"({"minItems": 2.0})", "[1]", false, {"array is too short"}},
     {"MaxItems", R"({"maxItems": 1})", "[1, 2]", false, {"array is too long"}},
     {"MinProperties", R"({"minProperties": 1})", "{}", false, {"object has too few properties"}},

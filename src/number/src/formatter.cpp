@@ -290,4 +290,13 @@ void NumberFormatter::print(std::string& text) const {
   corvane::unreachable("unknown storage type", "src/number/src/formatter", __LINE__);
 }
 
+void NumberFormatter::printShortest(std::string& text) const {
+  if (value_.type_ != Number::StorageType::Dynamic) {
+    print(text);
+    return;
+  }
+  // The fewest significant digits that round to the same big float at its own precision.
+  text = bf_ftoa(&value_.dynamic_->value, 10, kNumberPrecision, BF_FTOA_FORMAT_FREE_MIN | BF_RNDN);
+}
+
 }  // namespace number

@@ -16,6 +16,9 @@ class NumberFormatter {
 
   // Replaces the content of `text` with the number's text.
   void print(std::string& text) const;
+  // Replaces the content of `text` with the shortest decimal text that reads back as the number
+  // (the precision plays no part).
+  void printShortest(std::string& text) const;
 
  private:
   Number const& value_;

@@ -781,6 +781,72 @@ std::string Number::string(unsigned long precision) const {
   return text;
 }
 
+namespace {
+
+// The digits before any exponent, leading zeros included, as the number grammar counts them.
+std::size_t mantissaDigits(std::string_view text) {
+  std::size_t count = 0;
+  for (char const c : text) {
+    if (c == 'e' || c == 'E') break;
+    count += (c >= '0' && c <= '9') ? 1 : 0;
+  }
+  return count;
+}
+
+// A positional text ("-0.000123") in exponent form with its significant digits only ("-1.23e-4").
+std::string exponentForm(std::string_view text) {
+  std::string result;
+  if (!text.empty() && text[0] == '-') {
+    result += '-';
+    text.remove_prefix(1);
+  }
+  std::size_t const point = std::min(text.find('.'), text.size());
+  std::string digits(text.substr(0, point));
+  if (point < text.size()) digits.append(text.substr(point + 1));
+  std::size_t const leading = std::min(digits.find_first_not_of('0'), digits.size());
+  auto const exponent = static_cast<long>(point) - static_cast<long>(leading) - 1;
+  digits.erase(0, leading);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  if (digits.empty()) return result + "0";
+  result += digits[0];
+  if (digits.size() > 1) {
+    result += '.';
+    result.append(digits, 1);
+  }
+  result += 'e';
+  result += std::to_string(exponent);
+  return result;
+}
+
+// Zeros added to the mantissa until it has `digits` digits, so that the text reads as a big float.
+void padMantissa(std::string& text, std::size_t digits) {
+  std::size_t const exponent = std::min(text.find_first_of("eE"), text.size());
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < exponent; ++i) count += (text[i] >= '0' && text[i] <= '9') ? 1 : 0;
+  std::string padding;
+  if (text.find('.') >= exponent) padding += '.';
+  if (count < digits) padding.append(digits - count, '0');
+  text.insert(exponent, padding);
+}
+
+}  // namespace
+
+std::string Number::shortestString() const {
+  std::string text;
+  NumberFormatter(*this, 0).printShortest(text);
+  // The reader takes 21 or more digits, leading zeros included, for a big float: a small double
+  // printed positionally ("0.00022255252555525255") would come back as another value.
+  if (type_ == StorageType::Double && mantissaDigits(text) > 20) return exponentForm(text);
+  if (type_ != StorageType::Dynamic || isNaN() || isInfinity()) return text;
+  // A text of at most twenty digits reads back as a machine number when one can hold it; when that
+  // number is not exactly this big float (0.1 written with 21 digits), zeros up to 21 digits keep
+  // the text in the big-float form.
+  std::optional<Number> const back = parse(text);
+  if (back && back->compare(*this) == 0) return text;
+  padMantissa(text, 21);
+  return text;
+}
+
 std::uint64_t Number::hash() const {
   switch (type_) {
     case StorageType::Long:

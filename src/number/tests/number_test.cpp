@@ -149,6 +149,43 @@ INSTANTIATE_TEST_SUITE_P(
         PrintCase{"BigMinusZero", "-0.000000000000000000000", 0, "-0"}),
     [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
+// The writers' form: the fewest digits that read back as the same number, whatever its kind.
+TEST(Number, ShortestStringReadsBackAsTheSameNumber) {
+  struct Case {
+    char const* text;
+    char const* expected;
+  };
+  for (Case const& c : {
+           Case{"-5", "-5"},
+           Case{"18446744073709551615", "18446744073709551615"},
+           Case{"0.1", "0.1"},
+           // Positional, this double would have 21 digits and read back as a big float.
+           Case{"2225.52525555252555e-7", "2.2255252555525255e-4"},
+           Case{"-1.2345678901234567e-4", "-1.2345678901234567e-4"},
+           Case{"0.000123", "0.000123"},
+           Case{"1e21", "1e+21"},
+           Case{"12345678901234567890123", "12345678901234567890123"},
+           Case{"1e400", "1e400"},
+           Case{"1e500", "1e500"},
+           Case{"-3.25e-700", "-3.25e-700"},
+           // 0.1 would read back as the nearest double, not as this 1000-bit value.
+           Case{"0.1000000000000000000000", "0.10000000000000000000"},
+           Case{"1.5000000000000000000000", "1.5"},
+           Case{"3.3333333333333333333333e-30", "3.3333333333333333333333e-30"},
+           Case{"1.00000000000000000001e-7", "1.00000000000000000001e-7"},
+           Case{"0.7000000000000000000000e-7", "7.00000000000000000000e-8"},
+           Case{"0.0000010000000000000000000", "0.00000100000000000000"},
+           Case{"-0.000000000000000000000", "-0"},
+       }) {
+    SCOPED_TRACE(c.text);
+    Number const value(c.text);
+    EXPECT_EQ(value.shortestString(), c.expected);
+    if (value.storageType() == Kind::Dynamic) {
+      EXPECT_EQ(Number(c.expected).compare(value), 0);
+    }
+  }
+}
+
 TEST(Number, InexactFractionPrintsItsBinaryValueAtPrecisionZero) {
   std::string const text = Number("0.1000000000000000000000").string(0);
   EXPECT_THAT(text, StartsWith("0.1000000000000000000000000000000000000000"));

@@ -1,8 +1,10 @@
 #include "corvane/openapi_diff/differ.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi/info.h"
@@ -49,11 +51,14 @@ struct Differ::Impl {
     return *report;
   }
   Formatter& currentFormatter() {
-    if (!formatter) formatter = createFormatter(kDefaultReport, kDefaultFormatter, out);
+    if (!formatter) formatter = createFormatter(kDefaultReport, kDefaultFormatter, formatted);
     return *formatter;
   }
 
   std::ostream& out;
+  // What the formatter writes, passed on once complete: every report is valid UTF-8, so a lone
+  // surrogate kept from a JSON escape shows as U+FFFD.
+  std::ostringstream formatted;
   bool updateVersion = false;
   Configuration config;
   std::unique_ptr<Report> report;
@@ -81,7 +86,7 @@ void Differ::setUpdateVersion(bool updateVersion) { impl_->updateVersion = updat
 void Differ::setReport(std::string const& report) { impl_->report = createReport(report); }
 
 void Differ::setFormatter(std::string const& report, std::string const& formatter) {
-  impl_->formatter = createFormatter(report, formatter, impl_->out);
+  impl_->formatter = createFormatter(report, formatter, impl_->formatted);
 }
 
 std::uint64_t Differ::process(openapi::OpenAPIReadResult const* source,
@@ -99,6 +104,9 @@ std::uint64_t Differ::process(openapi::OpenAPIReadResult const* source,
   if (!impl_->updateVersion) {
     auto const span = telemetry::getSpanScope("format");
     impl_->currentFormatter().format(report);
+    std::string const text = std::move(impl_->formatted).str();
+    impl_->formatted.str({});
+    impl_->out << (hasLoneSurrogate(text) ? replaceLoneSurrogates(text) : text);
   } else {
     if (report.maxSeverity == ChangeSeverity::none) return 0;
     applied = versionChangeFor(report.maxSeverity);

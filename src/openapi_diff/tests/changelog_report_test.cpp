@@ -96,7 +96,7 @@ paths:
               ElementsAre("get /pets " + severity, "post /pets " + severity));
   EXPECT_THAT(describe(report.deprecatedOperations),
               ElementsAre(testing::StartsWith("post /pets")));
-  EXPECT_EQ(report.addedOperations[1].pos.line, 5u);
+  EXPECT_EQ(report.addedOperations[1].pos.line, 6u);  // lines count from 1
 }
 
 TEST_F(ChangelogReportTest, ModifiedOperationCollectsItsDetails) {

@@ -232,7 +232,8 @@ TEST_F(ExtractTest, UnreadableInputFailsBeforeTheOutputIsTouched) {
   } const rows[] = {
       {dir_ / "missing.yaml", "Cannot open file: " + (dir_ / "missing.yaml").string()},
       {dir_ / "api.txt", "Unsupported file format: " + (dir_ / "api.txt").string()},
-      {dir_ / "broken.json", "JSON parse error"}};
+      {dir_ / "broken.json", "JSON parse error: " + (dir_ / "broken.json").string() +
+                                 ":1:13: unexpected end of text, expected a value"}};
   for (auto const& row : rows) {
     SCOPED_TRACE(row.input);
     Extract extract;

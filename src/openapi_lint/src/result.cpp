@@ -1,11 +1,15 @@
 #include "corvane/openapi_lint/result.h"
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/strings.h"
 
 namespace corvane::openapi_lint {
 
 void Result::addIssue(Issue const& issue) {
   issues_.push_back(issue);
+  // Every report writes valid UTF-8: a lone surrogate kept from a JSON escape shows as U+FFFD.
+  std::string& message = issues_.back().message;
+  if (hasLoneSurrogate(message)) message = replaceLoneSurrogates(message);
   switch (issue.severity) {
     case Severity::error:
       ++errorCount_;

@@ -27,6 +27,14 @@ TEST(Result, CountsBySeverityAndFixability) {
   EXPECT_EQ(result.issues()[2].message, "w2");
 }
 
+// Every lint report is valid UTF-8: a lone surrogate kept from a JSON escape shows as U+FFFD.
+TEST(Result, MessagesShowLoneSurrogatesAsReplacementCharacters) {
+  Result result(0);
+  result.addIssue(
+      makeIssue("/a", 1, 1, Severity::error, "Property k\xED\xA0\x80 is bad", "r", false));
+  EXPECT_EQ(result.issues()[0].message, "Property k\xEF\xBF\xBD is bad");
+}
+
 TEST(Result, IsFailureAgainstMaxWarnings) {
   struct Row {
     std::size_t maxWarnings;

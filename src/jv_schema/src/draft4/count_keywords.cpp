@@ -21,10 +21,11 @@ bool isCountedKind(Counted counted, jv::JV const* value) {
   corvane::unreachable(nullptr, "src/jv_schema/src/draft4/count_keywords", __LINE__);
 }
 
-// Strings count code points, not bytes.
+// Strings count code points, not bytes; a lone surrogate kept from a JSON escape is one.
 std::uint64_t countOf(Counted counted, jv::JV const* value) {
-  if (counted == Counted::StringLength) return utf8Length(value->stringValue());
-  return value->size();
+  if (counted != Counted::StringLength) return value->size();
+  std::string const& text = value->stringValue();
+  return hasLoneSurrogate(text) ? utf8Length(replaceLoneSurrogates(text)) : utf8Length(text);
 }
 
 }  // namespace

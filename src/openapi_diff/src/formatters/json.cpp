@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "corvane/jv/deser.h"
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi_diff/formatters/utils.h"
@@ -15,10 +16,12 @@ namespace corvane::openapi_diff {
 namespace {
 
 // The text is built completely first, so a failing writer leaves the stream untouched.
+// Lone surrogates kept from JSON escapes are written as U+FFFD, as in every report.
 void writeDocument(std::ostream& out, jv::JVDoc const& doc) {
-  std::ostringstream text;
-  jv::writeStream(doc, text, FileFormat::JSON);
-  out << text.str();
+  jv::JSONWriter writer;
+  writer.setReplaceLoneSurrogates(true);
+  writer.write(doc);
+  out << writer.output();
 }
 
 void addChange(jv::JV* array, Change const& change) {

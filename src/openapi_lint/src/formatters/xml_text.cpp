@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "corvane/foundation/strings.h"
+
 namespace corvane::openapi_lint {
 
 namespace {
@@ -75,6 +77,8 @@ void appendAscii(std::string& out, char character) {
 }  // namespace
 
 std::string toXmlText(std::string_view text) {
+  // One U+FFFD for each lone surrogate kept from a JSON escape, not one per byte.
+  if (hasLoneSurrogate(text)) return toXmlText(replaceLoneSurrogates(text));
   std::string out;
   out.reserve(text.size());
   std::size_t at = 0;

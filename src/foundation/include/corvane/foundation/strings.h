@@ -18,6 +18,13 @@ std::size_t utf8Length(std::string_view text);
 // Without this overload a string literal would match both of the above.
 std::size_t utf8Length(char const* text);
 
+// Strings read from JSON keep an escaped surrogate that is not half of a pair ("\ud800",
+// "\udc00") as the three bytes that would encode it (ED A0 80 to ED BF BF), so that the JSON writer
+// can write the same escape back. Output that must be valid UTF-8 (YAML, reports) shows each of
+// them as U+FFFD.
+bool hasLoneSurrogate(std::string_view text);
+std::string replaceLoneSurrogates(std::string_view text);
+
 std::string asciiToUpper(std::string text);
 std::string asciiToLower(std::string text);
 

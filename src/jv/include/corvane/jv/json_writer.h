@@ -59,6 +59,9 @@ class JSONWriter {
   void setIndentSize(std::size_t size);
   void setValidateUTF8(bool on);
   void setEscapeSolidus(bool on);
+  // Reports want every character readable: a lone surrogate kept from a "\\u" escape is written as
+  // U+FFFD instead of as that escape.
+  void setReplaceLoneSurrogates(bool on);
   void setPropertyFactory(PropertyFactory factory);
 
   // A writer writes one top-level value.

@@ -37,7 +37,8 @@ class YAMLWriter {
   std::unique_ptr<Impl> impl_;
 };
 
-// True for strings that must be double-quoted so that reading them back gives the same string.
+// True for strings, keys included, that must be double-quoted so that reading them back, with our
+// reader or any YAML 1.1 or 1.2 core reader, gives the same string.
 bool yamlNeedsQuotes(std::string const& text);
 
 }  // namespace corvane::jv

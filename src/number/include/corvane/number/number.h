@@ -166,6 +166,10 @@ class Number {
   // a big float prints with precision + 1 significant digits (1001 when the precision is 0),
   // trailing fraction zeros removed.
   std::string string(unsigned long precision) const;
+  // The shortest decimal text that reads back as this value: as `string` for integers and doubles;
+  // a big float with the fewest significant digits that round to it at its 1000 bits, in exponent
+  // form ("1e500") when positional digits would be long.
+  std::string shortestString() const;
 
   // Equal for every two numbers that compare equal.
   std::uint64_t hash() const;

@@ -1,0 +1,49 @@
+// The differ's printed report as a whole.
+
+#include "corvane/openapi_diff/differ.h"
+
+#include <sstream>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reader.h"
+
+namespace corvane::openapi_diff {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// A lone surrogate escape in a JSON document is kept by the reader; every report prints it as
+// U+FFFD, so that each report is valid UTF-8.
+TEST(Differ, ReportsShowLoneSurrogatesAsReplacementCharacters) {
+  std::string const source = R"({"openapi": "3.1.0", "info": {"title": "t", "version": "1"},
+    "paths": {"/a\ud800": {"get": {"responses": {"200": {"description": "ok"}}}}}})";
+  std::string const dest = R"({"openapi": "3.1.0", "info": {"title": "t", "version": "1"},
+    "paths": {}})";
+  auto const sourceRead = openapi::readFromString(source, FileFormat::JSON);
+  auto const destRead = openapi::readFromString(dest, FileFormat::JSON);
+  for (char const* formatter : {"json", "stylish", "markdown", "html", "unix"}) {
+    for (char const* report : {"changelog", "detailed"}) {
+      SCOPED_TRACE(std::string(report) + " " + formatter);
+      std::ostringstream out;
+      Differ differ(out);
+      differ.setDefaultConfig();
+      differ.setReport(report);
+      differ.setFormatter(report, formatter);
+      differ.process(sourceRead.get(), destRead.get());
+      // The detailed reports name changes by position only.
+      if (std::string(report) == "changelog") {
+        EXPECT_THAT(out.str(), HasSubstr("/a\xEF\xBF\xBD"));
+      }
+      EXPECT_THAT(out.str(), Not(HasSubstr("\xED\xA0\x80")));
+      EXPECT_THAT(out.str(), Not(HasSubstr("\\ud800")));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace corvane::openapi_diff
