@@ -279,10 +279,10 @@ ConfigErrorCase const kConfigErrorCases[] = {
      "Error reading configuration file (line 6): Required property 'type' is missing.\n"},
 };
 
-// The YAML lines follow the value layer's line numbering.
+// YAML objects and arrays have a line, counted from 1 as in JSON; a scalar has none.
 ConfigErrorCase const kYamlConfigErrorCases[] = {
     {"YamlObjectHasItsLine", "format_without_type.yaml",
-     "Error reading configuration file (line 5): Required property 'type' is missing.\n"},
+     "Error reading configuration file (line 6): Required property 'type' is missing.\n"},
     {"YamlScalarHasNoLine", "format_as_scalar.yaml",
      "Error reading configuration file: Unexpected index\n"},
 };
@@ -308,7 +308,7 @@ TEST_F(GenerateCommandTest, MissingConfigurationFileIsNamed) {
 
 INSTANTIATE_TEST_SUITE_P(Json, GenerateConfigErrorTest, ::testing::ValuesIn(kConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
-INSTANTIATE_TEST_SUITE_P(YamlLinesOfTheValueLayer, GenerateConfigErrorTest,
+INSTANTIATE_TEST_SUITE_P(YamlLines, GenerateConfigErrorTest,
                          ::testing::ValuesIn(kYamlConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 

@@ -290,5 +290,6 @@ TEST(LintCommand, ReadErrorsAreLocated) {
   std::string const document = fixture("duplicate_key.yaml");
   RunResult const result = runCli("lint " + kConfig + " --formatter unix " + document);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.output, "Failed to parse YAML: " + document + ":4:3: Duplicate key 'title'\n");
+  EXPECT_EQ(result.output, "Invalid OpenAPI document " + document + ":\nFailed to parse YAML: " +
+                               document + ":4:3: Duplicate key 'title'\n");
 }

@@ -182,12 +182,12 @@ ConfigErrorCase const kConfigErrorCases[] = {
      "Error reading configuration file (line 5): Required property 'type' is missing."},
 };
 
-// The YAML lines follow the value layer's line numbering.
+// YAML objects and arrays have a line, counted from 1 as in JSON; a scalar has none.
 ConfigErrorCase const kYamlConfigErrorCases[] = {
     {"YamlObjectHasItsLine", "plugin_error.yaml", "object",
-     "Error reading configuration file (line 5): Bad value"},
+     "Error reading configuration file (line 6): Bad value"},
     {"YamlArrayHasItsLine", "plugin_error.yaml", "array",
-     "Error reading configuration file (line 7): Bad value"},
+     "Error reading configuration file (line 8): Bad value"},
     {"YamlScalarHasNoLine", "plugin_error.yaml", "scalar",
      "Error reading configuration file: Bad value"},
 };
@@ -209,7 +209,7 @@ TEST_P(ConfigErrorTest, IsWordedWithTheValuesLineWhenKnown) {
 
 INSTANTIATE_TEST_SUITE_P(Json, ConfigErrorTest, ::testing::ValuesIn(kConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
-INSTANTIATE_TEST_SUITE_P(YamlLinesOfTheValueLayer, ConfigErrorTest,
+INSTANTIATE_TEST_SUITE_P(YamlLines, ConfigErrorTest,
                          ::testing::ValuesIn(kYamlConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 

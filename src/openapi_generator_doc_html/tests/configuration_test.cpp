@@ -205,31 +205,30 @@ std::string yamlConfig(std::string const& section) {
   return "commands:\n  generate:\n    doc_html:\n" + section;
 }
 
-// YAML positions come from the value layer, which today counts YAML lines from 0: these lines
-// follow its numbering (objects and arrays have a line, a scalar has none).
-ErrorCase const kYamlValueLayerLineCases[] = {
+// YAML objects and arrays have a line, counted from 1 as in JSON; a scalar has none.
+ErrorCase const kYamlLineCases[] = {
     {"ScalarValueHasNoLine", "      operations: Group\n", ": Unrecognized operation granularity"},
     {"SidebarObjectHasItsLine", "      sidebar:\n        items: [overview, operations]\n",
-     " (line 4): Missing predefined sidebar item: resources"},
+     " (line 5): Missing predefined sidebar item: resources"},
     {"SidebarElementObjectHasItsLine",
      "      sidebar:\n        items:\n          - overview\n          - text: A\n",
-     " (line 6): Required property 'href' is missing."},
+     " (line 7): Required property 'href' is missing."},
     {"ArrayHasItsLine", "      i18n:\n        locales: []\n",
-     " (line 4): Locales array cannot be empty"},
+     " (line 5): Locales array cannot be empty"},
     {"I18nObjectHasItsLine", "      i18n:\n        prefix_default_locale: true\n",
-     " (line 4): When prefix_defule_locale is used, default_locale must also be set"},
+     " (line 5): When prefix_defule_locale is used, default_locale must also be set"},
 };
 
 class YamlConfigurationErrors : public test::SiteFolder,
                                 public ::testing::WithParamInterface<ErrorCase> {};
 
-TEST_P(YamlConfigurationErrors, FollowTheValueLayersLineNumbering) {
+TEST_P(YamlConfigurationErrors, AreWordedWithTheValuesLineWhenKnown) {
   EXPECT_EQ(failure(test::kPetsDocument, yamlConfig(GetParam().section), "config.yaml"),
             std::string("Error reading configuration file") + GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, YamlConfigurationErrors,
-                         ::testing::ValuesIn(kYamlValueLayerLineCases),
+                         ::testing::ValuesIn(kYamlLineCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
