@@ -209,8 +209,7 @@ TEST_P(ConfigErrorTest, IsWordedWithTheValuesLineWhenKnown) {
 
 INSTANTIATE_TEST_SUITE_P(Json, ConfigErrorTest, ::testing::ValuesIn(kConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
-INSTANTIATE_TEST_SUITE_P(YamlLines, ConfigErrorTest,
-                         ::testing::ValuesIn(kYamlConfigErrorCases),
+INSTANTIATE_TEST_SUITE_P(YamlLines, ConfigErrorTest, ::testing::ValuesIn(kYamlConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GeneratorTest, ConfigErrorWithoutAValueHasNoLine) {

@@ -227,8 +227,7 @@ TEST_P(YamlConfigurationErrors, AreWordedWithTheValuesLineWhenKnown) {
             std::string("Error reading configuration file") + GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, YamlConfigurationErrors,
-                         ::testing::ValuesIn(kYamlLineCases),
+INSTANTIATE_TEST_SUITE_P(Values, YamlConfigurationErrors, ::testing::ValuesIn(kYamlLineCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
