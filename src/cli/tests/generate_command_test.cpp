@@ -339,8 +339,8 @@ TEST_F(GenerateCommandTest, ExpressKeepsTheSchemaCopyInsideTheOutput) {
   RunResult const result = run("server express " + fixture("tagged_pets.yaml") + " -o out -c " +
                                fixture("express_schema_copy_outside.json"));
   EXPECT_EQ(result.output,
-            "Error reading configuration file (line 5): openapi_schema must name a file inside "
-            "the output folder\n");
+            "Error reading configuration file (line 5): openapi_schema must be a relative path "
+            "inside the output folder, without '.', '..' or empty parts\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
 }

@@ -16,15 +16,16 @@ std::optional<bool> optionalBoolean(jv::JV const* section, char const* key) {
 }
 
 // The copy is written with the generated files: a path that leaves the output folder would write
-// elsewhere on the disk, and one without a file name cannot be written at all.
-bool isFileInsideOutput(std::string_view path) {
+// elsewhere on the disk, one without a file name cannot be written at all, and one spelled with
+// "." or empty parts could name a generated file under another spelling and silently replace it.
+bool isPlainRelativePath(std::string_view path) {
   if (path.empty() || path.front() == '/') return false;
   std::size_t start = 0;
   while (true) {
     std::size_t const end = path.find('/', start);
     std::string_view const component = path.substr(start, end - start);
-    if (component == "..") return false;
-    if (end == std::string_view::npos) return component != "." && !component.empty();
+    if (component.empty() || component == "." || component == "..") return false;
+    if (end == std::string_view::npos) return true;
     start = end + 1;
   }
 }
@@ -32,8 +33,11 @@ bool isFileInsideOutput(std::string_view path) {
 Configuration::SchemaCopy readSchemaCopy(jv::JV const* value) {
   if (value->isBoolean()) return value->booleanValue();
   if (!value->isString()) throw ConfigError("openapi_schema must be a boolean or a string", value);
-  if (!isFileInsideOutput(value->stringValue())) {
-    throw ConfigError("openapi_schema must name a file inside the output folder", value);
+  if (!isPlainRelativePath(value->stringValue())) {
+    throw ConfigError(
+        "openapi_schema must be a relative path inside the output folder, without '.', '..' or "
+        "empty parts",
+        value);
   }
   return value->stringValue();
 }

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "app_object.h"
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/pointer.h"
 #include "corvane/openapi_generator/context.h"
@@ -31,6 +32,17 @@ namespace {
 // The file name the copy takes when the configuration asks for one by `true`.
 std::string lastPathComponent(std::string const& path) {
   return std::filesystem::path(path).filename().string();
+}
+
+// A file and a folder of the same path cannot both be written: the save would stop half-way.
+void checkNoFolderClash(code_morph::base::Project const& project, std::string const& copyPath) {
+  std::string const copy = project.fullPath(copyPath);
+  for (auto const& [path, file] : project.sourceFiles()) {
+    if (startsWith(path, copy + "/") || startsWith(copy, path + "/")) {
+      throw std::runtime_error(
+          fmt::format("The schema copy {} clashes with the generated file {}", copy, path));
+    }
+  }
 }
 
 }  // namespace
@@ -111,6 +123,7 @@ void Plugin::addSchemaFilePart() {
   } else {
     path = std::get<std::string>(copy);
   }
+  checkNoFolderClash(impl_->project, path);
   parts.push_back(std::make_unique<OpenAPISchemaFile>(
       &impl_->context, impl_->project.addSourceFile(path), context.inputPath()));
 }

@@ -340,17 +340,20 @@ ConfigErrorCase const kConfigErrorCases[] = {
     {"SchemaCopyObject", R"("openapi_schema": {})",
      "Error reading configuration file (line 5): openapi_schema must be a boolean or a string"},
     {"SchemaCopyAbsolute", R"("openapi_schema": "/tmp/api.yaml")",
-     "Error reading configuration file (line 5): openapi_schema must name a file inside the "
-     "output folder"},
+     "Error reading configuration file (line 5): openapi_schema must be a relative path "
+     "inside the output folder, without '.', '..' or empty parts"},
     {"SchemaCopyLeavesTheOutput", R"("openapi_schema": "spec/../../api.yaml")",
-     "Error reading configuration file (line 5): openapi_schema must name a file inside the "
-     "output folder"},
+     "Error reading configuration file (line 5): openapi_schema must be a relative path "
+     "inside the output folder, without '.', '..' or empty parts"},
     {"SchemaCopyWithoutFileName", R"("openapi_schema": "spec/")",
-     "Error reading configuration file (line 5): openapi_schema must name a file inside the "
-     "output folder"},
+     "Error reading configuration file (line 5): openapi_schema must be a relative path "
+     "inside the output folder, without '.', '..' or empty parts"},
+    {"SchemaCopyAnotherSpellingOfAGeneratedFile", R"("openapi_schema": "./package.json")",
+     "Error reading configuration file (line 5): openapi_schema must be a relative path "
+     "inside the output folder, without '.', '..' or empty parts"},
     {"SchemaCopyEmpty", R"("openapi_schema": "")",
-     "Error reading configuration file (line 5): openapi_schema must name a file inside the "
-     "output folder"},
+     "Error reading configuration file (line 5): openapi_schema must be a relative path "
+     "inside the output folder, without '.', '..' or empty parts"},
 };
 
 class ExpressConfigErrorTest : public ExpressPluginTest,
@@ -402,6 +405,13 @@ FailureCase const kFailureCases[] = {
      "Source file already exists: src/modules/pet_store/index.ts"},
     {"SchemaCopyOverAGeneratedFile", documentWithTag("pets"),
      "      openapi_schema: tsconfig.json\n", "Source file already exists: tsconfig.json"},
+    {"SchemaCopyOverAGeneratedFolder", documentWithTag("pets"),
+     "      openapi_schema: src/modules/pets\n",
+     "The schema copy out/src/modules/pets clashes with the generated file "
+     "out/src/modules/pets/index.ts"},
+    {"SchemaCopyBelowAGeneratedFile", documentWithTag("pets"),
+     "      openapi_schema: package.json/api.yaml\n",
+     "The schema copy out/package.json/api.yaml clashes with the generated file out/package.json"},
 };
 
 class ExpressFailureTest : public ExpressPluginTest,
