@@ -7,7 +7,8 @@
 # Usage: serve_generated.sh CORVANE CACHE_DIR TESTDATA_DIR PETSTORE
 #   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
 #   CACHE_DIR (in the build tree) holds npm's download cache. When npm is unreachable the test is
-#   skipped (exit status 77). Each project is generated, built and served in a folder of its own.
+#   skipped (exit status 77); missing test data is a failure. Each project is generated, built and
+#   served in a folder of its own.
 set -euo pipefail
 
 program=$1
@@ -16,9 +17,10 @@ data=${CORVANE_TESTDATA:-$3}/openapi
 petstore=$4
 readonly SKIP=77
 
-if [[ ! -f "$data/real-world/figma/openapi.yaml" ]]; then
-  echo "test data not found: $data (set CORVANE_TESTDATA)"
-  exit $SKIP
+figma=$data/real-world/figma/openapi.yaml
+if [[ ! -f "$figma" ]]; then
+  echo "test data not found: $figma (set CORVANE_TESTDATA)"
+  exit 1
 fi
 if ! command -v npm >/dev/null || ! command -v node >/dev/null ||
   ! timeout 60 npm ping >/dev/null 2>&1; then
@@ -48,7 +50,7 @@ net.Server.prototype.listen = function (port, ...rest) {
 JS
 
 free_port() {
-  node -e "const s = require('net').createServer();
+  timeout 10 node -e "const s = require('net').createServer();
 s.listen(0, '127.0.0.1', () => { console.log(s.address().port); s.close(); });"
 }
 
@@ -143,7 +145,7 @@ check petstore "$petstore" \
   /pets '{"status":"ok","id":"/pets"}' \
   /pets/7 '{"status":"ok","id":"/pets/:petId"}' \
   /no/such/path 'Hello World' || failures=$((failures + 1))
-check figma "$data/real-world/figma/openapi.yaml" \
+check figma "$figma" \
   /v1/files/abc '{"status":"ok","id":"/v1/files/:file_key"}' \
   /v1/me '{"status":"ok","id":"/v1/me"}' \
   /pets 'Hello World' || failures=$((failures + 1))
