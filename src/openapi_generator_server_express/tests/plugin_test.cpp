@@ -317,9 +317,9 @@ TEST_F(ExpressPluginTest, SchemaCopyAtAConfiguredPathKeepsTheInputFormat) {
   std::string const input = dataFile("petstore.yaml");
   fs::path const output = runOnDisk(
       input, withConfig(writeLocal("config.yaml",
-                                   expressSection("      openapi_schema: spec/openapi.json\n"))));
+                                   expressSection("      openapi_schema: public/openapi.json\n"))));
   // YAML stays YAML whatever the name says.
-  EXPECT_EQ(readLocal(output / "spec" / "openapi.json"), readLocal(input));
+  EXPECT_EQ(readLocal(output / "public" / "openapi.json"), readLocal(input));
   EXPECT_TRUE(fs::exists(output / "src" / "modules" / "pets" / "routes.ts"));
 }
 
@@ -342,10 +342,10 @@ ConfigErrorCase const kConfigErrorCases[] = {
     {"SchemaCopyAbsolute", R"("openapi_schema": "/tmp/api.yaml")",
      "Error reading configuration file (line 5): openapi_schema must be a relative path "
      "inside the output folder, without '.', '..' or empty parts"},
-    {"SchemaCopyLeavesTheOutput", R"("openapi_schema": "spec/../../api.yaml")",
+    {"SchemaCopyLeavesTheOutput", R"("openapi_schema": "public/../../api.yaml")",
      "Error reading configuration file (line 5): openapi_schema must be a relative path "
      "inside the output folder, without '.', '..' or empty parts"},
-    {"SchemaCopyWithoutFileName", R"("openapi_schema": "spec/")",
+    {"SchemaCopyWithoutFileName", R"("openapi_schema": "public/")",
      "Error reading configuration file (line 5): openapi_schema must be a relative path "
      "inside the output folder, without '.', '..' or empty parts"},
     {"SchemaCopyAnotherSpellingOfAGeneratedFile", R"("openapi_schema": "./package.json")",
