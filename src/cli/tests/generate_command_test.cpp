@@ -312,6 +312,49 @@ INSTANTIATE_TEST_SUITE_P(YamlLines, GenerateConfigErrorTest,
                          ::testing::ValuesIn(kYamlConfigErrorCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
+TEST_F(GenerateCommandTest, ExpressWritesItsServerWithThePackageOptions) {
+  RunResult const result = run("server express " + fixture("tagged_pets.yaml") +
+                               " -o out --package-name @acme/pets --package-version 2.0.0");
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(result.output, "");
+  EXPECT_THAT(readFile(dir_ / "out/package.json"),
+              StartsWith("{\n  \"name\": \"@acme/pets\",\n  \"private\": true,\n"
+                         "  \"version\": \"2.0.0\",\n"));
+  EXPECT_THAT(readFile(dir_ / "out/src/modules/pets/routes.ts"),
+              HasSubstr("  app.get('/pets/:petId', (req: Request, res: Response) => {\n"));
+  for (char const* file : {"src/app.ts", "src/server.ts", "src/modules/index.ts",
+                           "src/modules/pets/index.ts", "tsconfig.json"}) {
+    EXPECT_TRUE(fs::exists(dir_ / "out" / file)) << file;
+  }
+}
+
+TEST_F(GenerateCommandTest, ExpressRefusesATagWithoutAUsableModuleName) {
+  RunResult const result = run("server express " + fixture("delete_tag.yaml") + " -o out");
+  EXPECT_EQ(result.output, "Tag 'delete' gives no usable module name\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
+TEST_F(GenerateCommandTest, ExpressKeepsTheSchemaCopyInsideTheOutput) {
+  RunResult const result = run("server express " + fixture("tagged_pets.yaml") + " -o out -c " +
+                               fixture("express_schema_copy_outside.json"));
+  EXPECT_EQ(result.output,
+            "Error reading configuration file (line 5): openapi_schema must be a relative path "
+            "inside the output folder, without '.', '..' or empty parts\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(wroteNothing());
+}
+
+TEST_F(GenerateCommandTest, NestjsWritesAnEmptyModuleAndControllerPerTag) {
+  RunResult const result = run("server nestjs " + fixture("tagged_pets.yaml") + " -o out");
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(result.output, "");
+  for (char const* file : {"src/pets/pets.module.ts", "src/pets/pets.controller.ts"}) {
+    ASSERT_TRUE(fs::exists(dir_ / "out" / file)) << file;
+    EXPECT_EQ(fs::file_size(dir_ / "out" / file), 0U) << file;
+  }
+}
+
 TEST_F(GenerateCommandTest, SpringWritesItsProjectWithTheGivenPackage) {
   RunResult const result =
       run("server spring " + fixture("pets.yaml") + " -o out -c " + fixture("spring_config.yaml") +

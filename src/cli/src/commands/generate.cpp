@@ -27,6 +27,8 @@
 #include "corvane/openapi_generator_placeholders/server_php.h"
 #include "corvane/openapi_generator_placeholders/server_rails.h"
 #include "corvane/openapi_generator_placeholders/server_rust.h"
+#include "corvane/openapi_generator_server_express/plugin.h"
+#include "corvane/openapi_generator_server_nestjs/plugin.h"
 #include "corvane/openapi_generator_server_spring/plugin.h"
 #include "corvane/telemetry/telemetry.h"
 
@@ -114,6 +116,13 @@ void GenerateCommand::setUp(argparse::ArgumentParser& program) {
 
   server.add_description("Generate a server from an OpenAPI file.");
   addTarget(server, serverCpp, "Generate a C++ server.");
+  addTarget(server, serverNestjs, "Generate a NestJS server.", true);
+  serverExpress.add_description("Generate an Express server.");
+  addInputFile(serverExpress);
+  addConfig(serverExpress);
+  addOutput(serverExpress);
+  addPackageOptions(serverExpress);
+  server.add_subparser(serverExpress);
   addTarget(server, serverFastapi, "Generate a FastAPI server.");
   addTarget(server, serverFastify, "Generate a Fastify server.", true);
   addTarget(server, serverCsharp, "Generate a C# server.");
@@ -157,7 +166,7 @@ int GenerateCommand::execute() {
   generator.setInputPath(target->get<std::string>("file"));
   generator::Plugin* const plugin = generator.addPlugin(makePlugin(*target, generator.context()));
   plugin->setOutputPath(target->get<std::string>("--output"));
-  if (target == &serverSpring) passPackageOptions(*target, *plugin);
+  if (target == &serverSpring || target == &serverExpress) passPackageOptions(*target, *plugin);
   if (target == &docHtml) configureDocHtml(generator, *plugin);
   // Custom formats declared in a configuration reach the reader even for targets that read no
   // configuration of their own.
@@ -194,8 +203,8 @@ GenerateCommand::Targets const& GenerateCommand::targetsOf(
 }
 
 bool GenerateCommand::takesConfig(argparse::ArgumentParser const& target) const {
-  return &target == &docHtml || &target == &clientFetch || &target == &serverFastify ||
-         &target == &serverSpring;
+  return &target == &docHtml || &target == &clientFetch || &target == &serverNestjs ||
+         &target == &serverExpress || &target == &serverFastify || &target == &serverSpring;
 }
 
 void GenerateCommand::configureDocHtml(generator::Generator& generator, generator::Plugin& plugin) {
@@ -224,6 +233,9 @@ std::unique_ptr<generator::Plugin> GenerateCommand::makePlugin(
   if (&target == &mockMiragejs) return std::make_unique<generator::mock_miragejs::Plugin>(context);
   if (&target == &mockMsw) return std::make_unique<generator::mock_msw::Plugin>(context);
   if (&target == &serverCpp) return std::make_unique<generator::server_cpp::Plugin>(context);
+  if (&target == &serverNestjs) return std::make_unique<generator::server_nestjs::Plugin>(context);
+  if (&target == &serverExpress)
+    return std::make_unique<generator::server_express::Plugin>(context);
   if (&target == &serverFastapi)
     return std::make_unique<generator::server_fastapi::Plugin>(context);
   if (&target == &serverFastify)

@@ -63,6 +63,8 @@ class GenerateCommand final : public Command {
   argparse::ArgumentParser mockMsw{"msw", "1.0"};
   argparse::ArgumentParser server{"server", "1.0"};
   argparse::ArgumentParser serverCpp{"cpp", "1.0"};
+  argparse::ArgumentParser serverNestjs{"nestjs", "1.0"};
+  argparse::ArgumentParser serverExpress{"express", "1.0"};
   argparse::ArgumentParser serverFastapi{"fastapi", "1.0"};
   argparse::ArgumentParser serverFastify{"fastify", "1.0"};
   argparse::ArgumentParser serverCsharp{"csharp", "1.0"};
@@ -77,9 +79,9 @@ class GenerateCommand final : public Command {
   Targets const clientTargets{&clientCpp,    &clientFetch,  &clientPython, &clientSwift,
                               &clientKotlin, &clientElixir, &clientRust};
   Targets const mockTargets{&mockMiragejs, &mockMsw};
-  Targets const serverTargets{&serverCpp,    &serverFastapi, &serverFastify, &serverCsharp,
-                              &serverSpring, &serverElixir,  &serverRust,    &serverRails,
-                              &serverGo,     &serverPhp};
+  Targets const serverTargets{&serverCpp,     &serverNestjs, &serverExpress, &serverFastapi,
+                              &serverFastify, &serverCsharp, &serverSpring,  &serverElixir,
+                              &serverRust,    &serverRails,  &serverGo,      &serverPhp};
 };
 
 }  // namespace corvane::cli

@@ -1,0 +1,39 @@
+#pragma once
+
+// The "server express" target: an Express server in TypeScript. Every tag that is the first
+// declared tag of an operation becomes a module under "src/modules" whose router answers each of
+// its operations with a fixed JSON reply; "src/modules/index.ts" mounts them all. Around them come
+// "src/app.ts", "src/server.ts", "package.json", "tsconfig.json" and, on request, a copy of the
+// input document, as the "/commands/generate/server_express" section of the configuration says.
+// Nothing is written until every part has generated its code, so a failing run writes no file.
+
+#include <memory>
+
+#include "corvane/openapi_generator/plugin.h"
+
+namespace corvane::openapi_generator::server_express {
+
+struct PluginImpl;
+
+class Plugin final : public openapi_generator::Plugin {
+ public:
+  // The project writes through the context's file system as it is now.
+  explicit Plugin(openapi_generator::Context& generatorContext);
+  ~Plugin() override;
+
+  // Reads "/commands/generate/server_express" when the configuration has it.
+  void setConfig(jv::JV const* config) override;
+  void setDefaultConfig() override;
+  void configureSelf() override;
+  // Throws std::runtime_error "Tag 'NAME' gives no usable module name" for a tag whose module name
+  // is no JavaScript identifier the generated index can import under.
+  void configureParts() override;
+  void generateCode() override;
+
+ private:
+  void addSchemaFilePart();
+
+  std::unique_ptr<PluginImpl> impl_;
+};
+
+}  // namespace corvane::openapi_generator::server_express

@@ -1,0 +1,136 @@
+#include "corvane/openapi_generator_server_express/plugin.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "app_object.h"
+#include "corvane/foundation/strings.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/pointer.h"
+#include "corvane/openapi_generator/context.h"
+#include "corvane/openapi_generator/operation_grouper.h"
+#include "module_index.h"
+#include "module_name.h"
+#include "module_router.h"
+#include "modules_index.h"
+#include "openapi_schema_file.h"
+#include "package_json.h"
+#include "plugin_impl.h"
+#include "server_object.h"
+#include "typescript_config.h"
+
+namespace corvane::openapi_generator::server_express {
+
+namespace {
+
+// The file name the copy takes when the configuration asks for one by `true`.
+std::string lastPathComponent(std::string const& path) {
+  return std::filesystem::path(path).filename().string();
+}
+
+// A file and a folder of the same path cannot both be written: the save would stop half-way.
+void checkNoFolderClash(code_morph::base::Project const& project, std::string const& copyPath) {
+  std::string const copy = project.fullPath(copyPath);
+  for (auto const& [path, file] : project.sourceFiles()) {
+    if (startsWith(path, copy + "/") || startsWith(copy, path + "/")) {
+      throw std::runtime_error(
+          fmt::format("The schema copy {} clashes with the generated file {}", copy, path));
+    }
+  }
+}
+
+}  // namespace
+
+Plugin::Plugin(openapi_generator::Context& generatorContext)
+    : openapi_generator::Plugin(generatorContext),
+      impl_(std::make_unique<PluginImpl>(generatorContext.fs())) {
+  packageName = "@brenholt/server-express";
+  packageVersion = "0.1.0";
+}
+
+Plugin::~Plugin() {
+  // The parts refer to the context and the project: they go first.
+  parts.clear();
+}
+
+void Plugin::setConfig(jv::JV const* config) {
+  if (jv::JV const* section = config->find(jv::JVPointer("/commands/generate/server_express"))) {
+    impl_->context.configuration().fromJV(section);
+  }
+}
+
+void Plugin::setDefaultConfig() {}
+
+void Plugin::configureSelf() {
+  impl_->project.setPath(outputPath);
+  impl_->context.setOpenAPI(openapi);
+  Configuration& configuration = impl_->context.configuration();
+  configuration.setPackageName(packageName);
+  configuration.setPackageVersion(packageVersion);
+}
+
+void Plugin::configureParts() {
+  Context* const expressContext = &impl_->context;
+  Configuration const& configuration = expressContext->configuration();
+  code_morph::typescript::Project& project = impl_->project;
+
+  OperationGrouper grouper;
+  grouper.addCriterium(GroupingCriterium::Tag);
+  grouper.run(openapi);
+  // Checked before any part exists, so a bad tag stops the run with nothing planned.
+  for (auto const& [tag, operations] : grouper.groups) {
+    if (!isUsableModuleName(Context::moduleName(tag))) {
+      throw std::runtime_error(fmt::format("Tag '{}' gives no usable module name", tag));
+    }
+  }
+  std::vector<std::string> moduleNames;
+  for (auto& [tag, operations] : grouper.groups) {
+    parts.push_back(std::make_unique<ModuleIndex>(
+        expressContext, project.addModuleFile(Context::moduleIndexFile(tag))));
+    parts.push_back(std::make_unique<ModuleRouter>(
+        expressContext, project.addModuleFile(Context::moduleRouterFile(tag)),
+        std::move(operations)));
+    moduleNames.push_back(Context::moduleName(tag));
+  }
+  parts.push_back(std::make_unique<ModulesIndex>(
+      expressContext, project.addModuleFile("modules/index"), std::move(moduleNames)));
+  if (configuration.generateAppObject()) {
+    parts.push_back(std::make_unique<AppObject>(expressContext, project.addModuleFile("app")));
+    if (configuration.generateServerObject()) {
+      parts.push_back(
+          std::make_unique<ServerObject>(expressContext, project.addModuleFile("server")));
+    }
+  }
+  if (configuration.generatePackage()) {
+    parts.push_back(std::make_unique<PackageJson>(expressContext, project.packageJsonFile()));
+    parts.push_back(std::make_unique<TypeScriptConfig>(expressContext, project.tsConfigFile()));
+  }
+  addSchemaFilePart();
+}
+
+void Plugin::addSchemaFilePart() {
+  Configuration::SchemaCopy const copy = impl_->context.configuration().copyOpenAPISchema();
+  std::string path;
+  if (auto const* wanted = std::get_if<bool>(&copy)) {
+    if (!*wanted) return;
+    path = lastPathComponent(context.inputPath());
+  } else {
+    path = std::get<std::string>(copy);
+  }
+  checkNoFolderClash(impl_->project, path);
+  parts.push_back(std::make_unique<OpenAPISchemaFile>(
+      &impl_->context, impl_->project.addSourceFile(path), context.inputPath()));
+}
+
+void Plugin::generateCode() {
+  openapi_generator::Plugin::generateCode();
+  impl_->project.save();
+}
+
+}  // namespace corvane::openapi_generator::server_express

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Builds generated Express servers with their own package.json (npm install, then the TypeScript
+# compiler through npx), starts each on a free loopback port and asks it for its routes: the
+# petstore fixture of this module and the Figma document of the shared test data. Every reply is
+# bounded in time, so a server that never starts fails the test instead of hanging it.
+#
+# Usage: serve_generated.sh CORVANE CACHE_DIR TESTDATA_DIR PETSTORE
+#   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
+#   CACHE_DIR (in the build tree) holds npm's download cache. When npm is unreachable the test is
+#   skipped (exit status 77); missing test data is a failure. Each project is generated, built and
+#   served in a folder of its own.
+set -euo pipefail
+
+program=$1
+cache=$2
+data=${CORVANE_TESTDATA:-$3}/openapi
+petstore=$4
+readonly SKIP=77
+
+figma=$data/real-world/figma/openapi.yaml
+if [[ ! -f "$figma" ]]; then
+  echo "test data not found: $figma (set CORVANE_TESTDATA)"
+  exit 1
+fi
+if ! command -v npm >/dev/null || ! command -v node >/dev/null ||
+  ! timeout 60 npm ping >/dev/null 2>&1; then
+  echo "skipped: npm is not installed or its registry is unreachable"
+  exit $SKIP
+fi
+
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+  if [[ -n "$server_pid" ]]; then kill -KILL "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The generated server listens on all interfaces; the test keeps it on the loopback interface.
+cat >"$work/loopback.js" <<'JS'
+const net = require('net');
+const listen = net.Server.prototype.listen;
+net.Server.prototype.listen = function (port, ...rest) {
+  if (typeof port === 'number' || typeof port === 'string') {
+    const callback = rest.find((argument) => typeof argument === 'function');
+    return listen.call(this, Number(port), '127.0.0.1', callback);
+  }
+  return listen.call(this, port, ...rest);
+};
+JS
+
+free_port() {
+  timeout 10 node -e "const s = require('net').createServer();
+s.listen(0, '127.0.0.1', () => { console.log(s.address().port); s.close(); });"
+}
+
+# build FOLDER: installs the project's packages and compiles it into FOLDER/dist.
+build() {
+  (cd "$1" && timeout 900 npm install --cache "$cache/npm" --prefer-offline --no-audit --no-fund \
+    --loglevel=error && timeout 300 npx --no tsc)
+}
+
+# expect PORT PATH BODY: the reply to GET PATH is exactly BODY.
+expect() {
+  local body
+  if ! body=$(curl --silent --show-error --max-time 10 "http://127.0.0.1:$1$2"); then
+    echo "no reply to GET $2"
+    return 1
+  fi
+  if [[ "$body" != "$3" ]]; then
+    echo "GET $2 answered '$body', expected '$3'"
+    return 1
+  fi
+  echo "GET $2: $body"
+}
+
+wait_for_log() {
+  local log=$1 text=$2 seconds=$3
+  for ((i = 0; i < seconds * 10; i++)); do
+    if grep -qF "$text" "$log"; then return 0; fi
+    if ! kill -0 "$server_pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  grep -qF "$text" "$log"
+}
+
+# serve FOLDER [PATH BODY]...: starts the server, checks each reply, then stops it with SIGTERM.
+serve() {
+  local folder=$1 port log status
+  shift
+  port=$(free_port)
+  log="$folder/server.log"
+  (cd "$folder" && PORT=$port exec node --require "$work/loopback.js" dist/server.js) >"$log" 2>&1 &
+  server_pid=$!
+  if ! wait_for_log "$log" "Server is running on port $port" 30; then
+    echo "the server did not start:"
+    cat "$log"
+    return 1
+  fi
+  while (($# > 0)); do
+    expect "$port" "$1" "$2" || return 1
+    shift 2
+  done
+  kill -TERM "$server_pid"
+  for ((i = 0; i < 100; i++)); do
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$server_pid" 2>/dev/null; then
+    echo "the server did not exit within 10 seconds of SIGTERM"
+    return 1
+  fi
+  status=0
+  wait "$server_pid" || status=$?
+  server_pid=
+  if ((status != 0)); then
+    echo "the server exited with status $status"
+    return 1
+  fi
+  grep -qxF "SIGTERM signal received: closing HTTP server" "$log" &&
+    grep -qxF "HTTP server closed" "$log" || {
+    echo "the shutdown was not logged:"
+    cat "$log"
+    return 1
+  }
+  echo "stopped: $(tr '\n' ' ' <"$log")"
+}
+
+# check NAME DOCUMENT [PATH BODY]...
+check() {
+  local name=$1 document=$2 folder
+  shift 2
+  folder=$(mktemp -d "$work/$name-XXXXXX")
+  if "$program" generate server express "$document" -o "$folder/server" && build "$folder/server" &&
+    serve "$folder/server" "$@"; then
+    echo "ok: $name"
+    return 0
+  fi
+  echo "FAILED: $name"
+  return 1
+}
+
+failures=0
+check petstore "$petstore" \
+  /pets '{"status":"ok","id":"/pets"}' \
+  /pets/7 '{"status":"ok","id":"/pets/:petId"}' \
+  /no/such/path 'Hello World' || failures=$((failures + 1))
+check figma "$figma" \
+  /v1/files/abc '{"status":"ok","id":"/v1/files/:file_key"}' \
+  /v1/me '{"status":"ok","id":"/v1/me"}' \
+  /pets 'Hello World' || failures=$((failures + 1))
+echo "2 servers, $failures failed"
+[[ $failures -eq 0 ]]
