@@ -32,6 +32,9 @@ class SitePartTest : public ::testing::Test {
   SitePartTest() : fs_(memoryFileSystem()), project_(fs_.get()) {
     // Short import paths keep the expected texts readable.
     context.configuration().setTemplatePackageDir("t");
+    context.setKeyFunc([this](openapi::Node const* node, std::string const& field) {
+      return read_->jsonPointer(node, field).value_or("");
+    });
   }
 
   void load(std::string const& yaml) {
@@ -57,9 +60,6 @@ class SitePartTest : public ::testing::Test {
     configs_.push_back(jv::readString(json, FileFormat::JSON));
     translator_.addTranslations(locale, configs_.back()->root());
     context.setTranslator(&translator_);
-    context.setKeyFunc([this](openapi::Node const* node, std::string const& field) {
-      return read_->jsonPointer(node, field).value_or("");
-    });
   }
 
   // Creates the part on a new file, collects its data and writes it; returns the text.
@@ -83,5 +83,25 @@ class SitePartTest : public ::testing::Test {
   openapi_i18n::Translator translator_;
   int files_ = 0;
 };
+
+}  // namespace corvane::openapi_generator::doc_html::test
+
+namespace corvane::openapi_generator::doc_html::test {
+
+// The text without its blank lines and trailing blanks: the templates leave many of both where
+// optional attributes are absent, and what a test means to pin is the rest.
+inline std::string withoutBlankLines(std::string const& text) {
+  std::string result;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (line.find_first_not_of(' ') != std::string::npos) result += line + "\n";
+    start = end + 1;
+  }
+  return result;
+}
 
 }  // namespace corvane::openapi_generator::doc_html::test
