@@ -56,9 +56,9 @@ class SitePartTest : public ::testing::Test {
     context.configuration().fromJV(configs_.back()->root());
   }
   // Translations of one locale, keyed by the document pointer of the node and field.
-  void translate(std::string const& locale, std::string const& json) {
+  void translate(std::string const& textLocale, std::string const& json) {
     configs_.push_back(jv::readString(json, FileFormat::JSON));
-    translator_.addTranslations(locale, configs_.back()->root());
+    translator_.addTranslations(textLocale, configs_.back()->root());
     context.setTranslator(&translator_);
   }
 
