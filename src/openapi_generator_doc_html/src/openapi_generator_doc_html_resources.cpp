@@ -192,7 +192,7 @@ import {{ usageComponentName }} from "{{ usageComponentImport }}";
   {% if exists("maxItems") %}maxItems={ {{ maxItems }} }{% endif %}
   {% if exists("minProperties") %}minProperties={ {{ minProperties }} }{% endif %}
   {% if exists("maxProperties") %}maxProperties={ {{ maxProperties }} }{% endif %}
-  {% if exists("enum") %}allowedValues={ {{ enum }} }{% endif %}
+  {% if exists("enum") %}allowedValues={ {{ toExpressionJson(enum) }} }{% endif %}
 >
   {% if exists("description") %}<Fragment slot="description">{{ description }}</Fragment>{% endif %}
 
@@ -210,7 +210,7 @@ import {{ usageComponentName }} from "{{ usageComponentImport }}";
     {% if existsIn(prop, "maxItems") %}maxItems={ {{ prop.maxItems }} }{% endif %}
     {% if existsIn(prop, "minProperties") %}minProperties={ {{ prop.minProperties }} }{% endif %}
     {% if existsIn(prop, "maxProperties") %}maxProperties={ {{ prop.maxProperties }} }{% endif %}
-    {% if existsIn(prop, "enum") %}allowedValues={ {{ prop.enum }} }{% endif %}
+    {% if existsIn(prop, "enum") %}allowedValues={ {{ toExpressionJson(prop.enum) }} }{% endif %}
     slot="properties"
   >
     {% if existsIn(prop, "description") %}<Fragment slot="description">{{ prop.description }}</Fragment>{% endif %}

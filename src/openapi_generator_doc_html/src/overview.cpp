@@ -20,6 +20,7 @@
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/tag.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "expression_json.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -123,37 +124,11 @@ void addKindFields(openapi::SecurityScheme const* scheme, json& object) {
   corvane::unreachable(nullptr, "src/openapi_generator_doc_html/src/overview", __LINE__);
 }
 
-// Compact JSON for an Astro expression. Inside strings, braces and angle brackets become \u
-// escapes: the value stays the same for JavaScript, and no document text can close the
-// expression or open markup in it.
-std::string expressionJson(json const& value) {
-  std::string const text = value.dump();
-  std::string out;
-  out.reserve(text.size());
-  bool inString = false;
-  bool escaped = false;
-  for (char const c : text) {
-    if (inString && !escaped && (c == '{' || c == '}' || c == '<' || c == '>')) {
-      out += c == '{' ? "\\u007b" : c == '}' ? "\\u007d" : c == '<' ? "\\u003c" : "\\u003e";
-      continue;
-    }
-    out += c;
-    if (escaped) {
-      escaped = false;
-    } else if (c == '\\') {
-      escaped = inString;
-    } else if (c == '"') {
-      inString = !inString;
-    }
-  }
-  return out;
-}
-
 std::string securitySchemeText(openapi::SecurityScheme const* scheme) {
   json object = {{"type", openapi::securitySchemeTypeToString(scheme->type())}};
   addHtml(object, "description", scheme->description());
   addKindFields(scheme, object);
-  return expressionJson(object);
+  return toExpressionJson(object);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ components:
   std::string const text = render<Resource>(schema("Evil"), std::string("Evil"));
   EXPECT_THAT(text, HasSubstr(R"(  name="&quot;><script>alert(1)</script>{process.exit()}" )"));
   EXPECT_THAT(text, HasSubstr(R"(    name="a&quot;b")"));
-  EXPECT_THAT(text, HasSubstr(R"(allowedValues={ ["\"}{","</script>"] })"));
+  EXPECT_THAT(text, HasSubstr(R"(allowedValues={ ["\"\u007d\u007b","\u003c/script\u003e"] })"));
   std::string const description = text.substr(text.find("<Fragment"));
   EXPECT_THAT(description, Not(HasSubstr("<script>")));
   EXPECT_THAT(description, Not(HasSubstr("{process")));

@@ -30,6 +30,8 @@ void addQuotingCallbacks(Environment& env) {
   env.add_callback("toAstroAttribute", [](tpl::Arguments& args) {
     return json(toJsonLiteral(args.at(0)->get<std::string>()));
   });
+  env.add_callback("toExpressionJson",
+                   [](tpl::Arguments& args) { return json(args.at(0)->dump()); });
 }
 
 // The transcribed texts have fixed sizes; a size that differs means a copy drifted.
