@@ -11,6 +11,7 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
 #include "corvane/openapi_i18n/translator.h"
+#include "expression_json.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -42,6 +43,9 @@ void addCallbacks(tpl::Environment& env) {
   env.add_callback("toAstroAttribute", textCallback([](std::string const& text) {
                      return "\"" + toHtmlAttributeText(text) + "\"";
                    }));
+  env.add_callback("toExpressionJson", [](tpl::Arguments& arguments) {
+    return json(toExpressionJson(*arguments.at(0)));
+  });
 }
 
 void addOptional(json& object, char const* key, std::optional<std::string> const& value) {

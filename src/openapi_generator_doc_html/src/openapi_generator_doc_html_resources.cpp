@@ -100,6 +100,44 @@ import UsageList from {{ template.imports.OperationUsageList }};
 </UsageList>
 )tpl";
 
+std::string_view const overview = R"tpl(---
+import OverviewBase from {{ template.imports.Overview }};
+{% if exists("contact") %}import Contact from {{ template.imports.Contact }};
+{% endif %}{% if exists("license") %}import License from {{ template.imports.License }};
+{% endif %}{% if exists("externalDocs") %}import ExternalLink from {{ template.imports.ExternalLink }}
+{% endif %}{% if exists("servers") %}import Server from {{ template.imports.Server }};
+{% endif %}{% if exists("tags") %}import Tag from {{ template.imports.Tag }};
+{% endif %}{% if exists("securitySchemes") %}import SecurityScheme from {{ template.imports.SecurityScheme }};
+{% endif %}---
+
+<OverviewBase>
+    <Fragment slot="title">{{ toAstroText(title) }}</Fragment>
+    <Fragment slot="version">{{ toAstroText(version) }}</Fragment>
+{% if exists("summary") %}    <Fragment slot="summary">{{ toAstroText(summary) }}</Fragment>
+{% endif %}{% if exists("description") %}    <Fragment slot="description">{{ description }}</Fragment>
+{% endif %}{% if exists("termsOfService") %}    <Fragment slot="termsOfService">{{ toAstroText(termsOfService) }}</Fragment>
+{% endif %}{% if exists("contact") %}    <Contact slot="contact"{% if existsIn(contact, "name") %} name={{ toAstroAttribute(contact.name) }}{% endif %}{% if existsIn(contact, "url") %} url={{ toAstroAttribute(contact.url) }}{% endif %}{% if existsIn(contact, "email") %} email={{ toAstroAttribute(contact.email) }}{% endif %} />
+{% endif %}{% if exists("license") %}    <License slot="license" name={{ toAstroAttribute(license.name) }}{% if existsIn(license, "identifier") %} identifier={{ toAstroAttribute(license.identifier) }}{% endif %}{% if existsIn(license, "url") %} url={{ toAstroAttribute(license.url) }}{% endif %} />
+{% endif %}{% if exists("externalDocs") %}    <ExternalLink href={{ toAstroAttribute(externalDocs.url) }} slot="externalDocs">{% if existsIn(externalDocs, "description") %}{{ toAstroText(externalDocs.description) }}{% endif %}</ExternalLink>
+{% endif %}{% if exists("servers") %}{% for server in servers %}    <Server url={{ toAstroAttribute(server.url) }} slot="servers">{% if existsIn(server, "description") %}{{ server.description }}{% endif %}</Server>
+{% endfor %}{% endif %}{% if exists("tags") %}{% for tag in tags %}    <Tag name={{ toAstroAttribute(tag.name) }} slot="tags">{% if existsIn(tag, "description") %}{{ tag.description }}{% endif %}</Tag>
+{% endfor %}{% endif %}{% if exists("securitySchemes") %}{% for scheme in securitySchemes %}    <SecurityScheme slot="security" data={ {{ scheme }} } />
+{% endfor %}{% endif %}</OverviewBase>
+)tpl";
+
+std::string_view const overview_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    <Overview />
+</Layout>
+)tpl";
+
 std::string_view const package_json = R"tpl({
   "name": {{ toJsonLiteral(name) }},
   "type": "module",
@@ -143,9 +181,9 @@ import {{ usageComponentName }} from "{{ usageComponentImport }}";
 ---
 
 <Resource 
-  id="{{ id }}" 
-  name="{{ name }}" 
-  type="{{ type }}"
+  id={{ toAstroAttribute(id) }} 
+  name={{ toAstroAttribute(name) }} 
+  type={{ toAstroAttribute(type) }}
   {% if exists("minimum") %}minimum={ {{ minimum }} }{% endif %}
   {% if exists("maximum") %}maximum={ {{ maximum }} }{% endif %}
   {% if exists("minLength") %}minLength={ {{ minLength }} }{% endif %}
@@ -154,15 +192,15 @@ import {{ usageComponentName }} from "{{ usageComponentImport }}";
   {% if exists("maxItems") %}maxItems={ {{ maxItems }} }{% endif %}
   {% if exists("minProperties") %}minProperties={ {{ minProperties }} }{% endif %}
   {% if exists("maxProperties") %}maxProperties={ {{ maxProperties }} }{% endif %}
-  {% if exists("enum") %}allowedValues={ {{ enum }} }{% endif %}
+  {% if exists("enum") %}allowedValues={ {{ toExpressionJson(enum) }} }{% endif %}
 >
   {% if exists("description") %}<Fragment slot="description">{{ description }}</Fragment>{% endif %}
 
   {% if exists("properties") %}
   {% for prop in properties -%}
   <Property
-    name="{{ prop.name }}"
-    type="{{ prop.type }}" 
+    name={{ toAstroAttribute(prop.name) }}
+    type={{ toAstroAttribute(prop.type) }} 
     {% if existsIn(prop, "required") %}required{% endif %}
     {% if existsIn(prop, "minimum") %}minimum={ {{ prop.minimum }} }{% endif %}
     {% if existsIn(prop, "maximum") %}maximum={ {{ prop.maximum }} }{% endif %}
@@ -172,7 +210,7 @@ import {{ usageComponentName }} from "{{ usageComponentImport }}";
     {% if existsIn(prop, "maxItems") %}maxItems={ {{ prop.maxItems }} }{% endif %}
     {% if existsIn(prop, "minProperties") %}minProperties={ {{ prop.minProperties }} }{% endif %}
     {% if existsIn(prop, "maxProperties") %}maxProperties={ {{ prop.maxProperties }} }{% endif %}
-    {% if existsIn(prop, "enum") %}allowedValues={ {{ prop.enum }} }{% endif %}
+    {% if existsIn(prop, "enum") %}allowedValues={ {{ toExpressionJson(prop.enum) }} }{% endif %}
     slot="properties"
   >
     {% if existsIn(prop, "description") %}<Fragment slot="description">{{ prop.description }}</Fragment>{% endif %}
@@ -222,7 +260,7 @@ import UsageList from {{ template.imports.ResourceUsageList }};
 ---
 
 <UsageList>
-    {% for usage in usages %}<UsageEntry href="{{ usage.href }}" label="{{ usage.label }}" />
+    {% for usage in usages %}<UsageEntry href={{ toAstroAttribute(usage.href) }} label={{ toAstroAttribute(usage.label) }} />
     {% endfor %}
 </UsageList>
 )tpl";
@@ -264,14 +302,14 @@ import OverviewItem from {{ template.imports.OverviewItem }};
 
 <SidebarBase slot="sidebar">
     {% for item in items %}
-    {% if item == "overview" %}<OverviewItem href="{{ overviewUrl }}" />
+    {% if item == "overview" %}<OverviewItem href={{ toAstroAttribute(overviewUrl) }} />
     {% else if item == "operations" %}<Operations />
     {% else if item == "resources" %}<Resources />
-    {% else if item.type == "group" %}<CustomItemGroup text="{{ item.text }}">
+    {% else if item.type == "group" %}<CustomItemGroup text={{ toAstroAttribute(item.text) }}>
         {% for subitem in item.items %}
-        <CustomItem text="{{ subitem.text }}" href="{{ subitem.href }}" nested />{% endfor %}
+        <CustomItem text={{ toAstroAttribute(subitem.text) }} href={{ toAstroAttribute(subitem.href) }} nested />{% endfor %}
     </CustomItemGroup>
-    {% else %}<CustomItem text="{{ item.text }}" href="{{ item.href }}" />
+    {% else %}<CustomItem text={{ toAstroAttribute(item.text) }} href={{ toAstroAttribute(item.href) }} />
     {% endif %}
     {% endfor %}
 </SidebarBase>)tpl";
@@ -283,23 +321,23 @@ import OperationItemGroup from {{ template.imports.OperationItemGroup }};
 ---
 
 <OperationsWrapper>{% for group in operationGroups %}
-    <OperationItemGroup summary="{{ group.name }}">{% for operation in group.operations %}
+    <OperationItemGroup summary={{ toAstroAttribute(group.name) }}>{% for operation in group.operations %}
         <OperationItem
-            href="{{ operation.href }}"
-            method="{{ operation.method }}"
-            url="{{ operation.url }}"
-            summary="{{ operation.summary }}"
-            layout="{{ operation.layout }}"
+            href={{ toAstroAttribute(operation.href) }}
+            method={{ toAstroAttribute(operation.method) }}
+            url={{ toAstroAttribute(operation.url) }}
+            summary={{ toAstroAttribute(operation.summary) }}
+            layout={{ toAstroAttribute(operation.layout) }}
         />{% endfor %}
     </OperationItemGroup>
     {% endfor %}
     {%- for operation in operations %}
     <OperationItem
-        href="{{ operation.href }}"
-        method="{{ operation.method }}"
-        url="{{ operation.url }}"
-        summary="{{ operation.summary }}"
-        layout="{{ operation.layout }}"
+        href={{ toAstroAttribute(operation.href) }}
+        method={{ toAstroAttribute(operation.method) }}
+        url={{ toAstroAttribute(operation.url) }}
+        summary={{ toAstroAttribute(operation.summary) }}
+        layout={{ toAstroAttribute(operation.layout) }}
         slot="operations"
     />{% endfor %}
 </OperationsWrapper>)tpl";
@@ -310,7 +348,7 @@ import ResourceItem from {{ template.imports.ResourceItem }};
 ---
 
 <ResourceWrapper>{% for resource in resources %}
-    <ResourceItem title="{{ resource.name }}" url="{{ resource.url }}" />{% endfor %}
+    <ResourceItem title={{ toAstroAttribute(resource.name) }} url={{ toAstroAttribute(resource.url) }} />{% endfor %}
 </ResourceWrapper>)tpl";
 
 std::string_view const single_page = R"tpl(---
@@ -324,7 +362,7 @@ import Group from {{ template.imports.Group }};
     <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
     <Sidebar slot="sidebar" />
     <Overview />
-    {% for group in operationGroups %}<Group name="{{ group.name }}">{% for operation in group.operations %}
+    {% for group in operationGroups %}<Group name={{ toAstroAttribute(group.name) }}>{% for operation in group.operations %}
         <{{ operation }} />{% endfor %}
     </Group>
     {% endfor -%}

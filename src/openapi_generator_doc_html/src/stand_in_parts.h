@@ -7,9 +7,21 @@
 #include <optional>
 #include <string>
 
+#include "changelog_page.h"
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi_generator_doc_html/context.h"
 #include "corvane/openapi_generator_doc_html/part.h"
+#include "overview.h"
+#include "overview_page.h"
+#include "resource.h"
+#include "resource_index_page.h"
+#include "resource_page.h"
+#include "resource_usage.h"
+#include "search_page.h"
+#include "sidebar.h"
+#include "sidebar_operations.h"
+#include "sidebar_resources.h"
+#include "single_page.h"
 
 namespace corvane::openapi {
 class Schema;
@@ -24,13 +36,6 @@ class StandInPart : public Part {
   StandInPart(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
               Locale const& partLocale)
       : Part(siteContext, sourceFile, partLocale) {}
-};
-
-class ChangelogPage final : public StandInPart {
- public:
-  ChangelogPage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-                Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
 };
 
 class Operation final : public StandInPart {
@@ -65,83 +70,6 @@ class OperationUsage final : public StandInPart {
  public:
   OperationUsage(Context* siteContext, openapi::OperationInfo /*info*/,
                  code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class Overview final : public StandInPart {
- public:
-  Overview(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-           Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class OverviewPage final : public StandInPart {
- public:
-  OverviewPage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-               Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class Resource final : public StandInPart {
- public:
-  Resource(Context* siteContext, openapi::Schema const* /*schema*/, std::string const& /*name*/,
-           code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class ResourceIndexPage final : public StandInPart {
- public:
-  ResourceIndexPage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-                    Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class ResourcePage final : public StandInPart {
- public:
-  ResourcePage(Context* siteContext, openapi::Schema const* /*schema*/, std::string const& /*name*/,
-               code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class ResourceUsage final : public StandInPart {
- public:
-  ResourceUsage(Context* siteContext, openapi::Schema const* /*schema*/,
-                std::string const& /*name*/, code_morph::astro::SourceFile* sourceFile,
-                Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class SearchPage final : public StandInPart {
- public:
-  SearchPage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-             Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class Sidebar final : public StandInPart {
- public:
-  Sidebar(Context* siteContext, code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class SidebarOperations final : public StandInPart {
- public:
-  SidebarOperations(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-                    Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class SidebarResources final : public StandInPart {
- public:
-  SidebarResources(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-                   Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class SinglePage final : public StandInPart {
- public:
-  SinglePage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-             Locale const& partLocale)
       : StandInPart(siteContext, sourceFile, partLocale) {}
 };
 

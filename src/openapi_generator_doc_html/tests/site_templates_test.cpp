@@ -30,6 +30,8 @@ void addQuotingCallbacks(Environment& env) {
   env.add_callback("toAstroAttribute", [](tpl::Arguments& args) {
     return json(toJsonLiteral(args.at(0)->get<std::string>()));
   });
+  env.add_callback("toExpressionJson",
+                   [](tpl::Arguments& args) { return json(args.at(0)->dump()); });
 }
 
 // The transcribed texts have fixed sizes; a size that differs means a copy drifted.
@@ -39,12 +41,12 @@ TEST(SiteTemplateTexts, HaveTheirSizes) {
     std::size_t size;
   };
   Row const rows[] = {
-      {resources::search_page, 1020},       {resources::sidebar, 952},
-      {resources::sidebar_operations, 980}, {resources::sidebar_resources, 293},
-      {resources::single_page, 832},        {resources::ungrouped_operations_page, 430},
-      {resources::typescript_config, 291},  {resources::astro_config, 569},
-      {resources::tailwind_config, 403},    {resources::changelog_page, 350},
-      {resources::operation_page, 379},     {resources::operation_usage, 349}};
+      {resources::search_page, 1020},        {resources::sidebar, 1048},
+      {resources::sidebar_operations, 1156}, {resources::sidebar_resources, 325},
+      {resources::single_page, 848},         {resources::ungrouped_operations_page, 430},
+      {resources::typescript_config, 291},   {resources::astro_config, 569},
+      {resources::tailwind_config, 403},     {resources::changelog_page, 350},
+      {resources::operation_page, 379},      {resources::operation_usage, 349}};
   for (auto const& row : rows) {
     SCOPED_TRACE(row.text.substr(0, 80));
     EXPECT_EQ(row.text.size(), row.size);

@@ -22,6 +22,10 @@ extern std::string_view const operation_index_page;
 extern std::string_view const operation_page;
 // The component listing where an operation is used.
 extern std::string_view const operation_usage;
+// The overview component: the document's info, servers, tags and security schemes.
+extern std::string_view const overview;
+// The start page holding the overview component.
+extern std::string_view const overview_page;
 // package.json of the site: its name and version, the Astro scripts and the dependencies.
 extern std::string_view const package_json;
 // "partial_html_attributes.jinja": the page attributes of "html", each written when present.

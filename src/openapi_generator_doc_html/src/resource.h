@@ -1,0 +1,31 @@
+#pragma once
+
+// The component of one resource: its name, type, constraints, description and properties,
+// with its usage component embedded.
+
+#include <string>
+
+#include "corvane/openapi_generator_doc_html/context.h"
+#include "corvane/openapi_generator_doc_html/part.h"
+
+namespace corvane::openapi {
+class Schema;
+}  // namespace corvane::openapi
+
+namespace corvane::openapi_generator::doc_html {
+
+class Resource final : public Part {
+ public:
+  // `name` is the component name the schema is registered under.
+  Resource(Context* siteContext, openapi::Schema const* schema, std::string name,
+           code_morph::astro::SourceFile* sourceFile, Locale const& partLocale);
+  ~Resource() override;
+
+  void collectData() override;
+
+ private:
+  openapi::Schema const* schema_;
+  std::string name_;
+};
+
+}  // namespace corvane::openapi_generator::doc_html

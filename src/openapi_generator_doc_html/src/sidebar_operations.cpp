@@ -1,0 +1,59 @@
+#include "sidebar_operations.h"
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_method.h"
+#include "corvane/openapi_generator/operation_grouper.h"
+#include "corvane/openapi_generator_doc_html/resources.h"
+#include "sidebar.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+namespace {
+
+using nlohmann::json;
+
+json entries(Context const& context, Locale const& locale,
+             std::vector<openapi::OperationInfo> const& operations, std::string const& layout) {
+  json list = json::array();
+  for (openapi::OperationInfo const& info : operations) {
+    auto const summary =
+        context.translate(locale, info.operation, "summary", info.operation->summary());
+    list.push_back({{"href", context.operationNavigationUrl(info, locale)},
+                    {"url", info.path},
+                    {"method", openapi::operationMethodToString(info.method)},
+                    {"summary", summary.value_or("<absent>")},
+                    {"layout", layout}});
+  }
+  return list;
+}
+
+}  // namespace
+
+SidebarOperations::SidebarOperations(Context* siteContext,
+                                     code_morph::astro::SourceFile* sourceFile,
+                                     Locale const& partLocale)
+    : Part(siteContext, sourceFile, partLocale) {
+  tmpl = context->compileTemplate(resources::sidebar_operations);
+}
+
+SidebarOperations::~SidebarOperations() = default;
+
+void SidebarOperations::collectData() {
+  std::string const layout =
+      sidebarOperationItemLayoutToString(context->configuration().sidebarOperationItemLayout());
+  OperationGrouper grouper;
+  grouper.addCriterium(GroupingCriterium::Tag);
+  grouper.run(context->openapi());
+  data["operationGroups"] = json::array();
+  for (auto const& [name, operations] : grouper.groups) {
+    data["operationGroups"].push_back(
+        {{"name", name}, {"operations", entries(*context, locale, operations, layout)}});
+  }
+  data["operations"] = entries(*context, locale, grouper.ungrouped, layout);
+}
+
+}  // namespace corvane::openapi_generator::doc_html

@@ -1,0 +1,28 @@
+#include "sidebar_resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi_generator_doc_html/resources.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+SidebarResources::SidebarResources(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
+                                   Locale const& partLocale)
+    : Part(siteContext, sourceFile, partLocale) {
+  tmpl = context->compileTemplate(resources::sidebar_resources);
+}
+
+SidebarResources::~SidebarResources() = default;
+
+void SidebarResources::collectData() {
+  data["resources"] = nlohmann::json::array();
+  for (auto const& [name, schema] : context->openapi()->components()->schemas()) {
+    data["resources"].push_back(
+        {{"name", name}, {"url", context->resourceNavigationUrl(schema.get(), name, locale)}});
+  }
+}
+
+}  // namespace corvane::openapi_generator::doc_html

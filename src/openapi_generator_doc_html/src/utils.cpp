@@ -1,0 +1,227 @@
+#include "utils.h"
+
+#include <array>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/media_type.h"
+#include "corvane/openapi/node_visitor.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/parameter.h"
+#include "corvane/openapi/reference.h"
+#include "corvane/openapi/request_body.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi/responses.h"
+#include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_format.h"
+#include "corvane/openapi/schema_or_media_type.h"
+#include "corvane/openapi/security_requirement.h"
+#include "schema_visit_handler.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+namespace {
+
+using nlohmann::json;
+using openapi::SchemaType;
+
+struct TypeWords {
+  SchemaType type;
+  std::string_view singular;
+  std::string_view plural;
+  bool showsFormat;
+};
+
+// The fixed order of the words, whatever order the document lists its types in.
+constexpr std::array<TypeWords, 7> kTypeWords = {{
+    {SchemaType::Boolean, "boolean", "booleans", false},
+    {SchemaType::Integer, "integer", "integers", true},
+    {SchemaType::Number, "number", "numbers", true},
+    {SchemaType::String, "string", "strings", true},
+    {SchemaType::Array, "array", "arrays", false},
+    {SchemaType::Object, "object", "objects", false},
+    {SchemaType::Null, "null", "nulls", false},
+}};
+
+std::string typeWord(openapi::Schema const* schema, TypeWords const& words, bool plural) {
+  std::string word(plural ? words.plural : words.singular);
+  if (words.showsFormat && schema->format() != nullptr) {
+    return fmt::format("{}({})", word, schema->format()->name());
+  }
+  if (words.type == SchemaType::Array && schema->items() != nullptr) {
+    return fmt::format("{} of {}", word, schemaTypeString(schema->items(), true));
+  }
+  return word;
+}
+
+std::string joinWords(std::vector<std::string> const& words) {
+  if (words.empty()) return "<any>";
+  std::string text = words.front();
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    text += (i + 1 == words.size() ? " or " : ", ") + words[i];
+  }
+  return text;
+}
+
+json enumValue(jv::JV const& value) {
+  if (value.isNull()) return nullptr;
+  if (value.isBoolean()) return value.booleanValue();
+  if (value.isNumber()) return value.numberValue().string(0);
+  return value.stringValue();
+}
+
+json enumValues(openapi::Schema::Enums const& values) {
+  json list = json::array();
+  for (auto const& value : values) {
+    if (value->isArray() || value->isObject()) continue;
+    list.push_back(enumValue(*value));
+  }
+  return list;
+}
+
+template <typename Count>
+void setCount(json& target, char const* key, std::optional<Count> const& count) {
+  if (count) target[key] = static_cast<std::uint64_t>(*count);
+}
+
+void setBound(json& target, char const* key, std::optional<number::Number> const& bound) {
+  if (bound) target[key] = bound->toDouble();
+}
+
+using SchemaSet = std::unordered_set<openapi::Schema const*>;
+
+void addParameterSchema(openapi::Parameter const* parameter, SchemaSet& roots) {
+  auto const& holder = parameter->schemaOrMediaType();
+  switch (holder.schemaMode()) {
+    case openapi::SchemaOrMediaType::SchemaMode::schema:
+      roots.insert(holder.schema());
+      break;
+    case openapi::SchemaOrMediaType::SchemaMode::mediaType:
+      roots.insert(holder.mediaType().second->schema());
+      break;
+    case openapi::SchemaOrMediaType::SchemaMode::none:
+      break;
+  }
+}
+
+template <typename MediaTypes>
+void addContentSchemas(MediaTypes const& mediaTypes, SchemaSet& roots) {
+  for (auto const& [contentType, mediaType] : mediaTypes) roots.insert(mediaType->schema());
+}
+
+SchemaSet rootSchemas(openapi::Operation const* operation) {
+  SchemaSet roots;
+  for (openapi::Parameter const* parameter : operation->effectiveParameters()) {
+    addParameterSchema(parameter, roots);
+  }
+  if (operation->requestBody() != nullptr) {
+    addContentSchemas(operation->requestBody()->mediaTypes(), roots);
+  }
+  if (operation->responses() != nullptr) {
+    for (auto const& [status, node] : operation->responses()->responses()) {
+      auto const* response = node ? node->resolveNodeAs<openapi::Response>() : nullptr;
+      if (response != nullptr) addContentSchemas(response->mediaTypes(), roots);
+    }
+  }
+  roots.erase(nullptr);
+  return roots;
+}
+
+void addOperation(openapi::Operation const* operation, UsageSet& usages) {
+  if (auto info = openapi::operationInfo(operation)) usages.insert(*info);
+}
+
+}  // namespace
+
+std::string schemaTypeString(openapi::Schema const* schema, bool plural) {
+  if (schema->isTruthy()) return "<any>";
+  if (schema->isFalsy()) return "<empty>";
+  std::vector<std::string> words;
+  for (TypeWords const& entry : kTypeWords) {
+    if (schema->hasType(entry.type)) words.push_back(typeWord(schema, entry, plural));
+  }
+  return joinWords(words);
+}
+
+void collectRequirements(openapi::Schema const* schema, nlohmann::json& target) {
+  if (target.is_null()) target = json::object();
+  if (schema->hasType(SchemaType::Integer) || schema->hasType(SchemaType::Number)) {
+    setBound(target, "minimum", schema->minimum());
+    setBound(target, "maximum", schema->maximum());
+  }
+  if (schema->hasType(SchemaType::String)) {
+    setCount(target, "minLength", schema->minLength());
+    setCount(target, "maxLength", schema->maxLength());
+  }
+  if (schema->hasType(SchemaType::Array)) {
+    setCount(target, "minItems", schema->minItems());
+    setCount(target, "maxItems", schema->maxItems());
+  }
+  if (schema->hasType(SchemaType::Object)) {
+    setCount(target, "minProperties", schema->minProperties());
+    setCount(target, "maxProperties", schema->maxProperties());
+  }
+  if (!schema->enums().empty()) target["enum"] = enumValues(schema->enums());
+}
+
+OperationSecurity collectSecurityRequirements(openapi::Operation const* operation) {
+  OperationSecurity security;
+  security.inherited = operation->inheritsSecurity();
+  auto const* document = dynamic_cast<openapi::OpenAPI const*>(operation->root());
+  if (security.inherited && document == nullptr) return security;
+  auto const& list =
+      security.inherited ? document->securityRequirements() : operation->securityRequirements();
+  // A scheme several alternatives name keeps every scope any of them asks for.
+  for (auto const& requirement : list) {
+    for (auto const& [scheme, scopes] : requirement->items()) {
+      security.requirements[scheme].insert(scopes.begin(), scopes.end());
+    }
+  }
+  return security;
+}
+
+void collectUsages(openapi::Node const* node, UsageSet& usages,
+                   std::set<openapi::Node const*>& visited) {
+  if (node == nullptr || !visited.insert(node).second) return;
+  if (node->nodeType() == openapi::NodeType::Operation) {
+    addOperation(static_cast<openapi::Operation const*>(node), usages);
+    return;
+  }
+  openapi::Node const* parent = node->parent();
+  if (parent == nullptr) return;
+  if (parent->nodeType() == openapi::NodeType::Operation) {
+    addOperation(static_cast<openapi::Operation const*>(parent), usages);
+    return;
+  }
+  for (openapi::Reference const* reference : node->references()) {
+    collectUsages(reference->parent(), usages, visited);
+  }
+  collectUsages(parent, usages, visited);
+}
+
+void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages) {
+  std::set<openapi::Node const*> visited;
+  collectUsages(schema, usages, visited);
+}
+
+void collectOperationResourceUsage(openapi::OperationInfo const& info, ResourceSet& resources) {
+  SchemaSet reached = rootSchemas(info.operation);
+  SchemaSet const roots = reached;
+  SchemaVisitHandler handler(&reached);
+  openapi::NodeVisitor visitor(handler);
+  for (openapi::Schema const* root : roots) visitor.visit(root);
+  auto const* document = dynamic_cast<openapi::OpenAPI const*>(info.operation->root());
+  if (document == nullptr || document->components() == nullptr) return;
+  for (auto const& [name, schema] : document->components()->schemas()) {
+    if (reached.count(schema.get()) != 0) resources.emplace(name, schema.get());
+  }
+}
+
+}  // namespace corvane::openapi_generator::doc_html
