@@ -6,7 +6,8 @@
 # Every timed run is checked: the benchmarks must report no error, and the generation must exit 0
 # and write the site's project files and one operation component per operation of the document.
 # Usage: bench/doc_html.sh [RUNS]   (default 3)
-# Environment: CORVANE_BENCH_BUILD_DIR (default build-bench: a Release build, built first),
+# Environment: CORVANE_BIN and CORVANE_BENCH_BIN (the program and corvane_bench_doc_html_generate;
+#              default: a Release build in CORVANE_BENCH_BUILD_DIR, build-bench, built first),
 #              CORVANE_TESTDATA (default: ../shared/testdata beside the repository).
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
@@ -27,13 +28,16 @@ if [ ! -f "$document" ]; then
 fi
 formats=$(pwd)/bench/custom-formats.yaml
 
-build_dir=${CORVANE_BENCH_BUILD_DIR:-build-bench}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCORVANE_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build_dir" -j3 --target corvane corvane_bench_doc_html_generate >/dev/null
-program=$(pwd)/$build_dir/corvane
-[ -x "$program" ] || program=$(pwd)/$build_dir/src/cli/corvane
-benchmark=$(pwd)/$build_dir/bench/corvane_bench_doc_html_generate
+if [ -z "${CORVANE_BIN:-}" ] || [ -z "${CORVANE_BENCH_BIN:-}" ]; then
+  build_dir=${CORVANE_BENCH_BUILD_DIR:-build-bench}
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCORVANE_BUILD_BENCHMARKS=ON >/dev/null
+  cmake --build "$build_dir" -j3 --target corvane corvane_bench_doc_html_generate >/dev/null
+  CORVANE_BIN=$(pwd)/$build_dir/corvane
+  CORVANE_BENCH_BIN=$(pwd)/$build_dir/bench/corvane_bench_doc_html_generate
+fi
+program=$CORVANE_BIN
+benchmark=$CORVANE_BENCH_BIN
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -124,6 +124,16 @@ EOF
 readonly DEFAULT_SETTINGS=''
 readonly GROUPED_SETTINGS='"operations": "group", "resources": "separate", "i18n": {"locales": ["en", "de"]}'
 
+# Astro drops the content given to a slot that the receiving component lacks: every slot name the
+# generated files fill must be one the stand-ins render, so nothing the site hands over goes unseen.
+check_slots() {
+  local used known missing
+  used=$(grep -rhoE '\sslot="[^"]*"' "$1/src" | sed -E 's/.*slot="([^"]*)"/\1/' | sort -u || true)
+  known=$(grep -v '^#' "$here/template/components.tsv" | cut -s -f2 | tr ' ' '\n' | sort -u)
+  missing=$(comm -23 <(echo "$used") <(echo "$known") | grep -v '^$' || true)
+  [[ -z $missing ]] || fail "the stand-in components render no slot named: $missing"
+}
+
 # build DOCUMENT SETTINGS: generates the site into a folder of its own and builds it; prints the folder.
 build() {
   local document=$1 settings=$2 folder
@@ -133,6 +143,7 @@ build() {
     cat "$folder/generate.log" >&2
     fail "generate: $document ($settings)"
   fi
+  check_slots "$folder/site"
   if ! (cd "$folder/site" && timeout 1800 "$cache/node_modules/.bin/astro" build) >"$folder/build.log" 2>&1; then
     tail -n 40 "$folder/build.log" >&2
     fail "astro build: $document ($settings)"
