@@ -153,12 +153,11 @@ build() {
   echo "$folder"
 }
 
-# dump_dom FOLDER PAGE: serves FOLDER/site/dist on a free loopback port and prints the DOM of PAGE
-# after Chromium ran its scripts.
-dump_dom() {
-  local dist=$1/site/dist page=$2 port_file=$1/port server port='' sandbox=() i
-  command -v chromium >/dev/null || fail "chromium is not installed (scripts/install-deps)"
-  python3 - "$dist" "$port_file" <<'EOF' &
+# serve FOLDER: serves FOLDER/site/dist on a free loopback port; sets `server` (its process) and
+# `port`. Stop it with `stop_serving`.
+serve() {
+  local port_file=$1/port i
+  python3 - "$1/site/dist" "$port_file" <<'EOF' &
 import functools, http.server, os, sys
 class Quiet(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
@@ -175,17 +174,26 @@ EOF
     [[ -s $port_file ]] && break
     sleep 0.1
   done
-  [[ -s $port_file ]] || { kill "$server"; fail "the HTTP server did not start"; }
+  [[ -s $port_file ]] || { stop_serving; fail "the HTTP server did not start"; }
   port=$(cat "$port_file")
+}
+
+stop_serving() {
+  kill "$server" 2>/dev/null || true
+  wait "$server" 2>/dev/null || true
+}
+
+# dump_dom FOLDER PAGE: prints the DOM of the served PAGE after Chromium ran its scripts.
+dump_dom() {
+  local sandbox=()
+  command -v chromium >/dev/null || { stop_serving; fail "chromium is not installed (scripts/install-deps)"; }
   [[ $(id -u) -eq 0 ]] && sandbox=(--no-sandbox)
   if ! timeout 120 chromium --headless "${sandbox[@]}" --disable-gpu --user-data-dir="$1/chromium" \
-    --virtual-time-budget=5000 --dump-dom "http://127.0.0.1:$port$page" 2>"$1/chromium.log"; then
-    kill "$server"
+    --virtual-time-budget=5000 --dump-dom "http://127.0.0.1:$port$2" 2>"$1/chromium.log"; then
+    stop_serving
     cat "$1/chromium.log" >&2
-    fail "chromium could not load $page"
+    fail "chromium could not load $2"
   fi
-  kill "$server"
-  wait "$server" 2>/dev/null || true
 }
 
 # The hostile fixture's site built (checked by `build`) and nothing of its texts ran at build time.
@@ -196,21 +204,33 @@ check_hostile_build() {
   echo "ok: hostile texts ran nothing at build time" >&2
 }
 
-# Nothing of the hostile texts ran in the browser, while the layout's own script did run.
+# On every page: nothing of the hostile texts ran in the browser, while the layout's own script did.
 check_hostile_dom() {
-  local folder=$1 dom
-  dom=$(dump_dom "$folder" /)
-  grep -q 'data-scripts-ran="yes"' <<<"$dom" || fail "the layout's script did not run in chromium"
-  if grep -q 'data-pwned="' <<<"$dom"; then
-    fail "a hostile text ran in the browser: $(grep -o 'data-pwned="[^"]*"' <<<"$dom" | head -1)"
-  fi
+  local folder=$1 file page dom
+  serve "$folder"
+  while IFS= read -r file; do
+    page=${file#"$folder/site/dist"}
+    dom=$(dump_dom "$folder" "$page")
+    if grep -q 'data-scripts-ran' "$file" && ! grep -q 'data-scripts-ran="yes"' <<<"$dom"; then
+      stop_serving
+      fail "the layout's script did not run in chromium on $page"
+    fi
+    if grep -q 'data-pwned="' <<<"$dom"; then
+      stop_serving
+      fail "a hostile text ran in the browser on $page: $(grep -o 'data-pwned="[^"]*"' <<<"$dom" | head -1)"
+    fi
+  done < <(find "$folder/site/dist" -name '*.html' | sort)
+  stop_serving
   echo "ok: hostile texts stayed text in the browser" >&2
 }
 
 # The petstore's single page: an anchor per operation and the request samples of each.
 check_petstore_dom() {
   local folder=$1 dom anchor
+  serve "$folder"
   dom=$(dump_dom "$folder" /)
+  stop_serving
+  grep -q 'data-scripts-ran="yes"' <<<"$dom" || fail "the layout's script did not run in chromium"
   for anchor in operation__pets_get operation__pets_post operation__pets__petId__get; do
     grep -q "id=\"$anchor\"" <<<"$dom" || fail "no anchor $anchor in the page"
     grep -q "href=\"#$anchor\"" <<<"$dom" || fail "no sidebar link to $anchor in the page"
@@ -229,7 +249,8 @@ fi
 install_toolchain
 mkdir -p "$cache/sites"
 folders=()
-trap 'rm -rf "${folders[@]}"' EXIT
+server=''
+trap 'stop_serving; rm -rf "${folders[@]}"' EXIT
 
 case $mode in
   build)
