@@ -5,7 +5,13 @@
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/tag.h"
+#include "operation.h"
+#include "operation_group_page.h"
+#include "operation_index_page.h"
+#include "operation_page.h"
+#include "operation_usage.h"
 #include "stand_in_parts.h"
+#include "ungrouped_operations_page.h"
 
 namespace corvane::openapi_generator::doc_html {
 

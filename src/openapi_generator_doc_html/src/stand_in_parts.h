@@ -33,41 +33,6 @@ class ChangelogPage final : public StandInPart {
       : StandInPart(siteContext, sourceFile, partLocale) {}
 };
 
-class Operation final : public StandInPart {
- public:
-  Operation(Context* siteContext, openapi::OperationInfo /*info*/,
-            code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class OperationGroupPage final : public StandInPart {
- public:
-  OperationGroupPage(Context* siteContext, openapi::Tag const* /*tag*/,
-                     code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class OperationIndexPage final : public StandInPart {
- public:
-  OperationIndexPage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-                     Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class OperationPage final : public StandInPart {
- public:
-  OperationPage(Context* siteContext, openapi::OperationInfo /*info*/,
-                code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class OperationUsage final : public StandInPart {
- public:
-  OperationUsage(Context* siteContext, openapi::OperationInfo /*info*/,
-                 code_morph::astro::SourceFile* sourceFile, Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
 class Overview final : public StandInPart {
  public:
   Overview(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
@@ -142,13 +107,6 @@ class SinglePage final : public StandInPart {
  public:
   SinglePage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
              Locale const& partLocale)
-      : StandInPart(siteContext, sourceFile, partLocale) {}
-};
-
-class UngroupedOperationsPage final : public StandInPart {
- public:
-  UngroupedOperationsPage(Context* siteContext, code_morph::astro::SourceFile* sourceFile,
-                          Locale const& partLocale)
       : StandInPart(siteContext, sourceFile, partLocale) {}
 };
 

@@ -346,7 +346,6 @@ TEST_F(ProjectFiles, MiddlewareAndRootIndexOfAPrefixedSite) {
 TEST_F(ProjectFiles, PagesAndComponentsStillToComeAreWrittenEmpty) {
   generate();
   EXPECT_EQ(output("src/pages/index.astro"), "");
-  EXPECT_EQ(output("src/components/operations/ListPets.astro"), "");
 }
 
 }  // namespace
