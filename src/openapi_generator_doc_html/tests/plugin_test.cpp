@@ -182,8 +182,9 @@ TEST_F(SitePlan, CopyOfTheDocumentKeepsItsBytesAndLandsOnceBesidePackageJson) {
 }
 
 TEST_F(SitePlan, CopyUnderAGivenPathInsideTheOutputKeepsTheInputFormat) {
-  generate(test::kPetsDocument,
-           R"({"commands": {"generate": {"doc_html": {"openapi_schema": "site-docs/openapi.json"}}}})");
+  generate(
+      test::kPetsDocument,
+      R"({"commands": {"generate": {"doc_html": {"openapi_schema": "site-docs/openapi.json"}}}})");
   EXPECT_EQ(output("site-docs/openapi.json"), test::kPetsDocument);
 }
 
