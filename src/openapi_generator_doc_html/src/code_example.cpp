@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/naming_convention.h"
 #include "corvane/foundation/strings.h"
@@ -15,6 +17,7 @@
 #include "corvane/openapi/example.h"
 #include "corvane/openapi/examples.h"
 #include "corvane/openapi/media_type.h"
+#include "corvane/openapi/node.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
@@ -23,6 +26,7 @@
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
+#include "corvane/openapi/schema.h"
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/standalone_schema_writer.h"
 #include "uri_template_rewrite.h"
@@ -32,6 +36,7 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 constexpr char const* kJson = "application/json";
+constexpr std::size_t kMaxSampleBytes = 1024 * 1024;
 
 openapi::MediaType const* jsonBody(openapi::Operation const* operation) {
   openapi::RequestBody const* body = operation->requestBody();
@@ -83,7 +88,9 @@ std::unique_ptr<jv::JV> exampleValue(openapi::Examples const& examples) {
 std::string writeJson(std::unique_ptr<jv::JV> value, bool pretty) {
   if (value == nullptr) return "";
   jv::JVDoc document;
-  document.setRoot(std::move(value));
+  // The writer needs no pointer index, and building one for a large sample costs far more than
+  // writing it.
+  document.setRoot(value.release(), false);
   jv::StreamWriteOptions options;
   options.format = FileFormat::JSON;
   options.indentSize = pretty ? 2 : 0;
@@ -163,7 +170,15 @@ CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExa
   }
   if (mediaType->schema() == nullptr) return {"", true};
   jv_generator::Generator generator(mediaType->schema());
-  return {writeJson(generator.generate(), pretty), true};
+  std::string text = writeJson(generator.generate(), pretty);
+  // Wide schemas nested to the generator's depth limit can make samples of hundreds of megabytes,
+  // which no page can show and which would exhaust memory across a large document.
+  if (text.size() > kMaxSampleBytes) {
+    throw openapi::NodeError(
+        fmt::format("The generated sample is larger than {} bytes", kMaxSampleBytes),
+        mediaType->schema());
+  }
+  return {std::move(text), true};
 }
 
 CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples) {

@@ -36,6 +36,7 @@ openapi::Server const* findDefaultServer(openapi::OperationInfo const& info);
 std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* server);
 // Content-Type for a JSON body, then the header parameters (a later one replaces an earlier).
 void buildHeaders(openapi::Operation const* operation, HeaderSet& headers);
+// A generated sample of more than 1 MiB throws openapi::NodeError, so only that sample is lost.
 // One body as JSON (the first named example with a value, so runs agree): compact on one line, or
 // indented with a final line break when `pretty`.
 CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExamples, bool pretty);

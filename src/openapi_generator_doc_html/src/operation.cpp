@@ -20,6 +20,7 @@
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "schema_size.h"
 #include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -29,6 +30,8 @@ namespace {
 using json = nlohmann::json;
 
 constexpr char const* kJson = "application/json";
+// Beyond this a response schema, written with its references inlined, is too large to show.
+constexpr std::size_t kMaxShownSchemaObjects = 20000;
 
 char const* slotOf(openapi::Parameter::Location location) {
   switch (location) {
@@ -198,6 +201,14 @@ void Operation::collectResponseSchemas() {
   forEachResponse(info_.operation, [&](std::string const& status, openapi::Response const* item) {
     for (auto const& [mediaType, content] : item->mediaTypes()) {
       if (content->schema() == nullptr) continue;
+      if (inlinedSchemaCount(content->schema(), kMaxShownSchemaObjects) >= kMaxShownSchemaObjects) {
+        std::cout << fmt::format(
+                         "Cannot show response schema {} {}: more than {} schema objects "
+                         "once its references are inlined",
+                         status, mediaType, kMaxShownSchemaObjects)
+                  << std::endl;
+        continue;
+      }
       schemas.push_back(json{{"status", status},
                              {"mediaType", mediaType},
                              {"code", generateJSONSchema(content->schema())}});

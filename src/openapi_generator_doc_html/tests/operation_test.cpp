@@ -249,6 +249,56 @@ TEST(OperationComponent, ARefusedSampleEndsTheRunWhenAskedTo) {
   EXPECT_THROW(component(site, "/a", "post"), openapi::NodeError);
 }
 
+// Eight levels of schemas that each refer four times to the next: 4^8 objects once inlined.
+std::string sharedSchemas() {
+  std::string text = "components:\n  schemas:\n";
+  for (int level = 0; level < 8; ++level) {
+    text += "    L" + std::to_string(level) + ":\n      type: object\n      properties:\n";
+    for (char const* name : {"a", "b", "c", "d"}) {
+      text += std::string("        ") + name + ": {$ref: '#/components/schemas/L" +
+              std::to_string(level + 1) + "'}\n";
+    }
+  }
+  return text + "    L8: {type: boolean}\n";
+}
+
+TEST(OperationComponent, SamplesAndSchemasTooLargeToShowAreLeftOut) {
+  SiteDocument site(document(R"(  /a:
+    get:
+      responses:
+        "200":
+          description: ok
+          content:
+            application/json:
+              schema:
+                type: array
+                minItems: 100
+                items: {type: array, minItems: 100, items: {type: string, minLength: 200}}
+        "201":
+          description: ok
+          content: {application/json: {schema: {$ref: '#/components/schemas/L0'}}}
+        "202":
+          description: ok
+          content: {application/json: {schema: {$ref: '#/components/schemas/L6'}}}
+)" + sharedSchemas()));
+  site.configure(R"({"use_response_examples": false})");
+  ::testing::internal::CaptureStdout();
+  std::string const text = component(site, "/a", "get");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "Cannot show response schema 201 application/json: more than 20000 schema objects "
+            "once its references are inlined\n"
+            "Cannot generate response example: The generated sample is larger than 1048576 "
+            "bytes\n"
+            "Cannot generate response example: The generated sample is larger than 1048576 "
+            "bytes\n");
+  EXPECT_THAT(text, Not(HasSubstr("<h3>200</h3>")));
+  EXPECT_THAT(text, Not(HasSubstr("<h3>201</h3>")));
+  EXPECT_THAT(text, HasSubstr("<h3>202</h3>"));
+  EXPECT_THAT(text, HasSubstr("<h3>200 + application/json</h3>"));
+  EXPECT_THAT(text, Not(HasSubstr("<h3>201 + application/json</h3>")));
+  EXPECT_THAT(text, HasSubstr("<h3>202 + application/json</h3>"));
+}
+
 TEST(OperationComponent, DocumentTextReachesThePageInert) {
   SiteDocument site(document(R"yaml(  /a:
     get:
