@@ -10,6 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "corvane/openapi/node.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/parameter.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi_i18n/translator.h"
 #include "operation_test_support.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -297,6 +301,38 @@ TEST(OperationComponent, SamplesAndSchemasTooLargeToShowAreLeftOut) {
   EXPECT_THAT(text, HasSubstr("<h3>200 + application/json</h3>"));
   EXPECT_THAT(text, Not(HasSubstr("<h3>201 + application/json</h3>")));
   EXPECT_THAT(text, HasSubstr("<h3>202 + application/json</h3>"));
+}
+
+TEST(OperationComponent, TextsAreTranslatedForTheLocale) {
+  SiteDocument site(document(R"(  /pets:
+    get:
+      operationId: listPets
+      summary: List
+      parameters: [{name: limit, in: query, description: Limit}]
+      responses: {"200": {description: ok}}
+)"));
+  site.configure(R"({"i18n": {"locales": ["en", "de"], "default_locale": "en"}})");
+  openapi_i18n::Translator translator;
+  auto const texts = jv::readString(R"({"Operation summary": "Auflisten",
+      "Operation description": "Alle *Tiere*", "Response description": "Gut",
+      "Parameter description": "Grenze"})",
+                                    FileFormat::JSON);
+  translator.addTranslations("de", texts->root());
+  site.context.setTranslator(&translator);
+  site.context.setKeyFunc([](openapi::Node const* node, std::string const& field) {
+    if (dynamic_cast<openapi::Operation const*>(node) != nullptr) return "Operation " + field;
+    if (dynamic_cast<openapi::Response const*>(node) != nullptr) return "Response " + field;
+    if (dynamic_cast<openapi::Parameter const*>(node) != nullptr) return "Parameter " + field;
+    return field;
+  });
+  std::string const text = component(site, "/pets", "get", std::string("de"));
+  for (char const* expected :
+       {"summary=\"Auflisten\"", "<Fragment slot=\"description\"><p>Alle <em>Tiere</em></p>",
+        "<Fragment slot=\"description\"><p>Gut</p>", "<Fragment slot=\"description\"><p>Grenze</p>",
+        "import OperationUsage_ListPets from '@components/de/operation_usage/ListPets.astro';"}) {
+    EXPECT_THAT(text, HasSubstr(expected));
+  }
+  EXPECT_THAT(component(site, "/pets", "get", std::string("en")), HasSubstr("summary=\"List\""));
 }
 
 TEST(OperationComponent, DocumentTextReachesThePageInert) {
