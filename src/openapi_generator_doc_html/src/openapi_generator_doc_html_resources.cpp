@@ -75,6 +75,82 @@ import Header from {{ template.imports.Header }};
 </Layout>
 )tpl";
 
+std::string_view const operation = R"tpl(---
+import Operation from {{ template.imports.Operation }};
+import SecurityRequirements from {{ template.imports.SecurityRequirements }};
+{% if length(security.requirements) > 0 %}import SecurityRequirement from {{ template.imports.SecurityRequirement }};
+{% endif -%}
+{% if length(parameters) > 0 %}import Parameter from {{ template.imports.Parameter }};
+{% endif -%}
+{% if length(responses) > 0 %}import Responses from {{ template.imports.Responses }};
+import Response from {{ template.imports.Response }};
+{% endif -%}
+{% if exists("requestBody") %}import RequestBody from {{ template.imports.RequestBody }};
+{% if existsIn(requestBody, "properties") %}import Property from {{ template.imports.Property }};
+{% endif %}{% endif -%}
+import RequestExample from {{ template.imports.RequestExample }};
+import CodeBlock from {{ template.imports.CodeBlock }};
+import ResponseExamples from {{ template.imports.ResponseExamples }};
+{% if exists("responseSchemas") %}import ResponseSchemas from {{ template.imports.ResponseSchemas }};
+{% endif -%}
+{% include "partial_imports.jinja" %}
+---
+
+<Operation id={{ toAstroAttribute(id) }} method={{ toAstroAttribute(method) }} path={{ toAstroAttribute(path) }}{% if exists("operationId") %} operationId={{ toAstroAttribute(operationId) }}{% endif %}{% if exists("summary") %} summary={{ toAstroAttribute(summary) }}{% endif %}{% if deprecated %} deprecated{% endif %}>
+{% if exists("description") %}    <Fragment slot="description">{{ description }}</Fragment>
+{% endif -%}
+{% if length(security.requirements) > 0 %}    <SecurityRequirements{% if security.inherited %} inherited{% endif %}>
+{% for requirement in security.requirements %}        <SecurityRequirement name={{ toAstroAttribute(requirement.scheme) }} />
+{% endfor %}    </SecurityRequirements>
+{% else %}    <SecurityRequirements{% if security.inherited %} inherited{% endif %} />
+{% endif -%}
+{% for parameter in parameters %}    <Parameter name={{ toAstroAttribute(parameter.name) }} type={{ toAstroAttribute(parameter.type) }}{% if parameter.required %} required{% endif %}{% if existsIn(parameter, "minimum") %} minimum={ {{ parameter.minimum }} }{% endif %}{% if existsIn(parameter, "maximum") %} maximum={ {{ parameter.maximum }} }{% endif %}{% if existsIn(parameter, "minLength") %} minLength={ {{ parameter.minLength }} }{% endif %}{% if existsIn(parameter, "maxLength") %} maxLength={ {{ parameter.maxLength }} }{% endif %}{% if existsIn(parameter, "minItems") %} minItems={ {{ parameter.minItems }} }{% endif %}{% if existsIn(parameter, "maxItems") %} maxItems={ {{ parameter.maxItems }} }{% endif %}{% if existsIn(parameter, "minProperties") %} minProperties={ {{ parameter.minProperties }} }{% endif %}{% if existsIn(parameter, "maxProperties") %} maxProperties={ {{ parameter.maxProperties }} }{% endif %}{% if existsIn(parameter, "enum") %} allowedValues={ {{ parameter.enum }} }{% endif %} slot={{ toAstroAttribute(parameter.slot) }}>{% if existsIn(parameter, "description") %}
+        <Fragment slot="description">{{ parameter.description }}</Fragment>
+    {% endif %}</Parameter>
+{% endfor -%}
+{% if exists("requestBody") %}    <RequestBody type={{ toAstroAttribute(requestBody.type) }}{% if requestBody.required %} required{% endif %}{% if existsIn(requestBody, "minimum") %} minimum={ {{ requestBody.minimum }} }{% endif %}{% if existsIn(requestBody, "maximum") %} maximum={ {{ requestBody.maximum }} }{% endif %}{% if existsIn(requestBody, "minLength") %} minLength={ {{ requestBody.minLength }} }{% endif %}{% if existsIn(requestBody, "maxLength") %} maxLength={ {{ requestBody.maxLength }} }{% endif %}{% if existsIn(requestBody, "minItems") %} minItems={ {{ requestBody.minItems }} }{% endif %}{% if existsIn(requestBody, "maxItems") %} maxItems={ {{ requestBody.maxItems }} }{% endif %}{% if existsIn(requestBody, "minProperties") %} minProperties={ {{ requestBody.minProperties }} }{% endif %}{% if existsIn(requestBody, "maxProperties") %} maxProperties={ {{ requestBody.maxProperties }} }{% endif %}{% if existsIn(requestBody, "enum") %} allowedValues={ {{ requestBody.enum }} }{% endif %} slot="request_body">
+{% if existsIn(requestBody, "description") %}        <Fragment slot="description">{{ requestBody.description }}</Fragment>
+{% endif %}{% if existsIn(requestBody, "properties") %}{% for property in requestBody.properties %}        <Property name={{ toAstroAttribute(property.name) }} type={{ toAstroAttribute(property.type) }}{% if property.required %} required{% endif %}{% if existsIn(property, "minimum") %} minimum={ {{ property.minimum }} }{% endif %}{% if existsIn(property, "maximum") %} maximum={ {{ property.maximum }} }{% endif %}{% if existsIn(property, "minLength") %} minLength={ {{ property.minLength }} }{% endif %}{% if existsIn(property, "maxLength") %} maxLength={ {{ property.maxLength }} }{% endif %}{% if existsIn(property, "minItems") %} minItems={ {{ property.minItems }} }{% endif %}{% if existsIn(property, "maxItems") %} maxItems={ {{ property.maxItems }} }{% endif %}{% if existsIn(property, "minProperties") %} minProperties={ {{ property.minProperties }} }{% endif %}{% if existsIn(property, "maxProperties") %} maxProperties={ {{ property.maxProperties }} }{% endif %}{% if existsIn(property, "enum") %} allowedValues={ {{ property.enum }} }{% endif %} slot="properties">{% if existsIn(property, "description") %}
+            <Fragment slot="description">{{ property.description }}</Fragment>
+        {% endif %}</Property>
+{% endfor %}{% endif %}    </RequestBody>
+{% endif -%}
+{% if length(responses) > 0 %}    <Responses slot="responses">
+{% for response in responses %}        <Response status={{ toAstroAttribute(response.status) }}>
+            <Fragment slot="description">{{ response.description }}</Fragment>
+        </Response>
+{% endfor %}    </Responses>
+{% endif %}    <RequestExample method={{ toAstroAttribute(method) }} url={{ toAstroAttribute(path) }} slot="code">
+{% if exists("curlRequest") %}        <CodeBlock slot="curl" code={{ toAstroAttribute(curlRequest.code) }}{% if curlRequest.generated %} generated{% endif %} />
+{% endif %}{% if exists("vanillaJsRequest") %}        <CodeBlock slot="vanilla_js" code={{ toAstroAttribute(vanillaJsRequest.code) }}{% if vanillaJsRequest.generated %} generated{% endif %} />
+{% endif %}    </RequestExample>
+    <ResponseExamples slot="example">
+{% for example in jsonResponses %}        <h3>{{ toAstroText(example.status) }}</h3>
+        <CodeBlock code={{ toAstroAttribute(example.code) }}{% if example.generated %} generated{% endif %} />
+{% endfor %}    </ResponseExamples>
+{% if exists("responseSchemas") %}    <ResponseSchemas slot="responseSchemas">
+{% for schema in responseSchemas %}        <h3>{{ toAstroText(schema.status) }} + {{ toAstroText(schema.mediaType) }}</h3>
+        <CodeBlock code={{ toAstroAttribute(schema.code) }} />
+{% endfor %}    </ResponseSchemas>
+{% endif %}    <{{ usageComponentName }} slot="usages" />
+</Operation>
+)tpl";
+
+std::string_view const operation_group_page = R"tpl(---
+import Layout from {{ template.imports.Layout }};
+import Header from {{ template.imports.Header }};
+{% include "partial_imports.jinja" %}
+---
+
+<Layout {% include "partial_html_attributes.jinja" %}>
+    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
+    <Sidebar slot="sidebar" />
+    {% for operation in operations %}
+    <{{ operation }} />
+    {% endfor %}
+</Layout>
+)tpl";
+
 std::string_view const operation_page = R"tpl(---
 import Layout from {{ template.imports.Layout }};
 import Header from {{ template.imports.Header }};

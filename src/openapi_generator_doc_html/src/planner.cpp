@@ -5,7 +5,22 @@
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/tag.h"
-#include "stand_in_parts.h"
+#include "operation.h"
+#include "operation_group_page.h"
+#include "operation_index_page.h"
+#include "operation_page.h"
+#include "operation_usage.h"
+#include "overview.h"
+#include "overview_page.h"
+#include "resource.h"
+#include "resource_index_page.h"
+#include "resource_page.h"
+#include "resource_usage.h"
+#include "sidebar.h"
+#include "sidebar_operations.h"
+#include "sidebar_resources.h"
+#include "single_page.h"
+#include "ungrouped_operations_page.h"
 
 namespace corvane::openapi_generator::doc_html {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "astro_config.h"
+#include "changelog_page.h"
 #include "corvane/code_morph_astro/project.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi_generator/context.h"
@@ -15,7 +16,7 @@
 #include "openapi_schema_file.h"
 #include "package_json.h"
 #include "planner.h"
-#include "stand_in_parts.h"
+#include "search_page.h"
 #include "tailwind_config.h"
 #include "typescript_config.h"
 

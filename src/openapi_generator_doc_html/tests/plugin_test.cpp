@@ -344,10 +344,5 @@ TEST_F(ProjectFiles, MiddlewareAndRootIndexOfAPrefixedSite) {
             "---");
 }
 
-TEST_F(ProjectFiles, PagesAndComponentsStillToComeAreWrittenEmpty) {
-  generate();
-  EXPECT_EQ(output("src/components/operations/ListPets.astro"), "");
-}
-
 }  // namespace
 }  // namespace corvane::openapi_generator::doc_html

@@ -18,6 +18,10 @@ extern std::string_view const i18n_middleware;
 extern std::string_view const multi_locale_index_page;
 // The page of all operations.
 extern std::string_view const operation_index_page;
+// The component documenting one operation: request, responses, samples and usages.
+extern std::string_view const operation;
+// The page of the operations of one tag.
+extern std::string_view const operation_group_page;
 // The page of one operation.
 extern std::string_view const operation_page;
 // The component listing where an operation is used.

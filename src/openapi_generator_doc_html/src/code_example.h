@@ -1,0 +1,62 @@
+#pragma once
+
+// The request samples (a cURL command line and a fetch call), the sample JSON responses and the
+// response schemas that an operation's component shows. Parameters appear as placeholders made
+// from their names ("petId" is shown as PET_ID); bodies come from the document's examples when
+// asked, else from the sample-value generator. Nothing is caught here: the component decides.
+
+#include <map>
+#include <string>
+
+namespace corvane::openapi {
+class MediaType;
+class Operation;
+class Response;
+class Schema;
+class Server;
+struct OperationInfo;
+}  // namespace corvane::openapi
+
+namespace corvane::openapi_generator::doc_html {
+
+struct CodeSample {
+  std::string code;
+  // True when a body in the text was produced by the sample-value generator.
+  bool generated = false;
+};
+
+using HeaderSet = std::map<std::string, std::string>;
+
+// The first server of the operation, else of its path item, else of the document; null when none
+// of them names one, and the samples then use an empty base.
+openapi::Server const* findDefaultServer(openapi::OperationInfo const& info);
+// Base, path and query with every variable replaced by its placeholder. Names that cannot stand
+// as template variables ("page-size") are encoded for the expansion and written back as they
+// were. A path or server URL that is no URI template throws uri_template::TemplateError.
+std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* server);
+// Content-Type for a JSON body, then the header parameters (a later one replaces an earlier).
+void buildHeaders(openapi::Operation const* operation, HeaderSet& headers);
+// A generated sample of more than 1 MiB throws openapi::NodeError, so only that sample is lost.
+// One body as JSON (the first named example with a value, so runs agree): compact on one line, or
+// indented with a final line break when `pretty`.
+CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExamples, bool pretty);
+// The pretty JSON body of the response's "application/json" content; empty without one.
+CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples);
+// The schema as a self-contained JSON Schema document.
+std::string generateJSONSchema(openapi::Schema const* schema);
+// Single quotes inside the -H and -d arguments are written '\'' so the command pastes safely.
+CodeSample generateCURLRequest(openapi::OperationInfo const& info, openapi::Server const* server,
+                               bool useExamples);
+CodeSample generateCURLRequest(openapi::OperationInfo const& info, bool useExamples);
+// Every string of the call is a JSON literal, escaped as such.
+CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info,
+                                    openapi::Server const* server, bool useExamples);
+CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info, bool useExamples);
+
+// The inside of a single-quoted shell word: each single quote written '\''.
+std::string shellQuoted(std::string const& text);
+
+// The placeholder of a template variable: decoded, without brackets, in CONST_CASE.
+std::string placeholderValue(std::string const& variableName);
+
+}  // namespace corvane::openapi_generator::doc_html

@@ -1,0 +1,33 @@
+#include "operation_list_data.h"
+
+#include <nlohmann/json.hpp>
+
+namespace corvane::openapi_generator::doc_html {
+
+namespace {
+
+void appendImport(ComponentImport const& component, nlohmann::json& data) {
+  data["imports"].push_back(nlohmann::json{{"name", component.name}, {"path", component.path}});
+}
+
+}  // namespace
+
+void startOperationListPage(Context const& context, std::string const& title,
+                            Context::UrlFunc const& url, Locale const& locale,
+                            nlohmann::json& data) {
+  data["html"] = context.htmlData(title, locale);
+  if (auto selector = context.generateLocaleSelectorData(url, locale)) {
+    data["localeSelectorData"] = *selector;
+  }
+  data["imports"] = nlohmann::json::array();
+  appendImport(context.componentImport("Sidebar", locale), data);
+}
+
+std::string addOperationImport(Context const& context, openapi::OperationInfo const& info,
+                               Locale const& locale, nlohmann::json& data) {
+  ComponentImport const component = context.operationComponentImport(info, locale);
+  appendImport(component, data);
+  return component.name;
+}
+
+}  // namespace corvane::openapi_generator::doc_html

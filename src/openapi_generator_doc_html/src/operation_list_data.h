@@ -1,0 +1,23 @@
+#pragma once
+
+// What the pages that place operation components share: the page attributes, the locale selector
+// and the sidebar import first, then one import per placed operation component.
+
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "corvane/openapi_generator_doc_html/context.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+// Sets "html" for the title, "localeSelectorData" when the site has a selector (the page's URL in
+// each locale from `url`), and "imports" to the sidebar alone.
+void startOperationListPage(Context const& context, std::string const& title,
+                            Context::UrlFunc const& url, Locale const& locale,
+                            nlohmann::json& data);
+// Appends the import of the operation's component to "imports" and answers its name.
+std::string addOperationImport(Context const& context, openapi::OperationInfo const& info,
+                               Locale const& locale, nlohmann::json& data);
+
+}  // namespace corvane::openapi_generator::doc_html

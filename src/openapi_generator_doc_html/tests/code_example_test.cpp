@@ -1,0 +1,263 @@
+// Request samples and response examples: URLs with placeholders, headers, bodies from examples or
+// the generator, and commands that stay what they say when pasted.
+
+#include "code_example.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/response.h"
+#include "corvane/openapi/responses.h"
+#include "corvane/openapi/server.h"
+#include "operation_test_support.h"
+
+namespace corvane::openapi_generator::doc_html {
+namespace {
+
+using test::SiteDocument;
+
+constexpr char const* kVisits = R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+servers: [{url: /api}]
+paths:
+  /pets/{petId}/visits:
+    parameters:
+      - {name: x-trace-id, in: header, schema: {type: string}}
+    post:
+      parameters:
+        - {name: petId, in: path, required: true, schema: {type: string}}
+        - {name: limit, in: query, schema: {type: integer}}
+      requestBody:
+        content:
+          application/json:
+            schema: {type: object, properties: {note: {type: string}}}
+            example: {note: x}
+      responses: {"200": {description: ok}}
+)";
+
+TEST(CodeExample, RequestSamplesOfAPostWithHeadersQueryAndAnExampleBody) {
+  SiteDocument site(kVisits);
+  auto const info = site.operation("/pets/{petId}/visits", "post");
+  EXPECT_EQ(buildUrl(info, findDefaultServer(info)), "/api/pets/PET_ID/visits?limit=LIMIT");
+
+  CodeSample const curl = generateCURLRequest(info, true);
+  EXPECT_EQ(curl.code,
+            "curl -L \\\n"
+            "  -X POST \\\n"
+            "  -H 'Content-Type: application/json' \\\n"
+            "  -H 'X-Trace-Id: X_TRACE_ID' \\\n"
+            "  /api/pets/PET_ID/visits?limit=LIMIT \\\n"
+            "  -d '{\"note\":\"x\"}'");
+  EXPECT_FALSE(curl.generated);
+
+  CodeSample const fetch = generateVanillaJSRequest(info, true);
+  EXPECT_EQ(fetch.code,
+            "const json = await fetch(\"/api/pets/PET_ID/visits?limit=LIMIT\", {\n"
+            "  method: \"POST\",\n"
+            "  headers: {\n"
+            "    \"Content-Type\": \"application/json\",\n"
+            "    \"X-Trace-Id\": \"X_TRACE_ID\",\n"
+            "  },\n"
+            "  body: JSON.stringify({\"note\":\"x\"})\n"
+            "});");
+  EXPECT_FALSE(fetch.generated);
+
+  // Without examples the generator makes the body.
+  EXPECT_TRUE(generateCURLRequest(info, false).generated);
+  EXPECT_TRUE(generateVanillaJSRequest(info, false).generated);
+}
+
+TEST(CodeExample, ShortFormsWithoutHeadersOrBody) {
+  SiteDocument site(R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+servers: [{url: "https://x.test"}]
+paths:
+  /pets:
+    get: {responses: {"200": {description: ok}}}
+    post: {responses: {"200": {description: ok}}}
+)");
+  auto const get = site.operation("/pets", "get");
+  EXPECT_EQ(generateCURLRequest(get, true).code, "curl -L \\\n  https://x.test/pets");
+  EXPECT_EQ(generateVanillaJSRequest(get, true).code,
+            "const json = await fetch(\"https://x.test/pets\");");
+  EXPECT_EQ(generateVanillaJSRequest(site.operation("/pets", "post"), true).code,
+            "const json = await fetch(\"https://x.test/pets\", {\n  method: \"POST\",\n});");
+}
+
+struct UrlCase {
+  char const* name;
+  char const* servers;  // the document's "servers" line, or empty for none
+  char const* path;     // as the document writes it
+  char const* parameters;
+  std::string pathText;  // the path text handed to buildUrl
+  std::string url;
+};
+
+TEST(CodeExample, UrlsJoinTheBaseAndExpandPathAndQueryWithPlaceholders) {
+  std::vector<UrlCase> const cases = {
+      {"slash on both sides stays", "servers: [{url: /api/}]", "/pets", "[]", "/pets",
+       "/api//pets"},
+      {"slash added between", "servers: [{url: /api}]", "/pets", "[]", "pets", "/api/pets"},
+      {"server variable default",
+       "servers: [{url: '/{version}', variables: {version: {default: beta}}}]", "/pets", "[]",
+       "/pets", "/beta/pets"},
+      {"no server gives an empty base", "", "/pets", "[]", "/pets", "/pets"},
+      {"hyphenated query name", "", "/pets", "[{name: page-size, in: query}]", "/pets",
+       "/pets?page-size=PAGE_SIZE"},
+      {"brackets stay encoded", "", "/pets", "[{name: 'filter[status]', in: query}]", "/pets",
+       "/pets?filter%5Bstatus%5D=FILTERSTATUS"},
+      {"two query names", "", "/pets",
+       "[{name: limit, in: query}, {name: offset, in: query}, {name: a, in: cookie}]", "/pets",
+       "/pets?limit=LIMIT&offset=OFFSET"},
+      {"hyphenated path variable", "", "/teams/{enterprise-team}",
+       "[{name: enterprise-team, in: path, required: true}]", "/teams/{enterprise-team}",
+       "/teams/ENTERPRISE_TEAM"},
+      {"camel-case path variable", "", "/pets/{petId}", "[{name: petId, in: path, required: true}]",
+       "/pets/{petId}", "/pets/PET_ID"},
+  };
+  for (UrlCase const& c : cases) {
+    SCOPED_TRACE(c.name);
+    SiteDocument site(std::string("openapi: 3.1.0\ninfo: {title: T, version: \"1\"}\n") +
+                      c.servers + "\npaths:\n  '" + c.path + "':\n    get:\n      parameters: " +
+                      c.parameters + "\n      responses: {\"200\": {description: ok}}\n");
+    auto info = site.operation(c.path, "get");
+    info.path = c.pathText;
+    EXPECT_EQ(buildUrl(info, findDefaultServer(info)), c.url);
+  }
+}
+
+TEST(CodeExample, ServersComeFromTheOperationThenThePathItemThenTheDocument) {
+  SiteDocument site(R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+servers: [{url: /doc}]
+paths:
+  /a:
+    servers: [{url: /item}]
+    get: {servers: [{url: /own}], responses: {"200": {description: ok}}}
+    put: {responses: {"200": {description: ok}}}
+  /b:
+    get: {responses: {"200": {description: ok}}}
+)");
+  EXPECT_EQ(findDefaultServer(site.operation("/a", "get"))->url(), "/own");
+  EXPECT_EQ(findDefaultServer(site.operation("/a", "put"))->url(), "/item");
+  EXPECT_EQ(findDefaultServer(site.operation("/b", "get"))->url(), "/doc");
+}
+
+TEST(CodeExample, HeadersAndTheJsonMediaTypeKey) {
+  SiteDocument site(R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+paths:
+  /json:
+    post:
+      parameters: [{name: content-type, in: header}]
+      requestBody: {content: {application/json: {schema: {type: integer, const: 3}}}}
+      responses: {"200": {description: ok}}
+  /charset:
+    post:
+      requestBody: {content: {"application/json; charset=utf-8": {schema: {type: integer}}}}
+      responses: {"200": {description: ok}}
+)");
+  HeaderSet headers;
+  buildHeaders(site.operation("/json", "post").operation, headers);
+  EXPECT_EQ(headers, (HeaderSet{{"Content-Type", "CONTENT_TYPE"}}));
+  EXPECT_EQ(generateCURLRequest(site.operation("/charset", "post"), true).code,
+            "curl -L \\\n  -X POST \\\n  /charset");
+}
+
+TEST(CodeExample, QuotesInsideSamplesCannotEndTheirStrings) {
+  SiteDocument site(R"yaml(openapi: 3.1.0
+info: {title: T, version: "1"}
+paths:
+  /notes:
+    put:
+      parameters:
+        - {name: "x-it's", in: header}
+        - {name: a, in: query}
+        - {name: b, in: query}
+      requestBody:
+        content:
+          application/json:
+            example: {note: "it's \"quoted\" \\ $(rm -rf x)"}
+      responses: {"200": {description: ok}}
+)yaml");
+  auto const info = site.operation("/notes", "put");
+  EXPECT_EQ(generateCURLRequest(info, true).code,
+            "curl -L \\\n"
+            "  -X PUT \\\n"
+            "  -H 'Content-Type: application/json' \\\n"
+            "  -H 'X-It-S: X_IT'\\''S' \\\n"
+            "  '/notes?a=A&b=B' \\\n"
+            "  -d '{\"note\":\"it'\\''s \\\"quoted\\\" \\\\ $(rm -rf x)\"}'");
+  EXPECT_EQ(generateVanillaJSRequest(info, true).code,
+            "const json = await fetch(\"/notes?a=A&b=B\", {\n"
+            "  method: \"PUT\",\n"
+            "  headers: {\n"
+            "    \"Content-Type\": \"application/json\",\n"
+            "    \"X-It-S\": \"X_IT'S\",\n"
+            "  },\n"
+            "  body: JSON.stringify({\"note\":\"it's \\\"quoted\\\" \\\\ $(rm -rf x)\"})\n"
+            "});");
+}
+
+constexpr char const* kExamples = R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+paths:
+  /named:
+    get:
+      responses:
+        "200":
+          description: ok
+          content:
+            application/json:
+              schema: {type: integer, const: 7}
+              examples:
+                b: {value: {name: b}}
+                a: {value: {name: a, list: [1, 2]}}
+  /valueless:
+    get:
+      responses:
+        "200":
+          description: ok
+          content:
+            application/json:
+              schema: {type: integer, const: 7}
+              examples: {only: {externalValue: "https://x.test/e.json"}}
+  /text:
+    get:
+      responses:
+        "200": {description: ok, content: {text/plain: {schema: {type: string}}}}
+)";
+
+openapi::Response const* okResponse(SiteDocument const& site, std::string const& path) {
+  return site.operation(path, "get").operation->responses()->response("200");
+}
+
+TEST(CodeExample, ResponseExamplesTakeTheFirstNamedExampleElseTheGenerator) {
+  SiteDocument site(kExamples);
+  for (int run = 0; run < 3; ++run) {
+    CodeSample const named = generateJSONResponse(okResponse(site, "/named"), true);
+    EXPECT_EQ(named.code, "{\n  \"list\": [\n    1,\n    2\n  ],\n  \"name\": \"a\"\n}\n");
+    EXPECT_FALSE(named.generated);
+  }
+  CodeSample const generated = generateJSONResponse(okResponse(site, "/named"), false);
+  EXPECT_EQ(generated.code, "7\n");
+  EXPECT_TRUE(generated.generated);
+  CodeSample const valueless = generateJSONResponse(okResponse(site, "/valueless"), true);
+  EXPECT_EQ(valueless.code, "7\n");
+  EXPECT_TRUE(valueless.generated);
+  CodeSample const text = generateJSONResponse(okResponse(site, "/text"), true);
+  EXPECT_EQ(text.code, "");
+  EXPECT_FALSE(text.generated);
+}
+
+TEST(CodeExample, PlaceholdersAreDecodedWithoutBracketsInConstCase) {
+  EXPECT_EQ(placeholderValue("petId"), "PET_ID");
+  EXPECT_EQ(placeholderValue("filter%5Bstatus%5D"), "FILTERSTATUS");
+  EXPECT_EQ(placeholderValue("page-size"), "PAGE_SIZE");
+}
+
+}  // namespace
+}  // namespace corvane::openapi_generator::doc_html
