@@ -344,6 +344,7 @@ TEST(OperationComponent, DocumentTextReachesThePageInert) {
       deprecated: true
       parameters:
         - {name: 'a"b', in: query, description: "<img src=x onerror=alert(1)>"}
+        - {name: e, in: query, schema: {type: string, enum: ["} {process.exit()} {"]}}
       responses:
         "200": {description: "[x](javascript:alert(1))"}
 )yaml"));
@@ -352,6 +353,9 @@ TEST(OperationComponent, DocumentTextReachesThePageInert) {
                               "operationId=\"getA\" summary=\"Say &quot;hi&quot; &amp; "
                               "{leave}\" deprecated>\n"));
   EXPECT_THAT(text, HasSubstr("<Parameter name=\"a&quot;b\" "));
+  // An enum value cannot close the expression it is written in.
+  EXPECT_THAT(text,
+              HasSubstr("allowedValues={ [\"\\u007d \\u007bprocess.exit()\\u007d \\u007b\"] }"));
   for (char const* active : {"<script", "{process", "&#123;", "<img", "javascript:"}) {
     EXPECT_THAT(text, Not(HasSubstr(active))) << active;
   }
