@@ -121,16 +121,16 @@ import ResponseExamples from {{ template.imports.ResponseExamples }};
         </Response>
 {% endfor %}    </Responses>
 {% endif %}    <RequestExample method={{ toAstroAttribute(method) }} url={{ toAstroAttribute(path) }} slot="code">
-{% if exists("curlRequest") %}        <CodeBlock slot="curl" code={{ toAstroAttribute(curlRequest.code) }}{% if curlRequest.generated %} generated{% endif %} />
-{% endif %}{% if exists("vanillaJsRequest") %}        <CodeBlock slot="vanilla_js" code={{ toAstroAttribute(vanillaJsRequest.code) }}{% if vanillaJsRequest.generated %} generated{% endif %} />
+{% if exists("curlRequest") %}        <CodeBlock slot="curl" code={ {{ toExpressionJson(curlRequest.code) }} }{% if curlRequest.generated %} generated{% endif %} />
+{% endif %}{% if exists("vanillaJsRequest") %}        <CodeBlock slot="vanilla_js" code={ {{ toExpressionJson(vanillaJsRequest.code) }} }{% if vanillaJsRequest.generated %} generated{% endif %} />
 {% endif %}    </RequestExample>
     <ResponseExamples slot="example">
 {% for example in jsonResponses %}        <h3>{{ toAstroText(example.status) }}</h3>
-        <CodeBlock code={{ toAstroAttribute(example.code) }}{% if example.generated %} generated{% endif %} />
+        <CodeBlock code={ {{ toExpressionJson(example.code) }} }{% if example.generated %} generated{% endif %} />
 {% endfor %}    </ResponseExamples>
 {% if exists("responseSchemas") %}    <ResponseSchemas slot="responseSchemas">
 {% for schema in responseSchemas %}        <h3>{{ toAstroText(schema.status) }} + {{ toAstroText(schema.mediaType) }}</h3>
-        <CodeBlock code={{ toAstroAttribute(schema.code) }} />
+        <CodeBlock code={ {{ toExpressionJson(schema.code) }} } />
 {% endfor %}    </ResponseSchemas>
 {% endif %}    <{{ usageComponentName }} slot="usages" />
 </Operation>

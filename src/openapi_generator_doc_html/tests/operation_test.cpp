@@ -49,10 +49,9 @@ TEST(OperationComponent, AnOperationWithNothingButItsMethodAndPath) {
             "<Operation id=\"operation__ping_get\" method=\"get\" path=\"/ping\">\n"
             "    <SecurityRequirements />\n"
             "    <RequestExample method=\"get\" url=\"/ping\" slot=\"code\">\n"
-            "        <CodeBlock slot=\"curl\" code=\"curl -L \\\n"
-            "  /ping\" />\n"
-            "        <CodeBlock slot=\"vanilla_js\" code=\"const json = await "
-            "fetch(&quot;/ping&quot;);\" />\n"
+            "        <CodeBlock slot=\"curl\" code={ \"curl -L \\\\\\n  /ping\" } />\n"
+            "        <CodeBlock slot=\"vanilla_js\" code={ \"const json = await "
+            "fetch(\\\"/ping\\\");\" } />\n"
             "    </RequestExample>\n"
             "    <ResponseExamples slot=\"example\">\n"
             "    </ResponseExamples>\n"
@@ -194,16 +193,15 @@ TEST(OperationComponent, ResponsesExamplesAndSchemasInStatusOrder) {
                         "    </Responses>\n"));
   EXPECT_THAT(text, HasSubstr("    <ResponseExamples slot=\"example\">\n"
                               "        <h3>200</h3>\n"
-                              "        <CodeBlock code=\"[\n  true\n]\n\" />\n"
+                              "        <CodeBlock code={ \"[\\n  true\\n]\\n\" } />\n"
                               "        <h3>default</h3>\n"
-                              "        <CodeBlock code=\"1\n\" generated />\n"
+                              "        <CodeBlock code={ \"1\\n\" } generated />\n"
                               "    </ResponseExamples>\n"));
-  EXPECT_THAT(text,
-              HasSubstr("    <ResponseSchemas slot=\"responseSchemas\">\n"
-                        "        <h3>404 + text/plain</h3>\n"
-                        "        <CodeBlock code=\"{\n  &quot;type&quot;: &quot;string&quot;\n}"
-                        "\n\" />\n"
-                        "        <h3>default + application/json</h3>\n"));
+  EXPECT_THAT(text, HasSubstr("    <ResponseSchemas slot=\"responseSchemas\">\n"
+                              "        <h3>404 + text/plain</h3>\n"
+                              "        <CodeBlock code={ \"\\u007b\\n  \\\"type\\\": "
+                              "\\\"string\\\"\\n\\u007d\\n\" } />\n"
+                              "        <h3>default + application/json</h3>\n"));
 }
 
 TEST(OperationComponent, SwitchedOffSamplesAndSchemasLeaveTheirElementsEmptyOrAbsent) {
