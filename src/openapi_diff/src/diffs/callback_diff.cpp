@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/callback_diff.h"
+#include "diffs/callback_diff.h"
 
 #include "corvane/openapi/callback.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi_diff/diffs/path_item_diff.h"
 #include "diffs/compare.h"
+#include "diffs/path_item_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "context.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi_diff/config_key.h"
-#include "corvane/openapi_diff/context.h"
 
 namespace corvane::openapi_diff::diffs {
 

@@ -1,12 +1,12 @@
-#include "corvane/openapi_diff/diffs/encoding_diff.h"
+#include "diffs/encoding_diff.h"
 
 #include <optional>
 #include <string>
 
 #include "corvane/openapi/encoding.h"
 #include "corvane/openapi/header.h"
-#include "corvane/openapi_diff/diffs/header_diff.h"
 #include "diffs/compare.h"
+#include "diffs/header_diff.h"
 
 namespace corvane::openapi_diff {
 

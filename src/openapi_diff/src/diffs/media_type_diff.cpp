@@ -1,12 +1,12 @@
-#include "corvane/openapi_diff/diffs/media_type_diff.h"
+#include "diffs/media_type_diff.h"
 
 #include "corvane/openapi/encoding.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi_diff/diffs/encoding_diff.h"
-#include "corvane/openapi_diff/diffs/examples_diff.h"
-#include "corvane/openapi_diff/diffs/schema_diff.h"
 #include "diffs/compare.h"
+#include "diffs/encoding_diff.h"
+#include "diffs/examples_diff.h"
+#include "diffs/schema_diff.h"
 
 namespace corvane::openapi_diff {
 

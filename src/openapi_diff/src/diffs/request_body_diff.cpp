@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/request_body_diff.h"
+#include "diffs/request_body_diff.h"
 
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/request_body.h"
-#include "corvane/openapi_diff/diffs/media_type_diff.h"
 #include "diffs/compare.h"
+#include "diffs/media_type_diff.h"
 
 namespace corvane::openapi_diff {
 

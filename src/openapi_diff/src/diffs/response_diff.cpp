@@ -1,13 +1,13 @@
-#include "corvane/openapi_diff/diffs/response_diff.h"
+#include "diffs/response_diff.h"
 
 #include "corvane/openapi/header.h"
 #include "corvane/openapi/link.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/response.h"
-#include "corvane/openapi_diff/diffs/header_diff.h"
-#include "corvane/openapi_diff/diffs/link_diff.h"
-#include "corvane/openapi_diff/diffs/media_type_diff.h"
 #include "diffs/compare.h"
+#include "diffs/header_diff.h"
+#include "diffs/link_diff.h"
+#include "diffs/media_type_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/responses_diff.h"
+#include "diffs/responses_diff.h"
 
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
-#include "corvane/openapi_diff/diffs/response_diff.h"
 #include "diffs/compare.h"
+#include "diffs/response_diff.h"
 
 namespace corvane::openapi_diff {
 

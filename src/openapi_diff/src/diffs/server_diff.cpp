@@ -1,8 +1,8 @@
-#include "corvane/openapi_diff/diffs/server_diff.h"
+#include "diffs/server_diff.h"
 
 #include "corvane/openapi/server.h"
-#include "corvane/openapi_diff/diffs/server_variable_diff.h"
 #include "diffs/compare.h"
+#include "diffs/server_variable_diff.h"
 
 namespace corvane::openapi_diff {
 
