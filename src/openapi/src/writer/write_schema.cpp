@@ -17,10 +17,10 @@
 #include "corvane/openapi/schema_dialect.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_or_media_type.h"
-#include "corvane/openapi/writer.h"
 #include "corvane/openapi/xml.h"
 #include "writer/schema_keywords.h"
 #include "writer/write_slot.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 namespace {
