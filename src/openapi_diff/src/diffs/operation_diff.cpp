@@ -57,17 +57,10 @@ void OperationDiff::process(Operation const* source, Operation const* dest, Cont
     auto const responses = [](Operation const& operation) { return operation.responses(); };
     ResponsesDiff(this).process(part(source, responses), part(dest, responses), context);
   }
-  {
-    auto const guard = context.enterScope(source, dest, ConfigKey::operation_callbacks);
-    diffs::Entries<Callback> const none;
-    diffs::compareEntries<Callback>(
-        context, source, dest, ConfigKey::operation_callbacks,
-        source != nullptr ? diffs::resolvedEntries<Callback>(source->callbacks()) : none,
-        dest != nullptr ? diffs::resolvedEntries<Callback>(dest->callbacks()) : none,
-        [&](Callback const* old, Callback const* current) {
-          CallbackDiff(this).process(old, current, context);
-        });
-  }
+  diffs::compareChildMapProperty<Callback, CallbackDiff>(
+      context, this, ConfigKey::operation_callbacks, source, dest, [](Operation const& operation) {
+        return diffs::resolvedEntries<Callback>(operation.callbacks());
+      });
   diffs::compareFlag(context, ConfigKey::operation_deprecated, source, dest,
                      [](Operation const& operation) { return operation.deprecated(); });
   {
