@@ -100,6 +100,11 @@ std::map<std::string, RuleFactory>& registeredRules() {
   return rules;
 }
 
+std::map<std::string, BuiltInSeverities>& registeredBuiltInSeverities() {
+  static std::map<std::string, BuiltInSeverities> severities;
+  return severities;
+}
+
 void registerStandardStuff() {
   registerFormatter<CheckstyleFormatter>();
   registerFormatter<CompactFormatter>();
