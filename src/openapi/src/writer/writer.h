@@ -17,6 +17,11 @@ namespace corvane::jv {
 class JVDoc;
 }  // namespace corvane::jv
 
+namespace corvane::openapi::writer {
+template <typename Policy>
+class SchemaKeywordWriter;
+}  // namespace corvane::openapi::writer
+
 namespace corvane::openapi {
 
 class Callback;
@@ -151,6 +156,11 @@ class Writer {
                            void (Writer::*write)(W const*, jv::JV*));
 
  private:
+  // The schema keywords are written by the shared keyword writer, with this writer as its policy.
+  friend class writer::SchemaKeywordWriter<Writer>;
+  static constexpr bool kWholeVocabulary = true;
+  bool writesEnumAsConst(Schema const* schema) const;
+
   // A slot that may hold a Reference: the reference object, else a new object filled by `write`.
   template <typename T>
   void writeSlot(Node const* node, jv::JV* object, std::string const& key,
