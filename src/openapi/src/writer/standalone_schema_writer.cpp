@@ -12,8 +12,6 @@
 #include "corvane/openapi/discriminator.h"
 #include "corvane/openapi/external_documentation.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi/schema_dialect.h"
-#include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/xml.h"
 #include "writer/schema_keyword_writer.h"
 #include "writer/schema_keywords.h"

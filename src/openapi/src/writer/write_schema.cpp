@@ -14,8 +14,6 @@
 #include "corvane/openapi/external_documentation.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi/schema_dialect.h"
-#include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_or_media_type.h"
 #include "corvane/openapi/xml.h"
 #include "writer/schema_keyword_writer.h"
