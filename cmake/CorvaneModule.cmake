@@ -2,7 +2,9 @@
 #
 # Builds the test executable corvane_<module>_tests from the module's tests/ folder, links GoogleTest,
 # the module and the shared test support, and registers every test case with CTest. Fixtures in
-# tests/data (or DATA_DIR) are found through CORVANE_<MODULE>_TEST_DIR.
+# tests/data (or DATA_DIR) are found through CORVANE_<MODULE>_TEST_DIR. The tests see the module's
+# private headers in src/ the way its own sources do, so that include/ holds only what other
+# modules use.
 function(corvane_add_tests module)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DATA_DIR" "SOURCES;LIBRARIES")
   if(NOT ARG_DATA_DIR)
@@ -13,6 +15,7 @@ function(corvane_add_tests module)
   string(TOUPPER "${module}" module_upper)
   target_compile_definitions(${target} PRIVATE
     CORVANE_${module_upper}_TEST_DIR="${ARG_DATA_DIR}")
+  target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src/${module}/src")
   target_link_libraries(${target} PRIVATE corvane::${module} corvane::test_support ${ARG_LIBRARIES}
                         GTest::gmock_main corvane_warnings)
   gtest_discover_tests(${target} NO_PRETTY_VALUES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")

@@ -10,11 +10,11 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/openapi.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_dialect.h"
 #include "corvane/openapi/schema_format.h"
+#include "reader/parser.h"
 #include "reader_test_support.h"
 
 namespace corvane::openapi {

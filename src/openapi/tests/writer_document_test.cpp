@@ -31,6 +31,7 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/security_requirement.h"
 #include "corvane/openapi/writer.h"
+#include "writer/writer.h"
 #include "writer_test_support.h"
 
 namespace corvane::openapi {

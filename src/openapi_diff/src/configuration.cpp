@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/configuration.h"
+#include "configuration.h"
 
 #include <array>
 #include <optional>
@@ -8,8 +8,8 @@
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi_diff/resources.h"
 #include "key_table.h"
+#include "resources.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,14 +1,14 @@
-#include "corvane/openapi_diff/context.h"
+#include "context.h"
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "configuration.h"
 #include "context_impl.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/read_result.h"
-#include "corvane/openapi_diff/configuration.h"
-#include "corvane/openapi_diff/report.h"
+#include "report.h"
 
 namespace corvane::openapi_diff {
 

@@ -12,7 +12,7 @@
 #include "corvane/jv/pos.h"
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/config_key.h"
-#include "corvane/openapi_diff/node_diff_config.h"
+#include "node_diff_config.h"
 
 namespace corvane::openapi {
 class Node;

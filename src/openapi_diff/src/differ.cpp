@@ -3,6 +3,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "configuration.h"
+#include "context.h"
 #include "corvane/foundation/assert.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
@@ -10,14 +12,12 @@
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
-#include "corvane/openapi_diff/configuration.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/openapi_diff.h"
-#include "corvane/openapi_diff/formatters/factory.h"
-#include "corvane/openapi_diff/report.h"
-#include "corvane/openapi_diff/reports/factory.h"
-#include "corvane/openapi_diff/version_bump.h"
 #include "corvane/telemetry/telemetry.h"
+#include "diffs/openapi_diff.h"
+#include "formatters/factory.h"
+#include "report.h"
+#include "reports/factory.h"
+#include "version_bump.h"
 
 namespace corvane::openapi_diff {
 namespace {

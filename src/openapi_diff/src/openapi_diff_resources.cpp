@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/resources.h"
+#include "resources.h"
 
 namespace corvane::openapi_diff::resources {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/report.h"
+#include "report.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/version_bump.h"
+#include "version_bump.h"
 
 namespace corvane::openapi_diff {
 

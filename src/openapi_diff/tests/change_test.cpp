@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "corvane/openapi/node.h"
-#include "corvane/openapi_diff/formatters/utils.h"
+#include "formatters/utils.h"
 
 namespace corvane::openapi_diff {
 namespace {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/reports/factory.h"
 #include "diffs_helper.h"
+#include "reports/changelog.h"
+#include "reports/factory.h"
 
 namespace corvane::openapi_diff {
 namespace {

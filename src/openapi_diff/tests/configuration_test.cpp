@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/configuration.h"
+#include "configuration.h"
 
 #include <string>
 #include <variant>

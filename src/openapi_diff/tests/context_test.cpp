@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/context.h"
+#include "context.h"
 
 #include <memory>
 #include <optional>
@@ -8,13 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include "configuration.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reader.h"
-#include "corvane/openapi_diff/configuration.h"
-#include "corvane/openapi_diff/formatters/utils.h"
-#include "corvane/openapi_diff/reports/detailed.h"
+#include "formatters/utils.h"
+#include "reports/detailed.h"
 #include "rule_words.h"
 
 namespace corvane::openapi_diff {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "configuration.h"
+#include "context.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
-#include "corvane/openapi_diff/configuration.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/openapi_diff.h"
-#include "corvane/openapi_diff/formatters/utils.h"
-#include "corvane/openapi_diff/reports/detailed.h"
+#include "diffs/openapi_diff.h"
+#include "formatters/utils.h"
+#include "reports/detailed.h"
 #include "rule_words.h"
 
 namespace corvane::openapi_diff::test {

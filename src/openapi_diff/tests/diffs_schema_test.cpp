@@ -4,7 +4,7 @@
 
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi_diff/diffs/schema_diff.h"
+#include "diffs/schema_diff.h"
 #include "diffs_helper.h"
 
 namespace corvane::openapi_diff {

@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "corvane/openapi_diff/formatters/factory.h"
-#include "corvane/openapi_diff/formatters/html.h"
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/reports/status.h"
+#include "formatters/factory.h"
+#include "formatters/html.h"
+#include "reports/changelog.h"
+#include "reports/status.h"
 
 namespace corvane::openapi_diff {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "corvane/openapi_diff/formatters/factory.h"
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/reports/detailed.h"
-#include "corvane/openapi_diff/reports/status.h"
+#include "formatters/factory.h"
+#include "reports/changelog.h"
+#include "reports/detailed.h"
+#include "reports/status.h"
 
 namespace corvane::openapi_diff {
 namespace {

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/node_diff_config.h"
+#include "node_diff_config.h"
 
 #include <optional>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "configuration.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
-#include "corvane/openapi_diff/configuration.h"
 #include "rule_words.h"
 
 namespace corvane::openapi_diff {

@@ -4,9 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "corvane/openapi_diff/reports/detailed.h"
-#include "corvane/openapi_diff/reports/factory.h"
-#include "corvane/openapi_diff/reports/status.h"
+#include "reports/detailed.h"
+#include "reports/factory.h"
+#include "reports/status.h"
 
 namespace corvane::openapi_diff {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv_doc.h"
-#include "corvane/openapi_diff/node_diff_config.h"
+#include "node_diff_config.h"
 
 namespace corvane::openapi_diff::test {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/version_bump.h"
+#include "version_bump.h"
 
 #include <stdexcept>
 

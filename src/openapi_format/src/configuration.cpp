@@ -7,7 +7,7 @@
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/number/number.h"
-#include "corvane/openapi_format/registry.h"
+#include "registry.h"
 
 namespace corvane::openapi_format {
 

@@ -13,7 +13,7 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
-#include "corvane/openapi_format/utils.h"
+#include "utils.h"
 
 namespace corvane::openapi_format {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_format/resources.h"
+#include "resources.h"
 
 namespace corvane::openapi_format::resources {
 

@@ -1,9 +1,9 @@
-#include "corvane/openapi_format/registry.h"
+#include "registry.h"
 
 #include <string>
 
 #include "corvane/jv/deser.h"
-#include "corvane/openapi_format/resources.h"
+#include "resources.h"
 
 namespace corvane::openapi_format {
 

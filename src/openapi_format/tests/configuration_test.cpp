@@ -11,7 +11,7 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
-#include "corvane/openapi_format/registry.h"
+#include "registry.h"
 
 namespace corvane::openapi_format {
 namespace {

@@ -1,4 +1,4 @@
-#include "corvane/openapi_format/utils.h"
+#include "utils.h"
 
 #include <filesystem>
 #include <string>

@@ -1,8 +1,9 @@
 #pragma once
 
-// The rule set "all" (50 rules: 44 errors, 6 warnings). Every rule except the JSON:API family:
-// structure and naming rules as errors; the advisory ones (document shape, rate limits,
-// constraints, spelling, error format, tag texts) as warnings.
+// The rule set "all": every registered rule that declares its built-in severities (each rule but
+// the JSON:API family), at the severity it declares for "all": structure and naming rules as
+// errors; the advisory ones (document shape, rate limits, constraints, spelling, error format, tag
+// texts) as warnings.
 
 #include "corvane/openapi_lint/ruleset.h"
 

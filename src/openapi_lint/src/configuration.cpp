@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/configuration.h"
+#include "configuration.h"
 
 #include <array>
 #include <string_view>

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "configuration.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/writer.h"
-#include "corvane/openapi_lint/configuration.h"
-#include "corvane/openapi_lint/formatters/stylish.h"
 #include "corvane/openapi_lint/registry.h"
 #include "corvane/telemetry/telemetry.h"
+#include "formatters/stylish.h"
 
 namespace corvane::openapi_lint {
 

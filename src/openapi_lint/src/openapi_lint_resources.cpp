@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/resources.h"
+#include "resources.h"
 
 namespace corvane::openapi_lint::resources {
 

@@ -5,15 +5,15 @@
 #include <fmt/core.h>
 
 #include "all.h"
-#include "corvane/openapi_lint/formatters/checkstyle.h"
-#include "corvane/openapi_lint/formatters/compact.h"
-#include "corvane/openapi_lint/formatters/html.h"
-#include "corvane/openapi_lint/formatters/json.h"
-#include "corvane/openapi_lint/formatters/junit.h"
-#include "corvane/openapi_lint/formatters/stylish.h"
-#include "corvane/openapi_lint/formatters/tap.h"
-#include "corvane/openapi_lint/formatters/unix.h"
-#include "corvane/openapi_lint/formatters/visual_studio.h"
+#include "formatters/checkstyle.h"
+#include "formatters/compact.h"
+#include "formatters/html.h"
+#include "formatters/json.h"
+#include "formatters/junit.h"
+#include "formatters/stylish.h"
+#include "formatters/tap.h"
+#include "formatters/unix.h"
+#include "formatters/visual_studio.h"
 #include "json_api.h"
 #include "recommended.h"
 #include "rules/audience_defined.h"
@@ -98,6 +98,11 @@ std::map<std::string, RulesetFactory>& registeredRulesets() {
 std::map<std::string, RuleFactory>& registeredRules() {
   static std::map<std::string, RuleFactory> rules;
   return rules;
+}
+
+std::map<std::string, BuiltInSeverities>& registeredBuiltInSeverities() {
+  static std::map<std::string, BuiltInSeverities> severities;
+  return severities;
 }
 
 void registerStandardStuff() {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rule set "strict" (50 rules: 37 errors, 13 warnings). The rules of "all", with the operation,
-// parameter and path-shape rules that projects often relax reported as warnings.
+// The rule set "strict": the rules of "all", at the severity each declares for "strict": the
+// operation, parameter and path-shape rules that projects often relax are warnings here.
 
 #include "corvane/openapi_lint/ruleset.h"
 

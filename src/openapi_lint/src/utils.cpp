@@ -1,12 +1,12 @@
-#include "corvane/openapi_lint/utils.h"
+#include "utils.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "configuration.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
-#include "corvane/openapi_lint/configuration.h"
 
 namespace corvane::openapi_lint {
 

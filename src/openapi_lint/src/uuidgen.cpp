@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/uuidgen.h"
+#include "uuidgen.h"
 
 #include <random>
 

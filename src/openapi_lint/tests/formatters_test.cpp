@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/formatters/compact.h"
-#include "corvane/openapi_lint/formatters/json.h"
-#include "corvane/openapi_lint/formatters/stylish.h"
-#include "corvane/openapi_lint/formatters/tap.h"
-#include "corvane/openapi_lint/formatters/unix.h"
-#include "corvane/openapi_lint/formatters/utils.h"
-#include "corvane/openapi_lint/formatters/visual_studio.h"
 #include "corvane/openapi_lint/registry.h"
+#include "formatters/compact.h"
+#include "formatters/json.h"
+#include "formatters/stylish.h"
+#include "formatters/tap.h"
+#include "formatters/unix.h"
+#include "formatters/utils.h"
+#include "formatters/visual_studio.h"
 #include "lint_test_support.h"
 
 namespace corvane::openapi_lint {

@@ -9,8 +9,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "corvane/openapi_lint/formatters/html.h"
 #include "corvane/openapi_lint/registry.h"
+#include "formatters/html.h"
 #include "lint_test_support.h"
 #include "xml_report_support.h"
 

@@ -13,14 +13,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "configuration.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/tag.h"
-#include "corvane/openapi_lint/configuration.h"
-#include "corvane/openapi_lint/formatters/unix.h"
 #include "corvane/openapi_lint/registry.h"
+#include "formatters/unix.h"
 #include "lint_test_support.h"
 
 namespace corvane::openapi_lint {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "configuration.h"
 #include "corvane/jv/file_format.h"
 #include "corvane/jv/iter.h"
 #include "corvane/jv/json_reader.h"
@@ -20,7 +21,6 @@
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi/reader.h"
-#include "corvane/openapi_lint/configuration.h"
 #include "corvane/openapi_lint/context.h"
 #include "corvane/openapi_lint/registry.h"
 #include "lint_test_support.h"

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "corvane/openapi_lint/configuration.h"
+#include "configuration.h"
 
 namespace corvane::openapi_lint {
 namespace {

@@ -1,6 +1,6 @@
 // Description quality, path template names and random identifiers.
 
-#include "corvane/openapi_lint/utils.h"
+#include "utils.h"
 
 #include <optional>
 #include <set>
@@ -9,11 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "configuration.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/number/number.h"
-#include "corvane/openapi_lint/configuration.h"
-#include "corvane/openapi_lint/uuidgen.h"
+#include "uuidgen.h"
 
 namespace corvane::openapi_lint {
 namespace {

@@ -19,25 +19,10 @@
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/differ.h"
 #include "corvane/telemetry/telemetry.h"
+#include "load_config.h"
 #include "read_document.h"
 
 namespace corvane::cli {
-
-namespace {
-
-// Reads the configuration and its custom formats. Value errors of the configuration document are
-// reported as configuration file errors, located.
-void loadConfig(ConfigFile& configFile, openapi::SchemaFormatRegistry& formats,
-                std::string const& path) {
-  try {
-    configFile.load(path);
-    formats.fromJV(configFile.formatRegistryConfig());
-  } catch (jv::JVError const& error) {
-    throw ConfigFileError(error.what(), error.node != nullptr ? error.node->pos() : Pos::invalid());
-  }
-}
-
-}  // namespace
 
 DiffCommand::DiffCommand() : Command("diff") {}
 

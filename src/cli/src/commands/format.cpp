@@ -17,21 +17,13 @@
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi_format/formatter.h"
 #include "corvane/telemetry/telemetry.h"
+#include "load_config.h"
 
 namespace corvane::cli {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Value errors of the configuration document are reported as configuration file errors, located.
-void loadConfig(ConfigFile& configFile, std::string const& path) {
-  try {
-    configFile.load(path);
-  } catch (jv::JVError const& error) {
-    throw ConfigFileError(error.what(), error.node != nullptr ? error.node->pos() : Pos::invalid());
-  }
-}
 
 struct Input {
   std::unique_ptr<jv::JVDoc> document;

@@ -16,23 +16,12 @@
 #include "corvane/openapi_lint/linter.h"
 #include "corvane/openapi_lint/registry.h"
 #include "corvane/telemetry/telemetry.h"
+#include "load_config.h"
 #include "read_document.h"
 
 namespace corvane::cli {
 
 namespace {
-
-// Reads the configuration and its custom formats. Value errors of the configuration document are
-// reported as configuration file errors, located.
-void loadConfig(ConfigFile& configFile, openapi::SchemaFormatRegistry& formats,
-                std::string const& path) {
-  try {
-    configFile.load(path);
-    formats.fromJV(configFile.formatRegistryConfig());
-  } catch (jv::JVError const& error) {
-    throw ConfigFileError(error.what(), error.node != nullptr ? error.node->pos() : Pos::invalid());
-  }
-}
 
 // A fix replaces the file: a file the user may not write is refused before anything is read,
 // fixed or written, as `format` refuses it.

@@ -1,4 +1,4 @@
-#include "corvane/openapi/parser.h"
+#include "reader/parser.h"
 
 #include <stdexcept>
 #include <utility>

@@ -12,11 +12,11 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/external_documentation.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/security_requirement.h"
 #include "corvane/openapi/server.h"
+#include "reader/parser.h"
 
 namespace corvane::openapi {
 

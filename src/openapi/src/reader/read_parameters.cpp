@@ -19,13 +19,13 @@
 #include "corvane/openapi/link.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/path_parameter.h"
 #include "corvane/openapi/query_parameter.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema_or_media_type.h"
+#include "reader/parser.h"
 #include "reader/parser_templates.h"
 
 namespace corvane::openapi {

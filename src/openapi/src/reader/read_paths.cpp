@@ -9,12 +9,12 @@
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/paths.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
+#include "reader/parser.h"
 #include "reader/parser_templates.h"
 
 namespace corvane::openapi {

@@ -15,13 +15,13 @@
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/link.h"
 #include "corvane/openapi/openapi.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/paths.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/tag.h"
+#include "reader/parser.h"
 #include "reader/parser_templates.h"
 
 namespace corvane::openapi {

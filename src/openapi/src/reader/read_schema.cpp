@@ -10,11 +10,11 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/discriminator.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_dialect.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/xml.h"
+#include "reader/parser.h"
 #include "reader/parser_templates.h"
 #include "reader/schema_keys.h"
 

@@ -11,8 +11,8 @@
 #include "corvane/openapi/oauth2_security_scheme.h"
 #include "corvane/openapi/oauth_flow.h"
 #include "corvane/openapi/oauth_flows.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/security_scheme.h"
+#include "reader/parser.h"
 #include "reader/parser_templates.h"
 
 namespace corvane::openapi {

@@ -12,12 +12,12 @@
 #include "corvane/openapi/header.h"
 #include "corvane/openapi/link.h"
 #include "corvane/openapi/parameter.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema.h"
+#include "reader/parser.h"
 #include "reader/parser_templates.h"
 
 namespace corvane::openapi {

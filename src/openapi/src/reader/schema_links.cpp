@@ -13,9 +13,9 @@
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
-#include "corvane/openapi/parser.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
+#include "reader/parser.h"
 
 namespace corvane::openapi {
 namespace {

@@ -12,10 +12,10 @@
 #include "corvane/openapi/discriminator.h"
 #include "corvane/openapi/external_documentation.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi/schema_dialect.h"
-#include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/xml.h"
+#include "writer/schema_keyword_writer.h"
 #include "writer/schema_keywords.h"
+#include "writer/standalone_schema_writer.h"
 
 namespace corvane::openapi {
 namespace {
@@ -37,7 +37,6 @@ constexpr std::array<SchemaSlot, 4> kSchemaSlots{{
 
 using writer::kSchemaLists;
 using writer::SchemaList;
-using writer::writeExclusiveBound;
 
 // The schema behind a place; null for a Reference whose target is gone.
 Schema const* placeSchema(SchemaPlace const& place) { return place->resolveNodeAs<Schema>(); }
@@ -57,7 +56,7 @@ void StandaloneSchemaWriter::writeSchema(Schema const* schema, jv::JV* object) {
   if (std::find(schemaStack_.begin(), schemaStack_.end(), schema) != schemaStack_.end()) return;
   schemaStack_.push_back(schema);
   try {
-    writeSchemaBody(schema, object);
+    writer::SchemaKeywordWriter<StandaloneSchemaWriter>(*this).write(schema, object);
   } catch (...) {
     schemaStack_.pop_back();
     throw;
@@ -65,12 +64,7 @@ void StandaloneSchemaWriter::writeSchema(Schema const* schema, jv::JV* object) {
   schemaStack_.pop_back();
 }
 
-void StandaloneSchemaWriter::writeSchemaBody(Schema const* schema, jv::JV* object) {
-  if (SchemaDialect const* dialect = schema->dialect()) {
-    writeString(dialect->uri(), object, "$schema");
-  }
-  writeOptionalString(schema->title(), object, "title");
-  writeOptionalString(schema->description(), object, "description");
+void StandaloneSchemaWriter::writeSchemaTypes(Schema const* schema, jv::JV* object) {
   SchemaTypeSet const types = schema->types();
   if (types.size() == 1) {
     object->setStringProperty("type", schemaTypeToString(types.at(0)));
@@ -78,41 +72,9 @@ void StandaloneSchemaWriter::writeSchemaBody(Schema const* schema, jv::JV* objec
     jv::JV* const names = object->setArrayProperty("type");
     for (SchemaType const type : types) names->addString(schemaTypeToString(type));
   }
-  if (SchemaFormat const* format = schema->format()) writeString(format->name(), object, "format");
-  // An empty enum accepts nothing; left out, the schema would accept everything.
-  if (!schema->enums().empty() || schema->hasEmptyEnum()) {
-    jv::JV* const values = object->setArrayProperty("enum");
-    for (auto const& value : schema->enums()) values->add(value->clone());
-  }
-  writeOptionalNumber(schema->multipleOf(), object, "multipleOf");
-  writeOptionalNumber(schema->maximum(), object, "maximum");
-  writeOptionalNumber(schema->minimum(), object, "minimum");
-  writeExclusiveBound(schema->exclusiveMaximum(), object, "exclusiveMaximum");
-  writeExclusiveBound(schema->exclusiveMinimum(), object, "exclusiveMinimum");
-  writeOptionalCount(schema->maxLength(), object, "maxLength");
-  writeOptionalCount(schema->minLength(), object, "minLength");
-  writeOptionalCount(schema->maxItems(), object, "maxItems");
-  writeOptionalCount(schema->minItems(), object, "minItems");
-  writeOptionalCount(schema->maxProperties(), object, "maxProperties");
-  writeOptionalCount(schema->minProperties(), object, "minProperties");
-  writeOptionalString(schema->pattern(), object, "pattern");
-  writeOptionalBoolean(schema->uniqueItems(), object, "uniqueItems", false);
-  writeSubSchemas(schema, object);
-  if (!schema->required().empty()) {
-    jv::JV* const names = object->setArrayProperty("required");
-    for (std::string const& name : schema->required()) names->addString(name);
-  }
-  if (Discriminator const* discriminator = schema->discriminator()) {
-    writeDiscriminator(discriminator, object->setObjectProperty("discriminator"));
-  }
-  if (XML const* xml = schema->xml()) writeXml(xml, object->setObjectProperty("xml"));
-  if (ExternalDocumentation const* docs = schema->externalDocs()) {
-    writeExternalDocs(docs, object->setObjectProperty("externalDocs"));
-  }
-  writeExtensions(schema, object);
 }
 
-void StandaloneSchemaWriter::writeSubSchemas(Schema const* schema, jv::JV* object) {
+void StandaloneSchemaWriter::writeSchemaSubSchemas(Schema const* schema, jv::JV* object) {
   for (SchemaSlot const& slot : kSchemaSlots) {
     if (Schema const* sub = (schema->*slot.schema)()) {
       writeSchema(sub, object->setObjectProperty(slot.key));

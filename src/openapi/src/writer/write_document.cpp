@@ -27,9 +27,9 @@
 #include "corvane/openapi/security_scheme.h"
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/tag.h"
-#include "corvane/openapi/writer.h"
 #include "corvane/openapi/xml.h"
 #include "writer/write_slot.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 

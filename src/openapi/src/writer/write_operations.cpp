@@ -25,8 +25,8 @@
 #include "corvane/openapi/security_requirement.h"
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/tag.h"
-#include "corvane/openapi/writer.h"
 #include "writer/write_slot.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 

@@ -12,7 +12,7 @@
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reference.h"
-#include "corvane/openapi/writer.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 namespace {

@@ -14,13 +14,12 @@
 #include "corvane/openapi/external_documentation.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi/schema_dialect.h"
-#include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_or_media_type.h"
-#include "corvane/openapi/writer.h"
 #include "corvane/openapi/xml.h"
+#include "writer/schema_keyword_writer.h"
 #include "writer/schema_keywords.h"
 #include "writer/write_slot.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 namespace {
@@ -49,7 +48,6 @@ constexpr std::array<SchemaSlot, 12> kSchemaSlots{{
 
 using writer::kSchemaLists;
 using writer::SchemaList;
-using writer::writeExclusiveBound;
 
 void setTypeNames(SchemaTypeSet const& types, jv::JV* object) {
   if (types.empty()) return;
@@ -145,62 +143,12 @@ void Writer::writeSchema(Schema const* schema, jv::JV* object) {
       return;
     }
   }
-  writeOptionalString(schema->id(), object, "$id");
-  if (SchemaDialect const* dialect = schema->dialect()) {
-    writeString(dialect->uri(), object, "$schema");
-  }
-  writeOptionalString(schema->title(), object, "title");
-  writeOptionalString(schema->description(), object, "description");
-  writeOptionalString(schema->comment(), object, "$comment");
-  writeOptionalString(schema->anchor(), object, "$anchor");
-  writeOptionalString(schema->dynamicAnchor(), object, "$dynamicAnchor");
-  writeOptionalString(schema->dynamicRef(), object, "$dynamicRef");
-  writeOptionalString(schema->vocabulary(), object, "$vocabulary");
-  if (jv::JV const* value = schema->defaultValue()) object->setProperty("default", value->clone());
-  writeSchemaTypes(schema, object);
-  if (SchemaFormat const* format = schema->format()) writeString(format->name(), object, "format");
-  Schema::Enums const& enums = schema->enums();
-  if (singleEnumAsConst && !is30_ && enums.size() == 1) {
-    object->setProperty("const", enums.front()->clone());
-  } else if (!enums.empty() || schema->hasEmptyEnum()) {
-    jv::JV* const values = object->setArrayProperty("enum");
-    for (auto const& value : enums) values->add(value->clone());
-  }
-  writeOptionalBoolean(schema->deprecated(), object, "deprecated", false);
-  writeOptionalBoolean(schema->readOnly(), object, "readOnly", false);
-  writeOptionalBoolean(schema->writeOnly(), object, "writeOnly", false);
-  if (jv::JV const* example = schema->singleExample()) {
-    object->setProperty("example", example->clone());
-  }
-  writeOptionalNumber(schema->multipleOf(), object, "multipleOf");
-  writeOptionalNumber(schema->maximum(), object, "maximum");
-  writeOptionalNumber(schema->minimum(), object, "minimum");
-  writeExclusiveBound(schema->exclusiveMaximum(), object, "exclusiveMaximum");
-  writeExclusiveBound(schema->exclusiveMinimum(), object, "exclusiveMinimum");
-  writeOptionalCount(schema->maxLength(), object, "maxLength");
-  writeOptionalCount(schema->minLength(), object, "minLength");
-  writeOptionalCount(schema->maxItems(), object, "maxItems");
-  writeOptionalCount(schema->minItems(), object, "minItems");
-  writeOptionalCount(schema->maxContains(), object, "maxContains");
-  writeOptionalCount(schema->minContains(), object, "minContains");
-  writeOptionalCount(schema->maxProperties(), object, "maxProperties");
-  writeOptionalCount(schema->minProperties(), object, "minProperties");
-  writeOptionalString(schema->pattern(), object, "pattern");
-  writeOptionalString(schema->contentEncoding(), object, "contentEncoding");
-  writeOptionalString(schema->contentMediaType(), object, "contentMediaType");
-  writeOptionalBoolean(schema->uniqueItems(), object, "uniqueItems", false);
-  writeSchemaSubSchemas(schema, object);
-  if (!schema->required().empty()) {
-    jv::JV* const names = object->setArrayProperty("required");
-    for (std::string const& name : schema->required()) names->addString(name);
-  }
-  writeSchemaMaps(schema, object);
-  writeOptionalObject(schema->discriminator(), object, "discriminator",
-                      &Writer::writeDiscriminator);
-  writeOptionalObject(schema->xml(), object, "xml", &Writer::writeXml);
-  writeOptionalObject(schema->externalDocs(), object, "externalDocs", &Writer::writeExternalDocs);
-  writeExtensions(schema, object);
+  writer::SchemaKeywordWriter<Writer>(*this).write(schema, object);
   copyPropertyOrder(schema, object);
+}
+
+bool Writer::writesEnumAsConst(Schema const* schema) const {
+  return singleEnumAsConst && !is30_ && schema->enums().size() == 1;
 }
 
 void Writer::writeSchemaOrMediaType(SchemaOrMediaType const& holder, jv::JV* object) {

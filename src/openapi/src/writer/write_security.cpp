@@ -11,7 +11,7 @@
 #include "corvane/openapi/oauth_flow.h"
 #include "corvane/openapi/oauth_flows.h"
 #include "corvane/openapi/security_scheme.h"
-#include "corvane/openapi/writer.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 

@@ -8,7 +8,7 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/reference.h"
-#include "corvane/openapi/writer.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 

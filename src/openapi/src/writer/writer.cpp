@@ -10,6 +10,7 @@
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
+#include "writer/writer.h"
 
 namespace corvane::openapi {
 namespace {

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/api_key_security_scheme_diff.h"
+#include "diffs/api_key_security_scheme_diff.h"
 
 #include "corvane/openapi/api_key_security_scheme.h"
 #include "diffs/compare.h"

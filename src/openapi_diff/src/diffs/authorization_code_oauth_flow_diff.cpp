@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/authorization_code_oauth_flow_diff.h"
+#include "diffs/authorization_code_oauth_flow_diff.h"
 
 #include "corvane/openapi/oauth_flow.h"
 #include "diffs/compare.h"

@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/callback_diff.h"
+#include "diffs/callback_diff.h"
 
 #include "corvane/openapi/callback.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi_diff/diffs/path_item_diff.h"
 #include "diffs/compare.h"
+#include "diffs/path_item_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -21,14 +21,9 @@ void CallbackDiff::process(Callback const* source, Callback const* dest, Context
   source_ = source;
   dest_ = dest;
   context.emitSelf(source, dest);
-  diffs::Entries<PathItem> const none;
-  diffs::compareEntries<PathItem>(
-      context, source, dest, ConfigKey::callback,
-      source != nullptr ? diffs::ownedEntries<PathItem>(source->items()) : none,
-      dest != nullptr ? diffs::ownedEntries<PathItem>(dest->items()) : none,
-      [&](PathItem const* old, PathItem const* current) {
-        PathItemDiff(this).process(old, current, context);
-      });
+  diffs::compareChildMap<PathItem, PathItemDiff>(
+      context, this, ConfigKey::callback, source, dest,
+      [](Callback const& callback) { return diffs::ownedEntries<PathItem>(callback.items()); });
   NodeDiff::process(source, dest, context);
 }
 

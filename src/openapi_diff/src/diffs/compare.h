@@ -1,16 +1,17 @@
 #pragma once
 
 // Small helpers shared by the comparers: one property handed to the context the way every
-// comparer does it, and the three-pass comparison of two name-keyed maps.
+// comparer does it, the three-pass comparison of two name-keyed maps, and the child maps of two
+// holders compared entry by entry.
 
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "context.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi_diff/config_key.h"
-#include "corvane/openapi_diff/context.h"
 
 namespace corvane::openapi_diff::diffs {
 
@@ -114,6 +115,27 @@ void compareEntries(Context& context, openapi::Node const* sourceHolder,
   compareEntries(
       context, sourceHolder, destHolder, key, source, dest, [](T const*, T const*) { return true; },
       compare);
+}
+
+// One child map of two holders (a missing holder has no entries): `entriesOf` reads the entries of
+// a holder, and each compared pair goes to a new `ChildDiff` under `parent`.
+template <typename Child, typename ChildDiff, typename Parent, typename Holder, typename EntriesOf>
+void compareChildMap(Context& context, Parent* parent, ConfigKey key, Holder const* source,
+                     Holder const* dest, EntriesOf const& entriesOf) {
+  Entries<Child> const none;
+  compareEntries<Child>(context, source, dest, key, source != nullptr ? entriesOf(*source) : none,
+                        dest != nullptr ? entriesOf(*dest) : none,
+                        [&](Child const* old, Child const* current) {
+                          ChildDiff(parent).process(old, current, context);
+                        });
+}
+
+// The same for a map that is a property of its holders: compared within the property's scope.
+template <typename Child, typename ChildDiff, typename Parent, typename Holder, typename EntriesOf>
+void compareChildMapProperty(Context& context, Parent* parent, ConfigKey key, Holder const* source,
+                             Holder const* dest, EntriesOf const& entriesOf) {
+  auto const guard = context.enterScope(source, dest, key);
+  compareChildMap<Child, ChildDiff>(context, parent, key, source, dest, entriesOf);
 }
 
 }  // namespace corvane::openapi_diff::diffs

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/contact_diff.h"
+#include "diffs/contact_diff.h"
 
 #include "corvane/openapi/info.h"
 #include "diffs/compare.h"

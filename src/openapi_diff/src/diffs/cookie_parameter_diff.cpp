@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/cookie_parameter_diff.h"
+#include "diffs/cookie_parameter_diff.h"
 
 #include "corvane/openapi/cookie_parameter.h"
 #include "diffs/compare.h"

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/discriminator_diff.h"
+#include "diffs/discriminator_diff.h"
 
 #include "corvane/openapi/discriminator.h"
 #include "diffs/compare.h"

@@ -1,12 +1,12 @@
-#include "corvane/openapi_diff/diffs/encoding_diff.h"
+#include "diffs/encoding_diff.h"
 
 #include <optional>
 #include <string>
 
 #include "corvane/openapi/encoding.h"
 #include "corvane/openapi/header.h"
-#include "corvane/openapi_diff/diffs/header_diff.h"
 #include "diffs/compare.h"
+#include "diffs/header_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -19,18 +19,9 @@ void EncodingDiff::process(Encoding const* source, Encoding const* dest, Context
   context.emitSelf(source, dest);
   diffs::compareProperty(context, ConfigKey::encoding_contentType, source, dest,
                          [](Encoding const& encoding) { return encoding.contentType(); });
-  {
-    constexpr ConfigKey key = ConfigKey::encoding_headers;
-    auto const guard = context.enterScope(source, dest, key);
-    diffs::Entries<Header> const none;
-    diffs::compareEntries<Header>(
-        context, source, dest, key,
-        source != nullptr ? diffs::resolvedEntries<Header>(source->headers()) : none,
-        dest != nullptr ? diffs::resolvedEntries<Header>(dest->headers()) : none,
-        [&](Header const* old, Header const* current) {
-          HeaderDiff(this).process(old, current, context);
-        });
-  }
+  diffs::compareChildMapProperty<Header, HeaderDiff>(
+      context, this, ConfigKey::encoding_headers, source, dest,
+      [](Encoding const& encoding) { return diffs::resolvedEntries<Header>(encoding.headers()); });
   // An encoding always has a style (form by default), so an added or removed one reports it.
   diffs::compareProperty(
       context, ConfigKey::encoding_style, source, dest, [](Encoding const& encoding) {

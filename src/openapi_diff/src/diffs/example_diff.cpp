@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/example_diff.h"
+#include "diffs/example_diff.h"
 
 #include "corvane/openapi/example.h"
 #include "diffs/compare.h"

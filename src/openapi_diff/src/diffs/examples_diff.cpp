@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/examples_diff.h"
+#include "diffs/examples_diff.h"
 
 #include "corvane/openapi/example.h"
 #include "corvane/openapi/examples.h"
-#include "corvane/openapi_diff/diffs/example_diff.h"
 #include "diffs/compare.h"
+#include "diffs/example_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,8 +1,8 @@
-#include "corvane/openapi_diff/diffs/extensions_diff.h"
+#include "diffs/extensions_diff.h"
 
+#include "context.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
-#include "corvane/openapi_diff/context.h"
 
 namespace corvane::openapi_diff {
 

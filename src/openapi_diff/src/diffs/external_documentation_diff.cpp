@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/external_documentation_diff.h"
+#include "diffs/external_documentation_diff.h"
 
 #include "corvane/openapi/external_documentation.h"
 #include "diffs/compare.h"

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/header_parameter_diff.h"
+#include "diffs/header_parameter_diff.h"
 
 #include "corvane/openapi/header_parameter.h"
 #include "diffs/compare.h"

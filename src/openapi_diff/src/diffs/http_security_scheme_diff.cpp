@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/http_security_scheme_diff.h"
+#include "diffs/http_security_scheme_diff.h"
 
 #include "corvane/openapi/http_security_scheme.h"
 #include "diffs/compare.h"

@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/info_diff.h"
+#include "diffs/info_diff.h"
 
+#include "context.h"
 #include "corvane/openapi/info.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/contact_diff.h"
-#include "corvane/openapi_diff/diffs/license_diff.h"
+#include "diffs/contact_diff.h"
+#include "diffs/license_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/license_diff.h"
+#include "diffs/license_diff.h"
 
 #include "corvane/openapi/info.h"
 #include "diffs/compare.h"

@@ -1,10 +1,10 @@
-#include "corvane/openapi_diff/diffs/link_diff.h"
+#include "diffs/link_diff.h"
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/link.h"
 #include "corvane/openapi/server.h"
-#include "corvane/openapi_diff/diffs/server_diff.h"
 #include "diffs/compare.h"
+#include "diffs/server_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,12 +1,12 @@
-#include "corvane/openapi_diff/diffs/media_type_diff.h"
+#include "diffs/media_type_diff.h"
 
 #include "corvane/openapi/encoding.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi_diff/diffs/encoding_diff.h"
-#include "corvane/openapi_diff/diffs/examples_diff.h"
-#include "corvane/openapi_diff/diffs/schema_diff.h"
 #include "diffs/compare.h"
+#include "diffs/encoding_diff.h"
+#include "diffs/examples_diff.h"
+#include "diffs/schema_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -25,18 +25,10 @@ void MediaTypeDiff::process(MediaType const* source, MediaType const* dest, Cont
   ExamplesDiff(this, ConfigKey::mediaType_example, ConfigKey::mediaType_examples)
       .process(source, source != nullptr ? &source->examples() : nullptr, dest,
                dest != nullptr ? &dest->examples() : nullptr, context);
-  {
-    constexpr ConfigKey key = ConfigKey::mediaType_encoding;
-    auto const guard = context.enterScope(source, dest, key);
-    diffs::Entries<Encoding> const none;
-    diffs::compareEntries<Encoding>(
-        context, source, dest, key,
-        source != nullptr ? diffs::ownedEntries<Encoding>(source->encoding()) : none,
-        dest != nullptr ? diffs::ownedEntries<Encoding>(dest->encoding()) : none,
-        [&](Encoding const* old, Encoding const* current) {
-          EncodingDiff(this).process(old, current, context);
-        });
-  }
+  diffs::compareChildMapProperty<Encoding, EncodingDiff>(
+      context, this, ConfigKey::mediaType_encoding, source, dest, [](MediaType const& mediaType) {
+        return diffs::ownedEntries<Encoding>(mediaType.encoding());
+      });
   NodeDiff::process(source, dest, context);
 }
 

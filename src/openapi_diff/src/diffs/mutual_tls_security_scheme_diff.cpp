@@ -1,7 +1,7 @@
-#include "corvane/openapi_diff/diffs/mutual_tls_security_scheme_diff.h"
+#include "diffs/mutual_tls_security_scheme_diff.h"
 
+#include "context.h"
 #include "corvane/openapi/security_scheme.h"
-#include "corvane/openapi_diff/context.h"
 
 namespace corvane::openapi_diff {
 

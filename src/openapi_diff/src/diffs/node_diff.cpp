@@ -1,6 +1,6 @@
-#include "corvane/openapi_diff/diffs/node_diff.h"
+#include "diffs/node_diff.h"
 
-#include "corvane/openapi_diff/diffs/extensions_diff.h"
+#include "diffs/extensions_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/oauth2_security_scheme_diff.h"
+#include "diffs/oauth2_security_scheme_diff.h"
 
+#include "context.h"
 #include "corvane/openapi/oauth2_security_scheme.h"
 #include "corvane/openapi/oauth_flows.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/oauth_flows_diff.h"
+#include "diffs/oauth_flows_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,12 +1,12 @@
-#include "corvane/openapi_diff/diffs/oauth_flows_diff.h"
+#include "diffs/oauth_flows_diff.h"
 
+#include "context.h"
 #include "corvane/openapi/oauth_flow.h"
 #include "corvane/openapi/oauth_flows.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/authorization_code_oauth_flow_diff.h"
-#include "corvane/openapi_diff/diffs/client_credentials_oauth_flow_diff.h"
-#include "corvane/openapi_diff/diffs/implicit_oauth_flow_diff.h"
-#include "corvane/openapi_diff/diffs/password_oauth_flow_diff.h"
+#include "diffs/authorization_code_oauth_flow_diff.h"
+#include "diffs/client_credentials_oauth_flow_diff.h"
+#include "diffs/implicit_oauth_flow_diff.h"
+#include "diffs/password_oauth_flow_diff.h"
 
 namespace corvane::openapi_diff {
 

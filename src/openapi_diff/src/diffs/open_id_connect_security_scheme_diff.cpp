@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/open_id_connect_security_scheme_diff.h"
+#include "diffs/open_id_connect_security_scheme_diff.h"
 
 #include "corvane/openapi/security_scheme.h"
 #include "diffs/compare.h"

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/openapi_diff.h"
+#include "diffs/openapi_diff.h"
 
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/external_documentation.h"
@@ -6,15 +6,15 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/paths.h"
-#include "corvane/openapi_diff/diffs/components_diff.h"
-#include "corvane/openapi_diff/diffs/external_documentation_diff.h"
-#include "corvane/openapi_diff/diffs/info_diff.h"
-#include "corvane/openapi_diff/diffs/path_item_diff.h"
-#include "corvane/openapi_diff/diffs/paths_diff.h"
-#include "corvane/openapi_diff/diffs/security_requirement_list_diff.h"
-#include "corvane/openapi_diff/diffs/server_list_diff.h"
-#include "corvane/openapi_diff/diffs/tag_list_diff.h"
 #include "diffs/compare.h"
+#include "diffs/components_diff.h"
+#include "diffs/external_documentation_diff.h"
+#include "diffs/info_diff.h"
+#include "diffs/path_item_diff.h"
+#include "diffs/paths_diff.h"
+#include "diffs/security_requirement_list_diff.h"
+#include "diffs/server_list_diff.h"
+#include "diffs/tag_list_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,19 +1,19 @@
-#include "corvane/openapi_diff/diffs/operation_diff.h"
+#include "diffs/operation_diff.h"
 
 #include "corvane/openapi/callback.h"
 #include "corvane/openapi/external_documentation.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/responses.h"
-#include "corvane/openapi_diff/diffs/callback_diff.h"
-#include "corvane/openapi_diff/diffs/external_documentation_diff.h"
-#include "corvane/openapi_diff/diffs/parameter_list_diff.h"
-#include "corvane/openapi_diff/diffs/request_body_diff.h"
-#include "corvane/openapi_diff/diffs/responses_diff.h"
-#include "corvane/openapi_diff/diffs/security_requirement_list_diff.h"
-#include "corvane/openapi_diff/diffs/server_list_diff.h"
-#include "corvane/openapi_diff/diffs/tag_list_diff.h"
+#include "diffs/callback_diff.h"
 #include "diffs/compare.h"
+#include "diffs/external_documentation_diff.h"
+#include "diffs/parameter_list_diff.h"
+#include "diffs/request_body_diff.h"
+#include "diffs/responses_diff.h"
+#include "diffs/security_requirement_list_diff.h"
+#include "diffs/server_list_diff.h"
+#include "diffs/tag_list_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -57,17 +57,10 @@ void OperationDiff::process(Operation const* source, Operation const* dest, Cont
     auto const responses = [](Operation const& operation) { return operation.responses(); };
     ResponsesDiff(this).process(part(source, responses), part(dest, responses), context);
   }
-  {
-    auto const guard = context.enterScope(source, dest, ConfigKey::operation_callbacks);
-    diffs::Entries<Callback> const none;
-    diffs::compareEntries<Callback>(
-        context, source, dest, ConfigKey::operation_callbacks,
-        source != nullptr ? diffs::resolvedEntries<Callback>(source->callbacks()) : none,
-        dest != nullptr ? diffs::resolvedEntries<Callback>(dest->callbacks()) : none,
-        [&](Callback const* old, Callback const* current) {
-          CallbackDiff(this).process(old, current, context);
-        });
-  }
+  diffs::compareChildMapProperty<Callback, CallbackDiff>(
+      context, this, ConfigKey::operation_callbacks, source, dest, [](Operation const& operation) {
+        return diffs::resolvedEntries<Callback>(operation.callbacks());
+      });
   diffs::compareFlag(context, ConfigKey::operation_deprecated, source, dest,
                      [](Operation const& operation) { return operation.deprecated(); });
   {

@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/parameter_diff.h"
+#include "diffs/parameter_diff.h"
 
 #include "corvane/openapi/parameter.h"
-#include "corvane/openapi_diff/diffs/examples_diff.h"
-#include "corvane/openapi_diff/diffs/schema_or_media_type_diff.h"
 #include "diffs/compare.h"
+#include "diffs/examples_diff.h"
+#include "diffs/schema_or_media_type_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,5 +1,6 @@
-#include "corvane/openapi_diff/diffs/parameter_list_diff.h"
+#include "diffs/parameter_list_diff.h"
 
+#include "context.h"
 #include "corvane/foundation/assert.h"
 #include "corvane/openapi/cookie_parameter.h"
 #include "corvane/openapi/header_parameter.h"
@@ -7,11 +8,10 @@
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/path_parameter.h"
 #include "corvane/openapi/query_parameter.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/cookie_parameter_diff.h"
-#include "corvane/openapi_diff/diffs/header_parameter_diff.h"
-#include "corvane/openapi_diff/diffs/path_parameter_diff.h"
-#include "corvane/openapi_diff/diffs/query_parameter_diff.h"
+#include "diffs/cookie_parameter_diff.h"
+#include "diffs/header_parameter_diff.h"
+#include "diffs/path_parameter_diff.h"
+#include "diffs/query_parameter_diff.h"
 
 namespace corvane::openapi_diff {
 

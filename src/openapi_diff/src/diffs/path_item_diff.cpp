@@ -1,14 +1,14 @@
-#include "corvane/openapi_diff/diffs/path_item_diff.h"
+#include "diffs/path_item_diff.h"
 
 #include <string>
 
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi_diff/diffs/operation_diff.h"
-#include "corvane/openapi_diff/diffs/parameter_list_diff.h"
-#include "corvane/openapi_diff/diffs/server_list_diff.h"
 #include "diffs/compare.h"
+#include "diffs/operation_diff.h"
+#include "diffs/parameter_list_diff.h"
+#include "diffs/server_list_diff.h"
 
 namespace corvane::openapi_diff {
 

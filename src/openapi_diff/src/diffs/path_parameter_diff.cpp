@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/path_parameter_diff.h"
+#include "diffs/path_parameter_diff.h"
 
 #include "corvane/openapi/path_parameter.h"
 #include "diffs/compare.h"

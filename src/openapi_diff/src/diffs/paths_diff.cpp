@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/paths_diff.h"
+#include "diffs/paths_diff.h"
 
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/paths.h"
-#include "corvane/openapi_diff/diffs/path_item_diff.h"
 #include "diffs/compare.h"
+#include "diffs/path_item_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -14,14 +14,9 @@ PathsDiff::~PathsDiff() = default;
 
 // Paths match by their exact template: /pets/{id} and /pets/{petId} are two paths.
 void PathsDiff::process(Paths const* source, Paths const* dest, Context& context) {
-  diffs::Entries<PathItem> const none;
-  diffs::compareEntries<PathItem>(
-      context, source, dest, ConfigKey::paths,
-      source != nullptr ? diffs::resolvedEntries<PathItem>(source->items()) : none,
-      dest != nullptr ? diffs::resolvedEntries<PathItem>(dest->items()) : none,
-      [&](PathItem const* old, PathItem const* current) {
-        PathItemDiff(this).process(old, current, context);
-      });
+  diffs::compareChildMap<PathItem, PathItemDiff>(
+      context, this, ConfigKey::paths, source, dest,
+      [](Paths const& paths) { return diffs::resolvedEntries<PathItem>(paths.items()); });
   NodeDiff::process(source, dest, context);
 }
 

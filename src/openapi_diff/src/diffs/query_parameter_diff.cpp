@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/query_parameter_diff.h"
+#include "diffs/query_parameter_diff.h"
 
 #include "corvane/openapi/query_parameter.h"
 #include "diffs/compare.h"

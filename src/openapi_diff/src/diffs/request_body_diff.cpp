@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/request_body_diff.h"
+#include "diffs/request_body_diff.h"
 
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/request_body.h"
-#include "corvane/openapi_diff/diffs/media_type_diff.h"
 #include "diffs/compare.h"
+#include "diffs/media_type_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -17,18 +17,9 @@ void RequestBodyDiff::process(RequestBody const* source, RequestBody const* dest
   context.emitSelf(source, dest);
   diffs::compareProperty(context, ConfigKey::requestBody_description, source, dest,
                          [](RequestBody const& body) { return body.description(); });
-  {
-    constexpr ConfigKey key = ConfigKey::requestBody_content;
-    auto const guard = context.enterScope(source, dest, key);
-    diffs::Entries<MediaType> const none;
-    diffs::compareEntries<MediaType>(
-        context, source, dest, key,
-        source != nullptr ? diffs::ownedEntries<MediaType>(source->mediaTypes()) : none,
-        dest != nullptr ? diffs::ownedEntries<MediaType>(dest->mediaTypes()) : none,
-        [&](MediaType const* old, MediaType const* current) {
-          MediaTypeDiff(this).process(old, current, context);
-        });
-  }
+  diffs::compareChildMapProperty<MediaType, MediaTypeDiff>(
+      context, this, ConfigKey::requestBody_content, source, dest,
+      [](RequestBody const& body) { return diffs::ownedEntries<MediaType>(body.mediaTypes()); });
   diffs::compareFlag(context, ConfigKey::requestBody_required, source, dest,
                      [](RequestBody const& body) { return body.required(); });
   NodeDiff::process(source, dest, context);

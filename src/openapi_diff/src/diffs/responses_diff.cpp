@@ -1,9 +1,9 @@
-#include "corvane/openapi_diff/diffs/responses_diff.h"
+#include "diffs/responses_diff.h"
 
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
-#include "corvane/openapi_diff/diffs/response_diff.h"
 #include "diffs/compare.h"
+#include "diffs/response_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -14,13 +14,9 @@ ResponsesDiff::~ResponsesDiff() = default;
 
 // Codes are plain keys in byte order: 200, 2XX, 404 and default are unrelated entries.
 void ResponsesDiff::process(Responses const* source, Responses const* dest, Context& context) {
-  diffs::Entries<Response> const none;
-  diffs::compareEntries<Response>(
-      context, source, dest, ConfigKey::responses,
-      source != nullptr ? diffs::resolvedEntries<Response>(source->responses()) : none,
-      dest != nullptr ? diffs::resolvedEntries<Response>(dest->responses()) : none,
-      [&](Response const* old, Response const* current) {
-        ResponseDiff(this).process(old, current, context);
+  diffs::compareChildMap<Response, ResponseDiff>(
+      context, this, ConfigKey::responses, source, dest, [](Responses const& responses) {
+        return diffs::resolvedEntries<Response>(responses.responses());
       });
   NodeDiff::process(source, dest, context);
 }

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/schema_diff.h"
+#include "diffs/schema_diff.h"
 
 #include <algorithm>
 #include <string>
@@ -9,10 +9,10 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_type.h"
 #include "corvane/openapi/xml.h"
-#include "corvane/openapi_diff/diffs/discriminator_diff.h"
-#include "corvane/openapi_diff/diffs/external_documentation_diff.h"
-#include "corvane/openapi_diff/diffs/xml_diff.h"
 #include "diffs/compare.h"
+#include "diffs/discriminator_diff.h"
+#include "diffs/external_documentation_diff.h"
+#include "diffs/xml_diff.h"
 
 namespace corvane::openapi_diff {
 

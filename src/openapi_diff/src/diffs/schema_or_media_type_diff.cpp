@@ -1,14 +1,14 @@
-#include "corvane/openapi_diff/diffs/schema_or_media_type_diff.h"
+#include "diffs/schema_or_media_type_diff.h"
 
 #include <optional>
 #include <string>
 
+#include "context.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_or_media_type.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/media_type_diff.h"
-#include "corvane/openapi_diff/diffs/schema_diff.h"
+#include "diffs/media_type_diff.h"
+#include "diffs/schema_diff.h"
 
 namespace corvane::openapi_diff {
 

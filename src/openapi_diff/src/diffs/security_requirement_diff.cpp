@@ -1,10 +1,10 @@
-#include "corvane/openapi_diff/diffs/security_requirement_diff.h"
+#include "diffs/security_requirement_diff.h"
 
 #include <string>
 #include <vector>
 
+#include "context.h"
 #include "corvane/openapi/security_requirement.h"
-#include "corvane/openapi_diff/context.h"
 
 namespace corvane::openapi_diff {
 

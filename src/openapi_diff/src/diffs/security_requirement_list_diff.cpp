@@ -1,12 +1,12 @@
-#include "corvane/openapi_diff/diffs/security_requirement_list_diff.h"
+#include "diffs/security_requirement_list_diff.h"
 
 #include <algorithm>
 
+#include "context.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/security_requirement.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/security_requirement_diff.h"
+#include "diffs/security_requirement_diff.h"
 
 namespace corvane::openapi_diff {
 

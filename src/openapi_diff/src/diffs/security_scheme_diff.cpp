@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/security_scheme_diff.h"
+#include "diffs/security_scheme_diff.h"
 
 #include "corvane/openapi/security_scheme.h"
 #include "diffs/compare.h"

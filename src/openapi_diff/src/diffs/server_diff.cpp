@@ -1,8 +1,8 @@
-#include "corvane/openapi_diff/diffs/server_diff.h"
+#include "diffs/server_diff.h"
 
 #include "corvane/openapi/server.h"
-#include "corvane/openapi_diff/diffs/server_variable_diff.h"
 #include "diffs/compare.h"
+#include "diffs/server_variable_diff.h"
 
 namespace corvane::openapi_diff {
 
@@ -17,17 +17,9 @@ void ServerDiff::process(Server const* source, Server const* dest, Context& cont
                          [](Server const& server) { return server.url(); });
   diffs::compareProperty(context, ConfigKey::server_description, source, dest,
                          [](Server const& server) { return server.description(); });
-  {
-    auto const guard = context.enterScope(source, dest, ConfigKey::server_variables);
-    diffs::Entries<ServerVariable> const none;
-    diffs::compareEntries<ServerVariable>(
-        context, source, dest, ConfigKey::server_variables,
-        source != nullptr ? diffs::ownedEntries<ServerVariable>(source->variables()) : none,
-        dest != nullptr ? diffs::ownedEntries<ServerVariable>(dest->variables()) : none,
-        [&](ServerVariable const* old, ServerVariable const* current) {
-          ServerVariableDiff(this).process(old, current, context);
-        });
-  }
+  diffs::compareChildMapProperty<ServerVariable, ServerVariableDiff>(
+      context, this, ConfigKey::server_variables, source, dest,
+      [](Server const& server) { return diffs::ownedEntries<ServerVariable>(server.variables()); });
   NodeDiff::process(source, dest, context);
 }
 

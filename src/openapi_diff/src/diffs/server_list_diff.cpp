@@ -1,14 +1,14 @@
-#include "corvane/openapi_diff/diffs/server_list_diff.h"
+#include "diffs/server_list_diff.h"
 
 #include <memory>
 #include <vector>
 
+#include "context.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/server.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/server_diff.h"
+#include "diffs/server_diff.h"
 
 namespace corvane::openapi_diff {
 

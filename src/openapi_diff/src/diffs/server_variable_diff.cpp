@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/server_variable_diff.h"
+#include "diffs/server_variable_diff.h"
 
 #include "corvane/openapi/server.h"
 #include "diffs/compare.h"

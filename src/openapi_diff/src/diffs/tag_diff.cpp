@@ -1,8 +1,8 @@
-#include "corvane/openapi_diff/diffs/tag_diff.h"
+#include "diffs/tag_diff.h"
 
 #include "corvane/openapi/tag.h"
-#include "corvane/openapi_diff/diffs/external_documentation_diff.h"
 #include "diffs/compare.h"
+#include "diffs/external_documentation_diff.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,14 +1,14 @@
-#include "corvane/openapi_diff/diffs/tag_list_diff.h"
+#include "diffs/tag_list_diff.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "context.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/tag.h"
-#include "corvane/openapi_diff/context.h"
-#include "corvane/openapi_diff/diffs/tag_diff.h"
+#include "diffs/tag_diff.h"
 
 namespace corvane::openapi_diff {
 

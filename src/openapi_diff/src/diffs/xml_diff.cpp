@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/diffs/xml_diff.h"
+#include "diffs/xml_diff.h"
 
 #include "corvane/openapi/xml.h"
 #include "diffs/compare.h"

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/formatter.h"
+#include "formatter.h"
 
 namespace corvane::openapi_diff {
 

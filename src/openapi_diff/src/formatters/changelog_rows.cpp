@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "corvane/foundation/strings.h"
-#include "corvane/openapi_diff/reports/changelog.h"
+#include "reports/changelog.h"
 
 namespace corvane::openapi_diff {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "corvane/openapi_diff/report.h"
+#include "report.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,16 +1,16 @@
-#include "corvane/openapi_diff/formatters/factory.h"
+#include "formatters/factory.h"
 
 #include <array>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "corvane/openapi_diff/formatters/html.h"
-#include "corvane/openapi_diff/formatters/json.h"
-#include "corvane/openapi_diff/formatters/markdown.h"
-#include "corvane/openapi_diff/formatters/stylish.h"
-#include "corvane/openapi_diff/formatters/unix.h"
-#include "corvane/openapi_diff/formatters/visualstudio.h"
+#include "formatters/html.h"
+#include "formatters/json.h"
+#include "formatters/markdown.h"
+#include "formatters/stylish.h"
+#include "formatters/unix.h"
+#include "formatters/visualstudio.h"
 
 namespace corvane::openapi_diff {
 namespace {

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/formatters/html.h"
+#include "formatters/html.h"
 
 #include <ostream>
 #include <string>
@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "corvane/openapi_diff/formatters/utils.h"
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/resources.h"
 #include "corvane/template/environment.h"
+#include "formatters/utils.h"
+#include "reports/changelog.h"
+#include "resources.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/resources.h"
+#include "resources.h"
 
 // The HTML report pages: the page frame with its style sheet, and one body per report. The
 // formatters render them with HTML escaping on, so values from the documents stay text.

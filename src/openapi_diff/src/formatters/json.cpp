@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/formatters/json.h"
+#include "formatters/json.h"
 
 #include <limits>
 #include <ostream>
@@ -8,9 +8,9 @@
 #include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
-#include "corvane/openapi_diff/formatters/utils.h"
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/reports/detailed.h"
+#include "formatters/utils.h"
+#include "reports/changelog.h"
+#include "reports/detailed.h"
 
 namespace corvane::openapi_diff {
 namespace {

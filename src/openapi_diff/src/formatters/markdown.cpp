@@ -1,13 +1,13 @@
-#include "corvane/openapi_diff/formatters/markdown.h"
+#include "formatters/markdown.h"
 
 #include <ostream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/resources.h"
 #include "corvane/template/environment.h"
+#include "reports/changelog.h"
+#include "resources.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/resources.h"
+#include "resources.h"
 
 // The Markdown report templates. Heading lines start with "## ", so the formatters move the line
 // statement prefix out of their way.

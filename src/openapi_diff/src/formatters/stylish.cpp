@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/formatters/stylish.h"
+#include "formatters/stylish.h"
 
 #include <algorithm>
 #include <ostream>
@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/reports/detailed.h"
 #include "formatters/changelog_rows.h"
 #include "formatters/common.h"
+#include "reports/changelog.h"
+#include "reports/detailed.h"
 
 namespace corvane::openapi_diff {
 namespace {

@@ -1,13 +1,13 @@
-#include "corvane/openapi_diff/formatters/unix.h"
+#include "formatters/unix.h"
 
 #include <ostream>
 
 #include <fmt/format.h>
 
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/reports/detailed.h"
 #include "formatters/changelog_rows.h"
 #include "formatters/common.h"
+#include "reports/changelog.h"
+#include "reports/detailed.h"
 
 namespace corvane::openapi_diff {
 namespace {

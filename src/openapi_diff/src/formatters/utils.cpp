@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/formatters/utils.h"
+#include "formatters/utils.h"
 
 #include <array>
 #include <cstddef>

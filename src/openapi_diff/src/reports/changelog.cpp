@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/reports/changelog.h"
+#include "reports/changelog.h"
 
 #include <utility>
 

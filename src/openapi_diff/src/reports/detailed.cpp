@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/reports/detailed.h"
+#include "reports/detailed.h"
 
 namespace corvane::openapi_diff {
 

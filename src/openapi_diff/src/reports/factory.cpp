@@ -1,10 +1,10 @@
-#include "corvane/openapi_diff/reports/factory.h"
+#include "reports/factory.h"
 
 #include <stdexcept>
 
-#include "corvane/openapi_diff/reports/changelog.h"
-#include "corvane/openapi_diff/reports/detailed.h"
-#include "corvane/openapi_diff/reports/status.h"
+#include "reports/changelog.h"
+#include "reports/detailed.h"
+#include "reports/status.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_diff/reports/status.h"
+#include "reports/status.h"
 
 namespace corvane::openapi_diff {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/compact.h"
+#include "formatters/compact.h"
 
 #include "formatters/line_formats.h"
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/html.h"
+#include "formatters/html.h"
 
 #include <ostream>
 #include <string>
@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/formatters/utils.h"
-#include "corvane/openapi_lint/resources.h"
 #include "corvane/template/environment.h"
+#include "formatters/utils.h"
+#include "resources.h"
 
 #ifndef CORVANE_DOCS_BASE
 #error "CORVANE_DOCS_BASE must name the documentation base URL"

@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/json.h"
+#include "formatters/json.h"
 
 #include <ostream>
 #include <string_view>
@@ -7,7 +7,7 @@
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/formatters/utils.h"
+#include "formatters/utils.h"
 
 namespace corvane::openapi_lint {
 

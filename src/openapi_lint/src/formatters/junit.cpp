@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/junit.h"
+#include "formatters/junit.h"
 
 #include <ostream>
 #include <string>
@@ -7,10 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/formatters/utils.h"
-#include "corvane/openapi_lint/resources.h"
 #include "corvane/template/environment.h"
+#include "formatters/utils.h"
 #include "formatters/xml_text.h"
+#include "resources.h"
 
 namespace corvane::openapi_lint {
 

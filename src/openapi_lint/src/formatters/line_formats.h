@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/formatters/utils.h"
+#include "formatters/utils.h"
 
 namespace corvane::openapi_lint {
 

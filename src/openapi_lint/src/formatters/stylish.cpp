@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/stylish.h"
+#include "formatters/stylish.h"
 
 #include <algorithm>
 #include <iomanip>
@@ -8,7 +8,7 @@
 #include "corvane/foundation/assert.h"
 #include "corvane/foundation/terminal_colors.h"
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/formatters/utils.h"
+#include "formatters/utils.h"
 
 namespace corvane::openapi_lint {
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/tap.h"
+#include "formatters/tap.h"
 
 #include <ostream>
 #include <string>
@@ -8,7 +8,7 @@
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/formatters/utils.h"
+#include "formatters/utils.h"
 
 namespace corvane::openapi_lint {
 

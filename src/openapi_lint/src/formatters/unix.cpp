@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/unix.h"
+#include "formatters/unix.h"
 
 #include "formatters/line_formats.h"
 

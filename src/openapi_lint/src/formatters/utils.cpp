@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/utils.h"
+#include "formatters/utils.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "corvane/openapi_lint/formatters/visual_studio.h"
+#include "formatters/visual_studio.h"
 
 #include "formatters/line_formats.h"
 

@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class AudienceDefined final : public Rule {
  public:
   static constexpr char const* Id = "audience-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit AudienceDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class ContactDefined final : public Rule {
  public:
   static constexpr char const* Id = "contact-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit ContactDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -5,14 +5,14 @@
 
 #include <fmt/core.h>
 
+#include "configuration.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
-#include "corvane/openapi_lint/configuration.h"
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/uuidgen.h"
+#include "uuidgen.h"
 
 namespace corvane::openapi_lint {
 

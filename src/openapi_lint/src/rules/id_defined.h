@@ -17,6 +17,7 @@ namespace corvane::openapi_lint {
 class IDDefined final : public Rule {
  public:
   static constexpr char const* Id = "id-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit IDDefined(Severity severity) : Rule(Id, severity) {}
   bool autoFixable() const override { return true; }
   void setOptions(jv::JV const* options) override;

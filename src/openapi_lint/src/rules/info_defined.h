@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class InfoDefined final : public Rule {
  public:
   static constexpr char const* Id = "info-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit InfoDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class JSONSchemaValidation final : public Rule {
  public:
   static constexpr char const* Id = "json-schema-validation";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit JSONSchemaValidation(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

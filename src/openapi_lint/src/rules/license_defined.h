@@ -13,6 +13,7 @@ namespace corvane::openapi_lint {
 class LicenseDefined final : public Rule {
  public:
   static constexpr char const* Id = "license-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit LicenseDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -1,7 +1,7 @@
 #include "rules/naming_option.h"
 
+#include "configuration.h"
 #include "corvane/jv/jv.h"
-#include "corvane/openapi_lint/configuration.h"
 
 namespace corvane::openapi_lint {
 

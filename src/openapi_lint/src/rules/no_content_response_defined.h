@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class NoContentResponseDefined final : public Rule {
  public:
   static constexpr char const* Id = "no-content-response-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit NoContentResponseDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

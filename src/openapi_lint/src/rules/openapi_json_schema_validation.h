@@ -10,6 +10,7 @@ namespace corvane::openapi_lint {
 class OpenAPIJSONSchemaValidation final : public Rule {
  public:
   static constexpr char const* Id = "openapi-json-schema-validation";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit OpenAPIJSONSchemaValidation(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

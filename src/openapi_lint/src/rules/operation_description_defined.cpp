@@ -5,8 +5,8 @@
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/utils.h"
 #include "rules/rule_options.h"
+#include "utils.h"
 
 namespace corvane::openapi_lint {
 

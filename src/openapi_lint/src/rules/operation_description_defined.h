@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class OperationDescriptionDefined final : public Rule {
  public:
   static constexpr char const* Id = "operation-description-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit OperationDescriptionDefined(Severity severity) : Rule(Id, severity) {}
   void setOptions(jv::JV const* options) override;
   void run(Context& context) override;

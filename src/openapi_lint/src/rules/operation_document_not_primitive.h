@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class OperationDocumentNotPrimitive final : public Rule {
  public:
   static constexpr char const* Id = "operation-document-not-primitive";
+  static constexpr BuiltInSeverities Severities{Severity::warning, Severity::warning};
   explicit OperationDocumentNotPrimitive(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

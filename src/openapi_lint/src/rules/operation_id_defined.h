@@ -10,6 +10,7 @@ namespace corvane::openapi_lint {
 class OperationIdDefined final : public Rule {
  public:
   static constexpr char const* Id = "operation-id-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit OperationIdDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class OperationIdUnique final : public Rule {
  public:
   static constexpr char const* Id = "operation-id-unique";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit OperationIdUnique(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

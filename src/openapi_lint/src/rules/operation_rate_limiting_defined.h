@@ -13,6 +13,7 @@ namespace corvane::openapi_lint {
 class OperationRateLimitingDefined final : public Rule {
  public:
   static constexpr char const* Id = "operation-rate-limiting-defined";
+  static constexpr BuiltInSeverities Severities{Severity::warning, Severity::warning};
   explicit OperationRateLimitingDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class OperationSecurityDefined final : public Rule {
  public:
   static constexpr char const* Id = "operation-security-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::warning};
   explicit OperationSecurityDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

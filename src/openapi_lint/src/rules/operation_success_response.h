@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class OperationSuccessResponse final : public Rule {
  public:
   static constexpr char const* Id = "operation-success-response";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit OperationSuccessResponse(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -10,6 +10,7 @@ namespace corvane::openapi_lint {
 class OperationTagsDefined final : public Rule {
  public:
   static constexpr char const* Id = "operation-tags-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::warning};
   explicit OperationTagsDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

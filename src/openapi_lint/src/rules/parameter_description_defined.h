@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class ParameterDescriptionDefined final : public Rule {
  public:
   static constexpr char const* Id = "parameter-description-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::warning};
   explicit ParameterDescriptionDefined(Severity severity) : Rule(Id, severity) {}
   void setOptions(jv::JV const* options) override;
   void run(Context& context) override;

@@ -7,11 +7,11 @@
 
 #include <fmt/core.h>
 
+#include "configuration.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
-#include "corvane/openapi_lint/configuration.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {

@@ -18,6 +18,7 @@ namespace corvane::openapi_lint {
 class ParameterNaming final : public Rule {
  public:
   static constexpr char const* Id = "parameter-naming";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::warning};
   explicit ParameterNaming(Severity severity) : Rule(Id, severity) {}
   void setOptions(jv::JV const* options) override;
   void run(Context& context) override;

@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class ParametersUnique final : public Rule {
  public:
   static constexpr char const* Id = "parameters-unique";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit ParametersUnique(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

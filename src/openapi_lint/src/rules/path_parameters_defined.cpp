@@ -10,8 +10,8 @@
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/utils.h"
 #include "rules/path_urls.h"
+#include "utils.h"
 
 namespace corvane::openapi_lint {
 

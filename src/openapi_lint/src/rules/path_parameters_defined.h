@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class PathParametersDefined final : public Rule {
  public:
   static constexpr char const* Id = "path-parameters-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit PathParametersDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

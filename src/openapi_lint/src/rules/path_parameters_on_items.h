@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class PathParametersOnItems final : public Rule {
  public:
   static constexpr char const* Id = "path-parameters-on-items";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::warning};
   explicit PathParametersOnItems(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

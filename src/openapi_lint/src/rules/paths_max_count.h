@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class PathsMaxCount final : public Rule {
  public:
   static constexpr char const* Id = "paths-max-count";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::warning};
   explicit PathsMaxCount(Severity severity) : Rule(Id, severity) {}
   void setOptions(jv::JV const* options) override;
   void run(Context& context) override;

@@ -13,6 +13,7 @@ namespace corvane::openapi_lint {
 class PathsMaxDepth final : public Rule {
  public:
   static constexpr char const* Id = "paths-max-depth";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::warning};
   explicit PathsMaxDepth(Severity severity) : Rule(Id, severity) {}
   void setOptions(jv::JV const* options) override;
   void run(Context& context) override;

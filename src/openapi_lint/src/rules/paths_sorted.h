@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class PathsSorted final : public Rule {
  public:
   static constexpr char const* Id = "paths-sorted";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit PathsSorted(Severity severity) : Rule(Id, severity) {}
   bool autoFixable() const override { return true; }
   void run(Context& context) override;

@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class PathsUnique final : public Rule {
  public:
   static constexpr char const* Id = "paths-unique";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit PathsUnique(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

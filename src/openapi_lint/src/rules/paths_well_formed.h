@@ -13,6 +13,7 @@ namespace corvane::openapi_lint {
 class PathsWellFormed final : public Rule {
  public:
   static constexpr char const* Id = "paths-well-formed";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit PathsWellFormed(Severity severity) : Rule(Id, severity) {}
   bool autoFixable() const override { return true; }
   void run(Context& context) override;

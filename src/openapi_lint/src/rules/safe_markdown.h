@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class SafeMarkdown final : public Rule {
  public:
   static constexpr char const* Id = "safe-markdown";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SafeMarkdown(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -28,6 +28,7 @@ namespace corvane::openapi_lint {
 class SchemaConstraints final : public Rule {
  public:
   static constexpr char const* Id = "schema-constraints";
+  static constexpr BuiltInSeverities Severities{Severity::warning, Severity::warning};
   explicit SchemaConstraints(Severity severity);
   // Throws RuleConfigurationError "Options must be an object" or "At least one of integer,
   // number, string, array or object must be true", and the value layer's JVError for a key that is

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "configuration.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
@@ -11,7 +12,6 @@
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
-#include "corvane/openapi_lint/configuration.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {

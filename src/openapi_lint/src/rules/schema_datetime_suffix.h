@@ -16,6 +16,7 @@ namespace corvane::openapi_lint {
 class SchemaDatetimeSuffix final : public Rule {
  public:
   static constexpr char const* Id = "schema-datetime-suffix";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaDatetimeSuffix(Severity severity) : Rule(Id, severity) {}
   // Throws RuleConfigurationError "Options must not be null", "Options must be a string" or
   // "Options must not be empty"; the suffix stays as it was on an error.

@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class SchemaDiscriminatorDefined final : public Rule {
  public:
   static constexpr char const* Id = "schema-discriminator-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaDiscriminatorDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -14,6 +14,7 @@ namespace corvane::openapi_lint {
 class SchemaEnumNaming final : public Rule {
  public:
   static constexpr char const* Id = "schema-enum-naming";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaEnumNaming(Severity severity) : Rule(Id, severity) {}
   // Throws RuleConfigurationError "Options must not be null", "Options must be a string" or
   // "Unknown naming convention: <word>"; the convention stays as it was on an error.

@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class SchemaEnumNoDuplicates final : public Rule {
  public:
   static constexpr char const* Id = "schema-enum-no-duplicates";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaEnumNoDuplicates(Severity severity) : Rule(Id, severity) {}
   bool autoFixable() const override { return true; }
   void run(Context& context) override;

@@ -13,6 +13,7 @@ namespace corvane::openapi_lint {
 class SchemaEnumTypes final : public Rule {
  public:
   static constexpr char const* Id = "schema-enum-types";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaEnumTypes(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -10,6 +10,7 @@ namespace corvane::openapi_lint {
 class SchemaExampleDefined final : public Rule {
  public:
   static constexpr char const* Id = "schema-example-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaExampleDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -13,6 +13,7 @@ namespace corvane::openapi_lint {
 class SchemaFormatDefined final : public Rule {
  public:
   static constexpr char const* Id = "schema-format-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaFormatDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

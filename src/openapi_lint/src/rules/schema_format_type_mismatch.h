@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class SchemaFormatTypeMismatch final : public Rule {
  public:
   static constexpr char const* Id = "schema-format-type-mismatch";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaFormatTypeMismatch(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

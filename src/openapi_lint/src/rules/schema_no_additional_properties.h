@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class SchemaNoAdditionalProperties final : public Rule {
  public:
   static constexpr char const* Id = "schema-no-additional-properties";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaNoAdditionalProperties(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -14,6 +14,7 @@ namespace corvane::openapi_lint {
 class SchemaPropertyNaming final : public Rule {
  public:
   static constexpr char const* Id = "schema-property-naming";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit SchemaPropertyNaming(Severity severity) : Rule(Id, severity) {}
   // Throws RuleConfigurationError "Options must not be null", "Options must be a string" or
   // "Unknown naming convention: <word>"; the convention stays as it was on an error.

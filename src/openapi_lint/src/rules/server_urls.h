@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class ServerURLs final : public Rule {
  public:
   static constexpr char const* Id = "server-urls";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit ServerURLs(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

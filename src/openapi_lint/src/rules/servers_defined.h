@@ -10,6 +10,7 @@ namespace corvane::openapi_lint {
 class ServersDefined final : public Rule {
  public:
   static constexpr char const* Id = "servers-defined";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit ServersDefined(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

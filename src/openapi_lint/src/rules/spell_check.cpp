@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "configuration.h"
 #include "corvane/foundation/spell_checker.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/info.h"
@@ -11,7 +12,6 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/server.h"
-#include "corvane/openapi_lint/configuration.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {

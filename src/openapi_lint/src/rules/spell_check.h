@@ -21,6 +21,7 @@ namespace corvane::openapi_lint {
 class SpellCheck final : public Rule {
  public:
   static constexpr char const* Id = "spell-check";
+  static constexpr BuiltInSeverities Severities{Severity::warning, Severity::warning};
   explicit SpellCheck(Severity severity);
   ~SpellCheck() override;
   void setOptions(jv::JV const* options) override;

@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class StandardMediaTypes final : public Rule {
  public:
   static constexpr char const* Id = "standard-media-types";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit StandardMediaTypes(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

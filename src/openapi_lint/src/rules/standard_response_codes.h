@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class StandardResponseCodes final : public Rule {
  public:
   static constexpr char const* Id = "standard-response-codes";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit StandardResponseCodes(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "configuration.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/node_visitor.h"
@@ -13,7 +14,6 @@
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
-#include "corvane/openapi_lint/configuration.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {

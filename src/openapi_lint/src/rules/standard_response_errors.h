@@ -18,6 +18,7 @@ namespace corvane::openapi_lint {
 class StandardResponseErrors final : public Rule {
  public:
   static constexpr char const* Id = "standard-response-errors";
+  static constexpr BuiltInSeverities Severities{Severity::warning, Severity::warning};
   enum Convention : std::int32_t { problemJson = 0, jsonApi = 1 };
 
   explicit StandardResponseErrors(Severity severity) : Rule(Id, severity) {}

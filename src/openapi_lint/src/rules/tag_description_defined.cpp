@@ -6,7 +6,7 @@
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/tag.h"
 #include "corvane/openapi_lint/context.h"
-#include "corvane/openapi_lint/utils.h"
+#include "utils.h"
 
 namespace corvane::openapi_lint {
 

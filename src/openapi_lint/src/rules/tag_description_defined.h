@@ -13,6 +13,7 @@ namespace corvane::openapi_lint {
 class TagDescriptionDefined final : public Rule {
  public:
   static constexpr char const* Id = "tag-description-defined";
+  static constexpr BuiltInSeverities Severities{Severity::warning, Severity::warning};
   explicit TagDescriptionDefined(Severity severity) : Rule(Id, severity) {}
   void setOptions(jv::JV const* options) override;
   void run(Context& context) override;

@@ -12,6 +12,7 @@ namespace corvane::openapi_lint {
 class TagsSorted final : public Rule {
  public:
   static constexpr char const* Id = "tags-sorted";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit TagsSorted(Severity severity) : Rule(Id, severity) {}
   bool autoFixable() const override { return true; }
   void run(Context& context) override;

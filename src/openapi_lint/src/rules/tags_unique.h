@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class TagsUnique final : public Rule {
  public:
   static constexpr char const* Id = "tags-unique";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit TagsUnique(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

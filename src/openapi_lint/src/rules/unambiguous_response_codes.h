@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class UnambiguousResponseCodes final : public Rule {
  public:
   static constexpr char const* Id = "unambiguous-response-codes";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit UnambiguousResponseCodes(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

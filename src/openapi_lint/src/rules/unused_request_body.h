@@ -11,6 +11,7 @@ namespace corvane::openapi_lint {
 class UnusedRequestBody final : public Rule {
  public:
   static constexpr char const* Id = "unused-request-body";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit UnusedRequestBody(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

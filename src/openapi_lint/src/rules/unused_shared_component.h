@@ -14,6 +14,7 @@ namespace corvane::openapi_lint {
 class UnusedSharedComponent final : public Rule {
  public:
   static constexpr char const* Id = "unused-shared-component";
+  static constexpr BuiltInSeverities Severities{Severity::error, Severity::error};
   explicit UnusedSharedComponent(Severity severity) : Rule(Id, severity) {}
   void run(Context& context) override;
 };

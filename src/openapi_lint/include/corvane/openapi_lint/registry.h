@@ -25,6 +25,8 @@ using RuleFactory = std::function<std::unique_ptr<Rule>(Severity)>;
 std::map<std::string, FormatterFactory>& registeredFormatters();
 std::map<std::string, RulesetFactory>& registeredRulesets();
 std::map<std::string, RuleFactory>& registeredRules();
+// The registered rules that declare their severities in "all" and "strict", by id.
+std::map<std::string, BuiltInSeverities>& registeredBuiltInSeverities();
 
 template <typename FormatterType>
 void registerFormatter() {
@@ -41,6 +43,9 @@ template <typename RuleType>
 void registerRule() {
   registeredRules().try_emplace(
       RuleType::Id, [](Severity severity) { return std::make_unique<RuleType>(severity); });
+  if constexpr (requires { RuleType::Severities; }) {
+    registeredBuiltInSeverities().try_emplace(RuleType::Id, RuleType::Severities);
+  }
 }
 
 // Registers every built-in formatter, rule set and rule; calling it again changes nothing.
