@@ -1,8 +1,13 @@
 // Reading (and writing back) the large real-world documents with the value layer, beside baselines
-// on the same bytes: nlohmann::json for JSON, libyaml's bare event loop for YAML.
+// on the same bytes: RapidJSON's DOM parse (default flags) and nlohmann::json for JSON, libyaml's
+// bare event loop for YAML. The read benchmarks report the nodes each tree holds and the heap
+// allocations per run (counted by malloc_count.cpp), so that bench/jv_read.sh can check that both
+// sides built the same tree and state allocations per 100 nodes.
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -10,10 +15,17 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 #include <yaml.h>
+#if __has_include(<rapidjson/document.h>)
+#include <rapidjson/document.h>
+#define CORVANE_BENCH_HAVE_RAPIDJSON 1
+#endif
 
 #include "corvane/jv/deser.h"
 #include "corvane/jv/json_reader.h"
 #include "corvane/jv/json_writer.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+#include "malloc_count.h"
 
 namespace {
 
@@ -32,13 +44,83 @@ void setBytes(benchmark::State& state, std::string const& text) {
                           static_cast<std::int64_t>(text.size()));
 }
 
+// Counts allocations from construction to report(): per run of the timed loop.
+class AllocationMeter {
+ public:
+  AllocationMeter() : start_(corvane::bench::allocationCount()) {}
+  void report(benchmark::State& state, double nodes) const {
+    double const perRun = static_cast<double>(corvane::bench::allocationCount() - start_) /
+                          static_cast<double>(state.iterations());
+    state.counters["nodes"] = nodes;
+    state.counters["allocs"] = perRun;
+    state.counters["allocs_per_100_nodes"] = nodes > 0 ? perRun * 100 / nodes : 0;
+  }
+
+ private:
+  std::uint64_t start_;
+};
+
+double countNodes(corvane::jv::JV const& node) {
+  double count = 1;
+  if (node.isArray()) {
+    for (auto const* item : node.arrayValue()) count += countNodes(*item);
+  } else if (node.isObject()) {
+    for (auto const& member : node.objectValue()) count += countNodes(*member.second);
+  }
+  return count;
+}
+
+double countNodes(std::unique_ptr<corvane::jv::JVDoc> const& doc) {
+  return doc != nullptr && doc->root() != nullptr ? countNodes(*doc->root()) : 0;
+}
+
+#ifdef CORVANE_BENCH_HAVE_RAPIDJSON
+double countNodes(rapidjson::Value const& node) {
+  double count = 1;
+  if (node.IsArray()) {
+    for (auto const& item : node.GetArray()) count += countNodes(item);
+  } else if (node.IsObject()) {
+    for (auto const& member : node.GetObject()) count += countNodes(member.value);
+  }
+  return count;
+}
+
+void jsonWithRapidJson(benchmark::State& state, std::string const& text) {  // the baseline
+  double nodes = 0;
+  AllocationMeter const meter;
+  for (auto _ : state) {
+    rapidjson::Document doc;
+    doc.Parse(text.data(), text.size());
+    if (doc.HasParseError()) {
+      state.SkipWithError("RapidJSON refused the document");
+      return;
+    }
+    benchmark::DoNotOptimize(doc);
+    state.PauseTiming();
+    if (nodes == 0) nodes = countNodes(doc);
+    state.ResumeTiming();
+  }
+  meter.report(state, nodes);
+  setBytes(state, text);
+}
+#endif
+
 void jsonWithNlohmann(benchmark::State& state, std::string const& text) {  // the baseline
   for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
   setBytes(state, text);
 }
 
 void jsonWithJv(benchmark::State& state, std::string const& text) {
-  for (auto _ : state) benchmark::DoNotOptimize(corvane::jv::readJsonText(text));
+  double nodes = 0;
+  AllocationMeter const meter;
+  for (auto _ : state) {
+    auto doc = corvane::jv::readJsonText(text);
+    benchmark::DoNotOptimize(doc);
+    state.PauseTiming();
+    if (nodes == 0) nodes = countNodes(doc);
+    state.ResumeTiming();
+  }
+  meter.report(state, nodes);
   setBytes(state, text);
 }
 
@@ -59,7 +141,9 @@ void writeWithJv(benchmark::State& state, std::string const& text) {
 }
 
 void yamlEventLoop(benchmark::State& state, std::string const& text) {  // the baseline
+  double events = 0;
   for (auto _ : state) {
+    events = 0;
     yaml_parser_t parser;
     yaml_parser_initialize(&parser);
     yaml_parser_set_input_string(&parser, reinterpret_cast<unsigned char const*>(text.data()),
@@ -69,15 +153,29 @@ void yamlEventLoop(benchmark::State& state, std::string const& text) {  // the b
     while (!done && yaml_parser_parse(&parser, &event) != 0) {
       done = event.type == YAML_STREAM_END_EVENT;
       yaml_event_delete(&event);
+      ++events;
     }
     yaml_parser_delete(&parser);
+    if (!done) {
+      state.SkipWithError("libyaml refused the document");
+      return;
+    }
   }
+  state.counters["events"] = events;
   setBytes(state, text);
 }
 
 void yamlWithJv(benchmark::State& state, std::string const& text) {
-  for (auto _ : state)
-    benchmark::DoNotOptimize(corvane::jv::readString(text, corvane::FileFormat::YAML));
+  double nodes = 0;
+  AllocationMeter const meter;
+  for (auto _ : state) {
+    auto doc = corvane::jv::readString(text, corvane::FileFormat::YAML);
+    benchmark::DoNotOptimize(doc);
+    state.PauseTiming();
+    if (nodes == 0) nodes = countNodes(doc);
+    state.ResumeTiming();
+  }
+  meter.report(state, nodes);
   setBytes(state, text);
 }
 
@@ -98,6 +196,10 @@ int main(int argc, char** argv) {
   if (std::filesystem::exists(jsonPath) && std::filesystem::exists(yamlPath)) {
     static std::string const json = load(jsonPath);
     static std::string const yaml = load(yamlPath);
+#ifdef CORVANE_BENCH_HAVE_RAPIDJSON
+    benchmark::RegisterBenchmark("json_read/rapidjson_dom", jsonWithRapidJson, json)
+        ->Unit(benchmark::kMillisecond);
+#endif
     benchmark::RegisterBenchmark("json_read/nlohmann", jsonWithNlohmann, json)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("json_read/jv", jsonWithJv, json)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,12 @@
 #include "corvane/jv/json_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <istream>
 #include <limits>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -89,6 +92,9 @@ class JsonParser {
   JV* parseNumber();
   void expectLiteral(std::string_view rest);
   void closeFrame();
+  void takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
+                   std::vector<std::string>::iterator firstKey);
+  [[noreturn]] void failOnRepeatedKey(std::vector<std::string>::iterator firstKey) const;
 
   std::string_view text_;
   std::string_view sourceName_;
@@ -315,6 +321,44 @@ bool JsonParser::parseValue() {
   return false;
 }
 
+// The object takes its members in one sorted array: source order is often sorted already, else a
+// stable sort leaves a repeated key beside its first place, where one scan finds it.
+void JsonParser::takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
+                             std::vector<std::string>::iterator firstKey) {
+  std::vector<JVMembers::value_type> sorted;
+  sorted.reserve(static_cast<std::size_t>(values_.end() - firstValue));
+  auto key = firstKey;
+  for (auto value = firstValue; value != values_.end(); ++value, ++key) {
+    sorted.emplace_back(*key, *value);
+  }
+  auto const before = [](JVMembers::value_type const& a, JVMembers::value_type const& b) {
+    return a.first < b.first;
+  };
+  if (std::adjacent_find(sorted.begin(), sorted.end(), [&](auto const& a, auto const& b) {
+        return !before(a, b);
+      }) != sorted.end()) {
+    std::stable_sort(sorted.begin(), sorted.end(), before);
+    auto const same = [](auto const& a, auto const& b) { return a.first == b.first; };
+    if (std::adjacent_find(sorted.begin(), sorted.end(), same) != sorted.end()) {
+      failOnRepeatedKey(firstKey);
+    }
+  }
+  for (auto const& member : sorted) JVAccess::setParent(member.second, node);
+  std::get<JV::ObjectValue>(JVAccess::value(node)).assignSorted(std::move(sorted));
+}
+
+// Reports the first key, in source order, that an earlier member of the open object already has.
+// Nothing is taken yet: every value is still on the stack and is released with it.
+void JsonParser::failOnRepeatedKey(std::vector<std::string>::iterator firstKey) const {
+  std::unordered_set<std::string_view> seen;
+  for (auto key = firstKey; key != keys_.end(); ++key) {
+    if (!seen.insert(*key).second) {
+      fail(keyPositions_[static_cast<std::size_t>(key - keys_.begin())],
+           fmt::format("Duplicate key '{}'", *key));
+    }
+  }
+}
+
 void JsonParser::closeFrame() {
   Frame const frame = stack_.back();
   JV* node = frame.node;
@@ -324,19 +368,7 @@ void JsonParser::closeFrame() {
     items.assign(first, values_.end());
     for (JV* item : items) JVAccess::setParent(item, node);
   } else {
-    auto& members = std::get<JV::ObjectValue>(JVAccess::value(node));
-    auto key = keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
-    for (auto value = first; value != values_.end(); ++value, ++key) {
-      auto const [it, inserted] = members.try_emplace(*key, *value);
-      if (!inserted) {
-        // Either value would be lost on a rewrite. The values not yet taken are still on the
-        // stack and are released with it.
-        for (auto taken = first; taken != value; ++taken) *taken = nullptr;
-        fail(keyPositions_[static_cast<std::size_t>(key - keys_.begin())],
-             fmt::format("Duplicate key '{}'", *key));
-      }
-      JVAccess::setParent(*value, node);
-    }
+    takeMembers(node, first, keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart));
     auto const firstKey = keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
     if (firstKey != keys_.end()) {
       JVAccess::setKeyOrder(node,

@@ -13,6 +13,7 @@
 #include <variant>
 #include <vector>
 
+#include "corvane/jv/jv_members.h"
 #include "corvane/jv/pos.h"
 #include "corvane/number/number.h"
 
@@ -51,7 +52,7 @@ class JV {
   static constexpr ObjectTag Object{};
 
   using ArrayValue = std::vector<JV*>;
-  using ObjectValue = std::map<std::string, JV*>;
+  using ObjectValue = JVMembers;
   using Value =
       std::variant<std::nullptr_t, bool, number::Number, std::string, ArrayValue, ObjectValue>;
 
