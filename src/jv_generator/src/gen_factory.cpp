@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "bounds.h"
@@ -12,6 +13,7 @@
 #include "corvane/jv_generator/configuration.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
+#include "matcher.h"
 #include "parts/array.h"
 #include "parts/boolean.h"
 #include "parts/composition.h"
@@ -137,6 +139,14 @@ bool isShaped(Schema const* schema) {
          !schema->oneOf().empty() || !schema->anyOf().empty();
 }
 
+bool hasNumericBounds(Schema const* schema) {
+  return schema->minimum() || schema->maximum() || schema->multipleOf() ||
+         !std::holds_alternative<std::monostate>(schema->exclusiveMinimum()) ||
+         !std::holds_alternative<std::monostate>(schema->exclusiveMaximum());
+}
+
+jv::JV const kFortyTwo(42L);
+
 // How deep properties declared by several branches are merged, as objects of their own.
 constexpr unsigned kMaxMergeDepth = 4;
 
@@ -224,6 +234,10 @@ GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
   if (!schema->allOf().empty()) return handleAllOf(schema);
   std::vector<Schema const*> branches = choiceBranches(schema);
   if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
+  // 42 stands for "anything", unless the schema's numeric bounds rule it out.
+  if (hasNumericBounds(schema) && !Matcher().matches(schema, &kFortyTwo)) {
+    return handleNumberSchema(schema);
+  }
   return std::make_unique<TruthyPart>();
 }
 
