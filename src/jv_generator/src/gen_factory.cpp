@@ -114,29 +114,45 @@ void mergeObjectShape(Schema const* schema, PropertyDefinitions& properties,
   required.insert(schema->required().begin(), schema->required().end());
 }
 
-// Of several definitions of one property that cannot be merged, the first that lists its values
-// (the others are wider types of the same), else the last that does not allow null (later ones
-// narrow earlier ones), else the last.
-Schema const* narrowestDefinition(std::vector<Schema const*> const& definitions) {
-  for (Schema const* definition : definitions) {
-    if (definition != nullptr && !definition->enums().empty()) return definition;
+// Whether a schema says something about the kind of its values.
+bool isShaped(Schema const* schema) {
+  return !schema->types().empty() || !schema->enums().empty() || !schema->allOf().empty() ||
+         !schema->oneOf().empty() || !schema->anyOf().empty();
+}
+
+// Several definitions of one property that cannot be merged, in the order they are tried: the
+// first that lists its values (the others are wider types of the same), then those that shape
+// their values, later ones first (later branches narrow earlier ones) and those that do not allow
+// null before those that do, then the rest.
+std::vector<Schema const*> definitionsByNarrowness(std::vector<Schema const*> definitions) {
+  std::vector<Schema const*> ordered;
+  auto const take = [&](auto const& predicate) {
+    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+      if (*it != nullptr && predicate(*it)) ordered.push_back(*it);
+    }
+    std::erase_if(definitions, [&](Schema const* definition) {
+      return std::find(ordered.begin(), ordered.end(), definition) != ordered.end();
+    });
+  };
+  auto const firstWithEnum =
+      std::find_if(definitions.begin(), definitions.end(),
+                   [](Schema const* definition) { return definition != nullptr && !definition->enums().empty(); });
+  if (firstWithEnum != definitions.end()) {
+    ordered.push_back(*firstWithEnum);
+    definitions.erase(firstWithEnum);
   }
-  for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-    if (*it != nullptr && !(*it)->hasType(SchemaType::Null)) return *it;
-  }
-  return definitions.back();
+  take([](Schema const* definition) {
+    return isShaped(definition) && !definition->hasType(SchemaType::Null);
+  });
+  take([](Schema const* definition) { return isShaped(definition); });
+  take([](Schema const*) { return true; });
+  return ordered;
 }
 
 bool allObjectLike(std::vector<Schema const*> const& definitions) {
   return std::all_of(definitions.begin(), definitions.end(), [](Schema const* schema) {
     return schema != nullptr && isObjectLike(schema);
   });
-}
-
-// Whether a schema says something about the kind of its values.
-bool isShaped(Schema const* schema) {
-  return !schema->types().empty() || !schema->enums().empty() || !schema->allOf().empty() ||
-         !schema->oneOf().empty() || !schema->anyOf().empty();
 }
 
 bool hasNumericBounds(Schema const* schema) {
@@ -367,7 +383,9 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
         merged[name] = buildObjectPart(definitions, std::nullopt, std::nullopt, mergeDepth + 1);
         property = nullptr;
       } else {
-        property = narrowestDefinition(definitions);
+        std::vector<Schema const*> ordered = definitionsByNarrowness(definitions);
+        if (!ordered.empty()) merged[name] = std::make_unique<DefinitionsPart>(std::move(ordered));
+        property = nullptr;
       }
     }
     (requiredNames.count(name) != 0 ? required : optional).emplace_back(name, property);

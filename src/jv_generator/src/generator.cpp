@@ -26,18 +26,6 @@ constexpr unsigned kRedrawBudget = 400;
 // Whole values drawn for the root before the schema is given up on.
 constexpr unsigned kRootAttempts = 8;
 
-// Compositions: the parts serve one branch or a merge of branches and ignore "not", so their
-// values may break the schema as a whole. A bare "anyOf" is safe: its value is a branch's, and that
-// branch was checked itself if it needed to be.
-bool needsCheck(openapi::Schema const* schema) {
-  if (!schema->oneOf().empty() || !schema->allOf().empty() || schema->notSchema() != nullptr) {
-    return true;
-  }
-  if (schema->anyOf().empty()) return false;
-  return !schema->types().empty() || !schema->enums().empty() || !schema->properties().empty() ||
-         !schema->required().empty();
-}
-
 }  // namespace
 
 struct Generator::Impl final : Context {
@@ -51,6 +39,10 @@ struct Generator::Impl final : Context {
     generate(target, out);
   }
   bool avoidsNull() const override { return avoidingNull; }
+  bool matches(openapi::Schema const* target, jv::JV const* value) override {
+    return matcher.matches(target, value);
+  }
+  void markUnsure() override { unsure = true; }
   void generateTruthy(jv::JV* out) override { out->setNumericValue(42L); }
   unsigned depth() const override { return levels; }
   void enterLevel() override { ++levels; }
@@ -68,16 +60,29 @@ struct Generator::Impl final : Context {
   bool avoidingNull = false;
   Matcher matcher;
   unsigned redrawsLeft = 0;
+  // Whether some part of the value being generated may break its schema. Every other part builds
+  // valid values by construction, so a value without such a part needs no final check.
+  bool unsure = false;
 };
 
 void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
   part.generate(*this, out);
   if (!needsCheck(target)) return;
   for (unsigned attempt = 0; attempt < kRedraws && redrawsLeft > 0; ++attempt) {
-    if (matcher.matches(target, out)) return;
+    if (matcher.matches(target, out)) {
+      matcher.remember(target, out);
+      return;
+    }
     --redrawsLeft;
+    // The values below are destroyed: a new one may take the address of one remembered.
+    matcher.forgetAll();
     out->clear();
     part.generate(*this, out);
+  }
+  if (matcher.matches(target, out)) {
+    matcher.remember(target, out);
+  } else {
+    unsure = true;
   }
 }
 
@@ -148,8 +153,12 @@ std::unique_ptr<jv::JV> Generator::generate() {
     impl_->nonNullAsked = false;
     impl_->avoidingNull = false;
     impl_->redrawsLeft = kRedrawBudget;
+    impl_->matcher.forgetAll();
+    impl_->unsure = false;
     impl_->generate(impl_->schema, value.get());
-    if (impl_->matcher.matches(impl_->schema, value.get())) return value;
+    bool const valid = !impl_->unsure || impl_->matcher.matches(impl_->schema, value.get());
+    impl_->matcher.forgetAll();
+    if (valid) return value;
   }
   throw openapi::NodeError("No sample value satisfies the schema", impl_->schema);
 }

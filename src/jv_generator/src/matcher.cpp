@@ -70,9 +70,24 @@ class DepthScope {
 
 }  // namespace
 
+bool needsCheck(Schema const* schema) {
+  if (!schema->oneOf().empty() || !schema->allOf().empty() || schema->notSchema() != nullptr) {
+    return true;
+  }
+  if (schema->anyOf().empty()) return false;
+  return !schema->types().empty() || !schema->enums().empty() || !schema->properties().empty() ||
+         !schema->required().empty();
+}
+
+void Matcher::remember(Schema const* schema, jv::JV const* value) {
+  remembered_.emplace(schema, value);
+}
+
 bool Matcher::matches(Schema const* schema, jv::JV const* value) {
-  if (schema == nullptr || schema->isTruthy()) return true;
-  if (schema->isFalsy()) return false;
+  if (schema == nullptr) return true;
+  int const known = truthiness(schema);
+  if (known != 0) return known > 0;
+  if (!remembered_.empty() && remembered_.count({schema, value}) != 0) return true;
   if (depth_ >= kMaxMatchDepth) return true;
   DepthScope const scope(depth_);
   if (!matchesKind(schema, value)) return false;
@@ -81,6 +96,14 @@ bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   if (value->isArray() && !matchesArray(schema, value)) return false;
   if (value->isObject() && !matchesObject(schema, value)) return false;
   return matchesCompositions(schema, value);
+}
+
+int Matcher::truthiness(Schema const* schema) {
+  auto const found = truthiness_.find(schema);
+  if (found != truthiness_.end()) return found->second;
+  int const answer = schema->isTruthy() ? 1 : schema->isFalsy() ? -1 : 0;
+  truthiness_.emplace(schema, answer);
+  return answer;
 }
 
 bool Matcher::matchesKind(Schema const* schema, jv::JV const* value) const {
