@@ -40,6 +40,9 @@ class Context {
   virtual bool avoidsNull() const = 0;
   // Whether `value` satisfies `schema` as a whole (compositions included).
   virtual bool matches(openapi::Schema const* schema, jv::JV const* value) = 0;
+  // Empties a value so that it can be drawn again. Parts never draw into a value that holds one:
+  // what a check found valid there is forgotten with it.
+  virtual void discard(jv::JV* value) = 0;
   // A part that could not make its value satisfy its schema says so: the whole value is then
   // checked before it is handed out.
   virtual void markUnsure() = 0;

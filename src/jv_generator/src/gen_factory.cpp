@@ -135,8 +135,9 @@ std::vector<Schema const*> definitionsByNarrowness(std::vector<Schema const*> de
     });
   };
   auto const firstWithEnum =
-      std::find_if(definitions.begin(), definitions.end(),
-                   [](Schema const* definition) { return definition != nullptr && !definition->enums().empty(); });
+      std::find_if(definitions.begin(), definitions.end(), [](Schema const* definition) {
+        return definition != nullptr && !definition->enums().empty();
+      });
   if (firstWithEnum != definitions.end()) {
     ordered.push_back(*firstWithEnum);
     definitions.erase(firstWithEnum);

@@ -43,6 +43,11 @@ struct Generator::Impl final : Context {
     return matcher.matches(target, value);
   }
   void markUnsure() override { unsure = true; }
+  void discard(jv::JV* value) override {
+    // A new value may take the address of one remembered.
+    matcher.forgetAll();
+    value->clear();
+  }
   void generateTruthy(jv::JV* out) override { out->setNumericValue(42L); }
   unsigned depth() const override { return levels; }
   void enterLevel() override { ++levels; }
@@ -74,9 +79,7 @@ void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::
       return;
     }
     --redrawsLeft;
-    // The values below are destroyed: a new one may take the address of one remembered.
-    matcher.forgetAll();
-    out->clear();
+    discard(out);
     part.generate(*this, out);
   }
   if (matcher.matches(target, out)) {

@@ -48,7 +48,7 @@ constexpr int kDefinitionRounds = 3;
 void DefinitionsPart::generate(Context& context, jv::JV* out) {
   for (int round = 0; round < kDefinitionRounds; ++round) {
     for (openapi::Schema const* definition : definitions_) {
-      out->clear();
+      context.discard(out);
       context.generate(definition, out);
       if (satisfiesAll(context, out)) return;
     }
@@ -57,10 +57,9 @@ void DefinitionsPart::generate(Context& context, jv::JV* out) {
 }
 
 bool DefinitionsPart::satisfiesAll(Context& context, jv::JV const* value) const {
-  return std::all_of(definitions_.begin(), definitions_.end(),
-                     [&](openapi::Schema const* definition) {
-                       return context.matches(definition, value);
-                     });
+  return std::all_of(
+      definitions_.begin(), definitions_.end(),
+      [&](openapi::Schema const* definition) { return context.matches(definition, value); });
 }
 
 void BranchPart::generate(Context& context, jv::JV* out) { context.generate(branch_, out); }
