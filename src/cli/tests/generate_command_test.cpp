@@ -139,10 +139,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, GenerateCommandLineTest,
 TEST_F(GenerateCommandTest, WithoutATargetPrintsTheHelpAndFails) {
   RunResult const command = run("");
   EXPECT_EQ(command.status, 1);
-  EXPECT_THAT(command.output,
-              StartsWith("Usage: corvane generate [--help] [--version] {doc,client,mock,server}\n"
-                         "\n"
-                         "Generate code and documentation from an OpenAPI file.\n"));
+  EXPECT_THAT(
+      command.output,
+      StartsWith("Usage: corvane generate [--help] [--version] {data,doc,client,mock,server}\n"
+                 "\n"
+                 "Generate code and documentation from an OpenAPI file.\n"));
   EXPECT_EQ(command.output, run("--help").output);
 
   RunResult const group = run("client");

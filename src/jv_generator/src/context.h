@@ -38,6 +38,14 @@ class Context {
   virtual void generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
   // Whether the value being generated was asked for through generateNonNull.
   virtual bool avoidsNull() const = 0;
+  // Whether `value` satisfies `schema` as a whole (compositions included).
+  virtual bool matches(openapi::Schema const* schema, jv::JV const* value) = 0;
+  // Empties a value so that it can be drawn again. Parts never draw into a value that holds one:
+  // what a check found valid there is forgotten with it.
+  virtual void discard(jv::JV* value) = 0;
+  // A part that could not make its value satisfy its schema says so: the whole value is then
+  // checked before it is handed out.
+  virtual void markUnsure() = 0;
   // Where a schema allows anything: the integer 42.
   virtual void generateTruthy(jv::JV* out) = 0;
   // How many objects and arrays enclose the value being generated.

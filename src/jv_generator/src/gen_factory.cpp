@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "bounds.h"
@@ -12,6 +13,7 @@
 #include "corvane/jv_generator/configuration.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
+#include "matcher.h"
 #include "parts/array.h"
 #include "parts/boolean.h"
 #include "parts/composition.h"
@@ -112,17 +114,40 @@ void mergeObjectShape(Schema const* schema, PropertyDefinitions& properties,
   required.insert(schema->required().begin(), schema->required().end());
 }
 
-// Of several definitions of one property that cannot be merged, the first that lists its values
-// (the others are wider types of the same), else the last that does not allow null (later ones
-// narrow earlier ones), else the last.
-Schema const* narrowestDefinition(std::vector<Schema const*> const& definitions) {
-  for (Schema const* definition : definitions) {
-    if (definition != nullptr && !definition->enums().empty()) return definition;
+// Whether a schema says something about the kind of its values.
+bool isShaped(Schema const* schema) {
+  return !schema->types().empty() || !schema->enums().empty() || !schema->allOf().empty() ||
+         !schema->oneOf().empty() || !schema->anyOf().empty();
+}
+
+// Several definitions of one property that cannot be merged, in the order they are tried: the
+// first that lists its values (the others are wider types of the same), then those that shape
+// their values, later ones first (later branches narrow earlier ones) and those that do not allow
+// null before those that do, then the rest.
+std::vector<Schema const*> definitionsByNarrowness(std::vector<Schema const*> definitions) {
+  std::vector<Schema const*> ordered;
+  auto const take = [&](auto const& predicate) {
+    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
+      if (*it != nullptr && predicate(*it)) ordered.push_back(*it);
+    }
+    std::erase_if(definitions, [&](Schema const* definition) {
+      return std::find(ordered.begin(), ordered.end(), definition) != ordered.end();
+    });
+  };
+  auto const firstWithEnum =
+      std::find_if(definitions.begin(), definitions.end(), [](Schema const* definition) {
+        return definition != nullptr && !definition->enums().empty();
+      });
+  if (firstWithEnum != definitions.end()) {
+    ordered.push_back(*firstWithEnum);
+    definitions.erase(firstWithEnum);
   }
-  for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-    if (*it != nullptr && !(*it)->hasType(SchemaType::Null)) return *it;
-  }
-  return definitions.back();
+  take([](Schema const* definition) {
+    return isShaped(definition) && !definition->hasType(SchemaType::Null);
+  });
+  take([](Schema const* definition) { return isShaped(definition); });
+  take([](Schema const*) { return true; });
+  return ordered;
 }
 
 bool allObjectLike(std::vector<Schema const*> const& definitions) {
@@ -131,11 +156,13 @@ bool allObjectLike(std::vector<Schema const*> const& definitions) {
   });
 }
 
-// Whether a schema says something about the kind of its values.
-bool isShaped(Schema const* schema) {
-  return !schema->types().empty() || !schema->enums().empty() || !schema->allOf().empty() ||
-         !schema->oneOf().empty() || !schema->anyOf().empty();
+bool hasNumericBounds(Schema const* schema) {
+  return schema->minimum() || schema->maximum() || schema->multipleOf() ||
+         !std::holds_alternative<std::monostate>(schema->exclusiveMinimum()) ||
+         !std::holds_alternative<std::monostate>(schema->exclusiveMaximum());
 }
+
+jv::JV const kFortyTwo(42L);
 
 // How deep properties declared by several branches are merged, as objects of their own.
 constexpr unsigned kMaxMergeDepth = 4;
@@ -224,6 +251,10 @@ GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
   if (!schema->allOf().empty()) return handleAllOf(schema);
   std::vector<Schema const*> branches = choiceBranches(schema);
   if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
+  // 42 stands for "anything", unless the schema's numeric bounds rule it out.
+  if (hasNumericBounds(schema) && !Matcher().matches(schema, &kFortyTwo)) {
+    return handleNumberSchema(schema);
+  }
   return std::make_unique<TruthyPart>();
 }
 
@@ -353,7 +384,9 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
         merged[name] = buildObjectPart(definitions, std::nullopt, std::nullopt, mergeDepth + 1);
         property = nullptr;
       } else {
-        property = narrowestDefinition(definitions);
+        std::vector<Schema const*> ordered = definitionsByNarrowness(definitions);
+        if (!ordered.empty()) merged[name] = std::make_unique<DefinitionsPart>(std::move(ordered));
+        property = nullptr;
       }
     }
     (requiredNames.count(name) != 0 ? required : optional).emplace_back(name, property);

@@ -3,7 +3,8 @@
 // Builds the generating part of every schema a visit reaches and stores it in the generator's part
 // map, replacing an earlier part of the same schema. What each schema gets:
 // - false: nothing as an object's "additionalProperties" (objects never add properties), else a
-//   failure; true, and schemas without type, enum or composition: 42;
+//   failure; true, and schemas without type, enum or composition: 42 (a number within their
+//   numeric bounds when those rule out 42);
 // - a typed schema with enum values: one of its values of those types (boolean schemas read their
 //   enum as true/false parts instead);
 // - a typed schema with "oneOf"/"anyOf" and no properties of its own: one branch;

@@ -9,6 +9,7 @@
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/schema.h"
 #include "gen_factory.h"
+#include "matcher.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -16,6 +17,14 @@ namespace {
 // Parts that only hand over to another schema ("oneOf", "allOf" branches) nest no value, so the
 // depth limits do not stop a schema that hands over to itself; this does.
 constexpr unsigned kMaxHandOvers = 256;
+// Where a part cannot promise a valid value by construction (compositions), its value is checked
+// and drawn again up to this many times...
+constexpr unsigned kRedraws = 12;
+// ...within this many redraws for one whole value, so that nested compositions cannot multiply
+// their attempts.
+constexpr unsigned kRedrawBudget = 400;
+// Whole values drawn for the root before the schema is given up on.
+constexpr unsigned kRootAttempts = 8;
 
 }  // namespace
 
@@ -30,10 +39,20 @@ struct Generator::Impl final : Context {
     generate(target, out);
   }
   bool avoidsNull() const override { return avoidingNull; }
+  bool matches(openapi::Schema const* target, jv::JV const* value) override {
+    return matcher.matches(target, value);
+  }
+  void markUnsure() override { unsure = true; }
+  void discard(jv::JV* value) override {
+    // A new value may take the address of one remembered.
+    matcher.forgetAll();
+    value->clear();
+  }
   void generateTruthy(jv::JV* out) override { out->setNumericValue(42L); }
   unsigned depth() const override { return levels; }
   void enterLevel() override { ++levels; }
   void leaveLevel() override { --levels; }
+  void runPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
 
   openapi::Schema const* schema = nullptr;
   PartMap parts;
@@ -44,7 +63,31 @@ struct Generator::Impl final : Context {
   // Set by generateNonNull for the next schema only; the values below it may be null again.
   bool nonNullAsked = false;
   bool avoidingNull = false;
+  Matcher matcher;
+  unsigned redrawsLeft = 0;
+  // Whether some part of the value being generated may break its schema. Every other part builds
+  // valid values by construction, so a value without such a part needs no final check.
+  bool unsure = false;
 };
+
+void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
+  part.generate(*this, out);
+  if (!needsCheck(target)) return;
+  for (unsigned attempt = 0; attempt < kRedraws && redrawsLeft > 0; ++attempt) {
+    if (matcher.matches(target, out)) {
+      matcher.remember(target, out);
+      return;
+    }
+    --redrawsLeft;
+    discard(out);
+    part.generate(*this, out);
+  }
+  if (matcher.matches(target, out)) {
+    matcher.remember(target, out);
+  } else {
+    unsure = true;
+  }
+}
 
 void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
   auto const found = parts.find(target);
@@ -62,7 +105,7 @@ void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
     avoidingNull = outerAvoidingNull;
   };
   try {
-    found->second->generate(*this, out);
+    runPart(*found->second, target, out);
   } catch (openapi::NodeError const& error) {
     restore();
     if (error.node() != nullptr) throw;
@@ -106,13 +149,21 @@ std::unique_ptr<jv::JV> Generator::generate() {
   if (impl_->schema == nullptr) {
     throw openapi::NodeError("No schema to generate a sample value for", nullptr);
   }
-  auto value = std::make_unique<jv::JV>();
-  impl_->levels = 0;
-  impl_->handOvers = 0;
-  impl_->nonNullAsked = false;
-  impl_->avoidingNull = false;
-  impl_->generate(impl_->schema, value.get());
-  return value;
+  for (unsigned attempt = 0; attempt < kRootAttempts; ++attempt) {
+    auto value = std::make_unique<jv::JV>();
+    impl_->levels = 0;
+    impl_->handOvers = 0;
+    impl_->nonNullAsked = false;
+    impl_->avoidingNull = false;
+    impl_->redrawsLeft = kRedrawBudget;
+    impl_->matcher.forgetAll();
+    impl_->unsure = false;
+    impl_->generate(impl_->schema, value.get());
+    bool const valid = !impl_->unsure || impl_->matcher.matches(impl_->schema, value.get());
+    impl_->matcher.forgetAll();
+    if (valid) return value;
+  }
+  throw openapi::NodeError("No sample value satisfies the schema", impl_->schema);
 }
 
 }  // namespace corvane::jv_generator

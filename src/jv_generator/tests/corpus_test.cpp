@@ -1,11 +1,7 @@
 // Samples of every component schema of the real-world documents, checked with our own JSON Schema
 // validator: each value must be valid for its schema, unless the generator refuses the schema
-// with a NodeError, and at most 5 % of a document's schemas may be refused.
-//
-// Not every schema is served yet: "oneOf" branches that overlap (a value of one also matches
-// another), "not", "$recursiveRef" and properties that several "allOf" branches declare with
-// conflicting nested definitions still give invalid samples. Each is printed; a document may not
-// have more such schemas than its ceiling below, so that any new fault fails the test.
+// with a NodeError, and at most 5 % of a document's schemas may be refused. Refusals and invalid
+// samples are printed with their reasons.
 
 #include <algorithm>
 #include <cctype>
@@ -45,14 +41,6 @@ namespace {
 
 constexpr int kValuesPerSchema = 3;
 
-// Schemas with an invalid sample each document may have (by its folder), as measured; zero for
-// documents served completely.
-std::size_t invalidCeiling(std::string const& document) {
-  static std::map<std::string, std::size_t> const kCeilings = {
-      {"figma", 31}, {"github", 20}, {"openai", 49}};
-  auto const found = kCeilings.find(document.substr(0, document.find('/')));
-  return found == kCeilings.end() ? 0 : found->second;
-}
 constexpr char const* kComponentsPrefix = "#/components/schemas/";
 
 std::filesystem::path corpusDir() { return test_support::testDataDir() / "openapi" / "real-world"; }
@@ -220,8 +208,7 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
   for (std::string const& invalid : run.invalid) {
     std::cout << "  invalid sample of " << invalid.substr(0, 300) << '\n';
   }
-  EXPECT_LE(run.invalid.size(), invalidCeiling(GetParam()))
-      << "more schemas with an invalid sample than before";
+  EXPECT_TRUE(run.invalid.empty()) << run.invalid.size() << " schemas with an invalid sample";
   EXPECT_LE(run.refused * 20, run.schemas) << "more than 5 % of the schemas refused";
 }
 

@@ -8,6 +8,7 @@
 #include "corvane/foundation/assert.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_client_fetch/plugin.h"
+#include "corvane/openapi_generator_data/plugin.h"
 #include "corvane/openapi_generator_doc_html/plugin.h"
 #include "corvane/openapi_generator_placeholders/client_cpp.h"
 #include "corvane/openapi_generator_placeholders/client_elixir.h"
@@ -90,6 +91,7 @@ GenerateCommand::~GenerateCommand() = default;
 
 void GenerateCommand::setUp(argparse::ArgumentParser& program) {
   parser.add_description("Generate code and documentation from an OpenAPI file.");
+  setUpData();
 
   doc.add_description("Generate documentation from an OpenAPI file.");
   docHtml.add_description("Generate HTML documentation from an OpenAPI file.");
@@ -146,8 +148,41 @@ void GenerateCommand::setUp(argparse::ArgumentParser& program) {
   program.add_subparser(parser);
 }
 
+void GenerateCommand::setUpData() {
+  data.add_description("Generate data from an OpenAPI file.");
+  data.add_argument("file").metavar("INPUT").help("Path to the OpenAPI spec.");
+  addConfig(data);
+  data.add_argument("-p", "--pointer").metavar("POINTER").help("JSON Pointer to the schema.");
+  data.add_argument("-o", "--output").metavar("OUTPUT").help("Path to the output file.");
+  data.add_argument("-m", "--mime-type")
+      .nargs(argparse::NArgs::optional)
+      .metavar("MIME_TYPE")
+      .help("MIME type of the output.");
+  data.add_argument("-n", "--number")
+      .nargs(argparse::NArgs::optional)
+      .metavar("NUMBER")
+      .help("Number of items to generate.");
+  parser.add_subparser(data);
+}
+
+int GenerateCommand::executeData() {
+  generator::Generator generator;
+  generator.setInputPath(data.get<std::string>("file"));
+  generator::Plugin* const plugin =
+      generator.addPlugin(std::make_unique<generator::data::Plugin>(generator.context()));
+  if (auto const config = data.present("--config")) generator.setConfigFilePath(*config);
+  plugin->setOutputPath(data.get<std::string>("--output"));
+  plugin->setOption("pointer", data.get<std::string>("--pointer"));
+  // The number stays text: the plugin tells what it accepts.
+  if (auto const mimeType = data.present("--mime-type")) plugin->setOption("mimeType", *mimeType);
+  if (auto const number = data.present("--number")) plugin->setOption("quantity", *number);
+  generator.run();
+  return 0;
+}
+
 int GenerateCommand::execute() {
   auto const span = telemetry::getSpanScope("cli_command_generate");
+  if (parser.is_subcommand_used(data)) return executeData();
   argparse::ArgumentParser* const group = usedGroup();
   if (group == nullptr) {
     std::cout << parser.help();

@@ -31,9 +31,12 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
     generateItem(context, item);
     if (!uniqueItems_) continue;
     for (int attempt = 0; attempt < kUniqueAttempts && lastIsRepeated(out); ++attempt) {
+      context.discard(item);
       generateItem(context, item);
     }
-    if (lastIsRepeated(out)) out->removeAt(out->size() - 1);
+    if (!lastIsRepeated(out)) continue;
+    context.discard(item);
+    out->removeAt(out->size() - 1);
   }
   if (out->size() < fewestItems_) {
     throw openapi::NodeError("Cannot generate enough distinct items", nullptr);

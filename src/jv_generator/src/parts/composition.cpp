@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
 #include "parts/draw.h"
 
@@ -35,6 +36,30 @@ void ChoicePart::generate(Context& context, jv::JV* out) {
   } else {
     context.generate(branch, out);
   }
+}
+
+namespace {
+
+// Rounds over all definitions: a definition's sample is drawn anew each round.
+constexpr int kDefinitionRounds = 3;
+
+}  // namespace
+
+void DefinitionsPart::generate(Context& context, jv::JV* out) {
+  for (int round = 0; round < kDefinitionRounds; ++round) {
+    for (openapi::Schema const* definition : definitions_) {
+      context.discard(out);
+      context.generate(definition, out);
+      if (satisfiesAll(context, out)) return;
+    }
+  }
+  context.markUnsure();
+}
+
+bool DefinitionsPart::satisfiesAll(Context& context, jv::JV const* value) const {
+  return std::all_of(
+      definitions_.begin(), definitions_.end(),
+      [&](openapi::Schema const* definition) { return context.matches(definition, value); });
 }
 
 void BranchPart::generate(Context& context, jv::JV* out) { context.generate(branch_, out); }

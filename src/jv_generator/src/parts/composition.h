@@ -7,6 +7,10 @@
 //   only, or of enum values) is taken, without a draw, when there is one. When several branches
 //   allow null, null would match them all: the chosen branch is asked for another value.
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
+// DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
+//   sample of one definition that satisfies every definition. The definitions are tried in the
+//   order given (the narrowest first), a few rounds; the last sample stays when none fits, for the
+//   enclosing check to refuse.
 
 #include <random>
 #include <vector>
@@ -26,6 +30,19 @@ class ChoicePart final : public GenBase {
   openapi::Schema const* flatBranch_ = nullptr;
   bool nullIsAmbiguous_ = false;
   std::discrete_distribution<std::size_t> distribution_;
+};
+
+class DefinitionsPart final : public GenBase {
+ public:
+  // At least one definition.
+  explicit DefinitionsPart(std::vector<openapi::Schema const*> definitions)
+      : definitions_(std::move(definitions)) {}
+  void generate(Context& context, jv::JV* out) override;
+
+ private:
+  bool satisfiesAll(Context& context, jv::JV const* value) const;
+
+  std::vector<openapi::Schema const*> definitions_;
 };
 
 class BranchPart final : public GenBase {

@@ -12,9 +12,12 @@
 // Every failure to build or run the generator for a schema is an openapi::NodeError carrying the
 // schema it is about (bad bounds, a pattern that does not compile or has no sample, an object that
 // cannot be satisfied, a minimum above the size caps, a self-reference that cannot stop), so a
-// caller can skip that sample. After a failed setSchema the generator must not be used to
-// generate. Values are bounded: objects and arrays stop nesting at depth 8, arrays hold at most
-// 100 items and strings at most 1,000 characters.
+// caller can skip that sample. Values that the parts cannot promise valid by construction (those of
+// "oneOf", "anyOf" with constraints of its own, "allOf" and "not") are checked against their schema
+// and drawn again a bounded number of times; a value that still breaks its schema is never handed
+// out: "No sample value satisfies the schema". After a failed setSchema the generator must not be
+// used to generate. Values are bounded: objects and arrays stop nesting at depth 8, arrays hold at
+// most 100 items and strings at most 1,000 characters.
 
 #include <memory>
 

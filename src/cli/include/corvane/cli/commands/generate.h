@@ -1,7 +1,8 @@
 #pragma once
 
-// "generate": a tree of groups and targets ("generate client python INPUT -o OUTPUT"). The chosen
-// target's plugin is built directly here, given its options and run by one Generator; every
+// "generate": a tree of groups and targets ("generate client python INPUT -o OUTPUT"), and the
+// target "data" directly below the command ("generate data INPUT -p POINTER -o OUT.json"). The
+// chosen target's plugin is built directly here, given its options and run by one Generator; every
 // failure is thrown, except that the Spring target, which prints its error issues and writes
 // nothing, makes the command return 1. Naming a group, or the command alone, without a target
 // prints that parser's help and gives status 1, since nothing was generated.
@@ -35,6 +36,9 @@ class GenerateCommand final : public Command {
 
   // The group used on the command line, or null.
   argparse::ArgumentParser* usedGroup();
+  // The data target: its own options, read and handed to the plugin in its own order.
+  void setUpData();
+  int executeData();
   Targets const& targetsOf(argparse::ArgumentParser const& group) const;
   std::unique_ptr<openapi_generator::Plugin> makePlugin(argparse::ArgumentParser const& target,
                                                         openapi_generator::Context& context);
@@ -47,6 +51,7 @@ class GenerateCommand final : public Command {
   // translation files.
   void configureDocHtml(openapi_generator::Generator& generator, openapi_generator::Plugin& plugin);
 
+  argparse::ArgumentParser data{"data", "1.0"};
   argparse::ArgumentParser doc{"doc", "1.0"};
   argparse::ArgumentParser docHtml{"html", "1.0"};
   argparse::ArgumentParser docMarkdown{"markdown", "1.0"};

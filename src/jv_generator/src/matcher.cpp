@@ -1,0 +1,220 @@
+#include "matcher.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "corvane/jv/jv.h"
+#include "corvane/openapi/schema.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+using openapi::Schema;
+using openapi::SchemaType;
+
+constexpr unsigned kMaxMatchDepth = 200;
+
+// The number of code points of a UTF-8 text, which is what JSON Schema lengths count.
+std::size_t codePointCount(std::string const& text) {
+  std::size_t count = 0;
+  for (char const c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+bool hasKind(jv::JV const* value, SchemaType type) {
+  switch (type) {
+    case SchemaType::Null:
+      return value->isNull();
+    case SchemaType::Boolean:
+      return value->isBoolean();
+    case SchemaType::Object:
+      return value->isObject();
+    case SchemaType::Array:
+      return value->isArray();
+    case SchemaType::Number:
+      return value->isNumber();
+    case SchemaType::String:
+      return value->isString();
+    case SchemaType::Integer:
+      return value->isNumber() && value->numberValue().isInteger();
+  }
+  return false;
+}
+
+bool withinBound(number::Number const& value, openapi::EffectiveBound const& bound, int side) {
+  if (!bound) return true;
+  int const order = value.compare(bound->first);
+  return bound->second ? order == side : order != -side;
+}
+
+bool hasRepeatedItem(jv::JV const* array) {
+  auto const& items = array->arrayValue();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t j = i + 1; j < items.size(); ++j) {
+      if (items[i]->equal(items[j])) return true;
+    }
+  }
+  return false;
+}
+
+class DepthScope {
+ public:
+  explicit DepthScope(unsigned& depth) : depth_(depth) { ++depth_; }
+  ~DepthScope() { --depth_; }
+  DepthScope(DepthScope const&) = delete;
+  DepthScope& operator=(DepthScope const&) = delete;
+
+ private:
+  unsigned& depth_;
+};
+
+}  // namespace
+
+bool needsCheck(Schema const* schema) {
+  if (!schema->oneOf().empty() || !schema->allOf().empty() || schema->notSchema() != nullptr) {
+    return true;
+  }
+  if (schema->anyOf().empty()) return false;
+  return !schema->types().empty() || !schema->enums().empty() || !schema->properties().empty() ||
+         !schema->required().empty();
+}
+
+void Matcher::remember(Schema const* schema, jv::JV const* value) {
+  remembered_.emplace(schema, value);
+}
+
+bool Matcher::matches(Schema const* schema, jv::JV const* value) {
+  if (schema == nullptr) return true;
+  int const known = truthiness(schema);
+  if (known != 0) return known > 0;
+  if (!remembered_.empty() && remembered_.count({schema, value}) != 0) return true;
+  if (depth_ >= kMaxMatchDepth) return true;
+  DepthScope const scope(depth_);
+  if (!matchesKind(schema, value)) return false;
+  if (value->isNumber() && !matchesNumber(schema, value)) return false;
+  if (value->isString() && !matchesString(schema, value)) return false;
+  if (value->isArray() && !matchesArray(schema, value)) return false;
+  if (value->isObject() && !matchesObject(schema, value)) return false;
+  return matchesCompositions(schema, value);
+}
+
+int Matcher::truthiness(Schema const* schema) {
+  auto const found = truthiness_.find(schema);
+  if (found != truthiness_.end()) return found->second;
+  int const answer = schema->isTruthy() ? 1 : schema->isFalsy() ? -1 : 0;
+  truthiness_.emplace(schema, answer);
+  return answer;
+}
+
+bool Matcher::matchesKind(Schema const* schema, jv::JV const* value) const {
+  // A nullable schema (read as the type null besides the others) takes null whatever it lists.
+  if (value->isNull() && schema->nullable()) return true;
+  if (schema->hasEmptyEnum()) return false;
+  if (!schema->enums().empty() && !schema->hasEnumValue(value)) return false;
+  openapi::SchemaTypeSet const types = schema->types();
+  if (types.empty()) return true;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (hasKind(value, types.at(i))) return true;
+  }
+  return false;
+}
+
+bool Matcher::matchesNumber(Schema const* schema, jv::JV const* value) const {
+  number::Number const& number = value->numberValue();
+  if (!withinBound(number, schema->effectiveMinimum(), 1)) return false;
+  if (!withinBound(number, schema->effectiveMaximum(), -1)) return false;
+  auto const& multipleOf = schema->multipleOf();
+  return !multipleOf || multipleOf->compare(0L) <= 0 || number.isMultipleOf(*multipleOf);
+}
+
+bool Matcher::matchesString(Schema const* schema, jv::JV const* value) {
+  std::string const& text = value->stringValue();
+  std::size_t const length = codePointCount(text);
+  if (schema->minLength() && length < *schema->minLength()) return false;
+  if (schema->maxLength() && length > *schema->maxLength()) return false;
+  return !schema->pattern() || searches(*schema->pattern(), text);
+}
+
+bool Matcher::matchesArray(Schema const* schema, jv::JV const* value) {
+  auto const& items = value->arrayValue();
+  if (schema->minItems() && items.size() < *schema->minItems()) return false;
+  if (schema->maxItems() && items.size() > *schema->maxItems()) return false;
+  if (schema->uniqueItems() && hasRepeatedItem(value)) return false;
+  std::size_t const prefix = schema->prefixItems().size();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Schema const* const itemSchema = i < prefix ? schema->prefixItem(i) : schema->items();
+    if (!matches(itemSchema, items[i])) return false;
+  }
+  return true;
+}
+
+bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
+  auto const& members = value->objectValue();
+  if (schema->minProperties() && members.size() < *schema->minProperties()) return false;
+  if (schema->maxProperties() && members.size() > *schema->maxProperties()) return false;
+  for (std::string const& name : schema->required()) {
+    if (!value->hasProperty(name)) return false;
+  }
+  for (auto const& [name, member] : members) {
+    bool declared = false;
+    auto const property = schema->properties().find(name);
+    if (property != schema->properties().end()) {
+      declared = true;
+      if (!matches(property->second->resolveNodeAs<Schema>(), member)) return false;
+    }
+    for (auto const& [pattern, place] : schema->patternProperties()) {
+      if (!searches(pattern, name)) continue;
+      declared = true;
+      if (!matches(place->resolveNodeAs<Schema>(), member)) return false;
+    }
+    if (!declared && !matches(schema->additionalProperties(), member)) return false;
+  }
+  return true;
+}
+
+bool Matcher::matchesCompositions(Schema const* schema, jv::JV const* value) {
+  for (auto const& place : schema->allOf()) {
+    if (!matches(place->resolveNodeAs<Schema>(), value)) return false;
+  }
+  if (!schema->anyOf().empty() &&
+      std::none_of(schema->anyOf().begin(), schema->anyOf().end(), [&](auto const& place) {
+        return matches(place->template resolveNodeAs<Schema>(), value);
+      })) {
+    return false;
+  }
+  if (!schema->oneOf().empty()) {
+    std::size_t matched = 0;
+    for (auto const& place : schema->oneOf()) {
+      if (matches(place->resolveNodeAs<Schema>(), value) && ++matched > 1) return false;
+    }
+    if (matched == 0) return false;
+  }
+  Schema const* const notSchema = schema->notSchema();
+  return notSchema == nullptr || !matches(notSchema, value);
+}
+
+Regex const* Matcher::regex(std::string const& pattern) {
+  auto found = regexes_.find(pattern);
+  if (found == regexes_.end()) {
+    std::optional<Regex> compiled;
+    try {
+      compiled.emplace(pattern);
+    } catch (RegexError const&) {
+      // stays empty: nothing can be checked against it
+    }
+    found = regexes_.emplace(pattern, std::move(compiled)).first;
+  }
+  return found->second ? &*found->second : nullptr;
+}
+
+bool Matcher::searches(std::string const& pattern, std::string const& text) {
+  Regex const* const compiled = regex(pattern);
+  if (compiled == nullptr) return true;
+  try {
+    return compiled->search(text);
+  } catch (std::runtime_error const&) {  // the match limit
+    return true;
+  }
+}
+
+}  // namespace corvane::jv_generator
