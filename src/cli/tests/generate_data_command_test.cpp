@@ -57,9 +57,9 @@ OutputCase const kOutputs[] = {
     {"NumberWithoutValueKeepsOne", "-p /components/schemas/Five -o out.json -n", "out.json", "5\n"},
     {"MimeTypeChangesNothing", "-p /components/schemas/Five -o out.json -m text/plain", "out.json",
      "5\n"},
-    // A string that YAML would read as another kind is quoted as the value layer quotes it.
+    // Strings that a YAML 1.1 or 1.2 reader would take for another kind are quoted.
     {"YamlQuotesAmbiguousStrings", "-p /components/schemas/Flag -o out.yml", "out.yml",
-     "answer: yes\nversion: \"1.0\"\n"},
+     "answer: \"yes\"\nversion: \"1.0\"\n"},
 };
 
 class GenerateDataOutputTest : public GenerateDataTest,
