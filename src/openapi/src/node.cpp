@@ -50,24 +50,39 @@ jv::JV const* Node::extension(std::string const& name) const {
   return found == extensions_->end() ? nullptr : found->second.get();
 }
 
+namespace {
+
+// A value handed out for writing is owned first, so that no change reaches the source document.
+jv::JV* writable(ModelValue& slot) {
+  if (!slot.get_deleter().owned()) slot = ownedCopy(slot.get());
+  return slot.get();
+}
+
+}  // namespace
+
 jv::JV* Node::extension(std::string const& name) {
   if (!extensions_) return nullptr;
   auto const found = extensions_->find(name);
-  return found == extensions_->end() ? nullptr : found->second.get();
+  return found == extensions_->end() ? nullptr : writable(found->second);
 }
 
 jv::JV* Node::addExtension(std::string const& name) {
   if (!extensions_) extensions_ = std::make_unique<Extensions>();
   auto& slot = (*extensions_)[name];
-  if (!slot) slot = std::make_unique<jv::JV>();
-  return slot.get();
+  if (!slot) slot = owned(new jv::JV());
+  return writable(slot);
 }
 
 void Node::setExtension(std::string const& name, jv::JV const* value) {
   // The copy is made before the old value goes, so a value taken from this very map stays valid.
-  std::unique_ptr<jv::JV> copy(value->clone());
+  ModelValue copy = ownedCopy(value);
   if (!extensions_) extensions_ = std::make_unique<Extensions>();
   (*extensions_)[name] = std::move(copy);
+}
+
+void Node::borrowExtension(std::string const& name, jv::JV const* value) {
+  if (!extensions_) extensions_ = std::make_unique<Extensions>();
+  (*extensions_)[name] = borrowed(value);
 }
 
 void Node::removeExtension(std::string const& name) {

@@ -14,9 +14,7 @@ namespace corvane::openapi {
 
 namespace {
 
-std::unique_ptr<jv::JV> deepCopy(jv::JV const* value) {
-  return std::unique_ptr<jv::JV>(value->clone());
-}
+ModelValue deepCopy(jv::JV const* value) { return ownedCopy(value); }
 
 // The "openapi" text of the document the schema sits in; null outside a document.
 std::string const* documentVersion(Schema const& schema) {
@@ -73,16 +71,14 @@ void Schema::setDefaultValue(jv::JV const* value) { defaultValue_ = deepCopy(val
 void Schema::addType(std::string const& name) { types_.add(schemaTypeFromString(name)); }
 
 void Schema::addEnum(jv::JV const* value) { enums_.push_back(deepCopy(value)); }
-void Schema::addEnum(std::string const& value) {
-  enums_.push_back(std::make_unique<jv::JV>(value));
-}
-void Schema::addEnum(char const* value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(bool value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
+void Schema::addEnum(std::string const& value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(char const* value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(bool value) { enums_.push_back(owned(new jv::JV(value))); }
 void Schema::addEnum(int value) { addEnum(static_cast<long>(value)); }
-void Schema::addEnum(long value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(unsigned long value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(double value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(std::nullptr_t) { enums_.push_back(std::make_unique<jv::JV>()); }
+void Schema::addEnum(long value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(unsigned long value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(double value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(std::nullptr_t) { enums_.push_back(owned(new jv::JV())); }
 
 bool Schema::hasEnumValue(jv::JV const* value) const {
   return std::any_of(enums_.begin(), enums_.end(),
@@ -101,7 +97,7 @@ jv::JV const* Schema::example(std::string const& name) const {
 jv::JV* Schema::addExample(std::string const& name) {
   auto const [entry, inserted] = editAnnotations().examples.try_emplace(name);
   if (!inserted) throw std::runtime_error("Example already exists");
-  entry->second = std::make_unique<jv::JV>();
+  entry->second = owned(new jv::JV());
   return entry->second.get();
 }
 
@@ -114,6 +110,14 @@ void Schema::addExampleValue(jv::JV const* value) {
 }
 
 void Schema::setSingleExample(jv::JV const* value) { singleExample_ = deepCopy(value); }
+
+void Schema::borrowExample(std::string const& name, jv::JV const* value) {
+  editAnnotations().examples.insert_or_assign(name, borrowed(value));
+}
+
+void Schema::borrowExampleValue(jv::JV const* value) {
+  editAnnotations().exampleValues.push_back(borrowed(value));
+}
 
 Discriminator* Schema::setDiscriminator(std::string const& propertyName) {
   if (editAnnotations().discriminator) throw std::runtime_error("Discriminator already set");

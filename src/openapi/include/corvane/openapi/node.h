@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "corvane/openapi/model_value.h"
 #include "corvane/openapi/node_event.h"
 
 namespace corvane::jv {
@@ -74,7 +75,7 @@ class Reference;
 
 class Node {
  public:
-  using Extensions = std::map<std::string, std::unique_ptr<jv::JV>>;
+  using Extensions = std::map<std::string, ModelValue>;
 
   Node(Node* parent, NodeType nodeType);
   // Destroys the extensions, then nulls every Reference that still points here. Derived parts (and
@@ -115,6 +116,8 @@ class Node {
   jv::JV* addExtension(std::string const& name);
   // Stores a deep copy of `value`; the caller keeps its value.
   void setExtension(std::string const& name, jv::JV const* value);
+  // Stores `value` itself, which must outlive this node: the reader's way with source values.
+  void borrowExtension(std::string const& name, jv::JV const* value);
   void removeExtension(std::string const& name);
   void clearExtensions();
 

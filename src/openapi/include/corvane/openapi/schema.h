@@ -51,9 +51,9 @@ using EffectiveBound = std::optional<std::pair<number::Number, bool>>;
 
 class Schema : public Node {
  public:
-  using Examples = std::map<std::string, std::unique_ptr<jv::JV>>;
-  using Enums = std::vector<std::unique_ptr<jv::JV>>;
-  using ExampleValues = std::vector<std::unique_ptr<jv::JV>>;
+  using Examples = std::map<std::string, ModelValue>;
+  using Enums = std::vector<ModelValue>;
+  using ExampleValues = std::vector<ModelValue>;
   using DependentRequired = std::set<std::pair<std::string, std::string>>;
 
   explicit Schema(Node* parent);
@@ -195,6 +195,14 @@ class Schema : public Node {
   // Stores a deep copy; the caller keeps its value.
   void setSingleExample(jv::JV const* value);
   void removeSingleExample() { singleExample_.reset(); }
+
+  // The reader's way with source values: each stores `value` itself, which must outlive the
+  // schema, where the operations above store a copy.
+  void borrowDefaultValue(jv::JV const* value) { defaultValue_ = borrowed(value); }
+  void borrowEnum(jv::JV const* value) { enums_.push_back(borrowed(value)); }
+  void borrowExample(std::string const& name, jv::JV const* value);
+  void borrowExampleValue(jv::JV const* value);
+  void borrowSingleExample(jv::JV const* value) { singleExample_ = borrowed(value); }
 
   // --- Owned objects ---
 
@@ -664,8 +672,8 @@ class Schema : public Node {
   bool uniqueItems_ = false;
   std::optional<std::string> title_;
   std::optional<std::string> description_;
-  std::unique_ptr<jv::JV> defaultValue_;
-  std::unique_ptr<jv::JV> singleExample_;
+  ModelValue defaultValue_;
+  ModelValue singleExample_;
   Enums enums_;
   std::set<std::string> required_;
   SchemaPlaceMap properties_;
