@@ -1,7 +1,9 @@
 // Reading the largest real-world document into the OpenAPI model, beside its baseline on the same
 // bytes: the value read alone, which the model read includes. The model read should stay within
 // twice the value read. Destroying the results is not timed; the "_with_destruction" pair times it
-// too.
+// too. The GitHub JSON is read as well beside RapidJSON's DOM parse of the same bytes (default
+// flags): the model read should stay within three times that parse. Every model read reports the
+// size of one Schema and the number of schemas the document gave.
 
 #include <cstdint>
 #include <filesystem>
@@ -10,10 +12,13 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include "corvane/jv/deser.h"
+#include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
+#include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
 
 namespace {
@@ -27,6 +32,8 @@ std::string load(std::filesystem::path const& path) {
   text << input.rdbuf();
   return text.str();
 }
+
+std::filesystem::path const kGitHubJson = kRealWorld / "github" / "api.github.com.json";
 
 std::filesystem::path largestDocument() {
   std::filesystem::path largest;
@@ -74,14 +81,48 @@ bool readsWhole(benchmark::State& state, std::string const& text, corvane::FileF
   return true;
 }
 
+// Counts the schemas of the model, so that the memory they take can be told from the report.
+class SchemaCounter : public corvane::openapi::NodeVisitHandler {
+ public:
+  void handle(corvane::openapi::Schema const* /*node*/) override { ++count; }
+  std::size_t count = 0;
+};
+
 void modelRead(benchmark::State& state, std::string const& text, corvane::FileFormat format) {
   if (!readsWhole(state, text, format)) return;
   corvane::openapi::SchemaFormatRegistry const formats;
+  std::size_t schemas = 0;
   for (auto _ : state) {
     auto result = corvane::openapi::readFromString(text, format, &formats);
     benchmark::DoNotOptimize(result.get());
     state.PauseTiming();
+    if (schemas == 0) {
+      SchemaCounter counter;
+      corvane::openapi::visitNodes(result->openapi.get(), counter);
+      schemas = counter.count;
+    }
     result.reset();
+    state.ResumeTiming();
+  }
+  setBytes(state, text);
+  state.counters["schema_bytes"] = static_cast<double>(sizeof(corvane::openapi::Schema));
+  state.counters["schemas"] = static_cast<double>(schemas);
+  if (schemas == 0) state.SkipWithError("the model holds no schema: the read did not do its work");
+}
+
+// The baseline: RapidJSON's DOM parse, default flags, of the same bytes; the text is copied
+// outside the timing since the parse needs a terminated buffer of its own.
+void rapidjsonDom(benchmark::State& state, std::string const& text) {
+  for (auto _ : state) {
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
+      state.SkipWithError("RapidJSON refused the document");
+      return;
+    }
+    benchmark::DoNotOptimize(&document);
+    state.PauseTiming();
+    document = rapidjson::Document();
     state.ResumeTiming();
   }
   setBytes(state, text);
@@ -127,6 +168,15 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("model_read_with_destruction/" + name).c_str(),
                                  modelReadWithDestruction, text, format)
+        ->Unit(benchmark::kMillisecond);
+  }
+  if (std::filesystem::is_regular_file(kGitHubJson)) {
+    std::string const json = load(kGitHubJson);
+    std::string const name = kGitHubJson.filename().string();
+    benchmark::RegisterBenchmark(("rapidjson_dom/" + name).c_str(), rapidjsonDom, json)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("model_read/" + name).c_str(), modelRead, json,
+                                 corvane::FileFormat::JSON)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();

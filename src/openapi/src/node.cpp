@@ -8,11 +8,13 @@ namespace corvane::openapi {
 Node::Node(Node* parent, NodeType nodeType) : parent_(parent), nodeType_(nodeType) {}
 
 Node::~Node() {
-  extensions_.clear();
-  // Copy first: nothing may change the set while it is walked, and a nulled Reference no longer
+  extensions_.reset();
+  // Take the set first: nothing may change it while it is walked, and a nulled Reference no longer
   // touches it.
-  auto const referrers = references_;
-  for (Reference* reference : referrers) reference->removeNode(this);
+  auto const referrers = std::move(references_);
+  if (referrers) {
+    for (Reference* reference : *referrers) reference->removeNode(this);
+  }
 }
 
 std::unique_ptr<Reference> Node::addReference(Node* parent) {
@@ -37,31 +39,71 @@ Node* Node::root() {
   return node;
 }
 
-jv::JV const* Node::extension(std::string const& name) const {
-  auto const found = extensions_.find(name);
-  return found == extensions_.end() ? nullptr : found->second.get();
+Node::Extensions const& Node::extensions() const {
+  static Extensions const kNoExtensions;
+  return extensions_ ? *extensions_ : kNoExtensions;
 }
 
+jv::JV const* Node::extension(std::string const& name) const {
+  if (!extensions_) return nullptr;
+  auto const found = extensions_->find(name);
+  return found == extensions_->end() ? nullptr : found->second.get();
+}
+
+namespace {
+
+// A value handed out for writing is owned first, so that no change reaches the source document.
+jv::JV* writable(ModelValue& slot) {
+  if (!slot.get_deleter().owned()) slot = ownedCopy(slot.get());
+  return slot.get();
+}
+
+}  // namespace
+
 jv::JV* Node::extension(std::string const& name) {
-  auto const found = extensions_.find(name);
-  return found == extensions_.end() ? nullptr : found->second.get();
+  if (!extensions_) return nullptr;
+  auto const found = extensions_->find(name);
+  return found == extensions_->end() ? nullptr : writable(found->second);
 }
 
 jv::JV* Node::addExtension(std::string const& name) {
-  auto& slot = extensions_[name];
-  if (!slot) slot = std::make_unique<jv::JV>();
-  return slot.get();
+  if (!extensions_) extensions_ = std::make_unique<Extensions>();
+  auto& slot = (*extensions_)[name];
+  if (!slot) slot = owned(new jv::JV());
+  return writable(slot);
 }
 
 void Node::setExtension(std::string const& name, jv::JV const* value) {
   // The copy is made before the old value goes, so a value taken from this very map stays valid.
-  std::unique_ptr<jv::JV> copy(value->clone());
-  extensions_[name] = std::move(copy);
+  ModelValue copy = ownedCopy(value);
+  if (!extensions_) extensions_ = std::make_unique<Extensions>();
+  (*extensions_)[name] = std::move(copy);
 }
 
-void Node::removeExtension(std::string const& name) { extensions_.erase(name); }
+void Node::borrowExtension(std::string const& name, jv::JV const* value) {
+  if (!extensions_) extensions_ = std::make_unique<Extensions>();
+  (*extensions_)[name] = borrowed(value);
+}
 
-void Node::clearExtensions() { extensions_.clear(); }
+void Node::removeExtension(std::string const& name) {
+  if (extensions_) extensions_->erase(name);
+}
+
+void Node::clearExtensions() { extensions_.reset(); }
+
+std::unordered_set<Reference*> const& Node::references() const {
+  static std::unordered_set<Reference*> const kNoReferences;
+  return references_ ? *references_ : kNoReferences;
+}
+
+void Node::addReferrer(Reference* reference) {
+  if (!references_) references_ = std::make_unique<std::unordered_set<Reference*>>();
+  references_->insert(reference);
+}
+
+void Node::removeReferrer(Reference* reference) {
+  if (references_) references_->erase(reference);
+}
 
 void Node::dispatchEvent(NodeEvent& event) {
   for (Node* node = this; node != nullptr; node = node->parent_) node->handleEvent(event);

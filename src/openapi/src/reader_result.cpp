@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <ostream>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -16,7 +18,16 @@ OpenAPIReadResult::OpenAPIReadResult() = default;
 OpenAPIReadResult::~OpenAPIReadResult() = default;
 
 void OpenAPIReadResult::addMapping(Node const* node, jv::JV const* value) {
-  nodeMappings.insert_or_assign(node, value);
+  if (node->sourceValue_ == nullptr) {
+    nodeMappings.emplace_back(node, value);
+  } else {
+    // Recorded again: rare, and nearly always the latest entry.
+    auto const found =
+        std::find_if(nodeMappings.rbegin(), nodeMappings.rend(),
+                     [node](NodeMapping const& entry) { return entry.first == node; });
+    if (found != nodeMappings.rend()) found->second = value;
+  }
+  node->sourceValue_ = value;
 }
 
 void OpenAPIReadResult::addMapping(Node const* node, std::string const& property,
@@ -25,21 +36,28 @@ void OpenAPIReadResult::addMapping(Node const* node, std::string const& property
 }
 
 Pos OpenAPIReadResult::nodePos(Node const* node) const {
-  auto const found = nodeMappings.find(node);
-  if (found == nodeMappings.end() || found->second == nullptr) return Pos::invalid();
-  return found->second->pos();
+  jv::JV const* const value = sourceValue(node);
+  if (value == nullptr) return Pos::invalid();
+  return value->pos();
 }
 
+namespace {
+
+// Asking for the pointer of a node that was never read is a caller error.
+jv::JV const* required(jv::JV const* value) {
+  if (value == nullptr) throw std::out_of_range("The node was not read from a value");
+  return value;
+}
+
+}  // namespace
+
 std::optional<std::string> OpenAPIReadResult::jsonPointer(Node const* node) const {
-  jv::JV const* const value = nodeMappings.at(node);
-  if (value == nullptr) return std::nullopt;
-  return value->pointer();
+  return required(sourceValue(node))->pointer();
 }
 
 std::optional<std::string> OpenAPIReadResult::jsonPointer(Node const* node,
                                                           std::string const& property) const {
-  jv::JV const* const value = nodeMappings.at(node);
-  if (value == nullptr) return std::nullopt;
+  jv::JV const* const value = required(sourceValue(node));
   std::string pointer;
   jv::jpointerMake(pointer, value->pointer(), property);
   return pointer;
@@ -58,9 +76,9 @@ Node const* OpenAPIReadResult::findNode(std::string const& pointer) const {
 
 std::vector<std::string> const& OpenAPIReadResult::propOrder(Node const* node) const {
   static std::vector<std::string> const kNoOrder;
-  auto const found = nodeMappings.find(node);
-  if (found == nodeMappings.end() || !doc) return kNoOrder;
-  return doc->propOrder(found->second);
+  jv::JV const* const value = sourceValue(node);
+  if (value == nullptr || !doc) return kNoOrder;
+  return doc->propOrder(value);
 }
 
 std::vector<std::string> const& OpenAPIReadResult::propOrder(Node const* node,
@@ -72,9 +90,9 @@ std::vector<std::string> const& OpenAPIReadResult::propOrder(Node const* node,
 }
 
 void OpenAPIReadResult::clearPropOrder(Node const* node) {
-  auto const found = nodeMappings.find(node);
-  if (found == nodeMappings.end() || !doc) return;
-  doc->clearPropOrder(found->second);
+  jv::JV const* const value = sourceValue(node);
+  if (value == nullptr || !doc) return;
+  doc->clearPropOrder(value);
 }
 
 void OpenAPIReadResult::dumpMappings(std::ostream& output) const {

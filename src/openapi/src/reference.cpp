@@ -4,11 +4,11 @@ namespace corvane::openapi {
 
 Reference::Reference(Node* parent, Node* target)
     : Node(parent, NodeType::Reference), target_(target) {
-  target_->references_.insert(this);
+  target_->addReferrer(this);
 }
 
 Reference::~Reference() {
-  if (target_ != nullptr) target_->references_.erase(this);
+  if (target_ != nullptr) target_->removeReferrer(this);
 }
 
 std::unique_ptr<Reference> Reference::addReference(Node* parent) {
@@ -19,9 +19,9 @@ std::unique_ptr<Reference> Reference::addReference(Node* parent) {
 
 void Reference::setNode(Node* node) {
   if (node == target_) return;
-  if (target_ != nullptr) target_->references_.erase(this);
+  if (target_ != nullptr) target_->removeReferrer(this);
   target_ = node;
-  target_->references_.insert(this);
+  target_->addReferrer(this);
 }
 
 void Reference::removeNode(Node const* /*node*/) { target_ = nullptr; }

@@ -14,9 +14,7 @@ namespace corvane::openapi {
 
 namespace {
 
-std::unique_ptr<jv::JV> deepCopy(jv::JV const* value) {
-  return std::unique_ptr<jv::JV>(value->clone());
-}
+ModelValue deepCopy(jv::JV const* value) { return ownedCopy(value); }
 
 // The "openapi" text of the document the schema sits in; null outside a document.
 std::string const* documentVersion(Schema const& schema) {
@@ -35,21 +33,52 @@ Schema::Schema(Node* parent) : Node(parent, NodeType::Schema) {}
 
 Schema::~Schema() = default;
 
+Schema::Annotations::Annotations() = default;
+Schema::Annotations::~Annotations() = default;
+
+Schema::Annotations const& Schema::annotations() const {
+  static Annotations const kNone;
+  return annotations_ ? *annotations_ : kNone;
+}
+
+Schema::Bounds const& Schema::bounds() const {
+  static Bounds const kNone;
+  return bounds_ ? *bounds_ : kNone;
+}
+
+Schema::Applicators const& Schema::applicators() const {
+  static Applicators const kNone;
+  return applicators_ ? *applicators_ : kNone;
+}
+
+Schema::Annotations& Schema::editAnnotations() {
+  if (!annotations_) annotations_ = std::make_unique<Annotations>();
+  return *annotations_;
+}
+
+Schema::Bounds& Schema::editBounds() {
+  if (!bounds_) bounds_ = std::make_unique<Bounds>();
+  return *bounds_;
+}
+
+Schema::Applicators& Schema::editApplicators() {
+  if (!applicators_) applicators_ = std::make_unique<Applicators>();
+  return *applicators_;
+}
+
 void Schema::setDefaultValue(jv::JV const* value) { defaultValue_ = deepCopy(value); }
 
 void Schema::addType(std::string const& name) { types_.add(schemaTypeFromString(name)); }
 
 void Schema::addEnum(jv::JV const* value) { enums_.push_back(deepCopy(value)); }
-void Schema::addEnum(std::string const& value) {
-  enums_.push_back(std::make_unique<jv::JV>(value));
-}
-void Schema::addEnum(char const* value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(bool value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
+void Schema::addEnum(std::string const& value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(char const* value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(bool value) { enums_.push_back(owned(new jv::JV(value))); }
 void Schema::addEnum(int value) { addEnum(static_cast<long>(value)); }
-void Schema::addEnum(long value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(unsigned long value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(double value) { enums_.push_back(std::make_unique<jv::JV>(value)); }
-void Schema::addEnum(std::nullptr_t) { enums_.push_back(std::make_unique<jv::JV>()); }
+void Schema::addEnum(long value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(unsigned long value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(double value) { enums_.push_back(owned(new jv::JV(value))); }
+void Schema::addEnum(std::nullptr_t) { enums_.push_back(owned(new jv::JV())); }
 
 bool Schema::hasEnumValue(jv::JV const* value) const {
   return std::any_of(enums_.begin(), enums_.end(),
@@ -61,46 +90,56 @@ void Schema::removeEnum(std::size_t index) {
 }
 
 jv::JV const* Schema::example(std::string const& name) const {
-  auto const found = examples_.find(name);
-  return found == examples_.end() ? nullptr : found->second.get();
+  auto const found = annotations().examples.find(name);
+  return found == annotations().examples.end() ? nullptr : found->second.get();
 }
 
 jv::JV* Schema::addExample(std::string const& name) {
-  auto const [entry, inserted] = examples_.try_emplace(name);
+  auto const [entry, inserted] = editAnnotations().examples.try_emplace(name);
   if (!inserted) throw std::runtime_error("Example already exists");
-  entry->second = std::make_unique<jv::JV>();
+  entry->second = owned(new jv::JV());
   return entry->second.get();
 }
 
 void Schema::setExample(std::string const& name, jv::JV const* value) {
-  examples_.insert_or_assign(name, deepCopy(value));
+  editAnnotations().examples.insert_or_assign(name, deepCopy(value));
 }
 
-void Schema::addExampleValue(jv::JV const* value) { exampleValues_.push_back(deepCopy(value)); }
+void Schema::addExampleValue(jv::JV const* value) {
+  editAnnotations().exampleValues.push_back(deepCopy(value));
+}
 
 void Schema::setSingleExample(jv::JV const* value) { singleExample_ = deepCopy(value); }
 
+void Schema::borrowExample(std::string const& name, jv::JV const* value) {
+  editAnnotations().examples.insert_or_assign(name, borrowed(value));
+}
+
+void Schema::borrowExampleValue(jv::JV const* value) {
+  editAnnotations().exampleValues.push_back(borrowed(value));
+}
+
 Discriminator* Schema::setDiscriminator(std::string const& propertyName) {
-  if (discriminator_) throw std::runtime_error("Discriminator already set");
-  discriminator_ = std::make_unique<Discriminator>(this, propertyName);
-  return discriminator_.get();
+  if (editAnnotations().discriminator) throw std::runtime_error("Discriminator already set");
+  editAnnotations().discriminator = std::make_unique<Discriminator>(this, propertyName);
+  return editAnnotations().discriminator.get();
 }
 
 XML* Schema::setXml() {
-  if (xml_) throw std::runtime_error("XML already set");
-  xml_ = std::make_unique<XML>(this);
-  return xml_.get();
+  if (editAnnotations().xml) throw std::runtime_error("XML already set");
+  editAnnotations().xml = std::make_unique<XML>(this);
+  return editAnnotations().xml.get();
 }
 
 ExternalDocumentation* Schema::addExternalDocs(std::string const& url) {
-  if (externalDocs_) throw std::runtime_error("ExternalDocs already set");
-  externalDocs_ = std::make_unique<ExternalDocumentation>(this, url);
-  return externalDocs_.get();
+  if (editAnnotations().externalDocs) throw std::runtime_error("ExternalDocs already set");
+  editAnnotations().externalDocs = std::make_unique<ExternalDocumentation>(this, url);
+  return editAnnotations().externalDocs.get();
 }
 
-void Schema::removeDiscriminator() { discriminator_.reset(); }
-void Schema::removeXml() { xml_.reset(); }
-void Schema::removeExternalDocs() { externalDocs_.reset(); }
+void Schema::removeDiscriminator() { editAnnotations().discriminator.reset(); }
+void Schema::removeXml() { editAnnotations().xml.reset(); }
+void Schema::removeExternalDocs() { editAnnotations().externalDocs.reset(); }
 
 void Schema::assertIs30() const {
   if (!documentVersionStartsWith(*this, "3.0")) {

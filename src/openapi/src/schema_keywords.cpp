@@ -38,24 +38,30 @@ EffectiveBound mergeBound(std::optional<number::Number> const& plain,
 
 }  // namespace
 
-void Schema::setMultipleOf(int value) { multipleOf_ = number::Number(static_cast<long>(value)); }
-void Schema::setMultipleOf(long value) { multipleOf_ = number::Number(value); }
-void Schema::setMultipleOf(double value) { multipleOf_ = number::Number(value); }
-void Schema::setMultipleOf(number::Number const& value) { multipleOf_ = value; }
+void Schema::setMultipleOf(int value) {
+  editBounds().multipleOf = number::Number(static_cast<long>(value));
+}
+void Schema::setMultipleOf(long value) { editBounds().multipleOf = number::Number(value); }
+void Schema::setMultipleOf(double value) { editBounds().multipleOf = number::Number(value); }
+void Schema::setMultipleOf(number::Number const& value) { editBounds().multipleOf = value; }
 
-void Schema::setMaximum(int value) { maximum_ = number::Number(static_cast<long>(value)); }
-void Schema::setMaximum(long value) { maximum_ = number::Number(value); }
-void Schema::setMaximum(double value) { maximum_ = number::Number(value); }
-void Schema::setMaximum(number::Number const& value) { maximum_ = value; }
+void Schema::setMaximum(int value) {
+  editBounds().maximum = number::Number(static_cast<long>(value));
+}
+void Schema::setMaximum(long value) { editBounds().maximum = number::Number(value); }
+void Schema::setMaximum(double value) { editBounds().maximum = number::Number(value); }
+void Schema::setMaximum(number::Number const& value) { editBounds().maximum = value; }
 
-void Schema::setMinimum(int value) { minimum_ = number::Number(static_cast<long>(value)); }
-void Schema::setMinimum(long value) { minimum_ = number::Number(value); }
-void Schema::setMinimum(double value) { minimum_ = number::Number(value); }
-void Schema::setMinimum(number::Number const& value) { minimum_ = value; }
+void Schema::setMinimum(int value) {
+  editBounds().minimum = number::Number(static_cast<long>(value));
+}
+void Schema::setMinimum(long value) { editBounds().minimum = number::Number(value); }
+void Schema::setMinimum(double value) { editBounds().minimum = number::Number(value); }
+void Schema::setMinimum(number::Number const& value) { editBounds().minimum = value; }
 
 void Schema::setExclusiveMaximum(bool exclusive) {
   assertIs30();
-  exclusiveMaximum_ = exclusive;
+  editBounds().exclusiveMaximum = exclusive;
 }
 void Schema::setExclusiveMaximum(int value) {
   setExclusiveMaximum(number::Number(static_cast<long>(value)));
@@ -64,12 +70,12 @@ void Schema::setExclusiveMaximum(long value) { setExclusiveMaximum(number::Numbe
 void Schema::setExclusiveMaximum(double value) { setExclusiveMaximum(number::Number(value)); }
 void Schema::setExclusiveMaximum(number::Number const& value) {
   assertIs31();
-  exclusiveMaximum_ = value;
+  editBounds().exclusiveMaximum = value;
 }
 
 void Schema::setExclusiveMinimum(bool exclusive) {
   assertIs30();
-  exclusiveMinimum_ = exclusive;
+  editBounds().exclusiveMinimum = exclusive;
 }
 void Schema::setExclusiveMinimum(int value) {
   setExclusiveMinimum(number::Number(static_cast<long>(value)));
@@ -78,47 +84,47 @@ void Schema::setExclusiveMinimum(long value) { setExclusiveMinimum(number::Numbe
 void Schema::setExclusiveMinimum(double value) { setExclusiveMinimum(number::Number(value)); }
 void Schema::setExclusiveMinimum(number::Number const& value) {
   assertIs31();
-  exclusiveMinimum_ = value;
+  editBounds().exclusiveMinimum = value;
 }
 
 EffectiveBound Schema::effectiveMinimum() const {
-  return mergeBound(minimum_, exclusiveMinimum_, BoundSide::Lower);
+  return mergeBound(bounds().minimum, bounds().exclusiveMinimum, BoundSide::Lower);
 }
 
 EffectiveBound Schema::effectiveMaximum() const {
-  return mergeBound(maximum_, exclusiveMaximum_, BoundSide::Upper);
+  return mergeBound(bounds().maximum, bounds().exclusiveMaximum, BoundSide::Upper);
 }
 
 void Schema::setContentEncoding(std::string const& encoding) {
   if (!isValidEncoding(encoding)) throw std::runtime_error("Invalid content encoding");
-  contentEncoding_ = encoding;
+  editBounds().contentEncoding = encoding;
 }
 
 void Schema::setContentMediaType(std::string const& mediaType) {
   if (!isValidMediaType(mediaType)) throw std::runtime_error("Invalid content media type");
-  contentMediaType_ = mediaType;
+  editBounds().contentMediaType = mediaType;
 }
 
 void Schema::addDependentRequired(std::string const& property, std::string const& required) {
-  dependentRequired_.emplace(property, required);
+  editApplicators().dependentRequired.emplace(property, required);
 }
 
 void Schema::removeDependentRequired(std::string const& property, std::string const& required) {
-  dependentRequired_.erase(std::make_pair(property, required));
+  editApplicators().dependentRequired.erase(std::make_pair(property, required));
 }
 
 bool Schema::isDependentRequired(std::string const& property, std::string const& required) const {
-  return dependentRequired_.count(std::make_pair(property, required)) != 0;
+  return applicators().dependentRequired.count(std::make_pair(property, required)) != 0;
 }
 
 std::size_t Schema::dependentRequiredCount(std::string const& property) const {
   return static_cast<std::size_t>(
-      std::count_if(dependentRequired_.begin(), dependentRequired_.end(),
+      std::count_if(applicators().dependentRequired.begin(), applicators().dependentRequired.end(),
                     [&property](auto const& pair) { return pair.first == property; }));
 }
 
 void Schema::clearDependentRequired(std::string const& property) {
-  std::erase_if(dependentRequired_,
+  std::erase_if(editApplicators().dependentRequired,
                 [&property](auto const& pair) { return pair.first == property; });
 }
 

@@ -43,6 +43,11 @@ inline Schema const* at(SchemaPlaceList const& list, std::size_t index) {
 inline Schema* at(SchemaPlaceList& list, std::size_t index) {
   return resolved(list.at(index).get());
 }
+// For a schema's non-const reads, which see its groups through the const view: the entries are
+// the schema's own nodes all the same.
+inline Schema* mutableAt(SchemaPlaceList const& list, std::size_t index) {
+  return resolved(list.at(index).get());
+}
 
 inline Schema* append(SchemaPlaceList& list, Schema* owner) {
   list.push_back(std::make_unique<Schema>(owner));
@@ -67,6 +72,10 @@ inline Node const* find(SchemaPlaceMap const& map, std::string const& key) {
   return found == map.end() ? nullptr : found->second.get();
 }
 inline Node* find(SchemaPlaceMap& map, std::string const& key) {
+  auto const found = map.find(key);
+  return found == map.end() ? nullptr : found->second.get();
+}
+inline Node* mutableFind(SchemaPlaceMap const& map, std::string const& key) {
   auto const found = map.find(key);
   return found == map.end() ? nullptr : found->second.get();
 }

@@ -140,15 +140,38 @@ TEST(ReadEntryPoints, IssuesAboutUnplacedYamlScalarsUseTheirObjectsPosition) {
                                                           objectPos.line, objectPos.column)));
 }
 
-TEST(ReadFrame, ExtensionsAreIndependentCopiesOfXDashMembersOnly) {
+// The model keeps the source values it was read from rather than copies; a value handed out for
+// writing is copied first, so that a change never reaches the source document.
+TEST(ReadFrame, ExtensionsAreTheXDashSourceValuesAndWritesGoToACopy) {
   auto result = readJson(
       R"({"info": {"title": "T", "x-a": {"b": 1}, "xa": 1, "X-a": 2}, "openapi": "3.1.0"})");
-  Info const* info = result->openapi->info();
-  result->doc.reset();  // the copies must not depend on the source
+  Info* info = result->openapi->info();
+  jv::JV const* const source = result->doc->findNode("/info/x-a");
   ASSERT_EQ(info->extensions().size(), 1u);
-  jv::JV const* extension = info->extension("x-a");
-  ASSERT_NE(extension, nullptr);
-  EXPECT_EQ(extension->property("b")->numberValue().toLong(), 1);
+  EXPECT_EQ(static_cast<Info const*>(info)->extension("x-a"), source);
+  jv::JV* const writable = info->extension("x-a");
+  ASSERT_NE(writable, nullptr);
+  EXPECT_NE(writable, source);
+  writable->setNumericValue(2L);
+  EXPECT_EQ(info->extension("x-a")->numberValue().toLong(), 2);
+  EXPECT_EQ(source->property("b")->numberValue().toLong(), 1);
+}
+
+// A second read through the same parser drops the earlier model before the document it borrows
+// from.
+TEST(ReadFrame, ASecondReadReplacesModelAndDocumentTogether) {
+  SchemaDialectRegistry const dialects;
+  SchemaFormatRegistry const formats;
+  Parser parser(&dialects, &formats);
+  parser.fromString(R"({"openapi": "3.1.0", "info": {"title": "A", "x-a": [1]}})",
+                    FileFormat::JSON);
+  parser.fromString(R"({"openapi": "3.1.0", "info": {"title": "B", "x-b": [2]}})",
+                    FileFormat::JSON);
+  auto const result = parser.result();
+  Info const* const info = result->openapi->info();
+  EXPECT_EQ(info->title(), "B");
+  EXPECT_EQ(info->extension("x-a"), nullptr);
+  EXPECT_EQ(info->extension("x-b"), result->doc->findNode("/info/x-b"));
 }
 
 TEST(ReadFrame, AWrongKindIsOneIssueAndTheNextMemberIsStillRead) {

@@ -32,6 +32,10 @@ TEST(ReadResult, AnEmptyResultAnswersUnmappedNodesQuietlyExceptForPointers) {
   OpenAPIReadResult result;
   OpenAPI document;
   EXPECT_EQ(result.nodePos(&document), Pos::invalid());
+  EXPECT_EQ(result.nodePos(nullptr), Pos::invalid());
+  EXPECT_EQ(result.sourceValue(&document), nullptr);
+  EXPECT_EQ(result.sourceValue(nullptr), nullptr);
+  EXPECT_THAT(result.propOrder(nullptr), IsEmpty());
   EXPECT_THAT(result.propOrder(&document), IsEmpty());
   EXPECT_THAT(result.propOrder(&document, "schemas"), IsEmpty());
   result.clearPropOrder(&document);
@@ -49,7 +53,9 @@ TEST(ReadResult, RecordingANodeAgainKeepsTheLaterValue) {
   result.addMapping(&document, &second);
   result.addMapping(&document, "schemas", &first);
   result.addMapping(&document, "schemas", &second);
-  EXPECT_EQ(result.nodeMappings.at(&document), &second);
+  EXPECT_EQ(result.sourceValue(&document), &second);
+  ASSERT_EQ(result.nodeMappings.size(), 1u);
+  EXPECT_EQ(result.nodeMappings.front(), OpenAPIReadResult::NodeMapping(&document, &second));
   EXPECT_EQ(result.propertyMappings.size(), 1u);
   EXPECT_EQ(result.propertyMappings.begin()->second, &second);
 }

@@ -27,6 +27,38 @@ std::vector<SchemaType> typesOf(Schema const& schema) {
   return {types.begin(), types.end()};
 }
 
+// Keywords a schema does not use are answered from storage shared by all schemas: what one schema
+// sets or removes must stay its own.
+TEST(Schema, KeywordsOfOneSchemaStayItsOwn) {
+  Schema first(nullptr);
+  Schema const untouched(nullptr);
+  first.setId("urn:first");
+  first.setPattern("^a");
+  first.setMaxItems(3);
+  first.addAllOf();
+  first.addDependentRequired("a", "b");
+  jv::JV const one(1L);
+  first.setExample("one", &one);
+  EXPECT_EQ(first.id(), "urn:first");
+  EXPECT_EQ(first.pattern(), "^a");
+  EXPECT_EQ(first.maxItems(), 3U);
+  EXPECT_EQ(first.allOf().size(), 1U);
+  EXPECT_TRUE(first.hasDependentRequired());
+  EXPECT_EQ(first.examples().size(), 1U);
+  EXPECT_FALSE(untouched.id() || untouched.pattern() || untouched.maxItems());
+  EXPECT_TRUE(untouched.allOf().empty() && untouched.examples().empty());
+  EXPECT_FALSE(untouched.hasDependentRequired());
+
+  Schema fresh(nullptr);
+  fresh.removePattern();
+  fresh.removeId();
+  fresh.clearExamples();
+  fresh.removeExclusiveMinimum();
+  EXPECT_FALSE(fresh.pattern() || fresh.id());
+  EXPECT_EQ(fresh.exclusiveMinimum().index(), 0U);
+  EXPECT_EQ(first.pattern(), "^a");
+}
+
 TEST(Schema, StartsEmpty) {
   Schema const schema(nullptr);
   EXPECT_EQ(schema.nodeType(), NodeType::Schema);

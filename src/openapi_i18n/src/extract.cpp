@@ -42,9 +42,9 @@ bool isSelfOrMember(std::string const& outer, std::string const& inner) {
 // where a whole section was read, whose remaining texts the reader then skipped.
 bool stoppedTheRead(openapi::OpenAPIReadResult const& result, openapi::Issue const& issue) {
   if (issue.jv == nullptr || issue.node == nullptr) return false;
-  auto const mapping = result.nodeMappings.find(issue.node);
-  if (mapping == result.nodeMappings.end() || mapping->second == nullptr) return false;
-  return !isSelfOrMember(mapping->second->pointer(), issue.jv->pointer());
+  jv::JV const* const source = result.sourceValue(issue.node);
+  if (source == nullptr) return false;
+  return !isSelfOrMember(source->pointer(), issue.jv->pointer());
 }
 
 // Texts extracted from a partly read document would pass for all of them: such a read is refused
@@ -67,7 +67,7 @@ std::unique_ptr<openapi::OpenAPIReadResult> readDocument(std::string const& path
   refusePartialRead(*result, path);
   // The model always holds an Info object, but only an "info" object in the source gives it a
   // place: without one there is no key for its title.
-  if (result->nodeMappings.count(result->openapi->info()) == 0) {
+  if (result->sourceValue(result->openapi->info()) == nullptr) {
     throw std::runtime_error("The document has no info object");
   }
   return result;

@@ -1,26 +1,11 @@
 #include "corvane/openapi_lint/context.h"
 
-#include "corvane/jv/jv.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/rule.h"
 
 namespace corvane::openapi_lint {
 
-namespace {
-
-jv::JV const* sourceValue(openapi::OpenAPIReadResult const* readResult, openapi::Node const* node) {
-  if (readResult == nullptr || node == nullptr) return nullptr;
-  auto const found = readResult->nodeMappings.find(node);
-  return found == readResult->nodeMappings.end() ? nullptr : found->second;
-}
-
-}  // namespace
-
-std::string Context::nodeToJsonPointer(openapi::Node const* node) const {
-  jv::JV const* const value = sourceValue(readResult, node);
-  if (value == nullptr) return "#/";
-  return "#" + value->pointer();
-}
+std::string Context::nodeToJsonPointer(openapi::Node const* /*node*/) const { return "#/"; }
 
 void Context::setPos(Issue& issue, openapi::Node const* node) const {
   Pos const pos = readResult != nullptr ? readResult->nodePos(node) : Pos::invalid();

@@ -1,6 +1,7 @@
 // Every rule against its case file data/rules/<rule id>.json: small documents with the issues
 // each must give (by JSON Pointer of the reported node, and message, in report order; none for a
-// passing document), and the options each rule rejects with their messages.
+// passing document), and the options each rule rejects with their messages. Issues carry only
+// "#/" as their pointer, so the reported node is found again from the issue's position.
 
 #include <cctype>
 #include <exception>
@@ -45,6 +46,28 @@ std::string documentText(jv::JV const* document, jv::JVDoc const& caseFile) {
   return writer.output();
 }
 
+// "#" and the pointer of the first value, in document order, that starts at the position; "?"
+// when none does.
+std::string pointerAt(jv::JV const* value, std::size_t line, std::size_t column) {
+  if (value->pos().line == static_cast<long>(line) &&
+      value->pos().column == static_cast<long>(column)) {
+    return "#" + value->pointer();
+  }
+  if (value->isArray()) {
+    for (jv::JV const* item : value->arrayValue()) {
+      std::string found = pointerAt(item, line, column);
+      if (found != "?") return found;
+    }
+  } else if (value->isObject()) {
+    jv::SortedProperties const members(value);
+    for (std::size_t index = 0; index < members.size(); ++index) {
+      std::string found = pointerAt(members[index].second, line, column);
+      if (found != "?") return found;
+    }
+  }
+  return "?";
+}
+
 std::vector<Finding> expectedFindings(jv::JV const* testCase) {
   std::vector<Finding> findings;
   if (jv::JV const* const issues = testCase->optionalArrayProperty("issues")) {
@@ -73,7 +96,9 @@ void runCase(std::string const& ruleId, jv::JV const* testCase, jv::JVDoc const&
     EXPECT_EQ(issue.severity, Severity::warning);
     EXPECT_TRUE(issue.hasPos()) << issue.message;
     EXPECT_EQ(issue.autoFixable, rule->autoFixable());
-    findings.emplace_back(issue.jsonPointer, issue.message);
+    EXPECT_EQ(issue.jsonPointer, "#/");
+    findings.emplace_back(pointerAt(readResult->doc->root(), issue.line, issue.column),
+                          issue.message);
   }
   EXPECT_EQ(findings, expectedFindings(testCase));
 }

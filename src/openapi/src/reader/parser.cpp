@@ -26,6 +26,12 @@ namespace {
 // Where the configuration page explains custom formats; the base is a build setting.
 constexpr char const* kCustomFormatsDocs = CORVANE_DOCS_BASE "/configuration.md#custom-formats";
 
+// The model of an earlier read borrows values of its document, so it goes first.
+void replaceDocument(OpenAPIReadResult& result, std::unique_ptr<jv::JVDoc> doc) {
+  result.openapi.reset();
+  result.doc = std::move(doc);
+}
+
 }  // namespace
 
 Parser::Parser(SchemaDialectRegistry const* dialects, SchemaFormatRegistry const* formats)
@@ -34,18 +40,18 @@ Parser::Parser(SchemaDialectRegistry const* dialects, SchemaFormatRegistry const
 Parser::~Parser() = default;
 
 void Parser::fromFile(std::filesystem::path const& path) {
-  result_->doc = jv::readFile(path);
+  replaceDocument(*result_, jv::readFile(path));
   result_->fileName = path.string();
   fromJV();
 }
 
 void Parser::fromStream(std::istream& input, FileFormat format) {
-  result_->doc = jv::readStream(input, format);
+  replaceDocument(*result_, jv::readStream(input, format));
   fromJV();
 }
 
 void Parser::fromString(std::string const& text, FileFormat format) {
-  result_->doc = jv::readString(text, format);
+  replaceDocument(*result_, jv::readString(text, format));
   fromJV();
 }
 
@@ -75,7 +81,7 @@ void Parser::addIssue(Node const* node, jv::JVError const& error) {
 
 void Parser::readExtensions(jv::JV const* object, Node* node) {
   for (auto const& [key, value] : object->objectValue()) {
-    if (startsWith(key, "x-")) node->setExtension(key, value);
+    if (startsWith(key, "x-")) node->borrowExtension(key, value);
   }
 }
 

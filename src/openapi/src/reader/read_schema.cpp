@@ -151,7 +151,7 @@ void Parser::readSchema(jv::JV const* value, Schema* schema) {
   }
   if (jv::JV const* defaultValue =
           (keys.has(Keyword::defaultValue) ? object->property("default") : nullptr)) {
-    schema->setDefaultValue(defaultValue);
+    schema->borrowDefaultValue(defaultValue);
   }
   if (keys.has(Keyword::deprecated)) {
     readOptionalBooleanProperty(object, "deprecated", schema, &Schema::setDeprecated);
@@ -175,7 +175,7 @@ void Parser::readSchema(jv::JV const* value, Schema* schema) {
   // The single "example" (3.0's way, still allowed later) is kept so that a rewrite keeps it.
   if (jv::JV const* example =
           (keys.has(Keyword::example) ? object->property("example") : nullptr)) {
-    schema->setSingleExample(example);
+    schema->borrowSingleExample(example);
   }
   guarded(schema, object, [&] {
     if (jv::JV const* discriminator =
@@ -252,7 +252,7 @@ void Parser::readSchemaEnumAndConst(jv::JV const* object, Schema* schema, Schema
     if (is30_) {
       addIssue(schema, object, "const keyword is only supported in OpenAPI 3.1");
     } else {
-      schema->addEnum(constant);
+      schema->borrowEnum(constant);
     }
   }
   jv::JV const* const values =
@@ -265,7 +265,7 @@ void Parser::readSchemaEnumAndConst(jv::JV const* object, Schema* schema, Schema
   if (!values->isArray()) return;
   // An empty list accepts nothing; dropping it would rewrite the schema as one that accepts all.
   if (values->arrayValue().empty()) schema->setEmptyEnum();
-  for (jv::JV const* value : values->arrayValue()) schema->addEnum(value);
+  for (jv::JV const* value : values->arrayValue()) schema->borrowEnum(value);
 }
 
 void Parser::readSchemaDefinitions(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
@@ -576,11 +576,11 @@ void Parser::readSchemaExamples(jv::JV const* object, Schema* schema, SchemaKeys
   if (examples == nullptr) return;
   // JSON Schema's array form, the one 3.1 documents use: the values in order.
   if (examples->isArray()) {
-    for (jv::JV const* value : examples->arrayValue()) schema->addExampleValue(value);
+    for (jv::JV const* value : examples->arrayValue()) schema->borrowExampleValue(value);
     return;
   }
   for (auto const& [name, value] : object->objectProperty("examples")->objectValue()) {
-    schema->setExample(name, value);
+    schema->borrowExample(name, value);
   }
   result_->addMapping(schema, "examples", examples);
 }

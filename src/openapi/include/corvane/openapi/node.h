@@ -2,7 +2,9 @@
 
 // The base of every object of an OpenAPI document in memory: parent link, kind, vendor extensions
 // and the set of references that point at the object. Parents own their children; a Reference
-// points at its target without owning it and is nulled when the target goes.
+// points at its target without owning it and is nulled when the target goes. Most objects have
+// neither extensions nor references: both live behind pointers that stay null until first used,
+// so that a document of tens of thousands of objects pays for them only where they are.
 
 #include <cstdint>
 #include <map>
@@ -11,6 +13,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "corvane/openapi/model_value.h"
 #include "corvane/openapi/node_event.h"
 
 namespace corvane::jv {
@@ -67,11 +70,12 @@ enum class NodeType : std::int32_t {
   SecurityRequirement = 42,
 };
 
+class OpenAPIReadResult;
 class Reference;
 
 class Node {
  public:
-  using Extensions = std::map<std::string, std::unique_ptr<jv::JV>>;
+  using Extensions = std::map<std::string, ModelValue>;
 
   Node(Node* parent, NodeType nodeType);
   // Destroys the extensions, then nulls every Reference that still points here. Derived parts (and
@@ -105,31 +109,40 @@ class Node {
   Node const* root() const;
   Node* root();
 
-  Extensions const& extensions() const { return extensions_; }
+  Extensions const& extensions() const;
   jv::JV const* extension(std::string const& name) const;
   jv::JV* extension(std::string const& name);
   // The value under `name`, created as null when absent. The node keeps ownership.
   jv::JV* addExtension(std::string const& name);
   // Stores a deep copy of `value`; the caller keeps its value.
   void setExtension(std::string const& name, jv::JV const* value);
+  // Stores `value` itself, which must outlive this node: the reader's way with source values.
+  void borrowExtension(std::string const& name, jv::JV const* value);
   void removeExtension(std::string const& name);
   void clearExtensions();
 
-  std::unordered_set<Reference*> const& references() const { return references_; }
+  std::unordered_set<Reference*> const& references() const;
   // Forgets the References without touching them; the caller re-targets or destroys them before
   // this node goes.
-  void clearReferences() { references_.clear(); }
+  void clearReferences() { references_.reset(); }
 
   // Hands the event to this node and every ancestor, nearest first.
   void dispatchEvent(NodeEvent& event);
 
  private:
+  friend class OpenAPIReadResult;
   friend class Reference;
+
+  void addReferrer(Reference* reference);
+  void removeReferrer(Reference* reference);
 
   Node* parent_;
   NodeType nodeType_;
-  Extensions extensions_;
-  std::unordered_set<Reference*> references_;
+  // The value this node was read from, recorded by the read result that owns the document: a
+  // field instead of a table keyed by node, as every node read has one. Null when not read.
+  mutable jv::JV const* sourceValue_ = nullptr;
+  std::unique_ptr<Extensions> extensions_;
+  std::unique_ptr<std::unordered_set<Reference*>> references_;
 };
 
 // Raised by consumers of the model (never by the model itself) about one object.

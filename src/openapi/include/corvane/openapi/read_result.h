@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,9 +34,13 @@ struct Issue {
 // Neither copied nor moved: it is handed out through a unique_ptr. Members are public because
 // engines read the model, the issues and the tables directly. Keys of the tables point into
 // `openapi`, values into `doc`; `doc` is declared first so that it outlives the model.
+//
+// Each mapped node also carries its value itself, so that lookups by node cost no hashing; the
+// node table keeps the pairs in recording order only for the lookups by value and the listing.
 class OpenAPIReadResult {
  public:
   using PropertyKey = std::pair<Node const*, std::string>;
+  using NodeMapping = std::pair<Node const*, jv::JV const*>;
 
   OpenAPIReadResult();
   ~OpenAPIReadResult();
@@ -48,6 +51,10 @@ class OpenAPIReadResult {
   void addMapping(Node const* node, jv::JV const* value);
   void addMapping(Node const* node, std::string const& property, jv::JV const* value);
 
+  // The value the node was read from; null for a null node or one that was not read.
+  jv::JV const* sourceValue(Node const* node) const {
+    return node == nullptr ? nullptr : node->sourceValue_;
+  }
   // The source position of the node's value; (-1, -1) for a node that was not read.
   Pos nodePos(Node const* node) const;
   // The JSON Pointer of the node's value (with `property` appended as one escaped token). An
@@ -68,7 +75,8 @@ class OpenAPIReadResult {
 
   std::unique_ptr<jv::JVDoc> doc;
   std::unique_ptr<OpenAPI> openapi;
-  std::unordered_map<Node const*, jv::JV const*> nodeMappings;
+  // Each node once, in the order first recorded.
+  std::vector<NodeMapping> nodeMappings;
   std::map<PropertyKey, jv::JV const*> propertyMappings;
   std::vector<Issue> issues;
   std::optional<std::string> fileName;

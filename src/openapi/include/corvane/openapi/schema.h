@@ -51,9 +51,9 @@ using EffectiveBound = std::optional<std::pair<number::Number, bool>>;
 
 class Schema : public Node {
  public:
-  using Examples = std::map<std::string, std::unique_ptr<jv::JV>>;
-  using Enums = std::vector<std::unique_ptr<jv::JV>>;
-  using ExampleValues = std::vector<std::unique_ptr<jv::JV>>;
+  using Examples = std::map<std::string, ModelValue>;
+  using Enums = std::vector<ModelValue>;
+  using ExampleValues = std::vector<ModelValue>;
   using DependentRequired = std::set<std::pair<std::string, std::string>>;
 
   explicit Schema(Node* parent);
@@ -61,33 +61,47 @@ class Schema : public Node {
 
   // --- Identifying and annotating keywords ---
 
-  std::optional<std::string> const& id() const { return id_; }
+  std::optional<std::string> const& id() const { return annotations().id; }
   // Points at a process-wide constant; null when "$schema" is absent.
   SchemaDialect const* dialect() const { return dialect_; }
   std::optional<std::string> const& title() const { return title_; }
   std::optional<std::string> const& description() const { return description_; }
-  std::optional<std::string> const& comment() const { return comment_; }
-  std::optional<std::string> const& anchor() const { return anchor_; }
-  std::optional<std::string> const& dynamicAnchor() const { return dynamicAnchor_; }
-  std::optional<std::string> const& dynamicRef() const { return dynamicRef_; }
-  std::optional<std::string> const& vocabulary() const { return vocabulary_; }
+  std::optional<std::string> const& comment() const { return annotations().comment; }
+  std::optional<std::string> const& anchor() const { return annotations().anchor; }
+  std::optional<std::string> const& dynamicAnchor() const { return annotations().dynamicAnchor; }
+  std::optional<std::string> const& dynamicRef() const { return annotations().dynamicRef; }
+  std::optional<std::string> const& vocabulary() const { return annotations().vocabulary; }
 
-  void setId(std::string const& id) { id_ = id; }
-  void removeId() { id_.reset(); }
+  void setId(std::string const& id) { editAnnotations().id = id; }
+  void removeId() {
+    if (annotations_) annotations_->id.reset();
+  }
   void setTitle(std::string const& title) { title_ = title; }
   void removeTitle() { title_.reset(); }
   void setDescription(std::string const& description) { description_ = description; }
   void removeDescription() { description_.reset(); }
-  void setComment(std::string const& comment) { comment_ = comment; }
-  void removeComment() { comment_.reset(); }
-  void setAnchor(std::string const& anchor) { anchor_ = anchor; }
-  void removeAnchor() { anchor_.reset(); }
-  void setDynamicAnchor(std::string const& dynamicAnchor) { dynamicAnchor_ = dynamicAnchor; }
-  void removeDynamicAnchor() { dynamicAnchor_.reset(); }
-  void setDynamicRef(std::string const& dynamicRef) { dynamicRef_ = dynamicRef; }
-  void removeDynamicRef() { dynamicRef_.reset(); }
-  void setVocabulary(std::string const& vocabulary) { vocabulary_ = vocabulary; }
-  void removeVocabulary() { vocabulary_.reset(); }
+  void setComment(std::string const& comment) { editAnnotations().comment = comment; }
+  void removeComment() {
+    if (annotations_) annotations_->comment.reset();
+  }
+  void setAnchor(std::string const& anchor) { editAnnotations().anchor = anchor; }
+  void removeAnchor() {
+    if (annotations_) annotations_->anchor.reset();
+  }
+  void setDynamicAnchor(std::string const& dynamicAnchor) {
+    editAnnotations().dynamicAnchor = dynamicAnchor;
+  }
+  void removeDynamicAnchor() {
+    if (annotations_) annotations_->dynamicAnchor.reset();
+  }
+  void setDynamicRef(std::string const& dynamicRef) { editAnnotations().dynamicRef = dynamicRef; }
+  void removeDynamicRef() {
+    if (annotations_) annotations_->dynamicRef.reset();
+  }
+  void setVocabulary(std::string const& vocabulary) { editAnnotations().vocabulary = vocabulary; }
+  void removeVocabulary() {
+    if (annotations_) annotations_->vocabulary.reset();
+  }
 
   // The dialect and the format are not owned: they must outlive the schema.
   void setDialect(SchemaDialect const* dialect) { dialect_ = dialect; }
@@ -155,21 +169,25 @@ class Schema : public Node {
 
   // --- "examples" ---
 
-  Examples const& examples() const { return examples_; }
+  Examples const& examples() const { return annotations().examples; }
   jv::JV const* example(std::string const& name) const;
   // A new null value under a free name, for the caller to fill; the schema keeps it. A taken name
   // throws std::runtime_error "Example already exists".
   jv::JV* addExample(std::string const& name);
   // Stores a deep copy, replacing a value already under the name.
   void setExample(std::string const& name, jv::JV const* value);
-  void removeExample(std::string const& name) { examples_.erase(name); }
-  void clearExamples() { examples_.clear(); }
+  void removeExample(std::string const& name) { editAnnotations().examples.erase(name); }
+  void clearExamples() {
+    if (annotations_) annotations_->examples.clear();
+  }
 
   // "examples" as an array of values, kept in order; apart from the named form so that each is
   // written back in the form it was read.
-  ExampleValues const& exampleValues() const { return exampleValues_; }
+  ExampleValues const& exampleValues() const { return annotations().exampleValues; }
   void addExampleValue(jv::JV const* value);  // a deep copy
-  void clearExampleValues() { exampleValues_.clear(); }
+  void clearExampleValues() {
+    if (annotations_) annotations_->exampleValues.clear();
+  }
 
   // The single "example" (OpenAPI 3.0's keyword), kept apart from the named examples so that a
   // rewrite gives it back as written; null when absent.
@@ -178,14 +196,22 @@ class Schema : public Node {
   void setSingleExample(jv::JV const* value);
   void removeSingleExample() { singleExample_.reset(); }
 
+  // The reader's way with source values: each stores `value` itself, which must outlive the
+  // schema, where the operations above store a copy.
+  void borrowDefaultValue(jv::JV const* value) { defaultValue_ = borrowed(value); }
+  void borrowEnum(jv::JV const* value) { enums_.push_back(borrowed(value)); }
+  void borrowExample(std::string const& name, jv::JV const* value);
+  void borrowExampleValue(jv::JV const* value);
+  void borrowSingleExample(jv::JV const* value) { singleExample_ = borrowed(value); }
+
   // --- Owned objects ---
 
-  Discriminator const* discriminator() const { return discriminator_.get(); }
-  Discriminator* discriminator() { return discriminator_.get(); }
-  XML const* xml() const { return xml_.get(); }
-  XML* xml() { return xml_.get(); }
-  ExternalDocumentation const* externalDocs() const { return externalDocs_.get(); }
-  ExternalDocumentation* externalDocs() { return externalDocs_.get(); }
+  Discriminator const* discriminator() const { return annotations().discriminator.get(); }
+  Discriminator* discriminator() { return annotations().discriminator.get(); }
+  XML const* xml() const { return annotations().xml.get(); }
+  XML* xml() { return annotations().xml.get(); }
+  ExternalDocumentation const* externalDocs() const { return annotations().externalDocs.get(); }
+  ExternalDocumentation* externalDocs() { return annotations().externalDocs.get(); }
   // Each throws std::runtime_error when the object is already there ("Discriminator already set",
   // "XML already set", "ExternalDocs already set") and keeps the existing one.
   Discriminator* setDiscriminator(std::string const& propertyName);
@@ -205,27 +231,33 @@ class Schema : public Node {
 
   // --- Numeric keywords ---
 
-  std::optional<number::Number> const& multipleOf() const { return multipleOf_; }
-  std::optional<number::Number> const& maximum() const { return maximum_; }
-  std::optional<number::Number> const& minimum() const { return minimum_; }
-  ExclusiveBound const& exclusiveMaximum() const { return exclusiveMaximum_; }
-  ExclusiveBound const& exclusiveMinimum() const { return exclusiveMinimum_; }
+  std::optional<number::Number> const& multipleOf() const { return bounds().multipleOf; }
+  std::optional<number::Number> const& maximum() const { return bounds().maximum; }
+  std::optional<number::Number> const& minimum() const { return bounds().minimum; }
+  ExclusiveBound const& exclusiveMaximum() const { return bounds().exclusiveMaximum; }
+  ExclusiveBound const& exclusiveMinimum() const { return bounds().exclusiveMinimum; }
 
   void setMultipleOf(int value);
   void setMultipleOf(long value);
   void setMultipleOf(double value);
   void setMultipleOf(number::Number const& value);
-  void removeMultipleOf() { multipleOf_.reset(); }
+  void removeMultipleOf() {
+    if (bounds_) bounds_->multipleOf.reset();
+  }
   void setMaximum(int value);
   void setMaximum(long value);
   void setMaximum(double value);
   void setMaximum(number::Number const& value);
-  void removeMaximum() { maximum_.reset(); }
+  void removeMaximum() {
+    if (bounds_) bounds_->maximum.reset();
+  }
   void setMinimum(int value);
   void setMinimum(long value);
   void setMinimum(double value);
   void setMinimum(number::Number const& value);
-  void removeMinimum() { minimum_.reset(); }
+  void removeMinimum() {
+    if (bounds_) bounds_->minimum.reset();
+  }
 
   // The bool form is OpenAPI 3.0's, the number form 3.1's; each throws the version check's error
   // in a document of the other version and then leaves the field as it was.
@@ -234,13 +266,17 @@ class Schema : public Node {
   void setExclusiveMaximum(long value);
   void setExclusiveMaximum(double value);
   void setExclusiveMaximum(number::Number const& value);
-  void removeExclusiveMaximum() { exclusiveMaximum_ = std::monostate{}; }
+  void removeExclusiveMaximum() {
+    if (bounds_) bounds_->exclusiveMaximum = std::monostate{};
+  }
   void setExclusiveMinimum(bool exclusive);
   void setExclusiveMinimum(int value);
   void setExclusiveMinimum(long value);
   void setExclusiveMinimum(double value);
   void setExclusiveMinimum(number::Number const& value);
-  void removeExclusiveMinimum() { exclusiveMinimum_ = std::monostate{}; }
+  void removeExclusiveMinimum() {
+    if (bounds_) bounds_->exclusiveMinimum = std::monostate{};
+  }
 
   // The bounds that "minimum"/"maximum" and their exclusive keywords give together, in either
   // version's form. On equal values the exclusive bound wins.
@@ -249,52 +285,74 @@ class Schema : public Node {
 
   // --- String keywords ---
 
-  std::optional<std::size_t> const& maxLength() const { return maxLength_; }
-  std::optional<std::size_t> const& minLength() const { return minLength_; }
+  std::optional<std::size_t> const& maxLength() const { return bounds().maxLength; }
+  std::optional<std::size_t> const& minLength() const { return bounds().minLength; }
   // Stored as written, not compiled.
-  std::optional<std::string> const& pattern() const { return pattern_; }
-  std::optional<std::string> const& contentEncoding() const { return contentEncoding_; }
-  std::optional<std::string> const& contentMediaType() const { return contentMediaType_; }
+  std::optional<std::string> const& pattern() const { return bounds().pattern; }
+  std::optional<std::string> const& contentEncoding() const { return bounds().contentEncoding; }
+  std::optional<std::string> const& contentMediaType() const { return bounds().contentMediaType; }
 
-  void setMaxLength(std::size_t value) { maxLength_ = value; }
-  void removeMaxLength() { maxLength_.reset(); }
-  void setMinLength(std::size_t value) { minLength_ = value; }
-  void removeMinLength() { minLength_.reset(); }
-  void setPattern(std::string const& pattern) { pattern_ = pattern; }
-  void removePattern() { pattern_.reset(); }
+  void setMaxLength(std::size_t value) { editBounds().maxLength = value; }
+  void removeMaxLength() {
+    if (bounds_) bounds_->maxLength.reset();
+  }
+  void setMinLength(std::size_t value) { editBounds().minLength = value; }
+  void removeMinLength() {
+    if (bounds_) bounds_->minLength.reset();
+  }
+  void setPattern(std::string const& pattern) { editBounds().pattern = pattern; }
+  void removePattern() {
+    if (bounds_) bounds_->pattern.reset();
+  }
   // Throws std::runtime_error "Invalid content encoding" for an encoding the validator refuses.
   void setContentEncoding(std::string const& encoding);
-  void removeContentEncoding() { contentEncoding_.reset(); }
+  void removeContentEncoding() {
+    if (bounds_) bounds_->contentEncoding.reset();
+  }
   // Throws std::runtime_error "Invalid content media type" for a refused media type.
   void setContentMediaType(std::string const& mediaType);
-  void removeContentMediaType() { contentMediaType_.reset(); }
+  void removeContentMediaType() {
+    if (bounds_) bounds_->contentMediaType.reset();
+  }
 
   // --- Array keywords ---
 
-  std::optional<std::size_t> const& maxItems() const { return maxItems_; }
-  std::optional<std::size_t> const& minItems() const { return minItems_; }
+  std::optional<std::size_t> const& maxItems() const { return bounds().maxItems; }
+  std::optional<std::size_t> const& minItems() const { return bounds().minItems; }
   bool uniqueItems() const { return uniqueItems_; }
-  std::optional<std::size_t> const& maxContains() const { return maxContains_; }
-  std::optional<std::size_t> const& minContains() const { return minContains_; }
+  std::optional<std::size_t> const& maxContains() const { return bounds().maxContains; }
+  std::optional<std::size_t> const& minContains() const { return bounds().minContains; }
 
-  void setMaxItems(std::size_t value) { maxItems_ = value; }
-  void removeMaxItems() { maxItems_.reset(); }
-  void setMinItems(std::size_t value) { minItems_ = value; }
-  void removeMinItems() { minItems_.reset(); }
+  void setMaxItems(std::size_t value) { editBounds().maxItems = value; }
+  void removeMaxItems() {
+    if (bounds_) bounds_->maxItems.reset();
+  }
+  void setMinItems(std::size_t value) { editBounds().minItems = value; }
+  void removeMinItems() {
+    if (bounds_) bounds_->minItems.reset();
+  }
   void setUniqueItems(bool unique) { uniqueItems_ = unique; }
-  void setMaxContains(std::size_t value) { maxContains_ = value; }
-  void removeMaxContains() { maxContains_.reset(); }
-  void setMinContains(std::size_t value) { minContains_ = value; }
-  void removeMinContains() { minContains_.reset(); }
+  void setMaxContains(std::size_t value) { editBounds().maxContains = value; }
+  void removeMaxContains() {
+    if (bounds_) bounds_->maxContains.reset();
+  }
+  void setMinContains(std::size_t value) { editBounds().minContains = value; }
+  void removeMinContains() {
+    if (bounds_) bounds_->minContains.reset();
+  }
 
   // --- Object keywords ---
 
-  std::optional<std::size_t> const& maxProperties() const { return maxProperties_; }
-  std::optional<std::size_t> const& minProperties() const { return minProperties_; }
-  void setMaxProperties(std::size_t value) { maxProperties_ = value; }
-  void removeMaxProperties() { maxProperties_.reset(); }
-  void setMinProperties(std::size_t value) { minProperties_ = value; }
-  void removeMinProperties() { minProperties_.reset(); }
+  std::optional<std::size_t> const& maxProperties() const { return bounds().maxProperties; }
+  std::optional<std::size_t> const& minProperties() const { return bounds().minProperties; }
+  void setMaxProperties(std::size_t value) { editBounds().maxProperties = value; }
+  void removeMaxProperties() {
+    if (bounds_) bounds_->maxProperties.reset();
+  }
+  void setMinProperties(std::size_t value) { editBounds().minProperties = value; }
+  void removeMinProperties() {
+    if (bounds_) bounds_->minProperties.reset();
+  }
 
   // Each name once, in byte order.
   std::set<std::string> const& required() const { return required_; }
@@ -303,15 +361,17 @@ class Schema : public Node {
   void clearRequired() { required_.clear(); }
 
   // Pairs of (property name, required property name): {"a": ["b", "c"]} is (a, b) and (a, c).
-  DependentRequired const& dependentRequired() const { return dependentRequired_; }
+  DependentRequired const& dependentRequired() const { return applicators().dependentRequired; }
   void addDependentRequired(std::string const& property, std::string const& required);
   void removeDependentRequired(std::string const& property, std::string const& required);
   bool isDependentRequired(std::string const& property, std::string const& required) const;
-  bool hasDependentRequired() const { return !dependentRequired_.empty(); }
+  bool hasDependentRequired() const { return !applicators().dependentRequired.empty(); }
   std::size_t dependentRequiredCount(std::string const& property) const;
   // Removes every pair of the property.
   void clearDependentRequired(std::string const& property);
-  void clearDependentRequired() { dependentRequired_.clear(); }
+  void clearDependentRequired() {
+    if (applicators_) applicators_->dependentRequired.clear();
+  }
 
   // --- Single sub-schema places ---
   //
@@ -323,8 +383,8 @@ class Schema : public Node {
 
   Schema const* contentSchema() const;
   Schema* contentSchema();
-  Node const* contentSchemaNode() const { return contentSchema_.get(); }
-  Node* contentSchemaNode() { return contentSchema_.get(); }
+  Node const* contentSchemaNode() const { return bounds().contentSchema.get(); }
+  Node* contentSchemaNode() { return bounds().contentSchema.get(); }
   Schema* setContentSchema();
   Reference* setContentSchemaRef(Schema* target);
   Reference* setContentSchemaRef(Reference* target);
@@ -341,8 +401,8 @@ class Schema : public Node {
 
   Schema const* additionalItems() const;
   Schema* additionalItems();
-  Node const* additionalItemsNode() const { return additionalItems_.get(); }
-  Node* additionalItemsNode() { return additionalItems_.get(); }
+  Node const* additionalItemsNode() const { return applicators().additionalItems.get(); }
+  Node* additionalItemsNode() { return applicators().additionalItems.get(); }
   Schema* setAdditionalItems();
   Reference* setAdditionalItemsRef(Schema* target);
   Reference* setAdditionalItemsRef(Reference* target);
@@ -350,8 +410,8 @@ class Schema : public Node {
 
   Schema const* contains() const;
   Schema* contains();
-  Node const* containsNode() const { return contains_.get(); }
-  Node* containsNode() { return contains_.get(); }
+  Node const* containsNode() const { return applicators().contains.get(); }
+  Node* containsNode() { return applicators().contains.get(); }
   Schema* setContains();
   Reference* setContainsRef(Schema* target);
   Reference* setContainsRef(Reference* target);
@@ -359,8 +419,8 @@ class Schema : public Node {
 
   Schema const* unevaluatedItems() const;
   Schema* unevaluatedItems();
-  Node const* unevaluatedItemsNode() const { return unevaluatedItems_.get(); }
-  Node* unevaluatedItemsNode() { return unevaluatedItems_.get(); }
+  Node const* unevaluatedItemsNode() const { return applicators().unevaluatedItems.get(); }
+  Node* unevaluatedItemsNode() { return applicators().unevaluatedItems.get(); }
   Schema* setUnevaluatedItems();
   // With false the sub-schema becomes the boolean schema false (an empty "not" is added).
   Schema* setUnevaluatedItems(bool allowed);
@@ -379,8 +439,8 @@ class Schema : public Node {
 
   Schema const* propertyNames() const;
   Schema* propertyNames();
-  Node const* propertyNamesNode() const { return propertyNames_.get(); }
-  Node* propertyNamesNode() { return propertyNames_.get(); }
+  Node const* propertyNamesNode() const { return applicators().propertyNames.get(); }
+  Node* propertyNamesNode() { return applicators().propertyNames.get(); }
   Schema* setPropertyNames();
   Reference* setPropertyNamesRef(Schema* target);
   Reference* setPropertyNamesRef(Reference* target);
@@ -388,8 +448,10 @@ class Schema : public Node {
 
   Schema const* unevaluatedProperties() const;
   Schema* unevaluatedProperties();
-  Node const* unevaluatedPropertiesNode() const { return unevaluatedProperties_.get(); }
-  Node* unevaluatedPropertiesNode() { return unevaluatedProperties_.get(); }
+  Node const* unevaluatedPropertiesNode() const {
+    return applicators().unevaluatedProperties.get();
+  }
+  Node* unevaluatedPropertiesNode() { return applicators().unevaluatedProperties.get(); }
   Schema* setUnevaluatedProperties();
   // With false the sub-schema becomes the boolean schema false (an empty "not" is added).
   Schema* setUnevaluatedProperties(bool allowed);
@@ -399,8 +461,8 @@ class Schema : public Node {
 
   Schema const* notSchema() const;
   Schema* notSchema();
-  Node const* notSchemaNode() const { return notSchema_.get(); }
-  Node* notSchemaNode() { return notSchema_.get(); }
+  Node const* notSchemaNode() const { return applicators().notSchema.get(); }
+  Node* notSchemaNode() { return applicators().notSchema.get(); }
   Schema* setNot();
   Reference* setNotRef(Schema* target);
   Reference* setNotRef(Reference* target);
@@ -408,8 +470,8 @@ class Schema : public Node {
 
   Schema const* ifSchema() const;
   Schema* ifSchema();
-  Node const* ifSchemaNode() const { return ifSchema_.get(); }
-  Node* ifSchemaNode() { return ifSchema_.get(); }
+  Node const* ifSchemaNode() const { return applicators().ifSchema.get(); }
+  Node* ifSchemaNode() { return applicators().ifSchema.get(); }
   Schema* setIfSchema();
   Reference* setIfSchemaRef(Schema* target);
   Reference* setIfSchemaRef(Reference* target);
@@ -417,8 +479,8 @@ class Schema : public Node {
 
   Schema const* thenSchema() const;
   Schema* thenSchema();
-  Node const* thenSchemaNode() const { return thenSchema_.get(); }
-  Node* thenSchemaNode() { return thenSchema_.get(); }
+  Node const* thenSchemaNode() const { return applicators().thenSchema.get(); }
+  Node* thenSchemaNode() { return applicators().thenSchema.get(); }
   Schema* setThenSchema();
   Reference* setThenSchemaRef(Schema* target);
   Reference* setThenSchemaRef(Reference* target);
@@ -426,8 +488,8 @@ class Schema : public Node {
 
   Schema const* elseSchema() const;
   Schema* elseSchema();
-  Node const* elseSchemaNode() const { return elseSchema_.get(); }
-  Node* elseSchemaNode() { return elseSchema_.get(); }
+  Node const* elseSchemaNode() const { return applicators().elseSchema.get(); }
+  Node* elseSchemaNode() { return applicators().elseSchema.get(); }
   Schema* setElseSchema();
   Reference* setElseSchemaRef(Schema* target);
   Reference* setElseSchemaRef(Reference* target);
@@ -439,7 +501,7 @@ class Schema : public Node {
   // addX() appends a new inline schema, addXRef(target) a Reference. removeX(index) needs an index
   // below the size of the list.
 
-  SchemaPlaceList const& prefixItems() const { return prefixItems_; }
+  SchemaPlaceList const& prefixItems() const { return applicators().prefixItems; }
   Schema const* prefixItem(std::size_t index) const;
   Schema* prefixItem(std::size_t index);
   Schema* addPrefixItem();
@@ -448,7 +510,7 @@ class Schema : public Node {
   void removePrefixItem(std::size_t index);
   void clearPrefixItems();
 
-  SchemaPlaceList const& allOf() const { return allOf_; }
+  SchemaPlaceList const& allOf() const { return applicators().allOf; }
   Schema const* allOf(std::size_t index) const;
   Schema* allOf(std::size_t index);
   Schema* addAllOf();
@@ -457,7 +519,7 @@ class Schema : public Node {
   void removeAllOf(std::size_t index);
   void clearAllOf();
 
-  SchemaPlaceList const& anyOf() const { return anyOf_; }
+  SchemaPlaceList const& anyOf() const { return applicators().anyOf; }
   Schema const* anyOf(std::size_t index) const;
   Schema* anyOf(std::size_t index);
   Schema* addAnyOf();
@@ -466,7 +528,7 @@ class Schema : public Node {
   void removeAnyOf(std::size_t index);
   void clearAnyOf();
 
-  SchemaPlaceList const& oneOf() const { return oneOf_; }
+  SchemaPlaceList const& oneOf() const { return applicators().oneOf; }
   Schema const* oneOf(std::size_t index) const;
   Schema* oneOf(std::size_t index);
   Schema* addOneOf();
@@ -491,7 +553,7 @@ class Schema : public Node {
   void removeProperty(std::string const& name);
   void clearProperties();
 
-  SchemaPlaceMap const& patternProperties() const { return patternProperties_; }
+  SchemaPlaceMap const& patternProperties() const { return applicators().patternProperties; }
   Schema const* patternProperty(std::string const& pattern) const;
   Schema* patternProperty(std::string const& pattern);
   Schema* addPatternProperty(std::string const& pattern);
@@ -500,12 +562,12 @@ class Schema : public Node {
   void removePatternProperty(std::string const& pattern);
   void clearPatternProperties();
 
-  SchemaPlaceMap const& dependentSchemas() const { return dependentSchemas_; }
+  SchemaPlaceMap const& dependentSchemas() const { return applicators().dependentSchemas; }
   Schema const* dependentSchema(std::string const& name) const;
   Schema* dependentSchema(std::string const& name);
   Node const* dependentSchemaNode(std::string const& name) const;
   Node* dependentSchemaNode(std::string const& name);
-  std::size_t dependentSchemaCount() const { return dependentSchemas_.size(); }
+  std::size_t dependentSchemaCount() const { return applicators().dependentSchemas.size(); }
   Schema* setDependentSchema(std::string const& name);
   Reference* setDependentSchemaRef(std::string const& name, Schema* target);
   Reference* setDependentSchemaRef(std::string const& name, Reference* target);
@@ -513,7 +575,7 @@ class Schema : public Node {
   void clearDependentSchemas();
 
   // "$defs" and "definitions".
-  SchemaPlaceMap const& definitions() const { return definitions_; }
+  SchemaPlaceMap const& definitions() const { return applicators().definitions; }
   Schema const* definition(std::string const& name) const;
   Schema* definition(std::string const& name);
   Schema* addDefinition(std::string const& name);
@@ -533,69 +595,93 @@ class Schema : public Node {
   bool isFalsy() const;
 
  private:
-  std::optional<std::string> id_;
+  // Keywords are stored by how often documents use them. The common ones are members; the rest
+  // come in three groups, each allocated when one of its keywords is first set, so that a schema
+  // of a type and a description carries no storage for the other fifty keywords.
+  struct Annotations {
+    Annotations();
+    ~Annotations();
+    std::optional<std::string> id;
+    std::optional<std::string> comment;
+    std::optional<std::string> anchor;
+    std::optional<std::string> dynamicAnchor;
+    std::optional<std::string> dynamicRef;
+    std::optional<std::string> vocabulary;
+    Examples examples;
+    ExampleValues exampleValues;
+    std::unique_ptr<Discriminator> discriminator;
+    std::unique_ptr<XML> xml;
+    std::unique_ptr<ExternalDocumentation> externalDocs;
+  };
+  struct Bounds {
+    std::optional<number::Number> multipleOf;
+    std::optional<number::Number> maximum;
+    ExclusiveBound exclusiveMaximum;
+    std::optional<number::Number> minimum;
+    ExclusiveBound exclusiveMinimum;
+    std::optional<std::size_t> maxLength;
+    std::optional<std::size_t> minLength;
+    std::optional<std::string> pattern;
+    std::optional<std::string> contentEncoding;
+    std::optional<std::string> contentMediaType;
+    SchemaPlace contentSchema;
+    std::optional<std::size_t> maxItems;
+    std::optional<std::size_t> minItems;
+    std::optional<std::size_t> maxContains;
+    std::optional<std::size_t> minContains;
+    std::optional<std::size_t> maxProperties;
+    std::optional<std::size_t> minProperties;
+  };
+  struct Applicators {
+    SchemaPlaceList prefixItems;
+    SchemaPlace additionalItems;
+    SchemaPlace contains;
+    SchemaPlace unevaluatedItems;
+    SchemaPlaceMap patternProperties;
+    SchemaPlace propertyNames;
+    DependentRequired dependentRequired;
+    SchemaPlaceMap dependentSchemas;
+    SchemaPlace unevaluatedProperties;
+    SchemaPlaceList allOf;
+    SchemaPlaceList anyOf;
+    SchemaPlaceList oneOf;
+    SchemaPlace notSchema;
+    SchemaPlace ifSchema;
+    SchemaPlace thenSchema;
+    SchemaPlace elseSchema;
+    SchemaPlaceMap definitions;
+  };
+
+  // The group, or a shared empty one while the schema has none.
+  Annotations const& annotations() const;
+  Bounds const& bounds() const;
+  Applicators const& applicators() const;
+  // The group, created empty when the schema has none.
+  Annotations& editAnnotations();
+  Bounds& editBounds();
+  Applicators& editApplicators();
+
   SchemaDialect const* dialect_ = nullptr;
-  std::optional<std::string> title_;
-  std::optional<std::string> description_;
-  std::optional<std::string> comment_;
-  std::optional<std::string> anchor_;
-  std::optional<std::string> dynamicAnchor_;
-  std::optional<std::string> dynamicRef_;
-  std::optional<std::string> vocabulary_;
-  std::unique_ptr<jv::JV> defaultValue_;
-  SchemaTypeSet types_;
   SchemaFormat const* format_ = nullptr;
-  Enums enums_;
+  SchemaTypeSet types_;
   bool emptyEnum_ = false;
   bool nullable_ = false;
   bool deprecated_ = false;
   bool readOnly_ = false;
   bool writeOnly_ = false;
-  std::optional<number::Number> multipleOf_;
-  std::optional<number::Number> maximum_;
-  ExclusiveBound exclusiveMaximum_;
-  std::optional<number::Number> minimum_;
-  ExclusiveBound exclusiveMinimum_;
-  std::optional<std::size_t> maxLength_;
-  std::optional<std::size_t> minLength_;
-  std::optional<std::string> pattern_;
-  std::optional<std::string> contentEncoding_;
-  std::optional<std::string> contentMediaType_;
-  SchemaPlace contentSchema_;
-  std::optional<std::size_t> maxItems_;
-  std::optional<std::size_t> minItems_;
   bool uniqueItems_ = false;
-  SchemaPlaceList prefixItems_;
-  SchemaPlace items_;
-  SchemaPlace additionalItems_;
-  SchemaPlace contains_;
-  std::optional<std::size_t> maxContains_;
-  std::optional<std::size_t> minContains_;
-  SchemaPlace unevaluatedItems_;
-  std::optional<std::size_t> maxProperties_;
-  std::optional<std::size_t> minProperties_;
+  std::optional<std::string> title_;
+  std::optional<std::string> description_;
+  ModelValue defaultValue_;
+  ModelValue singleExample_;
+  Enums enums_;
   std::set<std::string> required_;
   SchemaPlaceMap properties_;
-  SchemaPlaceMap patternProperties_;
+  SchemaPlace items_;
   SchemaPlace additionalProperties_;
-  SchemaPlace propertyNames_;
-  DependentRequired dependentRequired_;
-  SchemaPlaceMap dependentSchemas_;
-  SchemaPlace unevaluatedProperties_;
-  SchemaPlaceList allOf_;
-  SchemaPlaceList anyOf_;
-  SchemaPlaceList oneOf_;
-  SchemaPlace notSchema_;
-  SchemaPlace ifSchema_;
-  SchemaPlace thenSchema_;
-  SchemaPlace elseSchema_;
-  SchemaPlaceMap definitions_;
-  Examples examples_;
-  ExampleValues exampleValues_;
-  std::unique_ptr<jv::JV> singleExample_;
-  std::unique_ptr<Discriminator> discriminator_;
-  std::unique_ptr<XML> xml_;
-  std::unique_ptr<ExternalDocumentation> externalDocs_;
+  std::unique_ptr<Annotations> annotations_;
+  std::unique_ptr<Bounds> bounds_;
+  std::unique_ptr<Applicators> applicators_;
 };
 
 }  // namespace corvane::openapi

@@ -20,8 +20,9 @@ class Context {
  public:
   Context() = default;
 
-  // "#" and the JSON Pointer of the value the node was read from ("#" alone for the root); "#/"
-  // for a null node or one the read result does not map.
+  // "#/" for every node: no report prints an issue's pointer, and building the real one for each
+  // of tens of thousands of issues would cost more than the rules themselves. The position
+  // locates an issue.
   std::string nodeToJsonPointer(openapi::Node const* node) const;
   // The node's source position, or unknown when it has none (null node, unmapped node, negative
   // line or column).
