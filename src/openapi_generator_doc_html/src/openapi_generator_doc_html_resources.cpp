@@ -136,21 +136,6 @@ import ResponseExamples from {{ template.imports.ResponseExamples }};
 </Operation>
 )tpl";
 
-std::string_view const operation_group_page = R"tpl(---
-import Layout from {{ template.imports.Layout }};
-import Header from {{ template.imports.Header }};
-{% include "partial_imports.jinja" %}
----
-
-<Layout {% include "partial_html_attributes.jinja" %}>
-    <Header slot="header" {% if exists("localeSelectorData") %}i18n={ {{localeSelectorData}} }{% endif %}/>
-    <Sidebar slot="sidebar" />
-    {% for operation in operations %}
-    <{{ operation }} />
-    {% endfor %}
-</Layout>
-)tpl";
-
 std::string_view const operation_page = R"tpl(---
 import Layout from {{ template.imports.Layout }};
 import Header from {{ template.imports.Header }};
@@ -503,5 +488,8 @@ import Header from {{ template.imports.Header }};
     {% endfor %}
 </Layout>
 )tpl";
+
+// A group's page lists its operations exactly as the page of the ungrouped ones does.
+std::string_view const operation_group_page = ungrouped_operations_page;
 
 }  // namespace corvane::openapi_generator::doc_html::resources
