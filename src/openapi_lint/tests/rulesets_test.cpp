@@ -44,14 +44,15 @@ class RulesetTest : public ::testing::Test {
   }
 };
 
-TEST_F(RulesetTest, CountsOfErrorsAndWarnings) {
+// "recommended" and "json-api" are hand-picked lists; "all" and "strict" follow the rules' own
+// declarations, so a new rule joins them without a change here.
+TEST_F(RulesetTest, CountsOfErrorsAndWarningsOfTheHandPickedSets) {
   struct Expected {
     char const* id;
     std::size_t errors;
     std::size_t warnings;
   };
-  for (Expected const expected : {Expected{"all", 44, 6}, Expected{"recommended", 16, 22},
-                                  Expected{"strict", 37, 13}, Expected{"json-api", 3, 0}}) {
+  for (Expected const expected : {Expected{"recommended", 16, 22}, Expected{"json-api", 3, 0}}) {
     SCOPED_TRACE(expected.id);
     auto const set = createRuleset(expected.id);
     EXPECT_EQ(set->name(), expected.id);
@@ -72,8 +73,7 @@ TEST_F(RulesetTest, EveryNamedRuleIsRegistered) {
 }
 
 // Other tests of this program register rules of their own, so the registry's lists are not the
-// reference here: "all" and "json-api" together must name all 53 rules, and the other sets none
-// besides.
+// reference here: the other sets name no rule that "all" or "json-api" does not.
 TEST_F(RulesetTest, AllAndStrictHoldEveryRuleButTheJsonApiFamily) {
   std::set<std::string> named;
   for (char const* setId : kBuiltinSets) {
@@ -82,22 +82,23 @@ TEST_F(RulesetTest, AllAndStrictHoldEveryRuleButTheJsonApiFamily) {
   }
   std::vector<std::string> const all = idsOf(*createRuleset("all"));
   std::vector<std::string> const jsonApi = idsOf(*createRuleset("json-api"));
-  EXPECT_EQ(all.size() + jsonApi.size(), 53U);
-  EXPECT_EQ(named.size(), 53U);
+  std::set<std::string> allOrJsonApi(all.begin(), all.end());
+  allOrJsonApi.insert(jsonApi.begin(), jsonApi.end());
+  EXPECT_EQ(named, allOrJsonApi);
   EXPECT_EQ(idsOf(*createRuleset("strict")), all);
   EXPECT_THAT(all, Each(Not(StartsWith("json-api/"))));
   EXPECT_THAT(jsonApi, ElementsAre("json-api/content-type", "json-api/resource-type-unique",
                                    "json-api/schema-validation"));
 }
 
-TEST_F(RulesetTest, AllWarnsForSixRules) {
+TEST_F(RulesetTest, AllWarnsForTheseRules) {
   EXPECT_THAT(idsWith(*createRuleset("all"), Severity::warning),
-              ElementsAre("operation-document-not-primitive", "operation-rate-limiting-defined",
-                          "schema-constraints", "spell-check", "standard-response-errors",
-                          "tag-description-defined"));
+              IsSupersetOf({"operation-document-not-primitive", "operation-rate-limiting-defined",
+                            "schema-constraints", "spell-check", "standard-response-errors",
+                            "tag-description-defined"}));
 }
 
-TEST_F(RulesetTest, StrictRelaxesSevenRulesOfAll) {
+TEST_F(RulesetTest, StrictRelaxesTheseRulesOfAll) {
   auto const all = createRuleset("all");
   auto const strict = createRuleset("strict");
   std::vector<std::string> relaxed;
@@ -109,23 +110,17 @@ TEST_F(RulesetTest, StrictRelaxesSevenRulesOfAll) {
     }
   }
   EXPECT_THAT(relaxed,
-              ElementsAre("operation-security-defined", "operation-tags-defined",
-                          "parameter-description-defined", "parameter-naming",
-                          "path-parameters-on-items", "paths-max-count", "paths-max-depth"));
+              IsSupersetOf({"operation-security-defined", "operation-tags-defined",
+                            "parameter-description-defined", "parameter-naming",
+                            "path-parameters-on-items", "paths-max-count", "paths-max-depth"}));
 }
 
-TEST_F(RulesetTest, RecommendedLeavesOutTwelveRules) {
+TEST_F(RulesetTest, RecommendedIsAHandPickedPartOfAll) {
   auto const all = createRuleset("all");
   auto const recommended = createRuleset("recommended");
-  std::vector<std::string> missing;
-  for (auto const& entry : all->rules()) {
-    if (recommended->rules().count(entry.first) == 0) missing.push_back(entry.first);
+  for (auto const& entry : recommended->rules()) {
+    EXPECT_EQ(all->rules().count(entry.first), 1U) << entry.first;
   }
-  EXPECT_THAT(missing, ElementsAre("audience-defined", "contact-defined", "id-defined",
-                                   "json-schema-validation", "license-defined",
-                                   "operation-document-not-primitive", "paths-sorted",
-                                   "paths-unique", "schema-enum-naming", "schema-property-naming",
-                                   "standard-response-errors", "tags-sorted"));
   EXPECT_THAT(
       idsWith(*recommended, Severity::error),
       ElementsAre("info-defined", "no-content-response-defined", "openapi-json-schema-validation",
