@@ -40,7 +40,7 @@ constexpr char const* kLibraryList =
     "Corvane uses the following open-source libraries:\n"
     "\n"
     "{fmt}, GoogleTest, HunSpell, MD4C, nlohmann-json, PCRE2, uriparser, utfcpp, \n"
-    "libyaml\n"
+    "libyaml, mimalloc\n"
     "\n";
 
 struct CliCase {
@@ -185,13 +185,16 @@ TEST(CorvaneProgram, CreditsListEveryLibraryWithItsPage) {
                 "expression.\n\n"));
   EXPECT_THAT(result.output,
               ::testing::EndsWith("- libyaml (https://github.com/yaml/libyaml)\n"
-                                  "    A C library for parsing and emitting YAML.\n\n"));
+                                  "    A C library for parsing and emitting YAML.\n\n"
+                                  "- mimalloc (https://github.com/microsoft/mimalloc)\n"
+                                  "    A compact general purpose allocator. Corvane uses it for "
+                                  "all memory allocation.\n\n"));
   std::size_t entries = 0;
   for (auto at = result.output.find("\n- "); at != std::string::npos;
        at = result.output.find("\n- ", at + 1)) {
     ++entries;
   }
-  EXPECT_EQ(entries, 9u);
+  EXPECT_EQ(entries, 10u);
 }
 
 TEST(CorvaneProgram, TraceFileHoldsTheSpansOfTheLastRunOnly) {
