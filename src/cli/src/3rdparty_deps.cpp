@@ -26,6 +26,9 @@ std::vector<Dependency> const& get3rdPartyDependencies() {
        "Fast C++ library for iterating over UTF strings.", licenseUtfCpp, nullptr},
       {"libyaml", "https://github.com/yaml/libyaml", "A C library for parsing and emitting YAML.",
        licenseLibYaml, nullptr},
+      {"mimalloc", "https://github.com/microsoft/mimalloc",
+       "A compact general purpose allocator. Corvane uses it for all memory allocation.",
+       licenseMimalloc, nullptr},
   };
   return dependencies;
 }

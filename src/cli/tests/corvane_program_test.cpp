@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -39,7 +40,7 @@ constexpr char const* kLibraryList =
     "Corvane uses the following open-source libraries:\n"
     "\n"
     "{fmt}, GoogleTest, HunSpell, MD4C, nlohmann-json, PCRE2, uriparser, utfcpp, \n"
-    "libyaml\n"
+    "libyaml, mimalloc\n"
     "\n";
 
 struct CliCase {
@@ -184,13 +185,16 @@ TEST(CorvaneProgram, CreditsListEveryLibraryWithItsPage) {
                 "expression.\n\n"));
   EXPECT_THAT(result.output,
               ::testing::EndsWith("- libyaml (https://github.com/yaml/libyaml)\n"
-                                  "    A C library for parsing and emitting YAML.\n\n"));
+                                  "    A C library for parsing and emitting YAML.\n\n"
+                                  "- mimalloc (https://github.com/microsoft/mimalloc)\n"
+                                  "    A compact general purpose allocator. Corvane uses it for "
+                                  "all memory allocation.\n\n"));
   std::size_t entries = 0;
   for (auto at = result.output.find("\n- "); at != std::string::npos;
        at = result.output.find("\n- ", at + 1)) {
     ++entries;
   }
-  EXPECT_EQ(entries, 9u);
+  EXPECT_EQ(entries, 10u);
 }
 
 TEST(CorvaneProgram, TraceFileHoldsTheSpansOfTheLastRunOnly) {
@@ -202,6 +206,94 @@ TEST(CorvaneProgram, TraceFileHoldsTheSpansOfTheLastRunOnly) {
   std::string const trace = readFile(traceFile);
   EXPECT_THAT(trace, HasSubstr("cli_command_credits"));
   EXPECT_THAT(trace, Not(HasSubstr("cli_command_server")));
+}
+
+// The span names of a trace file in the order their records were written (a span is written when it
+// ends, so a parent follows its children).
+std::vector<std::string> spanNames(std::string const& trace) {
+  std::vector<std::string> names;
+  std::istringstream lines(trace);
+  std::string key;
+  std::string colon;
+  std::string name;
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    if (fields >> key >> colon >> name && key == "name") names.push_back(name);
+  }
+  return names;
+}
+
+struct CompleteRunCase {
+  char const* name;
+  std::string arguments;
+  int status;
+  std::string outputEnd;           // how standard output must end: nothing may be cut off
+  std::vector<std::string> spans;  // every span, in the order they end
+};
+
+std::string lintFixture(char const* name) {
+  return std::filesystem::canonical(std::filesystem::path(CORVANE_CLI_TEST_DIR) / "lint" / name)
+      .string();
+}
+
+std::string const kLintUnix =
+    "lint --formatter unix --config " + lintFixture("config_operation_id_defined.json") + " ";
+
+std::vector<CompleteRunCase> const kCompleteRunCases = {
+    {"Lint",
+     kLintUnix + lintFixture("missing_operation_id.json"),
+     0,
+     "\n1 problems\n",
+     {"parseJV", "read", "check", "format", "process", "cli_command_lint"}},
+    {"LintTwoFiles",
+     kLintUnix + lintFixture("clean.json") + " " + lintFixture("missing_operation_id.json"),
+     0,
+     "\n1 problems\n",
+     {"parseJV", "read", "check", "format", "process", "parseJV", "read", "check", "format",
+      "process", "cli_command_lint"}},
+    {"LintOfAMissingFileFails",
+     "lint no-such-file.yaml",
+     1,
+     "no-such-file.yaml\n",
+     {"read", "cli_command_lint"}},
+    {"Diff",
+     "diff --formatter json " + lintFixture("clean.json") + " " + lintFixture("clean.json"),
+     0,
+     "}\n",
+     {"parseJV", "read_source", "parseJV", "read_dest", "process", "format", "cli_command_diff"}},
+    {"Format",
+     "format --output formatted.yaml " + lintFixture("clean.json"),
+     0,
+     "",
+     {"cli_command_format"}},
+};
+
+class CompleteRunTest : public ::testing::TestWithParam<CompleteRunCase> {};
+
+// The process ends without freeing what it read; everything it printed, wrote and traced must still
+// be complete when it has ended, on success and on failure alike.
+TEST_P(CompleteRunTest, OutputAndTraceAreComplete) {
+  CompleteRunCase const& run = GetParam();
+  RunResult const result = runCli(run.arguments);
+  EXPECT_EQ(result.status, run.status) << result.output;
+  ASSERT_GE(result.output.size(), run.outputEnd.size()) << result.output;
+  EXPECT_EQ(result.output.substr(result.output.size() - run.outputEnd.size()), run.outputEnd)
+      << result.output;
+  std::string const trace = readFile(corvane::test_support::testFolder() / ".corvane.telemetry");
+  EXPECT_EQ(spanNames(trace), run.spans) << trace;
+}
+
+INSTANTIATE_TEST_SUITE_P(CorvaneProgram, CompleteRunTest, ::testing::ValuesIn(kCompleteRunCases),
+                         [](auto const& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(CorvaneProgram, FormatWritesTheWholeFileBeforeTheProcessEnds) {
+  std::filesystem::path const output = corvane::test_support::testFolder() / "formatted.json";
+  ASSERT_EQ(runCli("format --output " + output.string() + " " + lintFixture("clean.json")).status,
+            0);
+  std::string const written = readFile(output);
+  ASSERT_FALSE(written.empty());
+  EXPECT_EQ(written.back(), '\n');
+  EXPECT_EQ(written.front(), '{');
 }
 
 // Neither reports nor messages may carry the folder the program was built from: it exists on the

@@ -73,6 +73,7 @@ TEST(LicenseTexts, AreStoredIndentedAndComeFromTheInstalledPackages) {
       {"uriparser", "Sebastian Pipping"},
       {"utfcpp", "Nemanja Trifunovic"},
       {"libyaml", "Kirill Simonov"},
+      {"mimalloc", "Microsoft Corporation"},
   };
   auto const& dependencies = get3rdPartyDependencies();
   ASSERT_EQ(std::size(expected), dependencies.size());

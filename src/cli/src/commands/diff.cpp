@@ -19,6 +19,7 @@
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/differ.h"
 #include "corvane/telemetry/telemetry.h"
+#include "keep_until_exit.h"
 #include "load_config.h"
 #include "read_document.h"
 
@@ -94,6 +95,8 @@ int DiffCommand::execute() {
     auto const updateSpan = telemetry::getSpanScope("update_dest");
     openapi::writeToFile(dest.get(), destPath);
   }
+  keepUntilExit(std::move(source));
+  keepUntilExit(std::move(dest));
   auto const maxSeverity = static_cast<std::uint32_t>(result & 0xffffffffU);
   return maxSeverity == static_cast<std::uint32_t>(openapi_diff::ChangeSeverity::breaking) ? 1 : 0;
 }

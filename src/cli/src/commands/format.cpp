@@ -17,6 +17,7 @@
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi_format/formatter.h"
 #include "corvane/telemetry/telemetry.h"
+#include "keep_until_exit.h"
 #include "load_config.h"
 
 namespace corvane::cli {
@@ -63,17 +64,21 @@ void formatToOutput(openapi_format::Formatter const& formatter,
   // Checked before the input is even read, so a rejected name never creates or empties a file.
   std::optional<FileFormat> const outputFormat = jv::guessFormat(output);
   if (!outputFormat) throw std::runtime_error(fmt::format("Unknown file format: {}", output));
-  Input const input = readInput(files.front());
+  Input input = readInput(files.front());
   writeDocument(formatter, *input.document, output, *outputFormat);
+  keepUntilExit(std::move(input.document));
 }
 
-// In place when the format stays, else beside the input with the target format's extension.
-void formatBeside(openapi_format::Formatter const& formatter, std::string const& file) {
-  Input const input = readInput(file);
+// In place when the format stays, else beside the input with the target format's extension. Gives
+// back the document read.
+std::unique_ptr<jv::JVDoc> formatBeside(openapi_format::Formatter const& formatter,
+                                        std::string const& file) {
+  Input input = readInput(file);
   FileFormat const target = formatter.config.format.value_or(input.format);
   fs::path output(file);
   if (target != input.format) output.replace_extension(jv::extensionForFormat(target));
   writeDocument(formatter, *input.document, output, target);
+  return std::move(input.document);
 }
 
 }  // namespace
@@ -112,7 +117,12 @@ int FormatCommand::execute() {
     formatToOutput(formatter, files, *output);
     return 0;
   }
-  for (auto const& file : files) formatBeside(formatter, file);
+  std::unique_ptr<jv::JVDoc> document;
+  for (auto const& file : files) {
+    document.reset();  // each document is freed before the next is read, all but the last
+    document = formatBeside(formatter, file);
+  }
+  keepUntilExit(std::move(document));
   return 0;
 }
 

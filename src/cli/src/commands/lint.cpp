@@ -16,6 +16,7 @@
 #include "corvane/openapi_lint/linter.h"
 #include "corvane/openapi_lint/registry.h"
 #include "corvane/telemetry/telemetry.h"
+#include "keep_until_exit.h"
 #include "load_config.h"
 #include "read_document.h"
 
@@ -31,8 +32,9 @@ void checkFixable(std::string const& file) {
   }
 }
 
-void lintFile(openapi_lint::Linter& linter, openapi::SchemaFormatRegistry const& formats,
-              std::string const& file, bool fix) {
+std::unique_ptr<openapi::OpenAPIReadResult> lintFile(openapi_lint::Linter& linter,
+                                                     openapi::SchemaFormatRegistry const& formats,
+                                                     std::string const& file, bool fix) {
   if (fix) checkFixable(file);
   std::unique_ptr<openapi::OpenAPIReadResult> readResult;
   {
@@ -41,6 +43,7 @@ void lintFile(openapi_lint::Linter& linter, openapi::SchemaFormatRegistry const&
   }
   auto const span = telemetry::getSpanScope("process");
   linter.process(readResult.get(), file);
+  return readResult;
 }
 
 }  // namespace
@@ -86,9 +89,12 @@ int LintCommand::execute() {
   bool const fix = parser.get<bool>("--fix");
   linter.setAutoFix(fix);
   linter.setFormatter(parser.get<std::string>("--formatter"));
+  std::unique_ptr<openapi::OpenAPIReadResult> readResult;
   for (auto const& file : parser.get<std::vector<std::string>>("files")) {
-    lintFile(linter, formats, file, fix);
+    readResult.reset();  // each document is freed before the next is read, all but the last
+    readResult = lintFile(linter, formats, file, fix);
   }
+  keepUntilExit(std::move(readResult));
   return 0;
 }
 

@@ -18,5 +18,6 @@ extern char const licensePCRE2[];
 extern char const licenseUriParser[];
 extern char const licenseUtfCpp[];
 extern char const licenseLibYaml[];
+extern char const licenseMimalloc[];
 
 }  // namespace corvane::cli

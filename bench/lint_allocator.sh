@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Times `corvane lint` on the GitHub JSON with the system allocator and with mimalloc loaded in
+# its place (LD_PRELOAD of Debian's libmimalloc, from libmimalloc-dev), runs interleaved, and
+# reports the medians, the time ratio mimalloc/system and both peak memories. It decided whether
+# the program links mimalloc (it does: only a gain of more than 10 % would be worth it), so it
+# measures a program built without it: configure a build with -DCORVANE_MIMALLOC=OFF.
+#
+# Usage: bench/lint_allocator.sh [path/to/corvane] [runs]
+#   The program defaults to build/corvane; each figure is the median of `runs` runs (default 7, at
+#   least 5). $MIMALLOC names the library (default: the multiarch libmimalloc.so). Shared documents
+#   come from $CORVANE_TESTDATA, else ../shared/testdata beside the repository.
+#
+# corvane lints with the recommended rules and the custom formats of bench/custom-formats.yaml.
+# Every run must exit with 0 and print a JSON report naming the document, and every run with
+# mimalloc must have had it loaded (checked through the process's own memory map).
+set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=$(realpath "${1:-$root/build/corvane}")
+runs=${2:-7}
+data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi
+config=$root/bench/custom-formats.yaml
+document=$data/real-world/github/api.github.com.json
+mimalloc=${MIMALLOC:-/usr/lib/$(gcc -print-multiarch)/libmimalloc.so}
+
+if ((runs < 5)); then
+  echo "at least 5 runs are needed for a median (got $runs)" >&2
+  exit 1
+fi
+for tool in /usr/bin/time jq; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool not found (scripts/install-deps installs it)" >&2
+    exit 1
+  fi
+done
+if [[ ! -f "$mimalloc" ]]; then
+  echo "mimalloc not found: $mimalloc (apt-get install libmimalloc-dev to measure)" >&2
+  exit 1
+fi
+if ldd "$program" | grep -q libmimalloc; then
+  echo "$program already links mimalloc: measure a build configured with -DCORVANE_MIMALLOC=OFF" >&2
+  exit 1
+fi
+if [[ ! -f "$document" ]]; then
+  echo "test data not found: $document (set CORVANE_TESTDATA)" >&2
+  exit 1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # corvane writes its trace file into the working directory
+
+# Runs corvane lint once with the given preloaded library (none when empty) and prints
+# "<s> <peak KiB>"; stops the script unless the run did its work.
+run_lint() {
+  local preload=$1 exit_status=0 seconds memory
+  LD_PRELOAD=$preload /usr/bin/time -f '%e %M' -o time.txt "$program" lint --config "$config" \
+    --formatter json "$document" >report.json || exit_status=$?
+  if [[ "$exit_status" -ne 0 ]] || ! jq -e --arg file "$(realpath "$document")" \
+    'length == 1 and .[0].filePath == $file and (.[0].messages | length) > 0' \
+    report.json >/dev/null; then
+    echo "corvane lint (LD_PRELOAD=$preload) exited with $exit_status or printed no report:" >&2
+    head -c 2000 report.json >&2
+    exit 1
+  fi
+  read -r seconds memory < <(tail -n 1 time.txt)
+  echo "$seconds $memory"
+}
+
+# The preloaded library must really replace malloc: a process started the same way maps it.
+if ! LD_PRELOAD=$mimalloc grep -q "$(basename "$mimalloc")" /proc/self/maps; then
+  echo "LD_PRELOAD=$mimalloc does not load it" >&2
+  exit 1
+fi
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+system_times=() system_memory=() mimalloc_times=() mimalloc_memory=()
+for ((i = 0; i < runs; i++)); do
+  read -r seconds memory <<<"$(run_lint '')"
+  system_times+=("$seconds") system_memory+=("$memory")
+  read -r seconds memory <<<"$(run_lint "$mimalloc")"
+  mimalloc_times+=("$seconds") mimalloc_memory+=("$memory")
+done
+
+echo "corvane lint of $(basename "$document") ($program), medians of $runs interleaved runs"
+echo "load: $(uptime)"
+awk -v st="$(printf '%s\n' "${system_times[@]}" | median)" \
+  -v sm="$(printf '%s\n' "${system_memory[@]}" | median)" \
+  -v mt="$(printf '%s\n' "${mimalloc_times[@]}" | median)" \
+  -v mm="$(printf '%s\n' "${mimalloc_memory[@]}" | median)" 'BEGIN {
+    printf "%-10s %8s %9s\n", "allocator", "wall_s", "peak_MB"
+    printf "%-10s %8.3f %9.1f\n", "system", st, sm / 1024
+    printf "%-10s %8.3f %9.1f\n", "mimalloc", mt, mm / 1024
+    printf "mimalloc/system time %.3f (gain %.1f %%), peak memory %.3f\n", mt / st,
+           (1 - mt / st) * 100, mm / sm
+  }'
