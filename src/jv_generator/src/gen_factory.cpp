@@ -24,6 +24,7 @@
 #include "parts/number.h"
 #include "parts/object.h"
 #include "parts/string.h"
+#include "value_kind.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -35,26 +36,6 @@ bool isFalseAdditionalProperties(Schema const* schema) {
   openapi::Node const* const parent = schema->parent();
   return parent != nullptr && parent->nodeType() == openapi::NodeType::Schema &&
          static_cast<Schema const*>(parent)->additionalProperties() == schema;
-}
-
-bool hasKindOf(jv::JV const* value, SchemaType type) {
-  switch (type) {
-    case SchemaType::Null:
-      return value->isNull();
-    case SchemaType::Boolean:
-      return value->isBoolean();
-    case SchemaType::Object:
-      return value->isObject();
-    case SchemaType::Array:
-      return value->isArray();
-    case SchemaType::Number:
-      return value->isNumber();
-    case SchemaType::String:
-      return value->isString();
-    case SchemaType::Integer:
-      return value->isNumber() && value->numberValue().isInteger();
-  }
-  return false;
 }
 
 std::vector<jv::JV const*> enumValues(Schema const* schema) {
@@ -237,7 +218,7 @@ GenPtr GenFactory::handleTypedEnum(Schema const* schema) const {
   std::vector<jv::JV const*> values;
   for (jv::JV const* value : enumValues(schema)) {
     for (SchemaType const type : schema->types()) {
-      if (hasKindOf(value, type)) {
+      if (hasKind(value, type)) {
         values.push_back(value);
         break;
       }

@@ -5,6 +5,7 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
+#include "value_kind.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -19,26 +20,6 @@ std::size_t codePointCount(std::string const& text) {
   std::size_t count = 0;
   for (char const c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return count;
-}
-
-bool hasKind(jv::JV const* value, SchemaType type) {
-  switch (type) {
-    case SchemaType::Null:
-      return value->isNull();
-    case SchemaType::Boolean:
-      return value->isBoolean();
-    case SchemaType::Object:
-      return value->isObject();
-    case SchemaType::Array:
-      return value->isArray();
-    case SchemaType::Number:
-      return value->isNumber();
-    case SchemaType::String:
-      return value->isString();
-    case SchemaType::Integer:
-      return value->isNumber() && value->numberValue().isInteger();
-  }
-  return false;
 }
 
 bool withinBound(number::Number const& value, openapi::EffectiveBound const& bound, int side) {
