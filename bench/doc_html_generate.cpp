@@ -4,14 +4,11 @@
 // generation must write the site's pages and components, or the benchmark reports an error. What
 // the generator prints (examples it cannot build) goes to /dev/null while it runs.
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "corvane/foundation/filesystem.h"
 #include "corvane/openapi/read_result.h"
@@ -20,6 +17,7 @@
 #include "corvane/openapi/schema_type.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_doc_html/plugin.h"
+#include "silent_stdout.h"
 
 namespace {
 
@@ -28,27 +26,6 @@ std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TEST
 // The same formats for the baseline's registry and the generator's configuration.
 std::filesystem::path const kConfig =
     std::filesystem::path(CORVANE_BENCH_SOURCE_DIR) / "bench" / "custom-formats.yaml";
-
-// Standard output goes to /dev/null while it lives.
-class SilentStdout {
- public:
-  SilentStdout() : saved_(::dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
-    int const devNull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devNull, STDOUT_FILENO);
-    ::close(devNull);
-  }
-  ~SilentStdout() {
-    std::fflush(stdout);
-    ::dup2(saved_, STDOUT_FILENO);
-    ::close(saved_);
-  }
-  SilentStdout(SilentStdout const&) = delete;
-  SilentStdout& operator=(SilentStdout const&) = delete;
-
- private:
-  int saved_;
-};
 
 void readDocument(benchmark::State& state) {
   corvane::openapi::SchemaFormatRegistry formats;

@@ -3,14 +3,11 @@
 // destruction of the results included. The generation must succeed and write its files, or the
 // benchmark reports an error. The issues the generator prints go to /dev/null while it runs.
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "corvane/foundation/filesystem.h"
 #include "corvane/openapi/read_result.h"
@@ -19,6 +16,7 @@
 #include "corvane/openapi/schema_type.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_server_spring/plugin.h"
+#include "silent_stdout.h"
 
 namespace {
 
@@ -28,27 +26,6 @@ std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TEST
 std::filesystem::path const kConfig = std::filesystem::path(CORVANE_BENCH_SOURCE_DIR) / "src" /
                                       "openapi_generator_server_spring" / "tests" / "toolchain" /
                                       "github.yaml";
-
-// Standard output goes to /dev/null while it lives.
-class SilentStdout {
- public:
-  SilentStdout() : saved_(::dup(STDOUT_FILENO)) {
-    std::fflush(stdout);
-    int const devNull = ::open("/dev/null", O_WRONLY);
-    ::dup2(devNull, STDOUT_FILENO);
-    ::close(devNull);
-  }
-  ~SilentStdout() {
-    std::fflush(stdout);
-    ::dup2(saved_, STDOUT_FILENO);
-    ::close(saved_);
-  }
-  SilentStdout(SilentStdout const&) = delete;
-  SilentStdout& operator=(SilentStdout const&) = delete;
-
- private:
-  int saved_;
-};
 
 void readDocument(benchmark::State& state) {
   corvane::openapi::SchemaFormatRegistry formats;
