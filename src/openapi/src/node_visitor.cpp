@@ -1,5 +1,6 @@
 #include "corvane/openapi/node_visitor.h"
 
+#include "corvane/foundation/assert.h"
 #include "corvane/openapi/callback.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/discriminator.h"
@@ -50,6 +51,95 @@ void visitResolvedList(NodeVisitor& visitor, List const& list) {
     visitor.visit(resolveAs<T>(static_cast<Node const*>(stored.get())));
 }
 
+// The mark of the latest marking visitor, and whether one lives: only one visitor at a time may
+// write marks, or a walk started inside another would make the outer one see its marks as stale.
+std::uint32_t lastMark = 0;
+bool markingVisitorAlive = false;
+
+// Records every object a walk hands over.
+class NodeRecorder final : public NodeVisitHandler {
+ public:
+  explicit NodeRecorder(std::vector<Node const*>& nodes) : nodes_(nodes) {}
+  void handleNode(Node const* node) override { nodes_.push_back(node); }
+
+ private:
+  std::vector<Node const*>& nodes_;
+};
+
+template <typename T>
+void handleAs(Node const* node, NodeVisitHandler& handler) {
+  auto const* const object = static_cast<T const*>(node);
+  handler.handle(object);
+  handler.handleNode(object);
+}
+
+// Calls the handle of the node's kind, as the visitor does (sub-kinds go to their base kind's).
+void dispatch(Node const* node, NodeVisitHandler& handler) {
+  switch (normalizeSubtypes(node->nodeType())) {
+    case NodeType::OpenAPI:
+      return handleAs<OpenAPI>(node, handler);
+    case NodeType::Info:
+      return handleAs<Info>(node, handler);
+    case NodeType::Contact:
+      return handleAs<Contact>(node, handler);
+    case NodeType::License:
+      return handleAs<License>(node, handler);
+    case NodeType::Server:
+      return handleAs<Server>(node, handler);
+    case NodeType::ServerVariable:
+      return handleAs<ServerVariable>(node, handler);
+    case NodeType::Components:
+      return handleAs<Components>(node, handler);
+    case NodeType::Paths:
+      return handleAs<Paths>(node, handler);
+    case NodeType::PathItem:
+      return handleAs<PathItem>(node, handler);
+    case NodeType::Operation:
+      return handleAs<Operation>(node, handler);
+    case NodeType::ExternalDocumentation:
+      return handleAs<ExternalDocumentation>(node, handler);
+    case NodeType::Parameter:
+      return handleAs<Parameter>(node, handler);
+    case NodeType::RequestBody:
+      return handleAs<RequestBody>(node, handler);
+    case NodeType::MediaType:
+      return handleAs<MediaType>(node, handler);
+    case NodeType::Encoding:
+      return handleAs<Encoding>(node, handler);
+    case NodeType::Responses:
+      return handleAs<Responses>(node, handler);
+    case NodeType::Response:
+      return handleAs<Response>(node, handler);
+    case NodeType::Callback:
+      return handleAs<Callback>(node, handler);
+    case NodeType::Example:
+      return handleAs<Example>(node, handler);
+    case NodeType::Link:
+      return handleAs<Link>(node, handler);
+    case NodeType::Header:
+      return handleAs<Header>(node, handler);
+    case NodeType::Tag:
+      return handleAs<Tag>(node, handler);
+    case NodeType::Schema:
+      return handleAs<Schema>(node, handler);
+    case NodeType::Discriminator:
+      return handleAs<Discriminator>(node, handler);
+    case NodeType::XML:
+      return handleAs<XML>(node, handler);
+    case NodeType::SecurityScheme:
+      return handleAs<SecurityScheme>(node, handler);
+    case NodeType::OAuthFlows:
+      return handleAs<OAuthFlows>(node, handler);
+    case NodeType::OAuthFlow:
+      return handleAs<OAuthFlow>(node, handler);
+    case NodeType::SecurityRequirement:
+      return handleAs<SecurityRequirement>(node, handler);
+    default:
+      // References are never handed over, so a walk never records one.
+      corvane::unreachable("unexpected node kind in a walk", __FILE__, __LINE__);
+  }
+}
+
 // Maps that own their objects directly.
 template <typename Map>
 void visitOwned(NodeVisitor& visitor, Map const& map) {
@@ -65,7 +155,24 @@ void visitOwnedList(NodeVisitor& visitor, List const& list) {
 
 NodeVisitHandler::~NodeVisitHandler() = default;
 
-NodeVisitor::~NodeVisitor() = default;
+NodeVisitor::NodeVisitor(NodeVisitHandler& handler) : handler_(handler) {
+  if (markingVisitorAlive) return;
+  markingVisitorAlive = true;
+  // Zero means "no mark"; on wrap-around, skip it.
+  if (++lastMark == 0) ++lastMark;
+  mark_ = lastMark;
+}
+
+NodeVisitor::~NodeVisitor() {
+  if (mark_ != 0) markingVisitorAlive = false;
+}
+
+bool NodeVisitor::markVisited(Node const* node) {
+  if (mark_ == 0) return visited_.insert(node).second;
+  if (node->visitMark_ == mark_) return false;
+  node->visitMark_ = mark_;
+  return true;
+}
 
 void NodeVisitor::visit(OpenAPI const* node) {
   if (!doHandle(node)) return;
@@ -267,6 +374,15 @@ void NodeVisitor::visit(SchemaOrMediaType const& holder) {
 void visitNodes(OpenAPI const* document, NodeVisitHandler& handler) {
   NodeVisitor visitor(handler);
   visitor.visit(document);
+}
+
+NodeWalk::NodeWalk(OpenAPI const* document) {
+  NodeRecorder recorder(nodes_);
+  visitNodes(document, recorder);
+}
+
+void NodeWalk::replay(NodeVisitHandler& handler) const {
+  for (Node const* node : nodes_) dispatch(node, handler);
 }
 
 NodeType normalizeSubtypes(NodeType type) {

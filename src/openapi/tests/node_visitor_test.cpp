@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,63 @@ TEST_F(NodeVisitorTest, SchemaKeywordsAreWalkedOneOfBeforeAnyOf) {
   NodeVisitor visitor(handler);
   visitor.visit(static_cast<Schema const*>(pet));
   EXPECT_EQ(handler.seen, (std::vector<Node const*>{pet, item, allOf, oneOf, anyOf}));
+}
+
+// Notes which handle overload received each node, so that a replay can be compared call for call.
+class KindRecordingHandler : public NodeVisitHandler {
+ public:
+  void handle(Parameter const* node) override { calls.emplace_back(node, "parameter"); }
+  void handle(OAuthFlow const* node) override { calls.emplace_back(node, "flow"); }
+  void handle(SecurityScheme const* node) override { calls.emplace_back(node, "scheme"); }
+  void handle(Schema const* node) override { calls.emplace_back(node, "schema"); }
+  void handleNode(Node const* node) override { calls.emplace_back(node, "node"); }
+
+  std::vector<std::pair<Node const*, std::string>> calls;
+};
+
+TEST_F(NodeVisitorTest, ARecordedWalkReplaysTheSameCallsInTheSameOrder) {
+  first->addPathParameter("id");
+  document.paths()->item("/b")->addQueryParameter("limit");
+  document.components()->addOAuth2Scheme("oauth")->flows()->addPassword("https://t");
+  KindRecordingHandler walked;
+  visitNodes(&document, walked);
+  NodeWalk const walk(&document);
+  KindRecordingHandler replayed;
+  walk.replay(replayed);
+  EXPECT_EQ(replayed.calls, walked.calls);
+  KindRecordingHandler again;
+  walk.replay(again);
+  EXPECT_EQ(again.calls, walked.calls);
+}
+
+// Starts a whole walk of its own while the outer walk is at a schema.
+class NestingHandler : public RecordingHandler {
+ public:
+  explicit NestingHandler(OpenAPI const* document) : document_(document) {}
+  void handle(Schema const* node) override {
+    RecordingHandler::handle(node);
+    RecordingHandler inner;
+    visitNodes(document_, inner);
+    innerCounts.push_back(inner.seen.size());
+  }
+
+  std::vector<std::size_t> innerCounts;
+
+ private:
+  OpenAPI const* document_;
+};
+
+TEST_F(NodeVisitorTest, WalksInsideAWalkAndWalksInARowEachSeeTheWholeDocument) {
+  pet->addAllOf();
+  RecordingHandler plain;
+  visitNodes(&document, plain);
+  NestingHandler nesting(&document);
+  visitNodes(&document, nesting);
+  EXPECT_EQ(nesting.seen, plain.seen);
+  EXPECT_EQ(nesting.innerCounts, (std::vector<std::size_t>{plain.seen.size(), plain.seen.size()}));
+  RecordingHandler after;
+  visitNodes(&document, after);
+  EXPECT_EQ(after.seen, plain.seen);
 }
 
 TEST(NormalizeSubtypes, FoldsKindsToTheirBase) {

@@ -1,9 +1,18 @@
 #include "corvane/openapi_lint/context.h"
 
+#include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/rule.h"
 
 namespace corvane::openapi_lint {
+
+Context::Context() = default;
+
+Context::~Context() = default;
+
+Context::Context(Context&&) noexcept = default;
+
+Context& Context::operator=(Context&&) noexcept = default;
 
 std::string Context::nodeToJsonPointer(openapi::Node const* /*node*/) const { return "#/"; }
 
@@ -31,6 +40,19 @@ void Context::addIssue(Rule const* rule, std::string const& message, openapi::No
 void Context::startDocument() {
   result = Result(result.maxWarnings());
   documentChanged_ = false;
+  walk_.reset();
+}
+
+void Context::visitNodes(openapi::NodeVisitHandler& handler) const {
+  if (walk_ != nullptr) {
+    walk_->replay(handler);
+    return;
+  }
+  openapi::visitNodes(readResult->openapi.get(), handler);
+}
+
+void Context::recordWalk() {
+  walk_ = std::make_unique<openapi::NodeWalk const>(readResult->openapi.get());
 }
 
 }  // namespace corvane::openapi_lint

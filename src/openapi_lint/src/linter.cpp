@@ -136,6 +136,7 @@ void Linter::process(openapi::OpenAPIReadResult* readResult) {
   }
   {
     auto const span = telemetry::startSpan("check");
+    context_.recordWalk();
     for (Rule* rule : order) rule->run(context_);
     span->end();
   }

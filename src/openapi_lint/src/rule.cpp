@@ -25,10 +25,14 @@ void Rule::addIssue(Context& context, std::string const& message, openapi::Node 
 }
 
 bool Rule::isDisabled(openapi::Node const* node) const {
+  static std::string const kOwnList = "x-corvane-lint-disable";
+  static std::string const kSharedList = "x-lint-disable";
   for (; node != nullptr; node = node->parent()) {
+    // Asked for every node by every rule: most nodes have no extensions at all.
+    if (node->extensions().empty()) continue;
     // The own extension decides alone on a node that carries it; the shared one is its fallback.
-    jv::JV const* list = node->extension("x-corvane-lint-disable");
-    if (list == nullptr) list = node->extension("x-lint-disable");
+    jv::JV const* list = node->extension(kOwnList);
+    if (list == nullptr) list = node->extension(kSharedList);
     if (list != nullptr && isDisabled(list, id_)) return true;
   }
   return false;

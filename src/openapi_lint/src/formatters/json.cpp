@@ -1,42 +1,61 @@
 #include "formatters/json.h"
 
 #include <ostream>
-#include <string_view>
+#include <string>
 
-#include "corvane/jv/deser.h"
-#include "corvane/jv/jv.h"
-#include "corvane/jv/jv_doc.h"
+#include "corvane/jv/json_writer.h"
+#include "corvane/number/number.h"
 #include "corvane/openapi_lint/context.h"
 #include "formatters/utils.h"
 
 namespace corvane::openapi_lint {
 
+namespace {
+
+void writeMember(jv::JSONWriter& writer, std::string const& key, std::string const& value) {
+  writer.writeString(key);
+  writer.writeString(value);
+}
+
+void writeMember(jv::JSONWriter& writer, std::string const& key, std::size_t value) {
+  writer.writeString(key);
+  writer.writeNumber(number::Number(static_cast<unsigned long>(value)));
+}
+
+// Keys in byte order, as the writer puts the keys of a tree built without a key order.
+void writeMessage(jv::JSONWriter& writer, Issue const& issue) {
+  writer.writeObjectStart();
+  if (issue.hasPos()) {
+    writeMember(writer, "column", issue.column);
+    writeMember(writer, "line", issue.line);
+  }
+  writeMember(writer, "message", issue.message);
+  writeMember(writer, "ruleId", issue.ruleId);
+  writeMember(writer, "severity", issue.severity == Severity::error ? "error" : "warning");
+  writer.writeObjectEnd();
+}
+
+}  // namespace
+
 void JSONFormatter::format(Context const& context) {
   IssueGroups groups;
   sortIssues(context, groups);
   std::vector<Issue> const& issues = context.result.issues();
-  // Built without a key order, so the writer puts every object's keys in byte order.
-  jv::JVDoc document;
-  document.setRoot(jv::JV::Type::Array);
+  // Written as it goes rather than built as a tree first: a report on a large document holds
+  // tens of thousands of messages.
+  jv::JSONWriter writer;
+  writer.writeArrayStart();
   for (auto const& [file, indices] : groups) {
-    jv::JV* const fileObject = document.root()->addObject();
-    fileObject->setStringProperty("filePath", file);
-    jv::JV* const messages = fileObject->setArrayProperty("messages");
-    for (std::size_t index : indices) {
-      Issue const& issue = issues[index];
-      jv::JV* const message = messages->addObject();
-      if (issue.hasPos()) {
-        message->setUIntProperty("line", issue.line);
-        message->setUIntProperty("column", issue.column);
-      }
-      message->setStringProperty(
-          "severity", std::string_view(issue.severity == Severity::error ? "error" : "warning"));
-      message->setStringProperty("ruleId", issue.ruleId);
-      message->setStringProperty("message", issue.message);
-    }
+    writer.writeObjectStart();
+    writeMember(writer, "filePath", file);
+    writer.writeString("messages");
+    writer.writeArrayStart();
+    for (std::size_t index : indices) writeMessage(writer, issues[index]);
+    writer.writeArrayEnd();
+    writer.writeObjectEnd();
   }
-  jv::writeStream(document, out_, FileFormat::JSON);
-  out_ << std::endl;
+  writer.writeArrayEnd();
+  out_ << writer.output() << std::endl;
 }
 
 }  // namespace corvane::openapi_lint

@@ -1,8 +1,6 @@
 #include "rules/json_api_content_type.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi_lint/context.h"
@@ -42,7 +40,7 @@ class JSONAPIContentTypeHandler final : public openapi::NodeVisitHandler {
 
 void JSONAPIContentType::run(Context& context) {
   JSONAPIContentTypeHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -1,9 +1,7 @@
 #include "rules/no_content_response_defined.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi_lint/context.h"
@@ -36,7 +34,7 @@ class NoContentResponseDefinedHandler final : public openapi::NodeVisitHandler {
 
 void NoContentResponseDefined::run(Context& context) {
   NoContentResponseDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -1,9 +1,7 @@
 #include "rules/operation_description_defined.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/rule_options.h"
 #include "utils.h"
@@ -40,7 +38,7 @@ void OperationDescriptionDefined::setOptions(jv::JV const* options) {
 
 void OperationDescriptionDefined::run(Context& context) {
   OperationDescriptionDefinedHandler handler(*this, context, minLength_);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -2,9 +2,7 @@
 
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
@@ -59,7 +57,7 @@ class OperationDocumentNotPrimitiveHandler final : public openapi::NodeVisitHand
 
 void OperationDocumentNotPrimitive::run(Context& context) {
   OperationDocumentNotPrimitiveHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

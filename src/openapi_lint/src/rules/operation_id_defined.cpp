@@ -1,9 +1,7 @@
 #include "rules/operation_id_defined.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {
@@ -32,7 +30,7 @@ class OperationIdDefinedHandler final : public openapi::NodeVisitHandler {
 
 void OperationIdDefined::run(Context& context) {
   OperationIdDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

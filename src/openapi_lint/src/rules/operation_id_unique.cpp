@@ -4,9 +4,7 @@
 #include <string>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {
@@ -38,7 +36,7 @@ class OperationIdUniqueHandler final : public openapi::NodeVisitHandler {
 
 void OperationIdUnique::run(Context& context) {
   OperationIdUniqueHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

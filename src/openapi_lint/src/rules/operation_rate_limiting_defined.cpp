@@ -4,8 +4,6 @@
 
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi_lint/context.h"
@@ -55,7 +53,7 @@ class OperationRateLimitingDefinedHandler final : public openapi::NodeVisitHandl
 
 void OperationRateLimitingDefined::run(Context& context) {
   OperationRateLimitingDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -3,7 +3,6 @@
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {
@@ -38,7 +37,7 @@ class OperationSecurityDefinedHandler final : public openapi::NodeVisitHandler {
 
 void OperationSecurityDefined::run(Context& context) {
   OperationSecurityDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -4,9 +4,7 @@
 
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi_lint/context.h"
 
@@ -45,7 +43,7 @@ class OperationSuccessResponseHandler final : public openapi::NodeVisitHandler {
 
 void OperationSuccessResponse::run(Context& context) {
   OperationSuccessResponseHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -1,9 +1,7 @@
 #include "rules/operation_tags_defined.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {
@@ -33,7 +31,7 @@ class OperationTagsDefinedHandler final : public openapi::NodeVisitHandler {
 
 void OperationTagsDefined::run(Context& context) {
   OperationTagsDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/parameter.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/rule_options.h"
 #include "utils.h"
@@ -44,7 +42,7 @@ void ParameterDescriptionDefined::setOptions(jv::JV const* options) {
 
 void ParameterDescriptionDefined::run(Context& context) {
   ParameterDescriptionDefinedHandler handler(*this, context, minLength_);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -10,8 +10,6 @@
 #include "configuration.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {
@@ -88,7 +86,7 @@ void ParameterNaming::setOptions(jv::JV const* options) {
 
 void ParameterNaming::run(Context& context) {
   ParameterNamingHandler handler(context, *this, &ParameterNaming::conventionForType);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

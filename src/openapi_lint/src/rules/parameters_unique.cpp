@@ -9,11 +9,9 @@
 #include <fmt/core.h>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {
@@ -57,7 +55,7 @@ class ParametersUniqueHandler final : public openapi::NodeVisitHandler {
 
 void ParametersUnique::run(Context& context) {
   ParametersUniqueHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

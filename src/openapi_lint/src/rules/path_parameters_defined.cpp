@@ -5,10 +5,8 @@
 #include <string>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/path_urls.h"
 #include "utils.h"
@@ -48,7 +46,7 @@ class PathParametersDefinedHandler final : public openapi::NodeVisitHandler {
 
 void PathParametersDefined::run(Context& context) {
   PathParametersDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

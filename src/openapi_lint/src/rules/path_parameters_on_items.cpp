@@ -5,9 +5,7 @@
 #include <string>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/path_urls.h"
 #include "utils.h"
@@ -45,7 +43,7 @@ class PathParametersOnItemsHandler final : public openapi::NodeVisitHandler {
 
 void PathParametersOnItems::run(Context& context) {
   PathParametersOnItemsHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

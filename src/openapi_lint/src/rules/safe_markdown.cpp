@@ -9,11 +9,9 @@
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/link.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema.h"
@@ -88,7 +86,7 @@ class SafeMarkdownHandler final : public openapi::NodeVisitHandler {
 
 void SafeMarkdown::run(Context& context) {
   SafeMarkdownHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

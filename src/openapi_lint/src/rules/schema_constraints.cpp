@@ -7,8 +7,6 @@
 #include "configuration.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_lint/context.h"
 
@@ -111,7 +109,7 @@ bool SchemaConstraints::shouldCheck(Schema const* schema, SchemaType type) const
 
 void SchemaConstraints::run(Context& context) {
   SchemaConstraintsHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -8,8 +8,6 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_lint/context.h"
@@ -67,7 +65,7 @@ void SchemaDatetimeSuffix::setOptions(jv::JV const* options) {
 
 void SchemaDatetimeSuffix::run(Context& context) {
   SchemaDatetimeSuffixHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -2,8 +2,6 @@
 
 #include "corvane/openapi/discriminator.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_lint/context.h"
 
@@ -33,7 +31,7 @@ class SchemaDiscriminatorDefinedHandler final : public openapi::NodeVisitHandler
 
 void SchemaDiscriminatorDefined::run(Context& context) {
   SchemaDiscriminatorDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

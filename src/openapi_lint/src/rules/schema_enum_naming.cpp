@@ -6,8 +6,6 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/naming_option.h"
@@ -50,7 +48,7 @@ void SchemaEnumNaming::setOptions(jv::JV const* options) {
 
 void SchemaEnumNaming::run(Context& context) {
   SchemaEnumNamingHandler handler(*this, context, convention_);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

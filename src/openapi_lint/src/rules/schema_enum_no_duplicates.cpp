@@ -8,8 +8,6 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_lint/context.h"
 
@@ -78,12 +76,12 @@ class SchemaEnumNoDuplicatesHandler final : public openapi::NodeVisitHandler {
 
 void SchemaEnumNoDuplicates::run(Context& context) {
   SchemaEnumNoDuplicatesHandler handler(*this, context, false);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 void SchemaEnumNoDuplicates::autoFix(Context& context) {
   SchemaEnumNoDuplicatesHandler handler(*this, context, true);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
   for (auto const& [schema, repeated] : handler.fixes()) {
     // The walk hands out const nodes; the model itself belongs to the context's read result,
     // which fixes may change.

@@ -4,8 +4,6 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_lint/context.h"
 
@@ -59,7 +57,7 @@ class SchemaEnumTypesHandler final : public openapi::NodeVisitHandler {
 
 void SchemaEnumTypes::run(Context& context) {
   SchemaEnumTypesHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

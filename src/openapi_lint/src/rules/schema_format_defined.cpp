@@ -1,8 +1,6 @@
 #include "rules/schema_format_defined.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_lint/context.h"
@@ -47,7 +45,7 @@ class SchemaFormatDefinedHandler final : public openapi::NodeVisitHandler {
 
 void SchemaFormatDefined::run(Context& context) {
   SchemaFormatDefinedHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

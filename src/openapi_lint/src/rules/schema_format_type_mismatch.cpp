@@ -1,8 +1,6 @@
 #include "rules/schema_format_type_mismatch.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_lint/context.h"
@@ -34,7 +32,7 @@ class SchemaFormatTypeMismatchHandler final : public openapi::NodeVisitHandler {
 
 void SchemaFormatTypeMismatch::run(Context& context) {
   SchemaFormatTypeMismatchHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -1,8 +1,6 @@
 #include "rules/schema_no_additional_properties.h"
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_lint/context.h"
 
@@ -32,7 +30,7 @@ class SchemaNoAdditionalPropertiesHandler final : public openapi::NodeVisitHandl
 
 void SchemaNoAdditionalProperties::run(Context& context) {
   SchemaNoAdditionalPropertiesHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -5,8 +5,6 @@
 #include <fmt/core.h>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/naming_option.h"
@@ -48,7 +46,7 @@ void SchemaPropertyNaming::setOptions(jv::JV const* options) {
 
 void SchemaPropertyNaming::run(Context& context) {
   SchemaPropertyNamingHandler handler(*this, context, convention_);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -9,8 +9,6 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/server.h"
 #include "corvane/openapi_lint/context.h"
 
@@ -117,7 +115,7 @@ void SpellCheck::setOptions(jv::JV const* options) {
 void SpellCheck::run(Context& context) {
   if (!spellChecker_) return;
   SpellCheckerHandler handler(*this, context, *spellChecker_);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -8,9 +8,7 @@
 #include "corvane/openapi/header.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/parameter.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema_or_media_type.h"
@@ -65,7 +63,7 @@ class StandardMediaTypesHandler final : public openapi::NodeVisitHandler {
 
 void StandardMediaTypes::run(Context& context) {
   StandardMediaTypesHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

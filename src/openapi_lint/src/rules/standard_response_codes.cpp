@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/response_code_text.h"
@@ -37,7 +35,7 @@ class StandardResponseCodesHandler final : public openapi::NodeVisitHandler {
 
 void StandardResponseCodes::run(Context& context) {
   StandardResponseCodesHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -8,8 +8,6 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
@@ -92,7 +90,7 @@ void StandardResponseErrors::setOptions(jv::JV const* options) {
 
 void StandardResponseErrors::run(Context& context) {
   StandardResponseErrorsHandler handler(*this, context, convention_);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

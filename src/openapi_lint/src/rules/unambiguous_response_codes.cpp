@@ -4,8 +4,6 @@
 #include <cstddef>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi_lint/context.h"
 #include "rules/response_code_text.h"
@@ -45,7 +43,7 @@ class UnambiguousResponseCodesHandler final : public openapi::NodeVisitHandler {
 
 void UnambiguousResponseCodes::run(Context& context) {
   UnambiguousResponseCodesHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -4,11 +4,9 @@
 #include <exception>
 
 #include "corvane/openapi/node_visitor.h"
-#include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/path_item.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/context.h"
 
 namespace corvane::openapi_lint {
@@ -50,7 +48,7 @@ class UnusedRequestBodyHandler final : public openapi::NodeVisitHandler {
 
 void UnusedRequestBody::run(Context& context) {
   UnusedRequestBodyHandler handler(*this, context);
-  openapi::visitNodes(context.readResult->openapi.get(), handler);
+  context.visitNodes(handler);
 }
 
 }  // namespace corvane::openapi_lint

@@ -80,7 +80,7 @@ class UnusedSharedComponentHandler final : public openapi::NodeVisitHandler {
 void UnusedSharedComponent::run(Context& context) {
   openapi::OpenAPI const* const document = context.readResult->openapi.get();
   UnusedSharedComponentHandler handler(*this, context);
-  openapi::visitNodes(document, handler);
+  context.visitNodes(handler);
   handler.reportUnused(document->components());
 }
 

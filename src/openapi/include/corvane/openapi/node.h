@@ -130,6 +130,7 @@ class Node {
   void dispatchEvent(NodeEvent& event);
 
  private:
+  friend class NodeVisitor;
   friend class OpenAPIReadResult;
   friend class Reference;
 
@@ -138,6 +139,9 @@ class Node {
 
   Node* parent_;
   NodeType nodeType_;
+  // The mark of the last walk that handled this node (see NodeVisitor); fills the padding after
+  // the kind.
+  mutable std::uint32_t visitMark_ = 0;
   // The value this node was read from, recorded by the read result that owns the document: a
   // field instead of a table keyed by node, as every node read has one. Null when not read.
   mutable jv::JV const* sourceValue_ = nullptr;

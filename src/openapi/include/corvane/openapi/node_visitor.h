@@ -4,7 +4,9 @@
 // object reachable from where it starts to the handler once, following references to their
 // targets. References themselves are never handed over.
 
+#include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 #include "corvane/openapi/node.h"
 
@@ -81,12 +83,16 @@ class NodeVisitHandler {
   virtual void handleNode(Node const* /*node*/) {}
 };
 
-// Visits objects depth first in a fixed order; the visited set lives as long as the visitor, so
-// an object handled by an earlier visit call is not handled again. Null arguments are skipped.
+// Visits objects depth first in a fixed order; an object handled by an earlier visit call of the
+// same visitor is not handled again. Null arguments are skipped. The visitor that starts while no
+// other lives marks the objects themselves (a walk of a large document would otherwise spend most
+// of its time in a set of visited objects); one started while another lives keeps a set of its own.
 class NodeVisitor {
  public:
-  explicit NodeVisitor(NodeVisitHandler& handler) : handler_(handler) {}
+  explicit NodeVisitor(NodeVisitHandler& handler);
   virtual ~NodeVisitor();
+  NodeVisitor(NodeVisitor const&) = delete;
+  NodeVisitor& operator=(NodeVisitor const&) = delete;
 
   void visit(OpenAPI const* node);
   void visit(Info const* node);
@@ -124,16 +130,33 @@ class NodeVisitor {
   // null). Marking comes before the children, so reference cycles end.
   template <typename T>
   bool doHandle(T const* node) {
-    if (node == nullptr || visited_.count(node) != 0) return false;
+    if (node == nullptr || !markVisited(node)) return false;
     handler_.handle(node);
     handler_.handleNode(node);
-    visited_.insert(node);
     return true;
   }
 
  private:
+  // False when the node carries this visitor's mark already.
+  bool markVisited(Node const* node);
+
   NodeVisitHandler& handler_;
+  // This visitor's mark in the nodes, or 0 when it keeps `visited_` instead.
+  std::uint32_t mark_ = 0;
   std::unordered_set<Node const*> visited_;
+};
+
+// The objects of a document in visiting order, recorded by one walk, so that many handlers (the
+// rules of a lint run) see them without each walking the document again.
+class NodeWalk {
+ public:
+  explicit NodeWalk(OpenAPI const* document);
+
+  // Hands every recorded object to the handler in the order a visitNodes call would.
+  void replay(NodeVisitHandler& handler) const;
+
+ private:
+  std::vector<Node const*> nodes_;
 };
 
 // Hands every object of the document to the handler once.

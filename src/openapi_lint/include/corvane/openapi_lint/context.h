@@ -3,12 +3,15 @@
 // What a rule works on while it runs and what a formatter reads afterwards: the linted file's name,
 // the borrowed read result, the collected findings, and whether a fix changed the document.
 
+#include <memory>
 #include <string>
 
 #include "corvane/openapi_lint/result.h"
 
 namespace corvane::openapi {
 class Node;
+class NodeVisitHandler;
+class NodeWalk;
 class OpenAPIReadResult;
 }  // namespace corvane::openapi
 
@@ -18,7 +21,10 @@ class Rule;
 
 class Context {
  public:
-  Context() = default;
+  Context();
+  ~Context();
+  Context(Context&&) noexcept;
+  Context& operator=(Context&&) noexcept;
 
   // "#/" for every node: no report prints an issue's pointer, and building the real one for each
   // of tens of thousands of issues would cost more than the rules themselves. The position
@@ -33,8 +39,15 @@ class Context {
   // Fixes call this when they changed the model, so that only a changed document is written back.
   void markDocumentChanged() { documentChanged_ = true; }
   bool documentChanged() const { return documentChanged_; }
-  // Forgets the findings and the change mark before the next document.
+  // Forgets the findings, the change mark and the recorded walk before the next document.
   void startDocument();
+
+  // Hands every object of the read document to `handler` once, in walking order: from the walk
+  // recorded for the checks when there is one, else by walking the document.
+  void visitNodes(openapi::NodeVisitHandler& handler) const;
+  // The checks of a lint run share one walk of the document, recorded here once the fixes are
+  // done (the model does not change after that).
+  void recordWalk();
 
   std::string fileName;
   openapi::OpenAPIReadResult* readResult = nullptr;
@@ -42,6 +55,7 @@ class Context {
 
  private:
   bool documentChanged_ = false;
+  std::unique_ptr<openapi::NodeWalk const> walk_;
 };
 
 }  // namespace corvane::openapi_lint
