@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "corvane/openapi/writer.h"
 #include "corvane/openapi_lint/registry.h"
 #include "corvane/telemetry/telemetry.h"
+#include "disable_lists.h"
 #include "formatters/stylish.h"
 
 namespace corvane::openapi_lint {
@@ -137,7 +140,10 @@ void Linter::process(openapi::OpenAPIReadResult* readResult) {
   {
     auto const span = telemetry::startSpan("check");
     context_.recordWalk();
+    std::optional<std::set<std::string>> const named = ruleIdsNamedByDisableLists(*readResult);
+    for (Rule* rule : order) rule->setMayBeDisabled(!named || named->count(rule->id()) != 0);
     for (Rule* rule : order) rule->run(context_);
+    for (Rule* rule : order) rule->setMayBeDisabled(true);
     span->end();
   }
   if (autoFix_) {

@@ -25,6 +25,7 @@ void Rule::addIssue(Context& context, std::string const& message, openapi::Node 
 }
 
 bool Rule::isDisabled(openapi::Node const* node) const {
+  if (!mayBeDisabled_) return false;
   static std::string const kOwnList = "x-corvane-lint-disable";
   static std::string const kSharedList = "x-lint-disable";
   for (; node != nullptr; node = node->parent()) {

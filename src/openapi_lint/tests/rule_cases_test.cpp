@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi_lint/context.h"
+#include "corvane/openapi_lint/linter.h"
 #include "corvane/openapi_lint/registry.h"
 #include "lint_test_support.h"
 
@@ -79,6 +81,35 @@ std::vector<Finding> expectedFindings(jv::JV const* testCase) {
   return findings;
 }
 
+using Located = std::tuple<std::size_t, std::size_t, std::string>;  // line, column, message
+
+std::vector<Located> located(std::vector<Issue> const& issues) {
+  std::vector<Located> result;
+  for (Issue const& issue : issues) result.emplace_back(issue.line, issue.column, issue.message);
+  return result;
+}
+
+// A lint run shares one walk among its checks and looks the document's disable lists up once:
+// the rule must find exactly what it finds running alone.
+void expectSameThroughLinter(std::string const& ruleId, jv::JV const* testCase,
+                             openapi::OpenAPIReadResult* readResult,
+                             std::vector<Issue> const& alone) {
+  jv::JV config(jv::JV::Object);
+  jv::JV* const rules = config.setObjectProperty("rules");
+  if (testCase->hasProperty("options")) {
+    jv::JV* const entry = rules->setArrayProperty(ruleId);
+    entry->addString("warning");
+    testCase->requiredProperty("options")->cloneTo(entry->addNull());
+  } else {
+    rules->setStringProperty(ruleId, std::string("warning"));
+  }
+  std::ostringstream report;
+  Linter linter(report);
+  linter.setConfig(&config);
+  linter.process(readResult);
+  EXPECT_EQ(located(linter.context().result.issues()), located(alone));
+}
+
 void runCase(std::string const& ruleId, jv::JV const* testCase, jv::JVDoc const& caseFile) {
   auto const readResult = openapi::checkedReadFromString(
       documentText(testCase->requiredProperty("document"), caseFile), FileFormat::JSON);
@@ -101,6 +132,9 @@ void runCase(std::string const& ruleId, jv::JV const* testCase, jv::JVDoc const&
                           issue.message);
   }
   EXPECT_EQ(findings, expectedFindings(testCase));
+  if (!testCase->hasProperty("autoFix")) {
+    expectSameThroughLinter(ruleId, testCase, readResult.get(), context.result.issues());
+  }
 }
 
 void expectOptionError(std::string const& ruleId, jv::JV const* options,

@@ -51,10 +51,14 @@ class Rule {
                   openapi::Node const* third) const;
   // True when `value` (not null) is an array holding the string `id`.
   static bool isDisabled(jv::JV const* value, std::string const& id);
+  // The linter clears this for a document whose disable lists never name the rule, so that
+  // isDisabled answers without climbing; it is set again after the checks.
+  void setMayBeDisabled(bool mayBe) { mayBeDisabled_ = mayBe; }
 
  private:
   std::string id_;
   Severity severity_;
+  bool mayBeDisabled_ = true;
 };
 
 }  // namespace corvane::openapi_lint
