@@ -1,5 +1,7 @@
 #include "corvane/openapi_lint/context.h"
 
+#include <utility>
+
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/rule.h"
@@ -34,7 +36,7 @@ void Context::addIssue(Rule const* rule, std::string const& message, openapi::No
   issue.jsonPointer = nodeToJsonPointer(node);
   setPos(issue, node);
   issue.autoFixable = rule->autoFixable();
-  result.addIssue(issue);
+  result.addIssue(std::move(issue));
 }
 
 void Context::startDocument() {

@@ -35,6 +35,8 @@ void writeMessage(jv::JSONWriter& writer, Issue const& issue) {
   writer.writeObjectEnd();
 }
 
+constexpr std::size_t kFlushSize = 64 * 1024;
+
 }  // namespace
 
 void JSONFormatter::format(Context const& context) {
@@ -50,12 +52,22 @@ void JSONFormatter::format(Context const& context) {
     writeMember(writer, "filePath", file);
     writer.writeString("messages");
     writer.writeArrayStart();
-    for (std::size_t index : indices) writeMessage(writer, issues[index]);
+    for (std::size_t index : indices) {
+      writeMessage(writer, issues[index]);
+      // The writer only appends: hand the text over in pieces instead of holding all of it.
+      if (writer.output().size() >= kFlushSize) flush(writer);
+    }
     writer.writeArrayEnd();
     writer.writeObjectEnd();
   }
   writer.writeArrayEnd();
-  out_ << writer.output() << std::endl;
+  flush(writer);
+  out_ << std::endl;
+}
+
+void JSONFormatter::flush(jv::JSONWriter& writer) {
+  out_ << writer.output();
+  writer.output().clear();
 }
 
 }  // namespace corvane::openapi_lint

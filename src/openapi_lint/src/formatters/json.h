@@ -5,6 +5,10 @@
 
 #include "corvane/openapi_lint/formatter.h"
 
+namespace corvane::jv {
+class JSONWriter;
+}  // namespace corvane::jv
+
 namespace corvane::openapi_lint {
 
 class JSONFormatter final : public Formatter {
@@ -12,6 +16,9 @@ class JSONFormatter final : public Formatter {
   static constexpr char const* Id = "json";
   using Formatter::Formatter;
   void format(Context const& context) override;
+
+ private:
+  void flush(jv::JSONWriter& writer);
 };
 
 }  // namespace corvane::openapi_lint

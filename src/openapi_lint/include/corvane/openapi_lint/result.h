@@ -46,7 +46,7 @@ class Result {
  public:
   explicit Result(std::size_t maxWarnings) : maxWarnings_(maxWarnings) {}
 
-  void addIssue(Issue const& issue);
+  void addIssue(Issue issue);
   // True with any error, or with at least max(1, maxWarnings) warnings.
   bool isFailure() const;
 
