@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times `corvane diff` of the two Stripe revisions (4 MB of YAML each) and reports its peak memory,
-# beside the time of reading both documents (the "read" spans of the run's trace file).
+# beside the time of reading both documents (the "read" spans of the run's trace file) and the ratio
+# of the two.
 # Target: the whole diff under 0.5 s.
 #
 # Usage: bench/diff.sh [path/to/corvane] [runs]
@@ -40,13 +41,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # every run writes its trace file into the working directory
 
-# Sum of the durations (ns) of every span whose name starts with $1 in the last run's trace file, in seconds.
-span_seconds() {
-  awk -v name="$1" '
-    $1 == "name" { current = $3 }
-    $1 == "duration" && index(current, name) == 1 { total += $3 }
-    END { printf "%.3f", total / 1e9 }' .corvane.telemetry
-}
+# shellcheck source=trace_spans.sh
+source "$root/bench/trace_spans.sh"
 
 # Fails unless the run exited with 1 (breaking changes) and its report holds the expected changes.
 check_report() {
@@ -85,5 +81,6 @@ for ((run = 0; run < runs; run++)); do
     peak=$((kilobytes / 1024))
   fi
 done
-printf 'diff stripe 2023-03-16 -> 2023-08-31 (%s changes, %s breaking): wall %s s, reading both %s s, peak %s MB\n' \
-  "$expected_changes" "$expected_breaking" "$best_wall" "$best_read" "$peak"
+ratio=$(awk -v a="$best_wall" -v b="$best_read" 'BEGIN { printf "%.2f", a / b }')
+printf 'diff stripe 2023-03-16 -> 2023-08-31 (%s changes, %s breaking): wall %s s, reading both %s s (wall/reading %s), peak %s MB\n' \
+  "$expected_changes" "$expected_breaking" "$best_wall" "$best_read" "$ratio" "$peak"

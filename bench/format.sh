@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Times "corvane format" on the large shared documents and reports wall time, CPU time and peak
-# memory (via /usr/bin/time -v), the best of several runs:
+# memory (via /usr/bin/time -v), the best of several runs, beside the time of that run's read of
+# the input (its "read" span in the trace file) and the ratio of the two:
 #   GitHub REST (13 MB JSON) to JSON and to YAML, its 10 MB YAML form to YAML, Stripe (4 MB YAML) to
 #   JSON, each under the recommended preset and written with --output (the inputs stay untouched).
 #   Every output is checked: `diff` must find no change between it and its input.
@@ -19,6 +20,8 @@ for tool in /usr/bin/time jq; do
   fi
 done
 formats=$(pwd)/bench/custom-formats.yaml
+# shellcheck source=trace_spans.sh
+source bench/trace_spans.sh
 
 if [ -z "${CORVANE_BIN:-}" ]; then
   build_dir=${CORVANE_BENCH_BUILD_DIR:-build-bench}
@@ -66,8 +69,11 @@ measure() {
     rm -f "$work/$output"
     (cd "$work" && /usr/bin/time -v "$CORVANE_BIN" format --config config.yaml --output "$output" \
       "$input") 2>"$work/time.txt" >/dev/null
+    # Before the check, whose diff run leaves a trace file of its own.
+    local read
+    read=$(cd "$work" && span_seconds read)
     check_output "$input" "$output"
-    local wall user sys rss
+    local wall user sys rss ratio
     wall=$(awk -F': ' '/Elapsed \(wall clock\)/ {n = split($2, t, ":"); s = 0;
       for (i = 1; i <= n; i++) s = s * 60 + t[i]; printf "%.2f", s}' "$work/time.txt")
     user=$(awk -F': ' '/User time/ {print $2}' "$work/time.txt")
@@ -75,8 +81,9 @@ measure() {
     rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.0f", $2 / 1024}' "$work/time.txt")
     if [ -z "$best_wall" ] || awk "BEGIN {exit !($wall < $best_wall)}"; then
       best_wall=$wall
-      best_line=$(printf '%-28s %8s s wall %8s s user %6s s sys %6s MB peak' \
-        "$name" "$wall" "$user" "$sys" "$rss")
+      ratio=$(awk -v a="$wall" -v b="$read" 'BEGIN { printf "%.2f", a / b }')
+      best_line=$(printf '%-28s %8s s wall %8s s user %6s s sys %6s MB peak %6s s read (wall/read %s)' \
+        "$name" "$wall" "$user" "$sys" "$rss" "$read" "$ratio")
     fi
   done
   echo "$best_line"

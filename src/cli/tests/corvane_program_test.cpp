@@ -265,7 +265,7 @@ std::vector<CompleteRunCase> const kCompleteRunCases = {
      "format --output formatted.yaml " + lintFixture("clean.json"),
      0,
      "",
-     {"cli_command_format"}},
+     {"read", "cli_command_format"}},
 };
 
 class CompleteRunTest : public ::testing::TestWithParam<CompleteRunCase> {};

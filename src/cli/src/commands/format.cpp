@@ -32,6 +32,7 @@ struct Input {
 };
 
 Input readInput(fs::path const& path) {
+  auto const span = telemetry::getSpanScope("read");
   auto [document, format] = jv::readFileAndFormat(path);
   // An empty YAML file holds no document: there is nothing that could be written in its place.
   if (document == nullptr || document->root() == nullptr) {
