@@ -50,16 +50,6 @@ jv::JV const* Node::extension(std::string const& name) const {
   return found == extensions_->end() ? nullptr : found->second.get();
 }
 
-namespace {
-
-// A value handed out for writing is owned first, so that no change reaches the source document.
-jv::JV* writable(ModelValue& slot) {
-  if (!slot.get_deleter().owned()) slot = ownedCopy(slot.get());
-  return slot.get();
-}
-
-}  // namespace
-
 jv::JV* Node::extension(std::string const& name) {
   if (!extensions_) return nullptr;
   auto const found = extensions_->find(name);

@@ -275,7 +275,7 @@ void Parser::readEncoding(jv::JV const* object, Encoding* encoding) {
 
 void Parser::readExamples(jv::JV const* object, Node* owner, Examples& examples) {
   if (jv::JV const* example = object->property("example")) {
-    examples.setEmbeddedExample(example);
+    examples.borrowEmbeddedExample(example);
     // The model holds one or the other; keeping "example" alone would drop the named ones on a
     // rewrite without a word.
     if (jv::JV const* named = object->property("examples")) {
@@ -301,7 +301,7 @@ void Parser::readExample(jv::JV const* object, Example* example) {
   result_->addMapping(example, object);
   readOptionalStringProperty(object, "summary", example, &Example::setSummary);
   readOptionalStringProperty(object, "description", example, &Example::setDescription);
-  if (jv::JV const* value = object->property("value")) example->setValue(value);
+  if (jv::JV const* value = object->property("value")) example->borrowValue(value);
   readOptionalStringProperty(object, "externalValue", example, &Example::setExternalValue);
   readExtensions(object, example);
 }
@@ -326,9 +326,9 @@ void Parser::readLink(jv::JV const* object, Link* link) {
     link->setOperationId(operationId->stringValue());
   }
   if (jv::JV const* parameters = object->optionalObjectProperty("parameters")) {
-    for (auto const& [name, value] : parameters->objectValue()) link->setParameter(name, value);
+    for (auto const& [name, value] : parameters->objectValue()) link->borrowParameter(name, value);
   }
-  if (jv::JV const* body = object->property("requestBody")) link->setRequestBody(body);
+  if (jv::JV const* body = object->property("requestBody")) link->borrowRequestBody(body);
   if (jv::JV const* server = object->optionalObjectProperty("server")) {
     readServer(server, link->setServer(server->stringPropertyValue("url")));
   }
