@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "corvane/jv/jv.h"
@@ -40,6 +41,18 @@ auto atValue(jv::JV const* value, Step&& step) -> decltype(step()) {
   } catch (std::runtime_error const& error) {
     throw jv::JVError(error.what(), value);
   }
+}
+
+// The count an integer value gives; a negative one, or one past 64 bits, throws at the value.
+inline unsigned long countValue(jv::JV const* value, std::string_view key) {
+  if (value->numberValue().compare(0L) < 0) {
+    throw jv::JVError(std::string(key) + " must be a non-negative integer", value);
+  }
+  // Said here: past 64 bits the number's own conversion would only complain about its kind.
+  if (value->numberValue().compare(std::numeric_limits<unsigned long>::max()) > 0) {
+    throw jv::JVError("Value too large for " + std::string(key), value);
+  }
+  return value->numberValue().toULong();
 }
 
 }  // namespace reader
@@ -83,15 +96,7 @@ void Parser::readOptionalUIntProperty(jv::JV const* object, char const* key, T* 
                                       void (T::*setter)(unsigned long)) {
   guarded(node, object, [&] {
     jv::JV const* const value = object->optionalIntegerProperty(key);
-    if (value == nullptr) return;
-    if (value->numberValue().compare(0L) < 0) {
-      throw jv::JVError(std::string(key) + " must be a non-negative integer", value);
-    }
-    // Said here: past 64 bits the number's own conversion would only complain about its kind.
-    if (value->numberValue().compare(std::numeric_limits<unsigned long>::max()) > 0) {
-      throw jv::JVError("Value too large for " + std::string(key), value);
-    }
-    (node->*setter)(value->numberValue().toULong());
+    if (value != nullptr) (node->*setter)(reader::countValue(value, key));
   });
 }
 
