@@ -2,6 +2,7 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/reference.h"
+#include "node_slots.h"
 
 namespace corvane::openapi {
 
@@ -72,7 +73,12 @@ void Node::setExtension(std::string const& name, jv::JV const* value) {
 
 void Node::borrowExtension(std::string const& name, jv::JV const* value) {
   if (!extensions_) extensions_ = std::make_unique<Extensions>();
-  (*extensions_)[name] = borrowed(value);
+  auto const [place, present] = entryFor(*extensions_, name);
+  if (present) {
+    place->second = borrowed(value);
+  } else {
+    extensions_->emplace_hint(place, name, borrowed(value));
+  }
 }
 
 void Node::removeExtension(std::string const& name) {

@@ -179,6 +179,8 @@ class Parser {
 
   // Schemas.
   void readSchema(jv::JV const* value, Schema* schema);
+  // The object form, from the keywords found in it.
+  void readSchemaObject(reader::SchemaKeys const& keys, Schema* schema);
   void readSchemaAlias(Schema* schema, reader::SchemaKeys const& keys);
   void readSchemaType(Schema* schema, reader::SchemaKeys const& keys);
   void readSchemaNullable(Schema* schema, reader::SchemaKeys const& keys);

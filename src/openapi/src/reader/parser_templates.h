@@ -18,6 +18,7 @@
 #include "corvane/openapi/security_requirement.h"
 #include "corvane/openapi/server.h"
 #include "reader/parser.h"
+#include "reader/schema_keys.h"
 
 namespace corvane::openapi {
 
@@ -148,11 +149,18 @@ Reference* Parser::referenceSchema(jv::JV const* refObject, std::string const& r
 template <typename MakeInline, typename MakeReference>
 void Parser::readSubSchema(jv::JV const* value, MakeInline&& inlineSchema,
                            MakeReference&& makeReference) {
-  if (reader::isPlainSchemaReference(value, is30_)) {
-    referenceSchema(value, value->stringPropertyValue("$ref"), makeReference);
+  if (!value->isObject()) {
+    if (Schema* const schema = inlineSchema()) readSchema(value, schema);
     return;
   }
-  if (Schema* const schema = inlineSchema()) readSchema(value, schema);
+  // The members are looked at once: the same pass tells a reference from an inline schema and
+  // finds the inline schema's keywords.
+  reader::SchemaKeys const keys(value);
+  if (keys.has(reader::Keyword::ref) && (is30_ || value->size() == 1)) {
+    referenceSchema(value, keys.requiredString(reader::Keyword::ref)->stringValue(), makeReference);
+    return;
+  }
+  if (Schema* const schema = inlineSchema()) readSchemaObject(keys, schema);
 }
 
 // A reference to a component is stored at once. One to another place of the document is stored

@@ -16,6 +16,7 @@
 #include "corvane/openapi/xml.h"
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
+#include "reader/prefetch.h"
 #include "reader/schema_keys.h"
 
 namespace corvane::openapi {
@@ -115,6 +116,8 @@ SchemaKeys::SchemaKeys(jv::JV const* object) : object_(object) {
   for (auto const& [key, value] : object->objectValue()) {
     auto const found = kKeywords.find(key);
     if (found != kKeywords.end()) {
+      // The keywords' values are read next.
+      __builtin_prefetch(value);
       values_[static_cast<std::size_t>(found->second)] = value;
     } else if (key.size() > 1 && key[0] == 'x' && key[1] == '-') {
       extensions_ = true;
@@ -148,6 +151,11 @@ jv::JV const* SchemaKeys::optionalArray(Keyword keyword) const {
 
 jv::JV const* SchemaKeys::optionalObject(Keyword keyword) const {
   return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isObject, "An object");
+}
+
+jv::JV const* SchemaKeys::requiredString(Keyword keyword) const {
+  if (!has(keyword)) return object_->stringProperty(std::string(name(keyword)).c_str());
+  return optionalString(keyword);
 }
 
 }  // namespace reader
@@ -186,13 +194,17 @@ void Parser::readSchema(jv::JV const* value, Schema* schema) {
     addIssue(schema, value, "Schema must be an object or boolean");
     return;
   }
-  result_->addMapping(schema, value);
   if (value->isBoolean()) {
+    result_->addMapping(schema, value);
     if (!value->booleanValue()) schema->setNot();
     return;
   }
-  jv::JV const* const object = value;
-  SchemaKeys const keys(object);
+  readSchemaObject(SchemaKeys(value), schema);
+}
+
+void Parser::readSchemaObject(SchemaKeys const& keys, Schema* schema) {
+  jv::JV const* const object = keys.object();
+  result_->addMapping(schema, object);
   readStringKeyword(keys, Keyword::id, schema, &Schema::setId);
   if (jv::JV const* dialect = keys.optionalString(Keyword::dialect)) {
     if (SchemaDialect const* known = dialects_->get(dialect->stringValue())) {
@@ -450,12 +462,15 @@ void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
   readUIntKeyword(keys, Keyword::maxProperties, schema, &Schema::setMaxProperties);
   readUIntKeyword(keys, Keyword::minProperties, schema, &Schema::setMinProperties);
   if (jv::JV const* required = keys.optionalArray(Keyword::required)) {
+    reader::prefetchValues(required->arrayValue());
     for (jv::JV const* name : required->arrayValue()) {
       if (name->isString()) schema->addRequired(name->stringValue());
     }
   }
   if (jv::JV const* properties = keys.optionalObject(Keyword::properties)) {
+    reader::prefetchValues(properties->objectValue());
     for (auto const& [name, value] : properties->objectValue()) {
+      reader::prefetchMembers(value);
       readSubSchema(
           value, [&] { return schema->addProperty(name); },
           [&](Schema* target) { return schema->addPropertyRef(name, target); });
@@ -526,6 +541,7 @@ void Parser::readSchemaCompositeKeywords(Schema* schema, SchemaKeys const& keys)
   auto const readList = [&](Keyword keyword, auto&& addInline, auto&& addReference) {
     jv::JV const* const list = keys.optionalArray(keyword);
     if (list == nullptr) return;
+    reader::prefetchValues(list->arrayValue());
     for (jv::JV const* item : list->arrayValue()) readSubSchema(item, addInline, addReference);
   };
   readList(

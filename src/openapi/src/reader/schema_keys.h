@@ -107,6 +107,9 @@ class SchemaKeys {
   jv::JV const* optionalString(Keyword keyword) const;
   jv::JV const* optionalArray(Keyword keyword) const;
   jv::JV const* optionalObject(Keyword keyword) const;
+  // The same for a keyword that must be present: its absence throws as the object's required
+  // member accessors do.
+  jv::JV const* requiredString(Keyword keyword) const;
 
  private:
   jv::JV const* object_;
