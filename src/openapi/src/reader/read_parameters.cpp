@@ -27,6 +27,7 @@
 #include "corvane/openapi/schema_or_media_type.h"
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
+#include "reader/prefetch.h"
 
 namespace corvane::openapi {
 namespace {
@@ -191,6 +192,7 @@ void Parser::readHeaders(jv::JV const* object, Owner* owner) {
 
 void Parser::readRequestBody(jv::JV const* object, RequestBody* requestBody) {
   result_->addMapping(requestBody, object);
+  reader::prefetchValues(object);
   readOptionalStringProperty(object, "description", requestBody, &RequestBody::setDescription);
   readOptionalBooleanProperty(object, "required", requestBody, &RequestBody::setRequired);
   if (jv::JV const* content = object->optionalObjectProperty("content")) {
@@ -204,6 +206,7 @@ void Parser::readRequestBody(jv::JV const* object, RequestBody* requestBody) {
 
 void Parser::readResponse(jv::JV const* object, Response* response) {
   result_->addMapping(response, object);
+  reader::prefetchValues(object);
   readOptionalStringProperty(object, "description", response, &Response::setDescription);
   if (jv::JV const* headers = object->optionalObjectProperty("headers")) {
     readHeaders(headers, response);
@@ -231,6 +234,7 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
 
 void Parser::readMediaType(jv::JV const* value, MediaType* mediaType) {
   result_->addMapping(mediaType, value);
+  reader::prefetchValues(value);
   if (jv::JV const* schema = value->optionalObjectProperty("schema")) {
     // As in every other schema position: in 3.1 the keywords beside "$ref" apply, so such a
     // schema is read in full; only a reference object's own "summary" has no schema keyword.

@@ -228,7 +228,7 @@ void readSection(jv::JV const* components, char const* section, OpenAPIReadResul
                  Components* node, ReadEntry&& readEntry) {
   jv::JV const* const entries = components->optionalObjectProperty(section);
   if (entries == nullptr) return;
-  reader::prefetchValues(entries->objectValue());
+  reader::prefetchValues(entries);
   for (auto const& [name, value] : entries->objectValue()) {
     reader::prefetchMembers(value);
     readEntry(name, value);

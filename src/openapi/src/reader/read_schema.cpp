@@ -462,13 +462,13 @@ void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
   readUIntKeyword(keys, Keyword::maxProperties, schema, &Schema::setMaxProperties);
   readUIntKeyword(keys, Keyword::minProperties, schema, &Schema::setMinProperties);
   if (jv::JV const* required = keys.optionalArray(Keyword::required)) {
-    reader::prefetchValues(required->arrayValue());
+    reader::prefetchValues(required);
     for (jv::JV const* name : required->arrayValue()) {
       if (name->isString()) schema->addRequired(name->stringValue());
     }
   }
   if (jv::JV const* properties = keys.optionalObject(Keyword::properties)) {
-    reader::prefetchValues(properties->objectValue());
+    reader::prefetchValues(properties);
     for (auto const& [name, value] : properties->objectValue()) {
       reader::prefetchMembers(value);
       readSubSchema(
@@ -541,7 +541,7 @@ void Parser::readSchemaCompositeKeywords(Schema* schema, SchemaKeys const& keys)
   auto const readList = [&](Keyword keyword, auto&& addInline, auto&& addReference) {
     jv::JV const* const list = keys.optionalArray(keyword);
     if (list == nullptr) return;
-    reader::prefetchValues(list->arrayValue());
+    reader::prefetchValues(list);
     for (jv::JV const* item : list->arrayValue()) readSubSchema(item, addInline, addReference);
   };
   readList(
