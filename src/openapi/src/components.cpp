@@ -99,17 +99,18 @@ Reference* Components::addAlias(std::string const& section, std::string const& n
 std::optional<std::string> Components::nodeKey(Node const* node) const {
   auto const found = namesByNode_.find(node);
   if (found == namesByNode_.end()) return std::nullopt;
-  return found->second;
+  return *found->second;
 }
 
 template <typename Stored, typename Created, typename... Args>
 Created* Components::addTo(Map<Stored>& map, std::string const& name, char const* takenMessage,
                            Args&&... args) {
-  if (map.count(name) != 0) throw std::runtime_error(takenMessage);
+  auto const [place, taken] = entryFor(map, name);
+  if (taken) throw std::runtime_error(takenMessage);
   auto created = std::make_unique<Created>(this, std::forward<Args>(args)...);
   Created* const result = created.get();
-  map.emplace(name, std::move(created));
-  namesByNode_[result] = name;
+  auto const stored = map.emplace_hint(place, name, std::move(created));
+  namesByNode_[result] = &stored->first;
   return result;
 }
 

@@ -13,7 +13,8 @@ void Example::setValue(jv::JV const* value) {
     value_.reset();
     return;
   }
-  std::unique_ptr<jv::JV> copy(value->clone());
+  // The copy is made before the old value goes, so a value taken from this example stays valid.
+  ModelValue copy = ownedCopy(value);
   value_ = std::move(copy);
 }
 

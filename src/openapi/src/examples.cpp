@@ -39,18 +39,20 @@ jv::JV const* Examples::embeddedExample() const {
 }
 
 jv::JV* Examples::setEmbeddedExample() {
-  auto value = std::make_unique<jv::JV>();
+  ModelValue value = owned(new jv::JV());
   jv::JV* const result = value.get();
   contents_ = std::move(value);
   return result;
 }
 
 jv::JV* Examples::setEmbeddedExample(jv::JV const* value) {
-  std::unique_ptr<jv::JV> copy(value->clone());
+  ModelValue copy = ownedCopy(value);
   jv::JV* const result = copy.get();
   contents_ = std::move(copy);
   return result;
 }
+
+void Examples::borrowEmbeddedExample(jv::JV const* value) { contents_ = borrowed(value); }
 
 Examples::NamedExamples& Examples::namedForAdding(std::string const& name) {
   if (contents_.index() == kEmbedded) throw std::runtime_error("Embedded example already exists");

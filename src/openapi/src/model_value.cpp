@@ -17,4 +17,9 @@ ModelValue borrowed(jv::JV const* value) {
   return ModelValue(const_cast<jv::JV*>(value), ModelValueDeleter(false));
 }
 
+jv::JV* writable(ModelValue& slot) {
+  if (slot && !slot.get_deleter().owned()) slot = ownedCopy(slot.get());
+  return slot.get();
+}
+
 }  // namespace corvane::openapi

@@ -2,6 +2,7 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/reference.h"
+#include "node_slots.h"
 
 namespace corvane::openapi {
 
@@ -50,16 +51,6 @@ jv::JV const* Node::extension(std::string const& name) const {
   return found == extensions_->end() ? nullptr : found->second.get();
 }
 
-namespace {
-
-// A value handed out for writing is owned first, so that no change reaches the source document.
-jv::JV* writable(ModelValue& slot) {
-  if (!slot.get_deleter().owned()) slot = ownedCopy(slot.get());
-  return slot.get();
-}
-
-}  // namespace
-
 jv::JV* Node::extension(std::string const& name) {
   if (!extensions_) return nullptr;
   auto const found = extensions_->find(name);
@@ -82,7 +73,12 @@ void Node::setExtension(std::string const& name, jv::JV const* value) {
 
 void Node::borrowExtension(std::string const& name, jv::JV const* value) {
   if (!extensions_) extensions_ = std::make_unique<Extensions>();
-  (*extensions_)[name] = borrowed(value);
+  auto const [place, present] = entryFor(*extensions_, name);
+  if (present) {
+    place->second = borrowed(value);
+  } else {
+    extensions_->emplace_hint(place, name, borrowed(value));
+  }
 }
 
 void Node::removeExtension(std::string const& name) {

@@ -27,30 +27,32 @@ Node const* Paths::itemNode(std::string const& url) const { return findEntry(ite
 
 Node* Paths::itemNode(std::string const& url) { return findEntry(items_, url); }
 
-void Paths::requireFreeUrl(std::string const& url) const {
-  if (items_.count(url) != 0) throw std::runtime_error("Path already exists");
+Paths::Items::iterator Paths::freePlace(std::string const& url) {
+  auto const [place, taken] = entryFor(items_, url);
+  if (taken) throw std::runtime_error("Path already exists");
+  return place;
 }
 
-Node* Paths::store(std::string const& url, std::unique_ptr<Node> node) {
+Node* Paths::store(Items::iterator place, std::string const& url, std::unique_ptr<Node> node) {
   Node* const stored = node.get();
-  items_.emplace(url, std::move(node));
+  items_.emplace_hint(place, url, std::move(node));
   itemUrls_[stored] = url;
   return stored;
 }
 
 PathItem* Paths::addItem(std::string const& url) {
-  requireFreeUrl(url);
-  return static_cast<PathItem*>(store(url, std::make_unique<PathItem>(this)));
+  auto const place = freePlace(url);
+  return static_cast<PathItem*>(store(place, url, std::make_unique<PathItem>(this)));
 }
 
 Reference* Paths::addItemRef(std::string const& url, PathItem* target) {
-  requireFreeUrl(url);
-  return static_cast<Reference*>(store(url, target->addReference(this)));
+  auto const place = freePlace(url);
+  return static_cast<Reference*>(store(place, url, target->addReference(this)));
 }
 
 Reference* Paths::addItemRef(std::string const& url, Reference* target) {
-  requireFreeUrl(url);
-  return static_cast<Reference*>(store(url, target->addReference(this)));
+  auto const place = freePlace(url);
+  return static_cast<Reference*>(store(place, url, target->addReference(this)));
 }
 
 void Paths::removeItem(std::string const& url) {

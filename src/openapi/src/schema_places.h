@@ -9,6 +9,7 @@
 
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
+#include "node_slots.h"
 
 namespace corvane::openapi::schema_places {
 
@@ -82,20 +83,22 @@ inline Node* mutableFind(SchemaPlaceMap const& map, std::string const& key) {
 
 // The inline schema under the key, created when the key is free; null when a Reference is there.
 inline Schema* getOrCreate(SchemaPlaceMap& map, std::string const& key, Schema* owner) {
-  if (Node* const stored = find(map, key)) return dynamic_cast<Schema*>(stored);
+  auto const [place, present] = entryFor(map, key);
+  if (present) return dynamic_cast<Schema*>(place->second.get());
   // Built before it is inserted, so a failure leaves no empty entry behind.
   auto schema = std::make_unique<Schema>(owner);
-  return static_cast<Schema*>(map.emplace(key, std::move(schema)).first->second.get());
+  return static_cast<Schema*>(map.emplace_hint(place, key, std::move(schema))->second.get());
 }
 
 // A Reference stored under a free key; a taken key keeps its entry, and no Reference is left
 // registered with the target. Answers the Reference under the key, or null for an inline schema.
 inline Reference* storeReference(SchemaPlaceMap& map, std::string const& key, Node* target,
                                  Schema* owner) {
-  if (Node* const stored = find(map, key)) return dynamic_cast<Reference*>(stored);
+  auto const [place, present] = entryFor(map, key);
+  if (present) return dynamic_cast<Reference*>(place->second.get());
   std::unique_ptr<Reference> reference = target->addReference(owner);
   Reference* const answer = reference.get();
-  map.emplace(key, std::move(reference));
+  map.emplace_hint(place, key, std::move(reference));
   return answer;
 }
 

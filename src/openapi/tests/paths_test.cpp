@@ -30,8 +30,12 @@ TEST(Paths, ItemsAreInByteOrderAndKnowTheirUrls) {
   EXPECT_EQ(urls(paths), (std::vector<std::string>{"/A", "/a", "/a/{id}", "/b"}));
   EXPECT_EQ(paths.itemUrls().at(paths.itemNode("/a/{id}")), "/a/{id}");
   EXPECT_EQ(paths.item("/b")->parent(), &paths);
-  EXPECT_THAT([&] { paths.addItem("/b"); },
-              ThrowsMessage<std::runtime_error>(StrEq("Path already exists")));
+  // Taken as the last URL and as one before it.
+  for (char const* taken : {"/b", "/a"}) {
+    EXPECT_THAT([&] { paths.addItem(taken); },
+                ThrowsMessage<std::runtime_error>(StrEq("Path already exists")));
+  }
+  EXPECT_EQ(paths.items().size(), 4u);
   paths.removeItem("/b");
   paths.removeItem("/b");
   EXPECT_EQ(paths.itemUrls().size(), 3u);

@@ -8,8 +8,13 @@
 
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/example.h"
+#include "corvane/openapi/examples.h"
 #include "corvane/openapi/info.h"
+#include "corvane/openapi/link.h"
 #include "corvane/openapi/openapi.h"
+#include "corvane/openapi/parameter.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_dialect.h"
@@ -155,6 +160,37 @@ TEST(ReadFrame, ExtensionsAreTheXDashSourceValuesAndWritesGoToACopy) {
   writable->setNumericValue(2L);
   EXPECT_EQ(info->extension("x-a")->numberValue().toLong(), 2);
   EXPECT_EQ(source->property("b")->numberValue().toLong(), 1);
+}
+
+// Example values, embedded examples and link values are the source values too.
+TEST(ReadFrame, ExampleAndLinkValuesAreTheSourceValuesAndWritesGoToACopy) {
+  auto result = readJson(R"({"openapi": "3.1.0", "info": {"title": "T"},
+    "components": {
+      "examples": {"E": {"value": {"a": [1]}}},
+      "parameters": {"P": {"name": "p", "in": "query", "example": {"b": 2}}},
+      "links": {"L": {"operationId": "o", "parameters": {"id": {"c": 3}},
+                      "requestBody": {"d": 4}}}}})");
+  ASSERT_THAT(result->issues, IsEmpty());
+  jv::JVDoc const& doc = *result->doc;
+  Components* const components = result->openapi->components();
+  EXPECT_EQ(components->example("E")->value(), doc.findNode("/components/examples/E/value"));
+  EXPECT_EQ(components->parameter("P")->examples().embeddedExample(),
+            doc.findNode("/components/parameters/P/example"));
+  Link* const link = components->link("L");
+  jv::JV const* const parameter = doc.findNode("/components/links/L/parameters/id");
+  jv::JV const* const body = doc.findNode("/components/links/L/requestBody");
+  EXPECT_EQ(static_cast<Link const*>(link)->parameter("id"), parameter);
+  EXPECT_EQ(link->requestBody(), body);
+  jv::JV* const writableParameter = link->parameter("id");
+  jv::JV* const writableBody = link->setRequestBody();
+  ASSERT_NE(writableParameter, parameter);
+  ASSERT_NE(writableBody, body);
+  writableParameter->setNumericValue(5L);
+  writableBody->setNull();
+  EXPECT_EQ(link->parameters().at("id")->numberValue().toLong(), 5);
+  EXPECT_TRUE(link->requestBody()->isNull());
+  EXPECT_EQ(parameter->property("c")->numberValue().toLong(), 3);
+  EXPECT_EQ(body->property("d")->numberValue().toLong(), 4);
 }
 
 // A second read through the same parser drops the earlier model before the document it borrows

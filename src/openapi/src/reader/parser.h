@@ -6,12 +6,13 @@
 // A Parser reads one document and is then dropped; the registries must outlive it.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "corvane/jv/file_format.h"
@@ -23,6 +24,7 @@ class JVError;
 }  // namespace corvane::jv
 
 namespace corvane::openapi::reader {
+enum class Keyword : std::uint8_t;
 class SchemaKeys;
 }  // namespace corvane::openapi::reader
 
@@ -92,6 +94,16 @@ class Parser {
   template <typename T>
   void readOptionalUIntProperty(jv::JV const* object, char const* key, T* node,
                                 void (T::*setter)(unsigned long));
+  // The same for a schema keyword, found in the schema's one pass over its members.
+  template <typename T>
+  void readStringKeyword(reader::SchemaKeys const& keys, reader::Keyword keyword, T* node,
+                         void (T::*setter)(std::string const&));
+  template <typename T>
+  void readBooleanKeyword(reader::SchemaKeys const& keys, reader::Keyword keyword, T* node,
+                          void (T::*setter)(bool));
+  template <typename T>
+  void readUIntKeyword(reader::SchemaKeys const& keys, reader::Keyword keyword, T* node,
+                       void (T::*setter)(unsigned long));
   void addUnresolvedReference(Node const* owner, jv::JV const* refObject, std::string const& ref);
 
   // The document root and its top-level objects.
@@ -167,25 +179,21 @@ class Parser {
 
   // Schemas.
   void readSchema(jv::JV const* value, Schema* schema);
-  void readSchemaAlias(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
-  void readSchemaType(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
-  void readSchemaNullable(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
-  void readSchemaEnumAndConst(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
-  void readSchemaDefinitions(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
-  void readSchemaNumericKeywords(jv::JV const* object, Schema* schema,
-                                 reader::SchemaKeys const& keys);
-  void readSchemaStringKeywords(jv::JV const* object, Schema* schema,
-                                reader::SchemaKeys const& keys);
-  void readSchemaArrayKeywords(jv::JV const* object, Schema* schema,
-                               reader::SchemaKeys const& keys);
-  void readSchemaObjectKeywords(jv::JV const* object, Schema* schema,
-                                reader::SchemaKeys const& keys);
-  void readSchemaCompositeKeywords(jv::JV const* object, Schema* schema,
-                                   reader::SchemaKeys const& keys);
-  void readSchemaConditionalKeywords(jv::JV const* object, Schema* schema,
-                                     reader::SchemaKeys const& keys);
-  void readSchemaExamples(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
-  void readSchemaFormat(jv::JV const* object, Schema* schema, reader::SchemaKeys const& keys);
+  // The object form, from the keywords found in it.
+  void readSchemaObject(reader::SchemaKeys const& keys, Schema* schema);
+  void readSchemaAlias(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaType(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaNullable(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaEnumAndConst(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaDefinitions(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaNumericKeywords(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaStringKeywords(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaArrayKeywords(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaObjectKeywords(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaCompositeKeywords(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaConditionalKeywords(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaExamples(Schema* schema, reader::SchemaKeys const& keys);
+  void readSchemaFormat(Schema* schema, reader::SchemaKeys const& keys);
   void readDiscriminator(jv::JV const* object, Schema* schema);
   void readXML(jv::JV const* object, Schema* schema);
   // Fills one sub-schema place: a reference object goes to the reference step, anything else
@@ -235,8 +243,10 @@ class Parser {
     std::function<bool(Node*)> attach;
   };
   std::vector<PendingReference> pendingReferences_;
-  // Which node each read value became, for pointer references; rebuilt when mappings were added.
-  std::unordered_map<jv::JV const*, Node*> nodesByValue_;
+  // Which node each read value became, for pointer references: the recorded pairs sorted by
+  // value (the first recorded first), rebuilt when mappings were added. Lookups are few, so a
+  // sorted copy of the list serves them without a hash table.
+  std::vector<std::pair<jv::JV const*, Node*>> nodesByValue_;
   std::size_t indexedMappings_ = 0;
   bool readingDone_ = false;
 };

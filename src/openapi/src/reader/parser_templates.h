@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "corvane/jv/jv.h"
@@ -17,6 +18,7 @@
 #include "corvane/openapi/security_requirement.h"
 #include "corvane/openapi/server.h"
 #include "reader/parser.h"
+#include "reader/schema_keys.h"
 
 namespace corvane::openapi {
 
@@ -40,6 +42,18 @@ auto atValue(jv::JV const* value, Step&& step) -> decltype(step()) {
   } catch (std::runtime_error const& error) {
     throw jv::JVError(error.what(), value);
   }
+}
+
+// The count an integer value gives; a negative one, or one past 64 bits, throws at the value.
+inline unsigned long countValue(jv::JV const* value, std::string_view key) {
+  if (value->numberValue().compare(0L) < 0) {
+    throw jv::JVError(std::string(key) + " must be a non-negative integer", value);
+  }
+  // Said here: past 64 bits the number's own conversion would only complain about its kind.
+  if (value->numberValue().compare(std::numeric_limits<unsigned long>::max()) > 0) {
+    throw jv::JVError("Value too large for " + std::string(key), value);
+  }
+  return value->numberValue().toULong();
 }
 
 }  // namespace reader
@@ -83,15 +97,7 @@ void Parser::readOptionalUIntProperty(jv::JV const* object, char const* key, T* 
                                       void (T::*setter)(unsigned long)) {
   guarded(node, object, [&] {
     jv::JV const* const value = object->optionalIntegerProperty(key);
-    if (value == nullptr) return;
-    if (value->numberValue().compare(0L) < 0) {
-      throw jv::JVError(std::string(key) + " must be a non-negative integer", value);
-    }
-    // Said here: past 64 bits the number's own conversion would only complain about its kind.
-    if (value->numberValue().compare(std::numeric_limits<unsigned long>::max()) > 0) {
-      throw jv::JVError("Value too large for " + std::string(key), value);
-    }
-    (node->*setter)(value->numberValue().toULong());
+    if (value != nullptr) (node->*setter)(reader::countValue(value, key));
   });
 }
 
@@ -143,11 +149,18 @@ Reference* Parser::referenceSchema(jv::JV const* refObject, std::string const& r
 template <typename MakeInline, typename MakeReference>
 void Parser::readSubSchema(jv::JV const* value, MakeInline&& inlineSchema,
                            MakeReference&& makeReference) {
-  if (reader::isPlainSchemaReference(value, is30_)) {
-    referenceSchema(value, value->stringPropertyValue("$ref"), makeReference);
+  if (!value->isObject()) {
+    if (Schema* const schema = inlineSchema()) readSchema(value, schema);
     return;
   }
-  if (Schema* const schema = inlineSchema()) readSchema(value, schema);
+  // The members are looked at once: the same pass tells a reference from an inline schema and
+  // finds the inline schema's keywords.
+  reader::SchemaKeys const keys(value);
+  if (keys.has(reader::Keyword::ref) && (is30_ || value->size() == 1)) {
+    referenceSchema(value, keys.requiredString(reader::Keyword::ref)->stringValue(), makeReference);
+    return;
+  }
+  if (Schema* const schema = inlineSchema()) readSchemaObject(keys, schema);
 }
 
 // A reference to a component is stored at once. One to another place of the document is stored

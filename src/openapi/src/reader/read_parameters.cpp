@@ -27,6 +27,7 @@
 #include "corvane/openapi/schema_or_media_type.h"
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
+#include "reader/prefetch.h"
 
 namespace corvane::openapi {
 namespace {
@@ -191,6 +192,7 @@ void Parser::readHeaders(jv::JV const* object, Owner* owner) {
 
 void Parser::readRequestBody(jv::JV const* object, RequestBody* requestBody) {
   result_->addMapping(requestBody, object);
+  reader::prefetchValues(object);
   readOptionalStringProperty(object, "description", requestBody, &RequestBody::setDescription);
   readOptionalBooleanProperty(object, "required", requestBody, &RequestBody::setRequired);
   if (jv::JV const* content = object->optionalObjectProperty("content")) {
@@ -204,6 +206,7 @@ void Parser::readRequestBody(jv::JV const* object, RequestBody* requestBody) {
 
 void Parser::readResponse(jv::JV const* object, Response* response) {
   result_->addMapping(response, object);
+  reader::prefetchValues(object);
   readOptionalStringProperty(object, "description", response, &Response::setDescription);
   if (jv::JV const* headers = object->optionalObjectProperty("headers")) {
     readHeaders(headers, response);
@@ -231,6 +234,7 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
 
 void Parser::readMediaType(jv::JV const* value, MediaType* mediaType) {
   result_->addMapping(mediaType, value);
+  reader::prefetchValues(value);
   if (jv::JV const* schema = value->optionalObjectProperty("schema")) {
     // As in every other schema position: in 3.1 the keywords beside "$ref" apply, so such a
     // schema is read in full; only a reference object's own "summary" has no schema keyword.
@@ -275,7 +279,7 @@ void Parser::readEncoding(jv::JV const* object, Encoding* encoding) {
 
 void Parser::readExamples(jv::JV const* object, Node* owner, Examples& examples) {
   if (jv::JV const* example = object->property("example")) {
-    examples.setEmbeddedExample(example);
+    examples.borrowEmbeddedExample(example);
     // The model holds one or the other; keeping "example" alone would drop the named ones on a
     // rewrite without a word.
     if (jv::JV const* named = object->property("examples")) {
@@ -301,7 +305,7 @@ void Parser::readExample(jv::JV const* object, Example* example) {
   result_->addMapping(example, object);
   readOptionalStringProperty(object, "summary", example, &Example::setSummary);
   readOptionalStringProperty(object, "description", example, &Example::setDescription);
-  if (jv::JV const* value = object->property("value")) example->setValue(value);
+  if (jv::JV const* value = object->property("value")) example->borrowValue(value);
   readOptionalStringProperty(object, "externalValue", example, &Example::setExternalValue);
   readExtensions(object, example);
 }
@@ -326,9 +330,9 @@ void Parser::readLink(jv::JV const* object, Link* link) {
     link->setOperationId(operationId->stringValue());
   }
   if (jv::JV const* parameters = object->optionalObjectProperty("parameters")) {
-    for (auto const& [name, value] : parameters->objectValue()) link->setParameter(name, value);
+    for (auto const& [name, value] : parameters->objectValue()) link->borrowParameter(name, value);
   }
-  if (jv::JV const* body = object->property("requestBody")) link->setRequestBody(body);
+  if (jv::JV const* body = object->property("requestBody")) link->borrowRequestBody(body);
   if (jv::JV const* server = object->optionalObjectProperty("server")) {
     readServer(server, link->setServer(server->stringPropertyValue("url")));
   }

@@ -16,12 +16,15 @@
 #include "corvane/openapi/responses.h"
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
+#include "reader/prefetch.h"
 
 namespace corvane::openapi {
 
 void Parser::readPaths(jv::JV const* object, Paths* paths) {
   result_->addMapping(paths, object);
+  reader::prefetchValues(object);
   for (auto const& [key, value] : object->objectValue()) {
+    reader::prefetchMembers(value);
     if (value->hasProperty("$ref")) {
       referenceComponent(
           value, paths, findPathItem(value->stringPropertyValue("$ref")),
@@ -39,6 +42,7 @@ void Parser::readPathItem(jv::JV const* value, PathItem* pathItem) {
     return;
   }
   result_->addMapping(pathItem, value);
+  reader::prefetchValues(value);
   readOptionalStringProperty(value, "summary", pathItem, &PathItem::setSummary);
   readOptionalStringProperty(value, "description", pathItem, &PathItem::setDescription);
   for (auto const& [method, key] : operationMethods) {
@@ -79,6 +83,7 @@ void Parser::readParameters(jv::JV const* array, Owner* owner) {
 
 void Parser::readOperation(jv::JV const* object, Operation* operation) {
   result_->addMapping(operation, object);
+  reader::prefetchValues(object);
   readExtensions(object, operation);
   if (jv::JV const* tags = object->optionalArrayProperty("tags")) {
     for (jv::JV const* tag : tags->arrayValue()) {
@@ -130,7 +135,9 @@ void Parser::readOperation(jv::JV const* object, Operation* operation) {
 void Parser::readResponses(jv::JV const* object, Operation* operation) {
   Responses* const responses = operation->responses();
   result_->addMapping(responses, object);
+  reader::prefetchValues(object);
   for (auto const& [key, value] : object->objectValue()) {
+    reader::prefetchMembers(value);
     if (value->hasProperty("$ref")) {
       referenceComponent(value, responses, findResponse(value->stringPropertyValue("$ref")),
                          [responses, key = key](Response* target) {

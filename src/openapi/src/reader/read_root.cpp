@@ -23,6 +23,7 @@
 #include "corvane/openapi/tag.h"
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
+#include "reader/prefetch.h"
 
 namespace corvane::openapi {
 namespace {
@@ -227,7 +228,11 @@ void readSection(jv::JV const* components, char const* section, OpenAPIReadResul
                  Components* node, ReadEntry&& readEntry) {
   jv::JV const* const entries = components->optionalObjectProperty(section);
   if (entries == nullptr) return;
-  for (auto const& [name, value] : entries->objectValue()) readEntry(name, value);
+  reader::prefetchValues(entries);
+  for (auto const& [name, value] : entries->objectValue()) {
+    reader::prefetchMembers(value);
+    readEntry(name, value);
+  }
   result.addMapping(node, section, entries);
 }
 

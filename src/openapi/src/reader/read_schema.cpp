@@ -16,6 +16,7 @@
 #include "corvane/openapi/xml.h"
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
+#include "reader/prefetch.h"
 #include "reader/schema_keys.h"
 
 namespace corvane::openapi {
@@ -25,182 +26,242 @@ using reader::SchemaKeys;
 
 namespace reader {
 
-SchemaKeys::SchemaKeys(jv::JV const* object) {
-  static std::unordered_map<std::string_view, Keyword> const kKeywords = {
-      {"$id", Keyword::id},
-      {"$schema", Keyword::dialect},
-      {"type", Keyword::type},
-      {"const", Keyword::constant},
-      {"enum", Keyword::enumeration},
-      {"title", Keyword::title},
-      {"description", Keyword::description},
-      {"$comment", Keyword::comment},
-      {"$anchor", Keyword::anchor},
-      {"$dynamicAnchor", Keyword::dynamicAnchor},
-      {"$dynamicRef", Keyword::dynamicRef},
-      {"$vocabulary", Keyword::vocabulary},
-      {"default", Keyword::defaultValue},
-      {"deprecated", Keyword::deprecated},
-      {"readOnly", Keyword::readOnly},
-      {"writeOnly", Keyword::writeOnly},
-      {"$defs", Keyword::defs},
-      {"definitions", Keyword::definitions},
-      {"nullable", Keyword::nullable},
-      {"format", Keyword::format},
-      {"multipleOf", Keyword::multipleOf},
-      {"maximum", Keyword::maximum},
-      {"exclusiveMaximum", Keyword::exclusiveMaximum},
-      {"minimum", Keyword::minimum},
-      {"exclusiveMinimum", Keyword::exclusiveMinimum},
-      {"maxLength", Keyword::maxLength},
-      {"minLength", Keyword::minLength},
-      {"pattern", Keyword::pattern},
-      {"contentEncoding", Keyword::contentEncoding},
-      {"contentMediaType", Keyword::contentMediaType},
-      {"contentSchema", Keyword::contentSchema},
-      {"maxItems", Keyword::maxItems},
-      {"minItems", Keyword::minItems},
-      {"uniqueItems", Keyword::uniqueItems},
-      {"prefixItems", Keyword::prefixItems},
-      {"items", Keyword::items},
-      {"additionalItems", Keyword::additionalItems},
-      {"contains", Keyword::contains},
-      {"maxContains", Keyword::maxContains},
-      {"minContains", Keyword::minContains},
-      {"unevaluatedItems", Keyword::unevaluatedItems},
-      {"maxProperties", Keyword::maxProperties},
-      {"minProperties", Keyword::minProperties},
-      {"required", Keyword::required},
-      {"properties", Keyword::properties},
-      {"patternProperties", Keyword::patternProperties},
-      {"additionalProperties", Keyword::additionalProperties},
-      {"propertyNames", Keyword::propertyNames},
-      {"dependentRequired", Keyword::dependentRequired},
-      {"dependentSchemas", Keyword::dependentSchemas},
-      {"unevaluatedProperties", Keyword::unevaluatedProperties},
-      {"$ref", Keyword::ref},
-      {"allOf", Keyword::allOf},
-      {"oneOf", Keyword::oneOf},
-      {"anyOf", Keyword::anyOf},
-      {"not", Keyword::notSchema},
-      {"if", Keyword::ifSchema},
-      {"then", Keyword::thenSchema},
-      {"else", Keyword::elseSchema},
-      {"examples", Keyword::examples},
-      {"example", Keyword::example},
-      {"discriminator", Keyword::discriminator},
-      {"xml", Keyword::xml},
-      {"externalDocs", Keyword::externalDocs},
-  };
+namespace {
+
+// In the order of the enumeration.
+constexpr std::array<std::string_view, static_cast<std::size_t>(Keyword::count)> kKeywordNames = {
+    "$id",
+    "$schema",
+    "type",
+    "const",
+    "enum",
+    "title",
+    "description",
+    "$comment",
+    "$anchor",
+    "$dynamicAnchor",
+    "$dynamicRef",
+    "$vocabulary",
+    "default",
+    "deprecated",
+    "readOnly",
+    "writeOnly",
+    "$defs",
+    "definitions",
+    "nullable",
+    "format",
+    "multipleOf",
+    "maximum",
+    "exclusiveMaximum",
+    "minimum",
+    "exclusiveMinimum",
+    "maxLength",
+    "minLength",
+    "pattern",
+    "contentEncoding",
+    "contentMediaType",
+    "contentSchema",
+    "maxItems",
+    "minItems",
+    "uniqueItems",
+    "prefixItems",
+    "items",
+    "additionalItems",
+    "contains",
+    "maxContains",
+    "minContains",
+    "unevaluatedItems",
+    "maxProperties",
+    "minProperties",
+    "required",
+    "properties",
+    "patternProperties",
+    "additionalProperties",
+    "propertyNames",
+    "dependentRequired",
+    "dependentSchemas",
+    "unevaluatedProperties",
+    "$ref",
+    "allOf",
+    "oneOf",
+    "anyOf",
+    "not",
+    "if",
+    "then",
+    "else",
+    "examples",
+    "example",
+    "discriminator",
+    "xml",
+    "externalDocs",
+};
+
+}  // namespace
+
+jv::JV const* checkedMember(jv::JV const* object, jv::JV const* value, std::string_view key,
+                            bool (jv::JV::*accept)() const, char const* expected) {
+  if (value == nullptr || (value->*accept)()) return value;
+  throw jv::JVError(std::string(expected) + " value is expected for '" + std::string(key) + "'.",
+                    object);
+}
+
+SchemaKeys::SchemaKeys(jv::JV const* object) : object_(object) {
+  static std::unordered_map<std::string_view, Keyword> const kKeywords = [] {
+    std::unordered_map<std::string_view, Keyword> keywords;
+    for (std::size_t index = 0; index < kKeywordNames.size(); ++index) {
+      keywords.emplace(kKeywordNames[index], static_cast<Keyword>(index));
+    }
+    return keywords;
+  }();
   for (auto const& [key, value] : object->objectValue()) {
     auto const found = kKeywords.find(key);
     if (found != kKeywords.end()) {
-      present_.set(static_cast<std::size_t>(found->second));
+      // The keywords' values are read next.
+      __builtin_prefetch(value);
+      values_[static_cast<std::size_t>(found->second)] = value;
     } else if (key.size() > 1 && key[0] == 'x' && key[1] == '-') {
       extensions_ = true;
     }
   }
 }
 
+std::string_view SchemaKeys::name(Keyword keyword) {
+  return kKeywordNames[static_cast<std::size_t>(keyword)];
+}
+
+jv::JV const* SchemaKeys::optionalBoolean(Keyword keyword) const {
+  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isBoolean, "A boolean");
+}
+
+jv::JV const* SchemaKeys::optionalInteger(Keyword keyword) const {
+  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isInteger, "An integer");
+}
+
+jv::JV const* SchemaKeys::optionalNumeric(Keyword keyword) const {
+  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isNumber, "A numeric");
+}
+
+jv::JV const* SchemaKeys::optionalString(Keyword keyword) const {
+  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isString, "A string");
+}
+
+jv::JV const* SchemaKeys::optionalArray(Keyword keyword) const {
+  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isArray, "An array");
+}
+
+jv::JV const* SchemaKeys::optionalObject(Keyword keyword) const {
+  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isObject, "An object");
+}
+
+jv::JV const* SchemaKeys::requiredString(Keyword keyword) const {
+  if (!has(keyword)) return object_->stringProperty(std::string(name(keyword)).c_str());
+  return optionalString(keyword);
+}
+
 }  // namespace reader
+
+template <typename T>
+void Parser::readStringKeyword(SchemaKeys const& keys, Keyword keyword, T* node,
+                               void (T::*setter)(std::string const&)) {
+  if (!keys.has(keyword)) return;
+  guarded(node, keys.object(), [&] {
+    if (jv::JV const* value = keys.optionalString(keyword)) (node->*setter)(value->stringValue());
+  });
+}
+
+template <typename T>
+void Parser::readBooleanKeyword(SchemaKeys const& keys, Keyword keyword, T* node,
+                                void (T::*setter)(bool)) {
+  if (!keys.has(keyword)) return;
+  guarded(node, keys.object(), [&] {
+    if (jv::JV const* value = keys.optionalBoolean(keyword)) (node->*setter)(value->booleanValue());
+  });
+}
+
+template <typename T>
+void Parser::readUIntKeyword(SchemaKeys const& keys, Keyword keyword, T* node,
+                             void (T::*setter)(unsigned long)) {
+  if (!keys.has(keyword)) return;
+  guarded(node, keys.object(), [&] {
+    if (jv::JV const* value = keys.optionalInteger(keyword)) {
+      (node->*setter)(reader::countValue(value, SchemaKeys::name(keyword)));
+    }
+  });
+}
 
 void Parser::readSchema(jv::JV const* value, Schema* schema) {
   if (!value->isBoolean() && !value->isObject()) {
     addIssue(schema, value, "Schema must be an object or boolean");
     return;
   }
-  result_->addMapping(schema, value);
   if (value->isBoolean()) {
+    result_->addMapping(schema, value);
     if (!value->booleanValue()) schema->setNot();
     return;
   }
-  jv::JV const* const object = value;
-  SchemaKeys const keys(object);
-  if (keys.has(Keyword::id)) readOptionalStringProperty(object, "$id", schema, &Schema::setId);
-  if (jv::JV const* dialect =
-          (keys.has(Keyword::dialect) ? object->optionalStringProperty("$schema") : nullptr)) {
+  readSchemaObject(SchemaKeys(value), schema);
+}
+
+void Parser::readSchemaObject(SchemaKeys const& keys, Schema* schema) {
+  jv::JV const* const object = keys.object();
+  result_->addMapping(schema, object);
+  readStringKeyword(keys, Keyword::id, schema, &Schema::setId);
+  if (jv::JV const* dialect = keys.optionalString(Keyword::dialect)) {
     if (SchemaDialect const* known = dialects_->get(dialect->stringValue())) {
       schema->setDialect(known);
     } else {
       addIssue(schema, dialect, "Unknown schema dialect: " + dialect->stringValue());
     }
   }
-  readSchemaType(object, schema, keys);
-  readSchemaEnumAndConst(object, schema, keys);
+  readSchemaType(schema, keys);
+  readSchemaEnumAndConst(schema, keys);
   if (keys.hasExtensions()) readExtensions(object, schema);
-  if (keys.has(Keyword::title)) {
-    readOptionalStringProperty(object, "title", schema, &Schema::setTitle);
-  }
-  if (keys.has(Keyword::description)) {
-    readOptionalStringProperty(object, "description", schema, &Schema::setDescription);
-  }
-  if (keys.has(Keyword::comment)) {
-    readOptionalStringProperty(object, "$comment", schema, &Schema::setComment);
-  }
-  if (keys.has(Keyword::anchor)) {
-    readOptionalStringProperty(object, "$anchor", schema, &Schema::setAnchor);
-  }
-  if (keys.has(Keyword::dynamicAnchor)) {
-    readOptionalStringProperty(object, "$dynamicAnchor", schema, &Schema::setDynamicAnchor);
-  }
-  if (keys.has(Keyword::dynamicRef)) {
-    readOptionalStringProperty(object, "$dynamicRef", schema, &Schema::setDynamicRef);
-  }
-  if (keys.has(Keyword::vocabulary)) {
-    readOptionalStringProperty(object, "$vocabulary", schema, &Schema::setVocabulary);
-  }
-  if (jv::JV const* defaultValue =
-          (keys.has(Keyword::defaultValue) ? object->property("default") : nullptr)) {
+  readStringKeyword(keys, Keyword::title, schema, &Schema::setTitle);
+  readStringKeyword(keys, Keyword::description, schema, &Schema::setDescription);
+  readStringKeyword(keys, Keyword::comment, schema, &Schema::setComment);
+  readStringKeyword(keys, Keyword::anchor, schema, &Schema::setAnchor);
+  readStringKeyword(keys, Keyword::dynamicAnchor, schema, &Schema::setDynamicAnchor);
+  readStringKeyword(keys, Keyword::dynamicRef, schema, &Schema::setDynamicRef);
+  readStringKeyword(keys, Keyword::vocabulary, schema, &Schema::setVocabulary);
+  if (jv::JV const* defaultValue = keys.value(Keyword::defaultValue)) {
     schema->borrowDefaultValue(defaultValue);
   }
-  if (keys.has(Keyword::deprecated)) {
-    readOptionalBooleanProperty(object, "deprecated", schema, &Schema::setDeprecated);
-  }
-  if (keys.has(Keyword::readOnly)) {
-    readOptionalBooleanProperty(object, "readOnly", schema, &Schema::setReadOnly);
-  }
-  if (keys.has(Keyword::writeOnly)) {
-    readOptionalBooleanProperty(object, "writeOnly", schema, &Schema::setWriteOnly);
-  }
-  readSchemaDefinitions(object, schema, keys);
-  readSchemaNullable(object, schema, keys);
-  readSchemaFormat(object, schema, keys);
-  readSchemaNumericKeywords(object, schema, keys);
-  readSchemaStringKeywords(object, schema, keys);
-  readSchemaArrayKeywords(object, schema, keys);
-  readSchemaObjectKeywords(object, schema, keys);
-  readSchemaCompositeKeywords(object, schema, keys);
-  readSchemaConditionalKeywords(object, schema, keys);
-  readSchemaExamples(object, schema, keys);
+  readBooleanKeyword(keys, Keyword::deprecated, schema, &Schema::setDeprecated);
+  readBooleanKeyword(keys, Keyword::readOnly, schema, &Schema::setReadOnly);
+  readBooleanKeyword(keys, Keyword::writeOnly, schema, &Schema::setWriteOnly);
+  readSchemaDefinitions(schema, keys);
+  readSchemaNullable(schema, keys);
+  readSchemaFormat(schema, keys);
+  readSchemaNumericKeywords(schema, keys);
+  readSchemaStringKeywords(schema, keys);
+  readSchemaArrayKeywords(schema, keys);
+  readSchemaObjectKeywords(schema, keys);
+  readSchemaCompositeKeywords(schema, keys);
+  readSchemaConditionalKeywords(schema, keys);
+  readSchemaExamples(schema, keys);
   // The single "example" (3.0's way, still allowed later) is kept so that a rewrite keeps it.
-  if (jv::JV const* example =
-          (keys.has(Keyword::example) ? object->property("example") : nullptr)) {
+  if (jv::JV const* example = keys.value(Keyword::example)) {
     schema->borrowSingleExample(example);
   }
   guarded(schema, object, [&] {
-    if (jv::JV const* discriminator =
-            (keys.has(Keyword::discriminator) ? object->optionalObjectProperty("discriminator")
-                                              : nullptr)) {
+    if (jv::JV const* discriminator = keys.optionalObject(Keyword::discriminator)) {
       readDiscriminator(discriminator, schema);
     }
   });
   guarded(schema, object, [&] {
-    if (jv::JV const* xml =
-            (keys.has(Keyword::xml) ? object->optionalObjectProperty("xml") : nullptr)) {
+    if (jv::JV const* xml = keys.optionalObject(Keyword::xml)) {
       readXML(xml, schema);
     }
   });
   guarded(schema, object, [&] {
-    if (jv::JV const* docs =
-            (keys.has(Keyword::externalDocs) ? object->optionalObjectProperty("externalDocs")
-                                             : nullptr)) {
+    if (jv::JV const* docs = keys.optionalObject(Keyword::externalDocs)) {
       readExternalDocs(docs, schema);
     }
   });
 }
 
-void Parser::readSchemaType(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
-  jv::JV const* const type = (keys.has(Keyword::type) ? object->property("type") : nullptr);
+void Parser::readSchemaType(Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const type = keys.value(Keyword::type);
   if (type == nullptr) return;
   schema->clearTypes();
   // An unknown name stops the schema; the issue points at the name rather than the enclosing
@@ -233,9 +294,8 @@ void Parser::readSchemaType(jv::JV const* object, Schema* schema, SchemaKeys con
 // after the listed types; alone it names no type, and making it "type": "null" would turn a
 // schema such as {"nullable": true, "oneOf": [...]} into one that only null satisfies. A type
 // list that names null already says it all, so the keyword adds nothing there.
-void Parser::readSchemaNullable(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
-  jv::JV const* const nullable =
-      (keys.has(Keyword::nullable) ? object->optionalBooleanProperty("nullable") : nullptr);
+void Parser::readSchemaNullable(Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const nullable = keys.optionalBoolean(Keyword::nullable);
   if (nullable == nullptr || !nullable->booleanValue()) return;
   if (!keys.has(Keyword::type)) {
     schema->setNullable(true);
@@ -245,9 +305,9 @@ void Parser::readSchemaNullable(jv::JV const* object, Schema* schema, SchemaKeys
   }
 }
 
-void Parser::readSchemaEnumAndConst(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
-  jv::JV const* const constant =
-      (keys.has(Keyword::constant) ? object->property("const") : nullptr);
+void Parser::readSchemaEnumAndConst(Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const object = keys.object();
+  jv::JV const* const constant = keys.value(Keyword::constant);
   if (constant != nullptr) {
     if (is30_) {
       addIssue(schema, object, "const keyword is only supported in OpenAPI 3.1");
@@ -255,8 +315,7 @@ void Parser::readSchemaEnumAndConst(jv::JV const* object, Schema* schema, Schema
       schema->borrowEnum(constant);
     }
   }
-  jv::JV const* const values =
-      (keys.has(Keyword::enumeration) ? object->property("enum") : nullptr);
+  jv::JV const* const values = keys.value(Keyword::enumeration);
   if (values == nullptr) return;
   if (constant != nullptr) {
     addIssue(schema, object, "const and enum keywords are mutually exclusive");
@@ -268,16 +327,16 @@ void Parser::readSchemaEnumAndConst(jv::JV const* object, Schema* schema, Schema
   for (jv::JV const* value : values->arrayValue()) schema->borrowEnum(value);
 }
 
-void Parser::readSchemaDefinitions(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
+void Parser::readSchemaDefinitions(Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const object = keys.object();
   jv::JV const* definitions = nullptr;
   if (keys.has(Keyword::defs)) {
     if (keys.has(Keyword::definitions)) {
       addIssue(schema, object, "definitions and $defs are mutually exclusive");
     }
-    definitions = (keys.has(Keyword::defs) ? object->optionalObjectProperty("$defs") : nullptr);
+    definitions = keys.optionalObject(Keyword::defs);
   } else {
-    definitions =
-        (keys.has(Keyword::definitions) ? object->optionalObjectProperty("definitions") : nullptr);
+    definitions = keys.optionalObject(Keyword::definitions);
   }
   if (definitions == nullptr) return;
   result_->addMapping(schema, "definitions", definitions);
@@ -286,9 +345,8 @@ void Parser::readSchemaDefinitions(jv::JV const* object, Schema* schema, SchemaK
   }
 }
 
-void Parser::readSchemaFormat(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
-  jv::JV const* const format =
-      (keys.has(Keyword::format) ? object->optionalStringProperty("format") : nullptr);
+void Parser::readSchemaFormat(Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const format = keys.optionalString(Keyword::format);
   if (format == nullptr) return;
   if (SchemaFormat const* known = formats_->get(format->stringValue())) {
     schema->setFormat(known);
@@ -297,21 +355,20 @@ void Parser::readSchemaFormat(jv::JV const* object, Schema* schema, SchemaKeys c
   }
 }
 
-void Parser::readSchemaNumericKeywords(jv::JV const* object, Schema* schema,
-                                       SchemaKeys const& keys) {
+void Parser::readSchemaNumericKeywords(Schema* schema, SchemaKeys const& keys) {
   // 3.0 makes "minimum"/"maximum" exclusive with a boolean, 3.1 gives the bound as a number.
   // 3.1 documents written in the older style (a number bound with "exclusiveMinimum": true) are
   // common; they mean the bound itself, exclusive, which the numeric form says without loss.
-  auto const readExclusive = [&](Keyword keyword, char const* key, char const* boundKey,
-                                 auto&& setBoolean, auto&& setNumber) {
-    if (!keys.has(keyword)) return;
-    jv::JV const* const value = object->property(key);
+  auto const readExclusive = [&](Keyword keyword, Keyword boundKeyword, auto&& setBoolean,
+                                 auto&& setNumber) {
+    jv::JV const* const value = keys.value(keyword);
+    if (value == nullptr) return;
     if (is30_ && value->isBoolean()) {
       setBoolean(value->booleanValue());
     } else if (!is30_ && value->isNumber()) {
       setNumber(value->numberValue());
     } else if (!is30_ && value->isBoolean()) {
-      jv::JV const* const bound = object->property(boundKey);
+      jv::JV const* const bound = keys.value(boundKeyword);
       if (value->booleanValue() && bound != nullptr && bound->isNumber()) {
         setNumber(bound->numberValue());
       } else if (value->booleanValue()) {
@@ -321,144 +378,106 @@ void Parser::readSchemaNumericKeywords(jv::JV const* object, Schema* schema,
       addIssue(schema, value, is30_ ? "Expected boolean value" : "Expected numeric value");
     }
   };
-  if (jv::JV const* value =
-          (keys.has(Keyword::multipleOf) ? object->optionalNumericProperty("multipleOf")
-                                         : nullptr)) {
+  if (jv::JV const* value = keys.optionalNumeric(Keyword::multipleOf)) {
     schema->setMultipleOf(value->numberValue());
   }
-  if (jv::JV const* value =
-          (keys.has(Keyword::maximum) ? object->optionalNumericProperty("maximum") : nullptr)) {
+  if (jv::JV const* value = keys.optionalNumeric(Keyword::maximum)) {
     schema->setMaximum(value->numberValue());
   }
   readExclusive(
-      Keyword::exclusiveMaximum, "exclusiveMaximum", "maximum",
+      Keyword::exclusiveMaximum, Keyword::maximum,
       [&](bool exclusive) { schema->setExclusiveMaximum(exclusive); },
       [&](number::Number const& bound) { schema->setExclusiveMaximum(bound); });
-  if (jv::JV const* value =
-          (keys.has(Keyword::minimum) ? object->optionalNumericProperty("minimum") : nullptr)) {
+  if (jv::JV const* value = keys.optionalNumeric(Keyword::minimum)) {
     schema->setMinimum(value->numberValue());
   }
   readExclusive(
-      Keyword::exclusiveMinimum, "exclusiveMinimum", "minimum",
+      Keyword::exclusiveMinimum, Keyword::minimum,
       [&](bool exclusive) { schema->setExclusiveMinimum(exclusive); },
       [&](number::Number const& bound) { schema->setExclusiveMinimum(bound); });
 }
 
-void Parser::readSchemaStringKeywords(jv::JV const* object, Schema* schema,
-                                      SchemaKeys const& keys) {
-  if (keys.has(Keyword::maxLength)) {
-    readOptionalUIntProperty(object, "maxLength", schema, &Schema::setMaxLength);
-  }
-  if (keys.has(Keyword::minLength)) {
-    readOptionalUIntProperty(object, "minLength", schema, &Schema::setMinLength);
-  }
-  if (keys.has(Keyword::pattern)) {
-    readOptionalStringProperty(object, "pattern", schema, &Schema::setPattern);
-  }
+void Parser::readSchemaStringKeywords(Schema* schema, SchemaKeys const& keys) {
+  readUIntKeyword(keys, Keyword::maxLength, schema, &Schema::setMaxLength);
+  readUIntKeyword(keys, Keyword::minLength, schema, &Schema::setMinLength);
+  readStringKeyword(keys, Keyword::pattern, schema, &Schema::setPattern);
   // The model refuses encodings and media types it does not know: an issue, nothing stored.
-  if (jv::JV const* encoding =
-          (keys.has(Keyword::contentEncoding) ? object->optionalStringProperty("contentEncoding")
-                                              : nullptr)) {
+  if (jv::JV const* encoding = keys.optionalString(Keyword::contentEncoding)) {
     try {
       schema->setContentEncoding(encoding->stringValue());
     } catch (std::runtime_error const& error) {
       addIssue(schema, encoding, error.what());
     }
   }
-  if (jv::JV const* mediaType =
-          (keys.has(Keyword::contentMediaType) ? object->optionalStringProperty("contentMediaType")
-                                               : nullptr)) {
+  if (jv::JV const* mediaType = keys.optionalString(Keyword::contentMediaType)) {
     try {
       schema->setContentMediaType(mediaType->stringValue());
     } catch (std::runtime_error const& error) {
       addIssue(schema, mediaType, error.what());
     }
   }
-  if (jv::JV const* value =
-          (keys.has(Keyword::contentSchema) ? object->property("contentSchema") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::contentSchema)) {
     readSubSchema(
         value, [&] { return schema->setContentSchema(); },
         [&](Schema* target) { return schema->setContentSchemaRef(target); });
   }
 }
 
-void Parser::readSchemaArrayKeywords(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
-  if (keys.has(Keyword::maxItems)) {
-    readOptionalUIntProperty(object, "maxItems", schema, &Schema::setMaxItems);
-  }
-  if (keys.has(Keyword::minItems)) {
-    readOptionalUIntProperty(object, "minItems", schema, &Schema::setMinItems);
-  }
-  if (keys.has(Keyword::uniqueItems)) {
-    readOptionalBooleanProperty(object, "uniqueItems", schema, &Schema::setUniqueItems);
-  }
-  if (jv::JV const* items =
-          (keys.has(Keyword::prefixItems) ? object->optionalArrayProperty("prefixItems")
-                                          : nullptr)) {
+void Parser::readSchemaArrayKeywords(Schema* schema, SchemaKeys const& keys) {
+  readUIntKeyword(keys, Keyword::maxItems, schema, &Schema::setMaxItems);
+  readUIntKeyword(keys, Keyword::minItems, schema, &Schema::setMinItems);
+  readBooleanKeyword(keys, Keyword::uniqueItems, schema, &Schema::setUniqueItems);
+  if (jv::JV const* items = keys.optionalArray(Keyword::prefixItems)) {
     for (jv::JV const* item : items->arrayValue()) {
       readSubSchema(
           item, [&] { return schema->addPrefixItem(); },
           [&](Schema* target) { return schema->addPrefixItemRef(target); });
     }
   }
-  if (jv::JV const* value = (keys.has(Keyword::items) ? object->property("items") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::items)) {
     readSubSchema(
         value, [&] { return schema->setItems(); },
         [&](Schema* target) { return schema->setItemsRef(target); });
   }
-  if (jv::JV const* value =
-          (keys.has(Keyword::additionalItems) ? object->property("additionalItems") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::additionalItems)) {
     readSubSchema(
         value, [&] { return schema->setAdditionalItems(); },
         [&](Schema* target) { return schema->setAdditionalItemsRef(target); });
   }
-  if (jv::JV const* value =
-          (keys.has(Keyword::contains) ? object->property("contains") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::contains)) {
     readSubSchema(
         value, [&] { return schema->setContains(); },
         [&](Schema* target) { return schema->setContainsRef(target); });
   }
-  if (keys.has(Keyword::maxContains)) {
-    readOptionalUIntProperty(object, "maxContains", schema, &Schema::setMaxContains);
-  }
-  if (keys.has(Keyword::minContains)) {
-    readOptionalUIntProperty(object, "minContains", schema, &Schema::setMinContains);
-  }
-  if (jv::JV const* value =
-          (keys.has(Keyword::unevaluatedItems) ? object->property("unevaluatedItems") : nullptr)) {
+  readUIntKeyword(keys, Keyword::maxContains, schema, &Schema::setMaxContains);
+  readUIntKeyword(keys, Keyword::minContains, schema, &Schema::setMinContains);
+  if (jv::JV const* value = keys.value(Keyword::unevaluatedItems)) {
     readSubSchema(
         value, [&] { return schema->setUnevaluatedItems(); },
         [&](Schema* target) { return schema->setUnevaluatedItemsRef(target); });
   }
 }
 
-void Parser::readSchemaObjectKeywords(jv::JV const* object, Schema* schema,
-                                      SchemaKeys const& keys) {
-  if (keys.has(Keyword::maxProperties)) {
-    readOptionalUIntProperty(object, "maxProperties", schema, &Schema::setMaxProperties);
-  }
-  if (keys.has(Keyword::minProperties)) {
-    readOptionalUIntProperty(object, "minProperties", schema, &Schema::setMinProperties);
-  }
-  if (jv::JV const* required =
-          (keys.has(Keyword::required) ? object->optionalArrayProperty("required") : nullptr)) {
+void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
+  readUIntKeyword(keys, Keyword::maxProperties, schema, &Schema::setMaxProperties);
+  readUIntKeyword(keys, Keyword::minProperties, schema, &Schema::setMinProperties);
+  if (jv::JV const* required = keys.optionalArray(Keyword::required)) {
+    reader::prefetchValues(required);
     for (jv::JV const* name : required->arrayValue()) {
       if (name->isString()) schema->addRequired(name->stringValue());
     }
   }
-  if (jv::JV const* properties =
-          (keys.has(Keyword::properties) ? object->optionalObjectProperty("properties")
-                                         : nullptr)) {
+  if (jv::JV const* properties = keys.optionalObject(Keyword::properties)) {
+    reader::prefetchValues(properties);
     for (auto const& [name, value] : properties->objectValue()) {
+      reader::prefetchMembers(value);
       readSubSchema(
           value, [&] { return schema->addProperty(name); },
           [&](Schema* target) { return schema->addPropertyRef(name, target); });
     }
     result_->addMapping(schema, "properties", properties);
   }
-  if (jv::JV const* patterns = (keys.has(Keyword::patternProperties)
-                                    ? object->optionalObjectProperty("patternProperties")
-                                    : nullptr)) {
+  if (jv::JV const* patterns = keys.optionalObject(Keyword::patternProperties)) {
     for (auto const& [pattern, value] : patterns->objectValue()) {
       readSubSchema(
           value, [&] { return schema->addPatternProperty(pattern); },
@@ -466,22 +485,17 @@ void Parser::readSchemaObjectKeywords(jv::JV const* object, Schema* schema,
     }
     result_->addMapping(schema, "patternProperties", patterns);
   }
-  if (jv::JV const* value =
-          (keys.has(Keyword::additionalProperties) ? object->property("additionalProperties")
-                                                   : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::additionalProperties)) {
     readSubSchema(
         value, [&] { return schema->setAdditionalProperties(); },
         [&](Schema* target) { return schema->setAdditionalPropertiesRef(target); });
   }
-  if (jv::JV const* value =
-          (keys.has(Keyword::propertyNames) ? object->property("propertyNames") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::propertyNames)) {
     readSubSchema(
         value, [&] { return schema->setPropertyNames(); },
         [&](Schema* target) { return schema->setPropertyNamesRef(target); });
   }
-  if (jv::JV const* dependencies = (keys.has(Keyword::dependentRequired)
-                                        ? object->optionalObjectProperty("dependentRequired")
-                                        : nullptr)) {
+  if (jv::JV const* dependencies = keys.optionalObject(Keyword::dependentRequired)) {
     for (auto const& [property, names] : dependencies->objectValue()) {
       if (!names->isArray()) {
         addIssue(schema, names, "Expected array value");
@@ -496,18 +510,14 @@ void Parser::readSchemaObjectKeywords(jv::JV const* object, Schema* schema,
       }
     }
   }
-  if (jv::JV const* dependencies =
-          (keys.has(Keyword::dependentSchemas) ? object->optionalObjectProperty("dependentSchemas")
-                                               : nullptr)) {
+  if (jv::JV const* dependencies = keys.optionalObject(Keyword::dependentSchemas)) {
     for (auto const& [property, value] : dependencies->objectValue()) {
       readSubSchema(
           value, [&] { return schema->setDependentSchema(property); },
           [&](Schema* target) { return schema->setDependentSchemaRef(property, target); });
     }
   }
-  if (jv::JV const* value =
-          (keys.has(Keyword::unevaluatedProperties) ? object->property("unevaluatedProperties")
-                                                    : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::unevaluatedProperties)) {
     readSubSchema(
         value, [&] { return schema->setUnevaluatedProperties(); },
         [&](Schema* target) { return schema->setUnevaluatedPropertiesRef(target); });
@@ -516,70 +526,67 @@ void Parser::readSchemaObjectKeywords(jv::JV const* object, Schema* schema,
 
 // A schema read directly (a component or a definition) that holds "$ref" is an alias; it keeps
 // the reference as the first "allOf" entry, which means the same and survives a rewrite.
-void Parser::readSchemaAlias(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
+void Parser::readSchemaAlias(Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const object = keys.object();
   guarded(schema, object, [&] {
-    if (jv::JV const* ref =
-            (keys.has(Keyword::ref) ? object->optionalStringProperty("$ref") : nullptr)) {
+    if (jv::JV const* ref = keys.optionalString(Keyword::ref)) {
       referenceSchema(object, ref->stringValue(),
                       [&](Schema* target) { return schema->addAllOfRef(target); });
     }
   });
 }
 
-void Parser::readSchemaCompositeKeywords(jv::JV const* object, Schema* schema,
-                                         SchemaKeys const& keys) {
-  readSchemaAlias(object, schema, keys);
-  auto const readList = [&](Keyword keyword, char const* key, auto&& addInline,
-                            auto&& addReference) {
-    if (!keys.has(keyword)) return;
-    jv::JV const* const list = object->optionalArrayProperty(key);
+void Parser::readSchemaCompositeKeywords(Schema* schema, SchemaKeys const& keys) {
+  readSchemaAlias(schema, keys);
+  auto const readList = [&](Keyword keyword, auto&& addInline, auto&& addReference) {
+    jv::JV const* const list = keys.optionalArray(keyword);
+    if (list == nullptr) return;
+    reader::prefetchValues(list);
     for (jv::JV const* item : list->arrayValue()) readSubSchema(item, addInline, addReference);
   };
   readList(
-      Keyword::allOf, "allOf", [&] { return schema->addAllOf(); },
+      Keyword::allOf, [&] { return schema->addAllOf(); },
       [&](Schema* target) { return schema->addAllOfRef(target); });
   readList(
-      Keyword::oneOf, "oneOf", [&] { return schema->addOneOf(); },
+      Keyword::oneOf, [&] { return schema->addOneOf(); },
       [&](Schema* target) { return schema->addOneOfRef(target); });
   readList(
-      Keyword::anyOf, "anyOf", [&] { return schema->addAnyOf(); },
+      Keyword::anyOf, [&] { return schema->addAnyOf(); },
       [&](Schema* target) { return schema->addAnyOfRef(target); });
-  if (jv::JV const* value = (keys.has(Keyword::notSchema) ? object->property("not") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::notSchema)) {
     readSubSchema(
         value, [&] { return schema->setNot(); },
         [&](Schema* target) { return schema->setNotRef(target); });
   }
 }
 
-void Parser::readSchemaConditionalKeywords(jv::JV const* object, Schema* schema,
-                                           SchemaKeys const& keys) {
-  if (jv::JV const* value = (keys.has(Keyword::ifSchema) ? object->property("if") : nullptr)) {
+void Parser::readSchemaConditionalKeywords(Schema* schema, SchemaKeys const& keys) {
+  if (jv::JV const* value = keys.value(Keyword::ifSchema)) {
     readSubSchema(
         value, [&] { return schema->setIfSchema(); },
         [&](Schema* target) { return schema->setIfSchemaRef(target); });
   }
-  if (jv::JV const* value = (keys.has(Keyword::thenSchema) ? object->property("then") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::thenSchema)) {
     readSubSchema(
         value, [&] { return schema->setThenSchema(); },
         [&](Schema* target) { return schema->setThenSchemaRef(target); });
   }
-  if (jv::JV const* value = (keys.has(Keyword::elseSchema) ? object->property("else") : nullptr)) {
+  if (jv::JV const* value = keys.value(Keyword::elseSchema)) {
     readSubSchema(
         value, [&] { return schema->setElseSchema(); },
         [&](Schema* target) { return schema->setElseSchemaRef(target); });
   }
 }
 
-void Parser::readSchemaExamples(jv::JV const* object, Schema* schema, SchemaKeys const& keys) {
-  jv::JV const* const examples =
-      (keys.has(Keyword::examples) ? object->property("examples") : nullptr);
+void Parser::readSchemaExamples(Schema* schema, SchemaKeys const& keys) {
+  jv::JV const* const examples = keys.value(Keyword::examples);
   if (examples == nullptr) return;
   // JSON Schema's array form, the one 3.1 documents use: the values in order.
   if (examples->isArray()) {
     for (jv::JV const* value : examples->arrayValue()) schema->borrowExampleValue(value);
     return;
   }
-  for (auto const& [name, value] : object->objectProperty("examples")->objectValue()) {
+  for (auto const& [name, value] : keys.optionalObject(Keyword::examples)->objectValue()) {
     schema->borrowExample(name, value);
   }
   result_->addMapping(schema, "examples", examples);

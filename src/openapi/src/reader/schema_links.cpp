@@ -5,6 +5,7 @@
 // reported where the "$ref" was written.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,15 +62,21 @@ Node* Parser::nodeReadFrom(jv::JV const* value) {
   std::size_t const mappings = result_->nodeMappings.size();
   bool const stale =
       mappings != indexedMappings_ && (readingDone_ || mappings >= 2 * indexedMappings_);
+  auto const byValue = [](auto const& left, auto const& right) {
+    return std::less<jv::JV const*>()(left.first, right.first);
+  };
   if (stale) {
     nodesByValue_.clear();
+    nodesByValue_.reserve(mappings);
     for (auto const& [node, mapped] : result_->nodeMappings) {
-      nodesByValue_.emplace(mapped, const_cast<Node*>(node));
+      nodesByValue_.emplace_back(mapped, const_cast<Node*>(node));
     }
-    indexedMappings_ = result_->nodeMappings.size();
+    std::stable_sort(nodesByValue_.begin(), nodesByValue_.end(), byValue);
+    indexedMappings_ = mappings;
   }
-  auto const found = nodesByValue_.find(value);
-  return found == nodesByValue_.end() ? nullptr : found->second;
+  std::pair<jv::JV const*, Node*> const wanted(value, nullptr);
+  auto const found = std::lower_bound(nodesByValue_.begin(), nodesByValue_.end(), wanted, byValue);
+  return found == nodesByValue_.end() || found->first != value ? nullptr : found->second;
 }
 
 // Follows reference objects from place to place; a place met twice on the way is a cycle, which

@@ -156,7 +156,8 @@ class Components : public Node {
   Map<SecurityScheme> securitySchemes_;
   Map<Callback> callbacks_;
   Map<PathItem> pathItems_;
-  std::unordered_map<Node const*, std::string> namesByNode_;
+  // Points at the keys of the maps, which stay where they are while their entries live.
+  std::unordered_map<Node const*, std::string const*> namesByNode_;
   Aliases aliases_;
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "corvane/openapi/model_value.h"
 #include "corvane/openapi/node.h"
 
 namespace corvane::openapi {
@@ -26,6 +27,8 @@ class Example : public Node {
   void removeDescription() { description_.reset(); }
   // Stores a deep copy; null removes the value.
   void setValue(jv::JV const* value);
+  // Stores `value` itself, which must outlive this example: the reader's way with source values.
+  void borrowValue(jv::JV const* value) { value_ = borrowed(value); }
   void removeValue();
   void setExternalValue(std::string const& url) { externalValue_ = url; }
   void removeExternalValue() { externalValue_.reset(); }
@@ -33,7 +36,7 @@ class Example : public Node {
  private:
   std::optional<std::string> summary_;
   std::optional<std::string> description_;
-  std::unique_ptr<jv::JV> value_;
+  ModelValue value_;
   std::optional<std::string> externalValue_;
 };
 

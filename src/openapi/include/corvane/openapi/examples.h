@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "corvane/openapi/const_iter2.h"
+#include "corvane/openapi/model_value.h"
 #include "corvane/openapi/node.h"
 
 namespace corvane::openapi {
@@ -39,6 +40,9 @@ class Examples {
   jv::JV* setEmbeddedExample();
   // The same with a deep copy of `value` (not null).
   jv::JV* setEmbeddedExample(jv::JV const* value);
+  // Switches to the embedded form holding `value` itself, which must outlive the holder: the
+  // reader's way with source values.
+  void borrowEmbeddedExample(jv::JV const* value);
 
   // Throw std::runtime_error "Embedded example already exists" in the embedded form and
   // "Example NAME already exists" for a taken name.
@@ -68,7 +72,7 @@ class Examples {
   Reference* storeReference(std::string const& name, Node* target);
 
   Node* owner_;
-  std::variant<std::monostate, std::unique_ptr<jv::JV>, NamedExamples> contents_;
+  std::variant<std::monostate, ModelValue, NamedExamples> contents_;
 };
 
 }  // namespace corvane::openapi

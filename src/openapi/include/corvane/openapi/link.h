@@ -1,6 +1,7 @@
 #pragma once
 
-// The Link object of a response. Its values are free JSON, held as owned deep copies.
+// The Link object of a response. Its values are free JSON: owned deep copies when set here, the
+// source values themselves when read (copied before they are handed out for writing).
 // "operationRef" and "operationId" are not made exclusive here.
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "corvane/openapi/model_value.h"
 #include "corvane/openapi/node.h"
 
 namespace corvane::openapi {
@@ -16,7 +18,7 @@ class Server;
 
 class Link : public Node {
  public:
-  using Parameters = std::map<std::string, std::unique_ptr<jv::JV>>;
+  using Parameters = std::map<std::string, ModelValue>;
 
   explicit Link(Node* parent);
   ~Link() override;
@@ -42,6 +44,8 @@ class Link : public Node {
   jv::JV* addParameter(std::string const& name);
   // Stores a deep copy of `value` (not null) under the name.
   void setParameter(std::string const& name, jv::JV const* value);
+  // Stores `value` itself, which must outlive this link: the reader's way with source values.
+  void borrowParameter(std::string const& name, jv::JV const* value);
   void removeParameter(std::string const& name);
   void clearParameters();
 
@@ -49,6 +53,8 @@ class Link : public Node {
   jv::JV* setRequestBody();
   // Stores a deep copy of `value` (not null).
   void setRequestBody(jv::JV const* value);
+  // Stores `value` itself, which must outlive this link.
+  void borrowRequestBody(jv::JV const* value) { requestBody_ = borrowed(value); }
   void removeRequestBody();
 
   // The link's server when it has one (the url is then not applied), else a new one. Throws what
@@ -60,7 +66,7 @@ class Link : public Node {
   std::optional<std::string> operationRef_;
   std::optional<std::string> operationId_;
   Parameters parameters_;
-  std::unique_ptr<jv::JV> requestBody_;
+  ModelValue requestBody_;
   std::optional<std::string> description_;
   std::unique_ptr<Server> server_;
 };

@@ -42,8 +42,9 @@ class Paths : public Node {
   void replaceUrl(std::string const& oldUrl, std::string const& newUrl);
 
  private:
-  void requireFreeUrl(std::string const& url) const;
-  Node* store(std::string const& url, std::unique_ptr<Node> node);
+  // Where a new entry under the URL goes; a taken URL throws "Path already exists".
+  Items::iterator freePlace(std::string const& url);
+  Node* store(Items::iterator place, std::string const& url, std::unique_ptr<Node> node);
 
   Items items_;
   ItemUrls itemUrls_;
