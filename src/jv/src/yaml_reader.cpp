@@ -1,5 +1,6 @@
 #include "corvane/jv/yaml_reader.h"
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <stdexcept>
@@ -57,14 +58,6 @@ void YAMLReader::fail(Pos at, std::string_view cause) const {
 
 namespace {
 
-struct Open {
-  JV* node;  // owned through the tree once attached; the bottom element is owned by `root`
-  bool keyPending = false;
-  std::string anchor;
-  std::vector<std::string> keys;  // source order; the last one is the pending key
-  Pos keyPos;                     // where the pending key stands, for a repeated key's error
-};
-
 // Nodes in a subtree and its height, counting no further than `budget` nodes.
 std::pair<std::size_t, int> measure(JV const* node, std::size_t budget) {
   std::size_t count = 0;
@@ -104,10 +97,70 @@ void copyKeyOrders(JVDoc& document, JV const* source, JV const* copy) {
   }
 }
 
+// The keys of one open mapping with many keys, found by hashing instead of by a scan (which would
+// make the repeated-key check quadratic): an open-addressing set of indices into the reader's key
+// stack, which stay valid when the stack grows. Its storage is kept from mapping to mapping.
+class KeyTable {
+ public:
+  void clear() {
+    std::fill(slots_.begin(), slots_.end(), kEmpty);
+    used_ = 0;
+  }
+  // False when an equal key is present already.
+  bool insert(std::vector<std::string> const& keys, std::size_t key) {
+    if ((used_ + 1) * 2 > slots_.size()) grow(keys);
+    std::size_t const at = find(keys, keys[key]);
+    if (slots_[at] != kEmpty) return false;
+    slots_[at] = key;
+    ++used_;
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+
+  // The slot holding `key`, or the empty slot where it belongs.
+  std::size_t find(std::vector<std::string> const& keys, std::string_view key) const {
+    std::size_t const mask = slots_.size() - 1;
+    std::size_t at = std::hash<std::string_view>()(key) & mask;
+    while (slots_[at] != kEmpty && keys[slots_[at]] != key) at = (at + 1) & mask;
+    return at;
+  }
+  void grow(std::vector<std::string> const& keys) {
+    std::vector<std::size_t> old(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
+    old.swap(slots_);
+    for (std::size_t const key : old) {
+      if (key != kEmpty) slots_[find(keys, keys[key])] = key;
+    }
+  }
+
+  std::vector<std::size_t> slots_;
+  std::size_t used_ = 0;
+};
+
+// An open collection. Its finished values (and a mapping's keys) wait on the reader's shared stacks
+// until it closes; then it takes them in one exact-size step and links them to itself.
+struct Frame {
+  JV* node;  // owned by the frame until it closes
+  bool isObject;
+  bool keyPending = false;
+  std::size_t valuesStart;
+  std::size_t keysStart;
+  Pos keyPos;            // where the pending key stands, for a repeated key's error
+  std::string anchor;    // recorded when the collection closes
+  bool indexed = false;  // its keys are in the key table of its depth
+};
+
+// Mappings up to this many keys find a repeated key by scanning the earlier ones.
+constexpr std::size_t kScannedKeys = 16;
+
 }  // namespace
 
 struct YAMLReader::Impl {
   explicit Impl(YAMLReader const& owner) : reader(owner) {}
+  ~Impl() { resetDocumentState(); }
+  Impl(Impl const&) = delete;
+  Impl& operator=(Impl const&) = delete;
 
   YAMLReader const& reader;  // for its located failure
   yaml_parser_t parser{};
@@ -116,7 +169,10 @@ struct YAMLReader::Impl {
   // State of one read.
   std::unique_ptr<JVDoc> current;
   std::unique_ptr<JV> root;
-  std::vector<Open> stack;
+  std::vector<Frame> stack;
+  std::vector<JV*> values;          // finished values not yet taken by their collection (owned)
+  std::vector<std::string> keys;    // keys of the open mappings, in source order
+  std::vector<KeyTable> keyTables;  // by depth, for the open mappings with many keys
   std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes
   std::unordered_map<std::string, std::string>
       anchorTexts;  // the text of anchored scalars, for keys
@@ -126,10 +182,20 @@ struct YAMLReader::Impl {
   [[noreturn]] void fail(yaml_event_t const& event, std::string_view cause) const {
     reader.fail(positionOf(event.start_mark), cause);
   }
+  bool inKeyPosition() const {
+    return !stack.empty() && stack.back().isObject && !stack.back().keyPending;
+  }
   // Only the three lower-case literals and texts in the number grammar are not strings.
   JV* resolvePlain(yaml_event_t const& event, std::string_view text) const;
-  void addKey(yaml_event_t const& event, std::string key);
+  void addKey(yaml_event_t const& event, std::string_view key);
+  bool repeatsKey(Frame& top);
+  void place(JV* value);
   void attach(JV* value, char const* anchor);
+  void openCollection(yaml_event_t const& event);
+  void closeCollection(yaml_event_t const& event);
+  void takeMembers(Frame const& frame);
+  void scalar(yaml_event_t const& event);
+  void alias(yaml_event_t const& event);
   void documentStart();
   void documentEnd();
   void resetDocumentState();
@@ -152,15 +218,19 @@ JV* YAMLReader::Impl::resolvePlain(yaml_event_t const& event, std::string_view t
   return new JV(text);
 }
 
-void YAMLReader::Impl::addKey(yaml_event_t const& event, std::string key) {
-  Open& top = stack.back();
-  top.keys.push_back(std::move(key));
+void YAMLReader::Impl::addKey(yaml_event_t const& event, std::string_view key) {
+  Frame& top = stack.back();
+  keys.emplace_back(key);
   top.keyPos = positionOf(event.start_mark);
   top.keyPending = true;
 }
 
 void YAMLReader::Impl::resetDocumentState() {
+  for (Frame const& frame : stack) delete frame.node;
   stack.clear();
+  for (JV* value : values) delete value;
+  values.clear();
+  keys.clear();
   root.reset();
   anchors.clear();
   anchorTexts.clear();
@@ -174,32 +244,166 @@ void YAMLReader::Impl::documentStart() {
 
 void YAMLReader::Impl::documentEnd() {
   if (current == nullptr) return;
-  // Every node was linked to its container as it was attached.
+  // Every node was linked to its collection as the collection closed.
   if (root != nullptr) JVAccess::adoptLinkedRoot(*current, root.release());
   result = std::move(current);
   resetDocumentState();
 }
 
-// Places a finished value: as the root, under the pending key, or at the end of the open sequence.
-void YAMLReader::Impl::attach(JV* value, char const* anchor) {
-  if (anchor != nullptr) anchors[anchor] = value;
+// Whether the pending key (the last on the key stack) is one the open mapping already has.
+bool YAMLReader::Impl::repeatsKey(Frame& top) {
+  std::size_t const pending = keys.size() - 1;
+  if (!top.indexed) {
+    if (pending - top.keysStart < kScannedKeys) {
+      std::string const& key = keys[pending];
+      for (std::size_t i = top.keysStart; i < pending; ++i) {
+        if (keys[i] == key) return true;
+      }
+      return false;
+    }
+    if (keyTables.size() < stack.size()) keyTables.resize(stack.size());
+    keyTables[stack.size() - 1].clear();
+    top.indexed = true;
+    // Earlier keys are distinct: each was checked as it came.
+    for (std::size_t i = top.keysStart; i < pending; ++i)
+      keyTables[stack.size() - 1].insert(keys, i);
+  }
+  return !keyTables[stack.size() - 1].insert(keys, pending);
+}
+
+// A value's place: the root, or the end of the open collection (under its pending key in a
+// mapping). A key met twice would lose one of its values on a rewrite, so it is refused here.
+void YAMLReader::Impl::place(JV* value) {
   if (stack.empty()) {
     root.reset(value);
     return;
   }
-  Open& top = stack.back();
-  JVAccess::setParent(value, top.node);
-  if (top.node->isArray()) {
-    top.node->add(value);
+  Frame& top = stack.back();
+  if (top.isObject) {
+    if (repeatsKey(top)) {
+      delete value;
+      reader.fail(top.keyPos, fmt::format("Duplicate key '{}'", keys.back()));
+    }
+    top.keyPending = false;
+  }
+  values.push_back(value);
+}
+
+void YAMLReader::Impl::attach(JV* value, char const* anchor) {
+  if (anchor != nullptr) anchors[anchor] = value;
+  place(value);
+}
+
+void YAMLReader::Impl::openCollection(yaml_event_t const& event) {
+  if (current == nullptr) fail(event, "content outside a document");
+  // A collection in the key position of a mapping cannot become a string key.
+  if (inKeyPosition()) fail(event, "a mapping or sequence as a key is not supported");
+  if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth))
+    fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
+  bool const mapping = event.type == YAML_MAPPING_START_EVENT;
+  if (!stack.empty() && stack.back().isObject && repeatsKey(stack.back()))
+    reader.fail(stack.back().keyPos, fmt::format("Duplicate key '{}'", keys.back()));
+  auto node = std::make_unique<JV>();
+  if (mapping) {
+    node->setObject();
+  } else {
+    node->setArray();
+  }
+  Pos const at = positionOf(event.start_mark);
+  JVDoc::addPos(node.get(), at.line, at.column);
+  if (!stack.empty()) stack.back().keyPending = false;
+  auto const* anchor = mapping ? event.data.mapping_start.anchor : event.data.sequence_start.anchor;
+  stack.push_back(Frame{node.get(), mapping, false, values.size(), keys.size(), Pos::invalid(),
+                        anchor != nullptr ? reinterpret_cast<char const*>(anchor) : "", false});
+  node.release();
+}
+
+// A mapping's members in key order, each key checked distinct as it came.
+void YAMLReader::Impl::takeMembers(Frame const& frame) {
+  auto const firstValue = values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
+  auto const firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
+  std::vector<JVMembers::value_type> sorted;
+  sorted.reserve(static_cast<std::size_t>(values.end() - firstValue));
+  auto key = firstKey;
+  for (auto value = firstValue; value != values.end(); ++value, ++key) {
+    JVAccess::setParent(*value, frame.node);
+    sorted.emplace_back(*key, *value);
+  }
+  auto const before = [](JVMembers::value_type const& a, JVMembers::value_type const& b) {
+    return a.first < b.first;
+  };
+  if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+    std::sort(sorted.begin(), sorted.end(), before);
+  std::get<JV::ObjectValue>(JVAccess::value(frame.node)).assignSorted(std::move(sorted));
+  if (firstKey != keys.end())
+    current->setPropOrder(frame.node,
+                          std::vector<std::string>(std::make_move_iterator(firstKey),
+                                                   std::make_move_iterator(keys.end())));
+}
+
+void YAMLReader::Impl::closeCollection(yaml_event_t const& event) {
+  if (stack.empty()) fail(event, "end of a collection that was not opened");
+  Frame& frame = stack.back();
+  if (frame.isObject && frame.keyPending) fail(event, "a key without a value");
+  if (frame.isObject) {
+    takeMembers(frame);
+    keys.resize(frame.keysStart);
+  } else {
+    auto& items = std::get<JV::ArrayValue>(JVAccess::value(frame.node));
+    items.assign(values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart), values.end());
+    for (JV* item : items) JVAccess::setParent(item, frame.node);
+  }
+  values.resize(frame.valuesStart);
+  JV* node = frame.node;
+  if (!frame.anchor.empty()) anchors[frame.anchor] = node;
+  stack.pop_back();
+  // Checked for a repeated key when it opened.
+  if (stack.empty()) {
+    root.reset(node);
+  } else {
+    values.push_back(node);
+  }
+}
+
+void YAMLReader::Impl::scalar(yaml_event_t const& event) {
+  if (current == nullptr) fail(event, "content outside a document");
+  std::string_view const text(reinterpret_cast<char const*>(event.data.scalar.value),
+                              event.data.scalar.length);
+  char const* anchor = reinterpret_cast<char const*>(event.data.scalar.anchor);
+  if (inKeyPosition()) {
+    addKey(event, text);
+    if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
     return;
   }
-  auto& members = top.node->objectValue();
-  if (!members.try_emplace(top.keys.back(), value).second) {
-    // A key met twice would lose one of its values on a rewrite.
-    delete value;
-    reader.fail(top.keyPos, fmt::format("Duplicate key '{}'", top.keys.back()));
+  JV* value = event.data.scalar.quoted_implicit ? new JV(text) : resolvePlain(event, text);
+  if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
+  attach(value, anchor);
+}
+
+void YAMLReader::Impl::alias(yaml_event_t const& event) {
+  if (current == nullptr) fail(event, "content outside a document");
+  std::string const name(reinterpret_cast<char const*>(event.data.alias.anchor));
+  auto const found = anchors.find(name);
+  if (inKeyPosition()) {
+    // An alias as a key stands for the anchored scalar's text.
+    auto const text = anchorTexts.find(name);
+    if (text == anchorTexts.end() || found == anchors.end())
+      fail(event, fmt::format("alias '{}' names no scalar", name));
+    addKey(event, text->second);
+    return;
   }
-  top.keyPending = false;
+  // Unknown anchors and anchors of collections still open (a node containing itself) fail.
+  if (found == anchors.end()) fail(event, fmt::format("unknown anchor '{}'", name));
+  auto const [count, height] = measure(found->second, kMaxYamlAliasNodes - aliasNodes);
+  aliasNodes += count;
+  if (aliasNodes > kMaxYamlAliasNodes)
+    fail(event, fmt::format("aliases expand to more than {} nodes", kMaxYamlAliasNodes));
+  if (stack.size() + static_cast<std::size_t>(height) > static_cast<std::size_t>(kMaxYamlDepth))
+    fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
+  JV* copy = found->second->clone();
+  copyKeyOrders(*current, found->second, copy);
+  current->buildPointers(copy);
+  attach(copy, nullptr);
 }
 
 void YAMLReader::Impl::handle(yaml_event_t const& event) {
@@ -215,82 +419,19 @@ void YAMLReader::Impl::handle(yaml_event_t const& event) {
       documentEnd();
       return;
     case YAML_MAPPING_START_EVENT:
-    case YAML_SEQUENCE_START_EVENT: {
-      if (current == nullptr) fail(event, "content outside a document");
-      // A collection in the key position of a mapping cannot become a string key.
-      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending)
-        fail(event, "a mapping or sequence as a key is not supported");
-      if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth))
-        fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
-      bool const mapping = event.type == YAML_MAPPING_START_EVENT;
-      auto node = std::make_unique<JV>();
-      if (mapping) {
-        node->setObject();
-      } else {
-        node->setArray();
-      }
-      Pos const at = positionOf(event.start_mark);
-      JVDoc::addPos(node.get(), at.line, at.column);
-      char const* anchor = mapping
-                               ? reinterpret_cast<char const*>(event.data.mapping_start.anchor)
-                               : reinterpret_cast<char const*>(event.data.sequence_start.anchor);
-      JV* raw = node.release();
-      // Attached at once (owned by the tree); the anchor is recorded when the collection ends.
-      attach(raw, nullptr);
-      stack.push_back(Open{raw, false, anchor != nullptr ? anchor : "", {}, Pos::invalid()});
+    case YAML_SEQUENCE_START_EVENT:
+      openCollection(event);
       return;
-    }
     case YAML_MAPPING_END_EVENT:
-    case YAML_SEQUENCE_END_EVENT: {
-      if (stack.empty()) fail(event, "end of a collection that was not opened");
-      Open finished = std::move(stack.back());
-      stack.pop_back();
-      if (finished.node->isObject() && finished.keyPending) fail(event, "a key without a value");
-      if (!finished.keys.empty()) current->setPropOrder(finished.node, std::move(finished.keys));
-      if (!finished.anchor.empty()) anchors[finished.anchor] = finished.node;
+    case YAML_SEQUENCE_END_EVENT:
+      closeCollection(event);
       return;
-    }
-    case YAML_SCALAR_EVENT: {
-      if (current == nullptr) fail(event, "content outside a document");
-      std::string_view const text(reinterpret_cast<char const*>(event.data.scalar.value),
-                                  event.data.scalar.length);
-      char const* anchor = reinterpret_cast<char const*>(event.data.scalar.anchor);
-      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
-        addKey(event, std::string(text));
-        if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
-        return;
-      }
-      JV* value = event.data.scalar.quoted_implicit ? new JV(text) : resolvePlain(event, text);
-      if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
-      attach(value, anchor);
+    case YAML_SCALAR_EVENT:
+      scalar(event);
       return;
-    }
-    case YAML_ALIAS_EVENT: {
-      if (current == nullptr) fail(event, "content outside a document");
-      std::string const name(reinterpret_cast<char const*>(event.data.alias.anchor));
-      auto const found = anchors.find(name);
-      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
-        // An alias as a key stands for the anchored scalar's text.
-        auto const text = anchorTexts.find(name);
-        if (text == anchorTexts.end() || found == anchors.end())
-          fail(event, fmt::format("alias '{}' names no scalar", name));
-        addKey(event, text->second);
-        return;
-      }
-      // Unknown anchors and anchors of collections still open (a node containing itself) fail.
-      if (found == anchors.end()) fail(event, fmt::format("unknown anchor '{}'", name));
-      auto const [count, height] = measure(found->second, kMaxYamlAliasNodes - aliasNodes);
-      aliasNodes += count;
-      if (aliasNodes > kMaxYamlAliasNodes)
-        fail(event, fmt::format("aliases expand to more than {} nodes", kMaxYamlAliasNodes));
-      if (stack.size() + static_cast<std::size_t>(height) > static_cast<std::size_t>(kMaxYamlDepth))
-        fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
-      JV* copy = found->second->clone();
-      copyKeyOrders(*current, found->second, copy);
-      current->buildPointers(copy);
-      attach(copy, nullptr);
+    case YAML_ALIAS_EVENT:
+      alias(event);
       return;
-    }
   }
 }
 
