@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -97,65 +98,22 @@ void copyKeyOrders(JVDoc& document, JV const* source, JV const* copy) {
   }
 }
 
-// The keys of one open mapping with many keys, found by hashing instead of by a scan (which would
-// make the repeated-key check quadratic): an open-addressing set of indices into the reader's key
-// stack, which stay valid when the stack grows. Its storage is kept from mapping to mapping.
-class KeyTable {
- public:
-  void clear() {
-    std::fill(slots_.begin(), slots_.end(), kEmpty);
-    used_ = 0;
-  }
-  // False when an equal key is present already.
-  bool insert(std::vector<std::string> const& keys, std::size_t key) {
-    if ((used_ + 1) * 2 > slots_.size()) grow(keys);
-    std::size_t const at = find(keys, keys[key]);
-    if (slots_[at] != kEmpty) return false;
-    slots_[at] = key;
-    ++used_;
-    return true;
-  }
-
- private:
-  static constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
-
-  // The slot holding `key`, or the empty slot where it belongs.
-  std::size_t find(std::vector<std::string> const& keys, std::string_view key) const {
-    std::size_t const mask = slots_.size() - 1;
-    std::size_t at = std::hash<std::string_view>()(key) & mask;
-    while (slots_[at] != kEmpty && keys[slots_[at]] != key) at = (at + 1) & mask;
-    return at;
-  }
-  void grow(std::vector<std::string> const& keys) {
-    std::vector<std::size_t> old(std::max<std::size_t>(64, slots_.size() * 2), kEmpty);
-    old.swap(slots_);
-    for (std::size_t const key : old) {
-      if (key != kEmpty) slots_[find(keys, keys[key])] = key;
-    }
-  }
-
-  std::vector<std::size_t> slots_;
-  std::size_t used_ = 0;
-};
-
 // An open collection. Its finished values (and a mapping's keys) wait on the reader's shared stacks
-// until it closes; then it takes them in one exact-size step and links them to itself.
+// until it closes; then it takes them in one exact-size step.
 struct Frame {
   JV* node;  // owned by the frame until it closes
   bool isObject;
-  bool keyPending = false;
+  bool keyPending;
   std::size_t valuesStart;
   std::size_t keysStart;
-  Pos keyPos;            // where the pending key stands, for a repeated key's error
-  std::string anchor;    // recorded when the collection closes
-  bool indexed = false;  // its keys are in the key table of its depth
+  std::string anchor;  // recorded when the collection closes
 };
-
-// Mappings up to this many keys find a repeated key by scanning the earlier ones.
-constexpr std::size_t kScannedKeys = 16;
 
 }  // namespace
 
+// Repeated keys are found when their mapping closes, by its sort. A failure before that first
+// reports the earliest repeated key of the open mappings, so that errors come as if each key had
+// been checked when its value was placed.
 struct YAMLReader::Impl {
   explicit Impl(YAMLReader const& owner) : reader(owner) {}
   ~Impl() { resetDocumentState(); }
@@ -170,26 +128,27 @@ struct YAMLReader::Impl {
   std::unique_ptr<JVDoc> current;
   std::unique_ptr<JV> root;
   std::vector<Frame> stack;
-  std::vector<JV*> values;          // finished values not yet taken by their collection (owned)
-  std::vector<std::string> keys;    // keys of the open mappings, in source order
-  std::vector<KeyTable> keyTables;  // by depth, for the open mappings with many keys
-  std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes
+  std::vector<JV*> values;        // finished values not yet taken by their collection (owned)
+  std::vector<std::string> keys;  // keys of the open mappings, in source order
+  std::vector<Pos> keyPositions;  // where each of `keys` stands, for a repeated key's error
+  std::vector<std::pair<std::string_view, JV*>> members;  // scratch of the closing mapping
+  std::unordered_map<std::string, JV const*> anchors;     // completed anchored nodes
   std::unordered_map<std::string, std::string>
       anchorTexts;  // the text of anchored scalars, for keys
   std::size_t aliasNodes = 0;
 
   void handle(yaml_event_t const& event);
   [[noreturn]] void fail(yaml_event_t const& event, std::string_view cause) const {
+    failOnRepeatedKey();
     reader.fail(positionOf(event.start_mark), cause);
   }
+  void failOnRepeatedKey() const;
   bool inKeyPosition() const {
     return !stack.empty() && stack.back().isObject && !stack.back().keyPending;
   }
   // Only the three lower-case literals and texts in the number grammar are not strings.
   JV* resolvePlain(yaml_event_t const& event, std::string_view text) const;
   void addKey(yaml_event_t const& event, std::string_view key);
-  bool repeatsKey(Frame& top);
-  void place(JV* value);
   void attach(JV* value, char const* anchor);
   void openCollection(yaml_event_t const& event);
   void closeCollection(yaml_event_t const& event);
@@ -219,10 +178,26 @@ JV* YAMLReader::Impl::resolvePlain(yaml_event_t const& event, std::string_view t
 }
 
 void YAMLReader::Impl::addKey(yaml_event_t const& event, std::string_view key) {
-  Frame& top = stack.back();
   keys.emplace_back(key);
-  top.keyPos = positionOf(event.start_mark);
-  top.keyPending = true;
+  keyPositions.push_back(positionOf(event.start_mark));
+  stack.back().keyPending = true;
+}
+
+// The first key, in source order, that an earlier key of its open mapping repeats; the pending key
+// (whose value is still being read) does not count yet.
+void YAMLReader::Impl::failOnRepeatedKey() const {
+  std::unordered_set<std::string_view> seen;
+  for (std::size_t level = 0; level < stack.size(); ++level) {
+    Frame const& frame = stack[level];
+    if (!frame.isObject) continue;
+    std::size_t end = level + 1 < stack.size() ? stack[level + 1].keysStart : keys.size();
+    if (level + 1 == stack.size() && frame.keyPending) --end;
+    seen.clear();
+    for (std::size_t i = frame.keysStart; i < end; ++i) {
+      if (!seen.insert(keys[i]).second)
+        reader.fail(keyPositions[i], fmt::format("Duplicate key '{}'", keys[i]));
+    }
+  }
 }
 
 void YAMLReader::Impl::resetDocumentState() {
@@ -231,6 +206,7 @@ void YAMLReader::Impl::resetDocumentState() {
   for (JV* value : values) delete value;
   values.clear();
   keys.clear();
+  keyPositions.clear();
   root.reset();
   anchors.clear();
   anchorTexts.clear();
@@ -244,54 +220,23 @@ void YAMLReader::Impl::documentStart() {
 
 void YAMLReader::Impl::documentEnd() {
   if (current == nullptr) return;
-  // Every node was linked to its collection as the collection closed.
+  // Every node was linked to its collection as it was placed.
   if (root != nullptr) JVAccess::adoptLinkedRoot(*current, root.release());
   result = std::move(current);
   resetDocumentState();
 }
 
-// Whether the pending key (the last on the key stack) is one the open mapping already has.
-bool YAMLReader::Impl::repeatsKey(Frame& top) {
-  std::size_t const pending = keys.size() - 1;
-  if (!top.indexed) {
-    if (pending - top.keysStart < kScannedKeys) {
-      std::string const& key = keys[pending];
-      for (std::size_t i = top.keysStart; i < pending; ++i) {
-        if (keys[i] == key) return true;
-      }
-      return false;
-    }
-    if (keyTables.size() < stack.size()) keyTables.resize(stack.size());
-    keyTables[stack.size() - 1].clear();
-    top.indexed = true;
-    // Earlier keys are distinct: each was checked as it came.
-    for (std::size_t i = top.keysStart; i < pending; ++i)
-      keyTables[stack.size() - 1].insert(keys, i);
-  }
-  return !keyTables[stack.size() - 1].insert(keys, pending);
-}
-
-// A value's place: the root, or the end of the open collection (under its pending key in a
-// mapping). A key met twice would lose one of its values on a rewrite, so it is refused here.
-void YAMLReader::Impl::place(JV* value) {
+// A finished value's place: the root, or the end of the open collection (under the pending key in a
+// mapping).
+void YAMLReader::Impl::attach(JV* value, char const* anchor) {
+  if (anchor != nullptr) anchors[anchor] = value;
   if (stack.empty()) {
     root.reset(value);
     return;
   }
-  Frame& top = stack.back();
-  if (top.isObject) {
-    if (repeatsKey(top)) {
-      delete value;
-      reader.fail(top.keyPos, fmt::format("Duplicate key '{}'", keys.back()));
-    }
-    top.keyPending = false;
-  }
+  JVAccess::setParent(value, stack.back().node);
+  stack.back().keyPending = false;
   values.push_back(value);
-}
-
-void YAMLReader::Impl::attach(JV* value, char const* anchor) {
-  if (anchor != nullptr) anchors[anchor] = value;
-  place(value);
 }
 
 void YAMLReader::Impl::openCollection(yaml_event_t const& event) {
@@ -301,40 +246,40 @@ void YAMLReader::Impl::openCollection(yaml_event_t const& event) {
   if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth))
     fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
   bool const mapping = event.type == YAML_MAPPING_START_EVENT;
-  if (!stack.empty() && stack.back().isObject && repeatsKey(stack.back()))
-    reader.fail(stack.back().keyPos, fmt::format("Duplicate key '{}'", keys.back()));
-  auto node = std::make_unique<JV>();
-  if (mapping) {
-    node->setObject();
-  } else {
-    node->setArray();
-  }
+  std::unique_ptr<JV> node =
+      mapping ? std::make_unique<JV>(JV::Object) : std::make_unique<JV>(JV::Array);
   Pos const at = positionOf(event.start_mark);
   JVDoc::addPos(node.get(), at.line, at.column);
-  if (!stack.empty()) stack.back().keyPending = false;
+  if (!stack.empty()) {
+    JVAccess::setParent(node.get(), stack.back().node);
+    stack.back().keyPending = false;
+  }
   auto const* anchor = mapping ? event.data.mapping_start.anchor : event.data.sequence_start.anchor;
-  stack.push_back(Frame{node.get(), mapping, false, values.size(), keys.size(), Pos::invalid(),
-                        anchor != nullptr ? reinterpret_cast<char const*>(anchor) : "", false});
+  stack.push_back(Frame{node.get(), mapping, false, values.size(), keys.size(),
+                        anchor != nullptr ? reinterpret_cast<char const*>(anchor) : ""});
   node.release();
 }
 
-// A mapping's members in key order, each key checked distinct as it came.
+// A mapping's members in key order, refused when a key repeats.
 void YAMLReader::Impl::takeMembers(Frame const& frame) {
-  auto const firstValue = values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
-  auto const firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
-  std::vector<JVMembers::value_type> sorted;
-  sorted.reserve(static_cast<std::size_t>(values.end() - firstValue));
-  auto key = firstKey;
-  for (auto value = firstValue; value != values.end(); ++value, ++key) {
-    JVAccess::setParent(*value, frame.node);
-    sorted.emplace_back(*key, *value);
+  members.clear();
+  auto value = values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
+  for (std::size_t key = frame.keysStart; key < keys.size(); ++key, ++value)
+    members.emplace_back(keys[key], *value);
+  auto const before = [](auto const& a, auto const& b) { return a.first < b.first; };
+  if (std::adjacent_find(members.begin(), members.end(), [&](auto const& a, auto const& b) {
+        return !before(a, b);
+      }) != members.end()) {
+    std::sort(members.begin(), members.end(), before);
+    auto const same = [](auto const& a, auto const& b) { return a.first == b.first; };
+    if (std::adjacent_find(members.begin(), members.end(), same) != members.end())
+      failOnRepeatedKey();
   }
-  auto const before = [](JVMembers::value_type const& a, JVMembers::value_type const& b) {
-    return a.first < b.first;
-  };
-  if (!std::is_sorted(sorted.begin(), sorted.end(), before))
-    std::sort(sorted.begin(), sorted.end(), before);
+  std::vector<JVMembers::value_type> sorted;
+  sorted.reserve(members.size());
+  for (auto const& [key, member] : members) sorted.emplace_back(key, member);
   std::get<JV::ObjectValue>(JVAccess::value(frame.node)).assignSorted(std::move(sorted));
+  auto const firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
   if (firstKey != keys.end())
     current->setPropOrder(frame.node,
                           std::vector<std::string>(std::make_move_iterator(firstKey),
@@ -345,23 +290,22 @@ void YAMLReader::Impl::closeCollection(yaml_event_t const& event) {
   if (stack.empty()) fail(event, "end of a collection that was not opened");
   Frame& frame = stack.back();
   if (frame.isObject && frame.keyPending) fail(event, "a key without a value");
+  auto const firstValue = values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
   if (frame.isObject) {
     takeMembers(frame);
     keys.resize(frame.keysStart);
+    keyPositions.resize(frame.keysStart);
   } else {
-    auto& items = std::get<JV::ArrayValue>(JVAccess::value(frame.node));
-    items.assign(values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart), values.end());
-    for (JV* item : items) JVAccess::setParent(item, frame.node);
+    std::get<JV::ArrayValue>(JVAccess::value(frame.node)).assign(firstValue, values.end());
   }
-  values.resize(frame.valuesStart);
+  values.erase(firstValue, values.end());
   JV* node = frame.node;
   if (!frame.anchor.empty()) anchors[frame.anchor] = node;
   stack.pop_back();
-  // Checked for a repeated key when it opened.
   if (stack.empty()) {
     root.reset(node);
   } else {
-    values.push_back(node);
+    values.push_back(node);  // linked to its collection when it opened
   }
 }
 
@@ -471,26 +415,30 @@ void YAMLReader::failParsing(std::string_view text) const {
 }
 
 void YAMLReader::parse(std::string_view text) {
-  while (true) {
-    yaml_event_t event;
-    if (yaml_parser_parse(&impl_->parser, &event) == 0) {
-      impl_->current.reset();
-      impl_->resetDocumentState();
-      failParsing(text);
-    }
-    yaml_event_type_t const type = event.type;
-    try {
-      impl_->handle(event);
-    } catch (...) {
+  Impl& impl = *impl_;
+  try {
+    while (true) {
+      yaml_event_t event;
+      if (yaml_parser_parse(&impl.parser, &event) == 0) {
+        impl.failOnRepeatedKey();
+        failParsing(text);
+      }
+      yaml_event_type_t const type = event.type;
+      try {
+        impl.handle(event);
+      } catch (...) {
+        yaml_event_delete(&event);
+        throw;
+      }
       yaml_event_delete(&event);
-      impl_->current.reset();
-      impl_->resetDocumentState();
-      throw;
+      if (type == YAML_STREAM_END_EVENT) break;
     }
-    yaml_event_delete(&event);
-    if (type == YAML_STREAM_END_EVENT) break;
+  } catch (...) {
+    impl.current.reset();
+    impl.resetDocumentState();
+    throw;
   }
-  impl_->resetDocumentState();
+  impl.resetDocumentState();
 }
 
 std::unique_ptr<JVDoc> YAMLReader::result() { return std::move(impl_->result); }
