@@ -149,7 +149,7 @@ struct YAMLReader::Impl {
   // Only the three lower-case literals and texts in the number grammar are not strings.
   JV* resolvePlain(yaml_event_t const& event, std::string_view text) const;
   void addKey(yaml_event_t const& event, std::string_view key);
-  void attach(JV* value, char const* anchor);
+  void attach(std::unique_ptr<JV> value, char const* anchor);
   void openCollection(yaml_event_t const& event);
   void closeCollection(yaml_event_t const& event);
   void takeMembers(Frame const& frame);
@@ -228,15 +228,16 @@ void YAMLReader::Impl::documentEnd() {
 
 // A finished value's place: the root, or the end of the open collection (under the pending key in a
 // mapping).
-void YAMLReader::Impl::attach(JV* value, char const* anchor) {
-  if (anchor != nullptr) anchors[anchor] = value;
+void YAMLReader::Impl::attach(std::unique_ptr<JV> value, char const* anchor) {
+  if (anchor != nullptr) anchors[anchor] = value.get();
   if (stack.empty()) {
-    root.reset(value);
+    root = std::move(value);
     return;
   }
-  JVAccess::setParent(value, stack.back().node);
+  JVAccess::setParent(value.get(), stack.back().node);
+  values.push_back(value.get());
+  value.release();
   stack.back().keyPending = false;
-  values.push_back(value);
 }
 
 void YAMLReader::Impl::openCollection(yaml_event_t const& event) {
@@ -278,12 +279,13 @@ void YAMLReader::Impl::takeMembers(Frame const& frame) {
   std::vector<JVMembers::value_type> sorted;
   sorted.reserve(members.size());
   for (auto const& [key, member] : members) sorted.emplace_back(key, member);
-  std::get<JV::ObjectValue>(JVAccess::value(frame.node)).assignSorted(std::move(sorted));
   auto const firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
   if (firstKey != keys.end())
     current->setPropOrder(frame.node,
                           std::vector<std::string>(std::make_move_iterator(firstKey),
                                                    std::make_move_iterator(keys.end())));
+  // Last, as it cannot fail: until here the values are the stack's to release.
+  std::get<JV::ObjectValue>(JVAccess::value(frame.node)).assignSorted(std::move(sorted));
 }
 
 void YAMLReader::Impl::closeCollection(yaml_event_t const& event) {
@@ -301,12 +303,13 @@ void YAMLReader::Impl::closeCollection(yaml_event_t const& event) {
   values.erase(firstValue, values.end());
   JV* node = frame.node;
   if (!frame.anchor.empty()) anchors[frame.anchor] = node;
-  stack.pop_back();
-  if (stack.empty()) {
+  // The frame owns the node until its place holds it.
+  if (stack.size() == 1) {
     root.reset(node);
   } else {
     values.push_back(node);  // linked to its collection when it opened
   }
+  stack.pop_back();
 }
 
 void YAMLReader::Impl::scalar(yaml_event_t const& event) {
@@ -319,9 +322,10 @@ void YAMLReader::Impl::scalar(yaml_event_t const& event) {
     if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
     return;
   }
-  JV* value = event.data.scalar.quoted_implicit ? new JV(text) : resolvePlain(event, text);
+  std::unique_ptr<JV> value(event.data.scalar.quoted_implicit ? new JV(text)
+                                                              : resolvePlain(event, text));
   if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
-  attach(value, anchor);
+  attach(std::move(value), anchor);
 }
 
 void YAMLReader::Impl::alias(yaml_event_t const& event) {
@@ -344,10 +348,10 @@ void YAMLReader::Impl::alias(yaml_event_t const& event) {
     fail(event, fmt::format("aliases expand to more than {} nodes", kMaxYamlAliasNodes));
   if (stack.size() + static_cast<std::size_t>(height) > static_cast<std::size_t>(kMaxYamlDepth))
     fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
-  JV* copy = found->second->clone();
-  copyKeyOrders(*current, found->second, copy);
-  current->buildPointers(copy);
-  attach(copy, nullptr);
+  std::unique_ptr<JV> copy(found->second->clone());
+  copyKeyOrders(*current, found->second, copy.get());
+  current->buildPointers(copy.get());
+  attach(std::move(copy), nullptr);
 }
 
 void YAMLReader::Impl::handle(yaml_event_t const& event) {
