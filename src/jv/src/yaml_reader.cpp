@@ -1,10 +1,12 @@
 #include "corvane/jv/yaml_reader.h"
 
+#include <algorithm>
 #include <istream>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -57,14 +59,6 @@ void YAMLReader::fail(Pos at, std::string_view cause) const {
 
 namespace {
 
-struct Open {
-  JV* node;  // owned through the tree once attached; the bottom element is owned by `root`
-  bool keyPending = false;
-  std::string anchor;
-  std::vector<std::string> keys;  // source order; the last one is the pending key
-  Pos keyPos;                     // where the pending key stands, for a repeated key's error
-};
-
 // Nodes in a subtree and its height, counting no further than `budget` nodes.
 std::pair<std::size_t, int> measure(JV const* node, std::size_t budget) {
   std::size_t count = 0;
@@ -104,10 +98,27 @@ void copyKeyOrders(JVDoc& document, JV const* source, JV const* copy) {
   }
 }
 
+// An open collection. Its finished values (and a mapping's keys) wait on the reader's shared stacks
+// until it closes; then it takes them in one exact-size step.
+struct Frame {
+  JV* node;  // owned by the frame until it closes
+  bool isObject;
+  bool keyPending;
+  std::size_t valuesStart;
+  std::size_t keysStart;
+  std::string anchor;  // recorded when the collection closes
+};
+
 }  // namespace
 
+// Repeated keys are found when their mapping closes, by its sort. A failure before that first
+// reports the earliest repeated key of the open mappings, so that errors come as if each key had
+// been checked when its value was placed.
 struct YAMLReader::Impl {
   explicit Impl(YAMLReader const& owner) : reader(owner) {}
+  ~Impl() { resetDocumentState(); }
+  Impl(Impl const&) = delete;
+  Impl& operator=(Impl const&) = delete;
 
   YAMLReader const& reader;  // for its located failure
   yaml_parser_t parser{};
@@ -116,20 +127,34 @@ struct YAMLReader::Impl {
   // State of one read.
   std::unique_ptr<JVDoc> current;
   std::unique_ptr<JV> root;
-  std::vector<Open> stack;
-  std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes
+  std::vector<Frame> stack;
+  std::vector<JV*> values;        // finished values not yet taken by their collection (owned)
+  std::vector<std::string> keys;  // keys of the open mappings, in source order
+  std::vector<Pos> keyPositions;  // where each of `keys` stands, for a repeated key's error
+  std::vector<std::pair<std::string_view, JV*>> members;  // scratch of the closing mapping
+  std::unordered_map<std::string, JV const*> anchors;     // completed anchored nodes
   std::unordered_map<std::string, std::string>
       anchorTexts;  // the text of anchored scalars, for keys
   std::size_t aliasNodes = 0;
 
   void handle(yaml_event_t const& event);
   [[noreturn]] void fail(yaml_event_t const& event, std::string_view cause) const {
+    failOnRepeatedKey();
     reader.fail(positionOf(event.start_mark), cause);
+  }
+  void failOnRepeatedKey() const;
+  bool inKeyPosition() const {
+    return !stack.empty() && stack.back().isObject && !stack.back().keyPending;
   }
   // Only the three lower-case literals and texts in the number grammar are not strings.
   JV* resolvePlain(yaml_event_t const& event, std::string_view text) const;
-  void addKey(yaml_event_t const& event, std::string key);
-  void attach(JV* value, char const* anchor);
+  void addKey(yaml_event_t const& event, std::string_view key);
+  void attach(std::unique_ptr<JV> value, char const* anchor);
+  void openCollection(yaml_event_t const& event);
+  void closeCollection(yaml_event_t const& event);
+  void takeMembers(Frame const& frame);
+  void scalar(yaml_event_t const& event);
+  void alias(yaml_event_t const& event);
   void documentStart();
   void documentEnd();
   void resetDocumentState();
@@ -152,15 +177,36 @@ JV* YAMLReader::Impl::resolvePlain(yaml_event_t const& event, std::string_view t
   return new JV(text);
 }
 
-void YAMLReader::Impl::addKey(yaml_event_t const& event, std::string key) {
-  Open& top = stack.back();
-  top.keys.push_back(std::move(key));
-  top.keyPos = positionOf(event.start_mark);
-  top.keyPending = true;
+void YAMLReader::Impl::addKey(yaml_event_t const& event, std::string_view key) {
+  keys.emplace_back(key);
+  keyPositions.push_back(positionOf(event.start_mark));
+  stack.back().keyPending = true;
+}
+
+// The first key, in source order, that an earlier key of its open mapping repeats; the pending key
+// (whose value is still being read) does not count yet.
+void YAMLReader::Impl::failOnRepeatedKey() const {
+  std::unordered_set<std::string_view> seen;
+  for (std::size_t level = 0; level < stack.size(); ++level) {
+    Frame const& frame = stack[level];
+    if (!frame.isObject) continue;
+    std::size_t end = level + 1 < stack.size() ? stack[level + 1].keysStart : keys.size();
+    if (level + 1 == stack.size() && frame.keyPending) --end;
+    seen.clear();
+    for (std::size_t i = frame.keysStart; i < end; ++i) {
+      if (!seen.insert(keys[i]).second)
+        reader.fail(keyPositions[i], fmt::format("Duplicate key '{}'", keys[i]));
+    }
+  }
 }
 
 void YAMLReader::Impl::resetDocumentState() {
+  for (Frame const& frame : stack) delete frame.node;
   stack.clear();
+  for (JV* value : values) delete value;
+  values.clear();
+  keys.clear();
+  keyPositions.clear();
   root.reset();
   anchors.clear();
   anchorTexts.clear();
@@ -174,32 +220,138 @@ void YAMLReader::Impl::documentStart() {
 
 void YAMLReader::Impl::documentEnd() {
   if (current == nullptr) return;
-  // Every node was linked to its container as it was attached.
+  // Every node was linked to its collection as it was placed.
   if (root != nullptr) JVAccess::adoptLinkedRoot(*current, root.release());
   result = std::move(current);
   resetDocumentState();
 }
 
-// Places a finished value: as the root, under the pending key, or at the end of the open sequence.
-void YAMLReader::Impl::attach(JV* value, char const* anchor) {
-  if (anchor != nullptr) anchors[anchor] = value;
+// A finished value's place: the root, or the end of the open collection (under the pending key in a
+// mapping).
+void YAMLReader::Impl::attach(std::unique_ptr<JV> value, char const* anchor) {
+  if (anchor != nullptr) anchors[anchor] = value.get();
   if (stack.empty()) {
-    root.reset(value);
+    root = std::move(value);
     return;
   }
-  Open& top = stack.back();
-  JVAccess::setParent(value, top.node);
-  if (top.node->isArray()) {
-    top.node->add(value);
+  JVAccess::setParent(value.get(), stack.back().node);
+  values.push_back(value.get());
+  value.release();
+  stack.back().keyPending = false;
+}
+
+void YAMLReader::Impl::openCollection(yaml_event_t const& event) {
+  if (current == nullptr) fail(event, "content outside a document");
+  // A collection in the key position of a mapping cannot become a string key.
+  if (inKeyPosition()) fail(event, "a mapping or sequence as a key is not supported");
+  if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth))
+    fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
+  bool const mapping = event.type == YAML_MAPPING_START_EVENT;
+  std::unique_ptr<JV> node =
+      mapping ? std::make_unique<JV>(JV::Object) : std::make_unique<JV>(JV::Array);
+  Pos const at = positionOf(event.start_mark);
+  JVDoc::addPos(node.get(), at.line, at.column);
+  if (!stack.empty()) {
+    JVAccess::setParent(node.get(), stack.back().node);
+    stack.back().keyPending = false;
+  }
+  auto const* anchor = mapping ? event.data.mapping_start.anchor : event.data.sequence_start.anchor;
+  stack.push_back(Frame{node.get(), mapping, false, values.size(), keys.size(),
+                        anchor != nullptr ? reinterpret_cast<char const*>(anchor) : ""});
+  node.release();
+}
+
+// A mapping's members in key order, refused when a key repeats.
+void YAMLReader::Impl::takeMembers(Frame const& frame) {
+  members.clear();
+  auto value = values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
+  for (std::size_t key = frame.keysStart; key < keys.size(); ++key, ++value)
+    members.emplace_back(keys[key], *value);
+  auto const before = [](auto const& a, auto const& b) { return a.first < b.first; };
+  if (std::adjacent_find(members.begin(), members.end(), [&](auto const& a, auto const& b) {
+        return !before(a, b);
+      }) != members.end()) {
+    std::sort(members.begin(), members.end(), before);
+    auto const same = [](auto const& a, auto const& b) { return a.first == b.first; };
+    if (std::adjacent_find(members.begin(), members.end(), same) != members.end())
+      failOnRepeatedKey();
+  }
+  std::vector<JVMembers::value_type> sorted;
+  sorted.reserve(members.size());
+  for (auto const& [key, member] : members) sorted.emplace_back(key, member);
+  auto const firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
+  if (firstKey != keys.end())
+    current->setPropOrder(frame.node,
+                          std::vector<std::string>(std::make_move_iterator(firstKey),
+                                                   std::make_move_iterator(keys.end())));
+  // Last, as it cannot fail: until here the values are the stack's to release.
+  std::get<JV::ObjectValue>(JVAccess::value(frame.node)).assignSorted(std::move(sorted));
+}
+
+void YAMLReader::Impl::closeCollection(yaml_event_t const& event) {
+  if (stack.empty()) fail(event, "end of a collection that was not opened");
+  Frame& frame = stack.back();
+  if (frame.isObject && frame.keyPending) fail(event, "a key without a value");
+  auto const firstValue = values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
+  if (frame.isObject) {
+    takeMembers(frame);
+    keys.resize(frame.keysStart);
+    keyPositions.resize(frame.keysStart);
+  } else {
+    std::get<JV::ArrayValue>(JVAccess::value(frame.node)).assign(firstValue, values.end());
+  }
+  values.erase(firstValue, values.end());
+  JV* node = frame.node;
+  if (!frame.anchor.empty()) anchors[frame.anchor] = node;
+  // The frame owns the node until its place holds it.
+  if (stack.size() == 1) {
+    root.reset(node);
+  } else {
+    values.push_back(node);  // linked to its collection when it opened
+  }
+  stack.pop_back();
+}
+
+void YAMLReader::Impl::scalar(yaml_event_t const& event) {
+  if (current == nullptr) fail(event, "content outside a document");
+  std::string_view const text(reinterpret_cast<char const*>(event.data.scalar.value),
+                              event.data.scalar.length);
+  char const* anchor = reinterpret_cast<char const*>(event.data.scalar.anchor);
+  if (inKeyPosition()) {
+    addKey(event, text);
+    if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
     return;
   }
-  auto& members = top.node->objectValue();
-  if (!members.try_emplace(top.keys.back(), value).second) {
-    // A key met twice would lose one of its values on a rewrite.
-    delete value;
-    reader.fail(top.keyPos, fmt::format("Duplicate key '{}'", top.keys.back()));
+  std::unique_ptr<JV> value(event.data.scalar.quoted_implicit ? new JV(text)
+                                                              : resolvePlain(event, text));
+  if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
+  attach(std::move(value), anchor);
+}
+
+void YAMLReader::Impl::alias(yaml_event_t const& event) {
+  if (current == nullptr) fail(event, "content outside a document");
+  std::string const name(reinterpret_cast<char const*>(event.data.alias.anchor));
+  auto const found = anchors.find(name);
+  if (inKeyPosition()) {
+    // An alias as a key stands for the anchored scalar's text.
+    auto const text = anchorTexts.find(name);
+    if (text == anchorTexts.end() || found == anchors.end())
+      fail(event, fmt::format("alias '{}' names no scalar", name));
+    addKey(event, text->second);
+    return;
   }
-  top.keyPending = false;
+  // Unknown anchors and anchors of collections still open (a node containing itself) fail.
+  if (found == anchors.end()) fail(event, fmt::format("unknown anchor '{}'", name));
+  auto const [count, height] = measure(found->second, kMaxYamlAliasNodes - aliasNodes);
+  aliasNodes += count;
+  if (aliasNodes > kMaxYamlAliasNodes)
+    fail(event, fmt::format("aliases expand to more than {} nodes", kMaxYamlAliasNodes));
+  if (stack.size() + static_cast<std::size_t>(height) > static_cast<std::size_t>(kMaxYamlDepth))
+    fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
+  std::unique_ptr<JV> copy(found->second->clone());
+  copyKeyOrders(*current, found->second, copy.get());
+  current->buildPointers(copy.get());
+  attach(std::move(copy), nullptr);
 }
 
 void YAMLReader::Impl::handle(yaml_event_t const& event) {
@@ -215,82 +367,19 @@ void YAMLReader::Impl::handle(yaml_event_t const& event) {
       documentEnd();
       return;
     case YAML_MAPPING_START_EVENT:
-    case YAML_SEQUENCE_START_EVENT: {
-      if (current == nullptr) fail(event, "content outside a document");
-      // A collection in the key position of a mapping cannot become a string key.
-      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending)
-        fail(event, "a mapping or sequence as a key is not supported");
-      if (stack.size() >= static_cast<std::size_t>(kMaxYamlDepth))
-        fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
-      bool const mapping = event.type == YAML_MAPPING_START_EVENT;
-      auto node = std::make_unique<JV>();
-      if (mapping) {
-        node->setObject();
-      } else {
-        node->setArray();
-      }
-      Pos const at = positionOf(event.start_mark);
-      JVDoc::addPos(node.get(), at.line, at.column);
-      char const* anchor = mapping
-                               ? reinterpret_cast<char const*>(event.data.mapping_start.anchor)
-                               : reinterpret_cast<char const*>(event.data.sequence_start.anchor);
-      JV* raw = node.release();
-      // Attached at once (owned by the tree); the anchor is recorded when the collection ends.
-      attach(raw, nullptr);
-      stack.push_back(Open{raw, false, anchor != nullptr ? anchor : "", {}, Pos::invalid()});
+    case YAML_SEQUENCE_START_EVENT:
+      openCollection(event);
       return;
-    }
     case YAML_MAPPING_END_EVENT:
-    case YAML_SEQUENCE_END_EVENT: {
-      if (stack.empty()) fail(event, "end of a collection that was not opened");
-      Open finished = std::move(stack.back());
-      stack.pop_back();
-      if (finished.node->isObject() && finished.keyPending) fail(event, "a key without a value");
-      if (!finished.keys.empty()) current->setPropOrder(finished.node, std::move(finished.keys));
-      if (!finished.anchor.empty()) anchors[finished.anchor] = finished.node;
+    case YAML_SEQUENCE_END_EVENT:
+      closeCollection(event);
       return;
-    }
-    case YAML_SCALAR_EVENT: {
-      if (current == nullptr) fail(event, "content outside a document");
-      std::string_view const text(reinterpret_cast<char const*>(event.data.scalar.value),
-                                  event.data.scalar.length);
-      char const* anchor = reinterpret_cast<char const*>(event.data.scalar.anchor);
-      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
-        addKey(event, std::string(text));
-        if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
-        return;
-      }
-      JV* value = event.data.scalar.quoted_implicit ? new JV(text) : resolvePlain(event, text);
-      if (anchor != nullptr) anchorTexts[anchor] = std::string(text);
-      attach(value, anchor);
+    case YAML_SCALAR_EVENT:
+      scalar(event);
       return;
-    }
-    case YAML_ALIAS_EVENT: {
-      if (current == nullptr) fail(event, "content outside a document");
-      std::string const name(reinterpret_cast<char const*>(event.data.alias.anchor));
-      auto const found = anchors.find(name);
-      if (!stack.empty() && stack.back().node->isObject() && !stack.back().keyPending) {
-        // An alias as a key stands for the anchored scalar's text.
-        auto const text = anchorTexts.find(name);
-        if (text == anchorTexts.end() || found == anchors.end())
-          fail(event, fmt::format("alias '{}' names no scalar", name));
-        addKey(event, text->second);
-        return;
-      }
-      // Unknown anchors and anchors of collections still open (a node containing itself) fail.
-      if (found == anchors.end()) fail(event, fmt::format("unknown anchor '{}'", name));
-      auto const [count, height] = measure(found->second, kMaxYamlAliasNodes - aliasNodes);
-      aliasNodes += count;
-      if (aliasNodes > kMaxYamlAliasNodes)
-        fail(event, fmt::format("aliases expand to more than {} nodes", kMaxYamlAliasNodes));
-      if (stack.size() + static_cast<std::size_t>(height) > static_cast<std::size_t>(kMaxYamlDepth))
-        fail(event, fmt::format("nesting deeper than {} levels", kMaxYamlDepth));
-      JV* copy = found->second->clone();
-      copyKeyOrders(*current, found->second, copy);
-      current->buildPointers(copy);
-      attach(copy, nullptr);
+    case YAML_ALIAS_EVENT:
+      alias(event);
       return;
-    }
   }
 }
 
@@ -330,26 +419,30 @@ void YAMLReader::failParsing(std::string_view text) const {
 }
 
 void YAMLReader::parse(std::string_view text) {
-  while (true) {
-    yaml_event_t event;
-    if (yaml_parser_parse(&impl_->parser, &event) == 0) {
-      impl_->current.reset();
-      impl_->resetDocumentState();
-      failParsing(text);
-    }
-    yaml_event_type_t const type = event.type;
-    try {
-      impl_->handle(event);
-    } catch (...) {
+  Impl& impl = *impl_;
+  try {
+    while (true) {
+      yaml_event_t event;
+      if (yaml_parser_parse(&impl.parser, &event) == 0) {
+        impl.failOnRepeatedKey();
+        failParsing(text);
+      }
+      yaml_event_type_t const type = event.type;
+      try {
+        impl.handle(event);
+      } catch (...) {
+        yaml_event_delete(&event);
+        throw;
+      }
       yaml_event_delete(&event);
-      impl_->current.reset();
-      impl_->resetDocumentState();
-      throw;
+      if (type == YAML_STREAM_END_EVENT) break;
     }
-    yaml_event_delete(&event);
-    if (type == YAML_STREAM_END_EVENT) break;
+  } catch (...) {
+    impl.current.reset();
+    impl.resetDocumentState();
+    throw;
   }
-  impl_->resetDocumentState();
+  impl.resetDocumentState();
 }
 
 std::unique_ptr<JVDoc> YAMLReader::result() { return std::move(impl_->result); }

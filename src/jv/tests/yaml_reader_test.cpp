@@ -165,5 +165,35 @@ TEST(YAMLReaderTest, ErrorsNameTheSourcePlaceAndCause) {
   EXPECT_EQ(doc->root()->property("a")->stringValue(), "1e999999999");
 }
 
+// A key repeated once its value is read is the error, whatever fault comes later; a fault in the
+// repeated key's own value comes first.
+TEST(YAMLReaderTest, RepeatedKeyBeforeLaterFaults) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  std::string wide;
+  for (int i = 0; i < 40; ++i) wide += "k" + std::to_string(i) + ": " + std::to_string(i) + "\n";
+  for (Case const& c : {
+           Case{"a: 1\na: 2\nb: [1\n", "2:1: Duplicate key 'a'"},
+           Case{"a: 1\na:\n  b: 1\n  b: 2\n", "2:1: Duplicate key 'a'"},
+           Case{"a: 1\nb:\n  c: 1\n  c: 2\na: 3\n", "4:3: Duplicate key 'c'"},
+           Case{"a: 1\na: 2\nb: *missing\n", "2:1: Duplicate key 'a'"},
+           Case{"a: 1\na: x\n  c: {x: 1e999999999}\n", "2:1: Duplicate key 'a'"},
+           Case{"x:\n  a: 1\n  a: 2\n  b: 1e999999999\n", "3:3: Duplicate key 'a'"},
+           Case{"a: 1\na: 1e999999999\n", "2:4: number out of range: 1e999999999"},
+           Case{"a: 1\na: *missing\n", "2:4: unknown anchor 'missing'"},
+           Case{"a: 1\na: [1\n", "2:1: Duplicate key 'a'"},
+           Case{"a: 1\na:\n", "2:1: Duplicate key 'a'"},
+           Case{"a: 1\na: 'x\n",
+                "3:1: found unexpected end of stream while scanning a quoted scalar"},
+           Case{wide + "k7: x\nk40: [1\n", "41:1: Duplicate key 'k7'"},
+           Case{"a: [{b: 1, b: 2}, {c: 1, c: 2}]\n", "1:12: Duplicate key 'b'"},
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(yamlError(c.text), "Failed to parse YAML: " + c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace corvane::jv
