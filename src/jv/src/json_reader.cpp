@@ -94,7 +94,7 @@ class JsonParser {
   void closeFrame();
   void takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
                    std::vector<std::string>::iterator firstKey);
-  [[noreturn]] void failOnRepeatedKey(std::vector<std::string>::iterator firstKey) const;
+  [[noreturn]] void failOnRepeatedKey(std::vector<JVMembers::Entry> const& entries) const;
 
   std::string_view text_;
   std::string_view sourceName_;
@@ -103,9 +103,10 @@ class JsonParser {
   std::size_t lineStart_ = 0;
   std::string scratch_;
   std::vector<Frame> stack_;
-  std::vector<JV*> values_;        // finished values not yet taken by their container
-  std::vector<std::string> keys_;  // keys of the open objects, in source order
-  std::vector<Pos> keyPositions_;  // where each of keys_ starts, for a repeated key's error
+  std::vector<JV*> values_;           // finished values not yet taken by their container
+  std::vector<std::string> keys_;     // keys of the open objects, in source order
+  std::vector<Pos> keyPositions_;     // where each of keys_ starts, for a repeated key's error
+  std::vector<std::uint32_t> order_;  // scratch for sorting the keys of large objects
 };
 
 void JsonParser::fail(Pos at, std::string_view cause) const {
@@ -321,40 +322,30 @@ bool JsonParser::parseValue() {
   return false;
 }
 
-// The object takes its members in one sorted array: source order is often sorted already, else a
-// stable sort leaves a repeated key beside its first place, where one scan finds it.
+// The object takes its members in source order, with the key order found beside them; its key
+// list moves into the members, so no key is stored twice.
 void JsonParser::takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
                              std::vector<std::string>::iterator firstKey) {
-  std::vector<JVMembers::value_type> sorted;
-  sorted.reserve(static_cast<std::size_t>(values_.end() - firstValue));
+  std::vector<JVMembers::Entry> entries;
+  entries.reserve(static_cast<std::size_t>(values_.end() - firstValue));
   auto key = firstKey;
   for (auto value = firstValue; value != values_.end(); ++value, ++key) {
-    sorted.emplace_back(*key, *value);
+    entries.push_back(JVMembers::Entry{{std::move(*key), *value}, 0});
   }
-  auto const before = [](JVMembers::value_type const& a, JVMembers::value_type const& b) {
-    return a.first < b.first;
-  };
-  if (std::adjacent_find(sorted.begin(), sorted.end(), [&](auto const& a, auto const& b) {
-        return !before(a, b);
-      }) != sorted.end()) {
-    std::stable_sort(sorted.begin(), sorted.end(), before);
-    auto const same = [](auto const& a, auto const& b) { return a.first == b.first; };
-    if (std::adjacent_find(sorted.begin(), sorted.end(), same) != sorted.end()) {
-      failOnRepeatedKey(firstKey);
-    }
-  }
-  for (auto const& member : sorted) JVAccess::setParent(member.second, node);
-  std::get<JV::ObjectValue>(JVAccess::value(node)).assignSorted(std::move(sorted));
+  if (!JVMembers::orderByKey(entries, order_)) failOnRepeatedKey(entries);
+  for (auto const& entry : entries) JVAccess::setParent(entry.member.second, node);
+  std::get<JV::ObjectValue>(JVAccess::value(node)).adoptRead(std::move(entries));
 }
 
 // Reports the first key, in source order, that an earlier member of the open object already has.
 // Nothing is taken yet: every value is still on the stack and is released with it.
-void JsonParser::failOnRepeatedKey(std::vector<std::string>::iterator firstKey) const {
+void JsonParser::failOnRepeatedKey(std::vector<JVMembers::Entry> const& entries) const {
   std::unordered_set<std::string_view> seen;
-  for (auto key = firstKey; key != keys_.end(); ++key) {
-    if (!seen.insert(*key).second) {
-      fail(keyPositions_[static_cast<std::size_t>(key - keys_.begin())],
-           fmt::format("Duplicate key '{}'", *key));
+  std::size_t const firstKey = keyPositions_.size() - entries.size();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string const& key = entries[i].member.first;
+    if (!seen.insert(key).second) {
+      fail(keyPositions_[firstKey + i], fmt::format("Duplicate key '{}'", key));
     }
   }
 }
@@ -369,12 +360,6 @@ void JsonParser::closeFrame() {
     for (JV* item : items) JVAccess::setParent(item, node);
   } else {
     takeMembers(node, first, keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart));
-    auto const firstKey = keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
-    if (firstKey != keys_.end()) {
-      JVAccess::setKeyOrder(node,
-                            new std::vector<std::string>(std::make_move_iterator(firstKey),
-                                                         std::make_move_iterator(keys_.end())));
-    }
     keys_.resize(frame.keysStart);
     keyPositions_.resize(frame.keysStart);
   }

@@ -66,8 +66,23 @@ JV::JV(char const* value) : value_(std::string(value != nullptr ? value : "")) {
 }
 
 JV::~JV() {
-  clear();
+  clearAt(0);
   delete keyOrder_;
+}
+
+std::vector<std::string>& JV::listedKeyOrder() const {
+  if (keyOrder_ == nullptr) {
+    auto order = std::make_unique<std::vector<std::string>>();
+    if (auto* members = std::get_if<ObjectValue>(&const_cast<JV*>(this)->value_)) {
+      JVMembers::Entry const* entries = members->sourceEntries();
+      order->reserve(members->recordedCount());
+      for (std::size_t i = 0; i < members->recordedCount(); ++i)
+        order->push_back(entries[i].member.first);
+      members->forgetRecordedOrder();
+    }
+    keyOrder_ = order.release();
+  }
+  return *keyOrder_;
 }
 
 std::string JV::pointer() const {
@@ -345,7 +360,13 @@ void JV::setArray() {
   value_.emplace<ArrayValue>();
 }
 
-void JV::clear() noexcept { clearAt(0); }
+void JV::clear() noexcept {
+  // The recorded order outlives the members it was recorded from, as a list.
+  if (auto const* members = std::get_if<ObjectValue>(&value_)) {
+    if (keyOrder_ == nullptr && members->recordedCount() > 0) listedKeyOrder();
+  }
+  clearAt(0);
+}
 
 // Trees from the readers are at most a thousand levels deep and are destroyed recursively, which is
 // fastest; anything deeper (built in memory) switches to a work list so the stack cannot overflow.
@@ -471,6 +492,8 @@ void JV::removeProperty(std::string const& key) {
   auto& members = objectValue();
   auto it = members.find(key);
   if (it == members.end()) return;
+  // A recorded key keeps its place in the order, as it would if the key came back.
+  if (keyOrder_ == nullptr && members.sourceIndex(it) < members.recordedCount()) listedKeyOrder();
   JV* value = it->second;
   members.erase(it);
   delete value;

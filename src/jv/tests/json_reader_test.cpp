@@ -148,6 +148,13 @@ TEST(JSONReaderTest, RefusesDuplicateKeys) {
   }
   // Keys equal only in another object, or differing in case, are different keys.
   EXPECT_NO_THROW(readJsonText(R"({"a": {"a": 1}, "b": {"a": 2}, "A": 3})"));
+  // Large objects sort their keys another way; the first repeat in source order is still named.
+  std::string large = "{";
+  for (int i = 19; i >= 0; --i) large += "\"k" + std::to_string(100 + i) + "\": 0, ";
+  std::size_t const repeat = large.size();
+  large += R"("k107": 1, "k103": 2})";
+  EXPECT_EQ(parseError(large),
+            "JSON parse error: 1:" + std::to_string(repeat + 1) + ": Duplicate key 'k107'");
 }
 
 // Beyond the exponent range of the number type a literal would come back as an infinity or a

@@ -194,6 +194,9 @@ class JV {
   friend struct JVAccess;
 
   void clearAt(int depth) noexcept;
+  // The key order as a list of its own, made from the recorded members when there is none yet:
+  // needed before the order changes in a way the members alone cannot record.
+  std::vector<std::string>& listedKeyOrder() const;
   void clearIteratively() noexcept;
 
   template <typename T>
@@ -213,7 +216,8 @@ class JV {
   // and for nodes no rebuild reached). Pointer texts are derived from it on demand instead of
   // stored per node.
   JV const* parent_ = nullptr;
-  // The source order of an object's keys, recorded by the document that reads or builds it (owned).
+  // The order of an object's keys when it was set or changed through its document (owned); null
+  // while the object's members record it themselves (see JVMembers::recordedCount).
   mutable std::vector<std::string>* keyOrder_ = nullptr;
 };
 
