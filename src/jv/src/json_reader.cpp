@@ -94,7 +94,7 @@ class JsonParser {
   void closeFrame();
   void takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
                    std::vector<std::string>::iterator firstKey);
-  [[noreturn]] void failOnRepeatedKey(std::vector<JVMembers::Entry> const& entries) const;
+  [[noreturn]] void failOnRepeatedKey(JVMembers::Storage const& entries) const;
 
   std::string_view text_;
   std::string_view sourceName_;
@@ -326,7 +326,7 @@ bool JsonParser::parseValue() {
 // list moves into the members, so no key is stored twice.
 void JsonParser::takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
                              std::vector<std::string>::iterator firstKey) {
-  std::vector<JVMembers::Entry> entries;
+  JVMembers::Storage entries;
   entries.reserve(static_cast<std::size_t>(values_.end() - firstValue));
   auto key = firstKey;
   for (auto value = firstValue; value != values_.end(); ++value, ++key) {
@@ -339,7 +339,7 @@ void JsonParser::takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
 
 // Reports the first key, in source order, that an earlier member of the open object already has.
 // Nothing is taken yet: every value is still on the stack and is released with it.
-void JsonParser::failOnRepeatedKey(std::vector<JVMembers::Entry> const& entries) const {
+void JsonParser::failOnRepeatedKey(JVMembers::Storage const& entries) const {
   std::unordered_set<std::string_view> seen;
   std::size_t const firstKey = keyPositions_.size() - entries.size();
   for (std::size_t i = 0; i < entries.size(); ++i) {

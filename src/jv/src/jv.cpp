@@ -384,10 +384,13 @@ void JV::clearAt(int depth) noexcept {
     }
     items->clear();
   } else if (auto* members = std::get_if<ObjectValue>(&value_)) {
-    for (auto& member : *members) {
-      if (member.second == nullptr) continue;
-      member.second->clearAt(depth + 1);
-      delete member.second;
+    // In source order: the entries lie in a row, with no detour through the key order.
+    JVMembers::Entry const* entries = members->sourceEntries();
+    for (std::size_t i = 0; i < members->size(); ++i) {
+      JV* value = entries[i].member.second;
+      if (value == nullptr) continue;
+      value->clearAt(depth + 1);
+      delete value;
     }
     members->clear();
   }

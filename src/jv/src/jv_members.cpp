@@ -65,7 +65,7 @@ JVMembers::iterator JVMembers::erase(const_iterator position) {
   return {entries_.data(), step};
 }
 
-bool JVMembers::orderByKey(std::vector<Entry>& entries, std::vector<std::uint32_t>& scratch) {
+bool JVMembers::orderByKey(Storage& entries, std::vector<std::uint32_t>& scratch) {
   std::size_t const count = entries.size();
   auto const key = [&entries](std::uint32_t source) -> std::string const& {
     return entries[source].member.first;

@@ -77,7 +77,7 @@ TEST(JVMembersTest, OrderByKeyFindsRepeatsAtAnySize) {
   std::vector<std::uint32_t> scratch;
   for (std::size_t size : {2U, 16U, 17U, 50U}) {
     SCOPED_TRACE(size);
-    std::vector<JVMembers::Entry> entries;
+    JVMembers::Storage entries;
     for (std::size_t i = 0; i < size; ++i) {
       entries.push_back({{"k" + std::to_string(9000 - i), nullptr}, 0});
     }
@@ -88,7 +88,7 @@ TEST(JVMembersTest, OrderByKeyFindsRepeatsAtAnySize) {
     EXPECT_EQ(read.recordedCount(), size);
     EXPECT_EQ(read.begin()->first, "k" + std::to_string(9000 - size + 1));
 
-    std::vector<JVMembers::Entry> repeated;
+    JVMembers::Storage repeated;
     for (std::size_t i = 0; i < size; ++i)
       repeated.push_back({{"k" + std::to_string(i), nullptr}, 0});
     repeated.push_back({{"k0", nullptr}, 0});

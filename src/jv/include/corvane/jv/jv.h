@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corvane/jv/jv_members.h"
+#include "corvane/jv/pool_allocator.h"
 #include "corvane/jv/pos.h"
 #include "corvane/number/number.h"
 
@@ -51,7 +52,7 @@ class JV {
   static constexpr ArrayTag Array{};
   static constexpr ObjectTag Object{};
 
-  using ArrayValue = std::vector<JV*>;
+  using ArrayValue = std::vector<JV*, PoolAllocator<JV*>>;
   using ObjectValue = JVMembers;
   using Value =
       std::variant<std::nullptr_t, bool, number::Number, std::string, ArrayValue, ObjectValue>;

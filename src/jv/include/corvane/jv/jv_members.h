@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "corvane/jv/pool_allocator.h"
+
 namespace corvane::jv {
 
 class JV;
@@ -31,6 +33,7 @@ class JVMembers {
     value_type member;
     std::uint32_t byKey;
   };
+  using Storage = std::vector<Entry, PoolAllocator<Entry>>;
 
   // Walks the members in byte order of their keys.
   template <typename Value, typename EntryPointer>
@@ -143,9 +146,9 @@ class JVMembers {
 
   // For readers: fills the key-order steps of members listed in source order. False when a key
   // repeats (the entries are left as they were given). `scratch` is reused between calls.
-  static bool orderByKey(std::vector<Entry>& entries, std::vector<std::uint32_t>& scratch);
+  static bool orderByKey(Storage& entries, std::vector<std::uint32_t>& scratch);
   // Takes members ordered by orderByKey; their source order becomes the recorded order.
-  void adoptRead(std::vector<Entry>&& entries) {
+  void adoptRead(Storage&& entries) {
     entries_ = std::move(entries);
     recordSourceOrder();
   }
@@ -159,7 +162,7 @@ class JVMembers {
   // The first step whose key is not below `key`.
   std::size_t lowerBound(std::string_view key) const;
 
-  std::vector<Entry> entries_;
+  Storage entries_;
   std::uint32_t recorded_ = 0;
 };
 
