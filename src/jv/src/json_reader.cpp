@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -36,6 +39,49 @@ constexpr std::array<bool, 256> kValidEscape = [] {
   for (unsigned char c : std::string_view("\"\\/bfnrt")) table[c] = true;
   return table;
 }();
+
+// Eight bytes at a time, where the byte order allows it: indentation is nearly half of a
+// pretty-printed document, and most strings are plain ASCII.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+std::uint64_t loadWord(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + at, sizeof word);
+  return word;
+}
+
+// The position of the first byte after `at` that is not a space.
+std::size_t skipSpaces(std::string_view text, std::size_t at) {
+  if constexpr (kWordScan) {
+    while (at + 8 <= text.size()) {
+      std::uint64_t const others = loadWord(text, at) ^ (kOnes * ' ');
+      if (others != 0) return at + static_cast<std::size_t>(std::countr_zero(others)) / 8;
+      at += 8;
+    }
+  }
+  while (at < text.size() && text[at] == ' ') ++at;
+  return at;
+}
+
+// Past the bytes of a string that need no look: stops at or before the first quote, backslash,
+// control byte or non-ASCII byte. The flags of the first such byte are exact (a borrow only runs
+// upwards from a byte that is flagged anyway).
+std::size_t skipPlainStringBytes(std::string_view text, std::size_t at) {
+  if constexpr (kWordScan) {
+    auto const zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    while (at + 8 <= text.size()) {
+      std::uint64_t const word = loadWord(text, at);
+      std::uint64_t const stops = zeroBytes(word ^ (kOnes * '"')) |
+                                  zeroBytes(word ^ (kOnes * '\\')) |
+                                  ((word - kOnes * 0x20) & ~word & kHighs) | (word & kHighs);
+      if (stops != 0) return at + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+      at += 8;
+    }
+  }
+  return at;
+}
 
 int hexValue(unsigned char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -162,7 +208,9 @@ JsonParser::~JsonParser() {
 void JsonParser::skipBlanks() {
   while (pos_ < text_.size()) {
     char const c = text_[pos_];
-    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
+    if (c == ' ') {
+      pos_ = skipSpaces(text_, pos_ + 1);
+    } else if (c == '\t' || c == '\v' || c == '\f') {
       ++pos_;
     } else if (c == '\n') {
       ++pos_;
@@ -184,6 +232,7 @@ std::string_view JsonParser::scanString() {
   bool escaped = false;
   std::size_t const size = text_.size();
   while (true) {
+    pos_ = skipPlainStringBytes(text_, pos_);
     while (pos_ < size && !kStringStop[peekByte()]) ++pos_;
     if (pos_ >= size) failHere("'\"'");
     unsigned char const c = peekByte();

@@ -376,18 +376,20 @@ void JV::clearAt(int depth) noexcept {
     clearIteratively();
     return;
   }
+  // Children go last to first, each after its own children: the reverse of the order a reader
+  // made them in. The node pool hands blocks out last released first, so the next document read
+  // gets the same blocks in the same order, one after another in memory.
   if (auto* items = std::get_if<ArrayValue>(&value_)) {
-    for (JV* item : *items) {
-      if (item == nullptr) continue;
-      item->clearAt(depth + 1);
-      delete item;
+    for (auto it = items->rbegin(); it != items->rend(); ++it) {
+      if (*it == nullptr) continue;
+      (*it)->clearAt(depth + 1);
+      delete *it;
     }
     items->clear();
   } else if (auto* members = std::get_if<ObjectValue>(&value_)) {
-    // In source order: the entries lie in a row, with no detour through the key order.
     JVMembers::Entry const* entries = members->sourceEntries();
-    for (std::size_t i = 0; i < members->size(); ++i) {
-      JV* value = entries[i].member.second;
+    for (std::size_t i = members->size(); i > 0; --i) {
+      JV* value = entries[i - 1].member.second;
       if (value == nullptr) continue;
       value->clearAt(depth + 1);
       delete value;

@@ -238,6 +238,46 @@ TEST(JSONReaderTest, StringEscapes) {
   }
 }
 
+// Strings and blanks are scanned several bytes at a time: the byte that ends a plain run is found
+// wherever it falls in a word, as key or value.
+TEST(JSONReaderTest, EveryPlaceInAScannedRunCounts) {
+  struct Case {
+    std::string special;  // as written in the text
+    std::string value;    // as read, or the cause of the error
+  };
+  std::vector<Case> const cases = {
+      {"\\n", "\n"},
+      {"\\\"", "\""},
+      {"\xC3\xA9", "\xC3\xA9"},
+      {"\x01", "unescaped control character 0x01 in a string"},
+      {"\x1F", "unescaped control character 0x1F in a string"},
+      {"\xFF", "invalid UTF-8 (byte 0xFF)"},
+  };
+  for (std::size_t before = 0; before < 18; ++before) {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(testing::Message() << before << " " << c.value);
+      std::string const head(before, 'a');
+      std::string const tail(before % 5, ' ');
+      std::string const text = "{" + tail + "\"" + head + c.special + "z\"" + tail + ":" +
+                               std::string(before, ' ') + "\"" + head + c.special + "\"" + tail +
+                               "}";
+      std::string const error = parseError(text);
+      if (c.value.size() > 4) {
+        std::size_t const column = 1 + tail.size() + 1 + before + 1;
+        EXPECT_EQ(error, "JSON parse error: 1:" + std::to_string(column) + ": " + c.value);
+        continue;
+      }
+      ASSERT_EQ(error, "accepted");
+      auto const doc = readJsonText(text);
+      JV const* value = doc->root()->property(head + c.value + "z");
+      ASSERT_NE(value, nullptr);
+      EXPECT_EQ(value->stringValue(), head + c.value);
+    }
+  }
+  EXPECT_EQ(readJsonText(std::string(40, ' ') + "[" + std::string(17, ' ') + "1]")->root()->pos(),
+            (Pos{1, 41}));
+}
+
 TEST(JSONReaderTest, KeysAndNumbers) {
   auto doc =
       readJsonText(R"({"a": 2, "b": 18446744073709551616, "k\u00e9y": -9223372036854775808})");
