@@ -9,6 +9,19 @@ namespace {
 // Most objects are small: a scan beats the branches of a binary search there.
 constexpr std::size_t kScanLimit = 8;
 
+// Byte order of keys; most neighbours differ in their first byte, which is decided here without
+// a call.
+bool keyLess(std::string const& a, std::string const& b) {
+  if (!a.empty() && !b.empty() && a[0] != b[0]) {
+    return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
+  }
+  return a < b;
+}
+
+bool sameKey(std::string const& a, std::string const& b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
+
 }  // namespace
 
 std::size_t JVMembers::locate(std::string_view key) const {
@@ -73,7 +86,8 @@ bool JVMembers::orderByKey(Storage& entries, std::vector<std::uint32_t>& scratch
   bool sorted = true;
   for (std::size_t i = 0; i < count; ++i) {
     entries[i].byKey = static_cast<std::uint32_t>(i);
-    if (i > 0 && !(key(static_cast<std::uint32_t>(i - 1)) < key(static_cast<std::uint32_t>(i))))
+    if (i > 0 &&
+        !keyLess(key(static_cast<std::uint32_t>(i - 1)), key(static_cast<std::uint32_t>(i))))
       sorted = false;
   }
   if (sorted) return true;
@@ -82,7 +96,7 @@ bool JVMembers::orderByKey(Storage& entries, std::vector<std::uint32_t>& scratch
     for (std::size_t i = 1; i < count; ++i) {
       std::uint32_t const moving = entries[i].byKey;
       std::size_t j = i;
-      while (j > 0 && key(moving) < key(entries[j - 1].byKey)) {
+      while (j > 0 && keyLess(key(moving), key(entries[j - 1].byKey))) {
         entries[j].byKey = entries[j - 1].byKey;
         --j;
       }
@@ -92,11 +106,11 @@ bool JVMembers::orderByKey(Storage& entries, std::vector<std::uint32_t>& scratch
     scratch.resize(count);
     for (std::size_t i = 0; i < count; ++i) scratch[i] = static_cast<std::uint32_t>(i);
     std::sort(scratch.begin(), scratch.end(),
-              [&key](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+              [&key](std::uint32_t a, std::uint32_t b) { return keyLess(key(a), key(b)); });
     for (std::size_t i = 0; i < count; ++i) entries[i].byKey = scratch[i];
   }
   for (std::size_t i = 1; i < count; ++i) {
-    if (key(entries[i - 1].byKey) == key(entries[i].byKey)) return false;
+    if (sameKey(key(entries[i - 1].byKey), key(entries[i].byKey))) return false;
   }
   return true;
 }
