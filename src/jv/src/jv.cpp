@@ -9,6 +9,7 @@
 
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/pointer.h"
+#include "key_lists.h"
 
 namespace corvane {
 
@@ -67,22 +68,24 @@ JV::JV(char const* value) : value_(std::string(value != nullptr ? value : "")) {
 
 JV::~JV() {
   clearAt(0);
-  delete keyOrder_;
+  if (KeyLists::any()) KeyLists::erase(this);
 }
 
+std::vector<std::string>* JV::keyList() const { return KeyLists::find(this); }
+
 std::vector<std::string>& JV::listedKeyOrder() const {
-  if (keyOrder_ == nullptr) {
-    auto order = std::make_unique<std::vector<std::string>>();
-    if (auto* members = std::get_if<ObjectValue>(&const_cast<JV*>(this)->value_)) {
-      JVMembers::Entry const* entries = members->sourceEntries();
-      order->reserve(members->recordedCount());
-      for (std::size_t i = 0; i < members->recordedCount(); ++i)
-        order->push_back(entries[i].member.first);
-      members->forgetRecordedOrder();
-    }
-    keyOrder_ = order.release();
+  if (std::vector<std::string>* listed = keyList()) return *listed;
+  std::vector<std::string> order;
+  if (auto* members = std::get_if<ObjectValue>(&const_cast<JV*>(this)->value_)) {
+    JVMembers::Entry const* entries = members->sourceEntries();
+    order.reserve(members->recordedCount());
+    for (std::size_t i = 0; i < members->recordedCount(); ++i)
+      order.push_back(entries[i].member.first);
+    members->forgetRecordedOrder();
   }
-  return *keyOrder_;
+  std::vector<std::string>& listed = KeyLists::obtain(this);
+  listed = std::move(order);
+  return listed;
 }
 
 std::string JV::pointer() const {
@@ -363,7 +366,7 @@ void JV::setArray() {
 void JV::clear() noexcept {
   // The recorded order outlives the members it was recorded from, as a list.
   if (auto const* members = std::get_if<ObjectValue>(&value_)) {
-    if (keyOrder_ == nullptr && members->recordedCount() > 0) listedKeyOrder();
+    if (members->recordedCount() > 0) listedKeyOrder();
   }
   clearAt(0);
 }
@@ -498,7 +501,7 @@ void JV::removeProperty(std::string const& key) {
   auto it = members.find(key);
   if (it == members.end()) return;
   // A recorded key keeps its place in the order, as it would if the key came back.
-  if (keyOrder_ == nullptr && members.sourceIndex(it) < members.recordedCount()) listedKeyOrder();
+  if (members.sourceIndex(it) < members.recordedCount()) listedKeyOrder();
   JV* value = it->second;
   members.erase(it);
   delete value;

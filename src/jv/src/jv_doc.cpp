@@ -6,6 +6,7 @@
 
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/pointer.h"
+#include "key_lists.h"
 
 namespace corvane::jv {
 
@@ -66,7 +67,7 @@ JVDoc& JVDoc::operator=(JVDoc&& other) noexcept {
 JVDoc::~JVDoc() { delete root_; }
 
 KeyOrder JVDoc::propOrder(JV const* node) const {
-  if (node->keyOrder_ != nullptr) return KeyOrder(*node->keyOrder_);
+  if (std::vector<std::string> const* listed = node->keyList()) return KeyOrder(*listed);
   if (auto const* members = std::get_if<JV::ObjectValue>(&node->value_)) {
     return KeyOrder(members->sourceEntries(), members->recordedCount());
   }
@@ -97,7 +98,7 @@ void JVDoc::setPropOrder(JV const* node, std::vector<std::string>&& keys) {
                                   return key == entry.member.first;
                                 });
     if (own) {
-      delete std::exchange(node->keyOrder_, nullptr);
+      KeyLists::erase(node);
       members->recordSourceOrder();
       return;
     }
@@ -106,7 +107,7 @@ void JVDoc::setPropOrder(JV const* node, std::vector<std::string>&& keys) {
 }
 
 void JVDoc::clearPropOrder(JV const* node) {
-  if (node->keyOrder_ != nullptr) node->keyOrder_->clear();
+  if (std::vector<std::string>* listed = node->keyList()) listed->clear();
   if (auto* members = std::get_if<JV::ObjectValue>(&const_cast<JV*>(node)->value_)) {
     members->forgetRecordedOrder();
   }
@@ -118,7 +119,7 @@ void JVDoc::clearPropOrder() {
   while (!pending.empty()) {
     JV* node = pending.back();
     pending.pop_back();
-    delete std::exchange(node->keyOrder_, nullptr);
+    KeyLists::erase(node);
     if (auto* items = std::get_if<JV::ArrayValue>(&node->value_)) {
       pending.insert(pending.end(), items->begin(), items->end());
     } else if (auto* members = std::get_if<JV::ObjectValue>(&node->value_)) {

@@ -54,7 +54,9 @@ class BlockPool {
 };
 
 constexpr std::size_t kAlign = alignof(std::max_align_t);
-constexpr std::size_t kNodeBlock = (sizeof(JV) + kAlign - 1) / kAlign * kAlign;
+// Nodes need only their own alignment; padding them to kAlign would cost a word per node.
+constexpr std::size_t kNodeBlock = sizeof(JV);
+static_assert(kNodeBlock % alignof(JV) == 0 && kNodeBlock >= sizeof(void*));
 
 // Never destroyed: nodes owned by static objects may be released after every destructor ran.
 BlockPool& nodePool() {

@@ -195,8 +195,12 @@ class JV {
   friend struct JVAccess;
 
   void clearAt(int depth) noexcept;
-  // The key order as a list of its own, made from the recorded members when there is none yet:
-  // needed before the order changes in a way the members alone cannot record.
+  // The order of the keys when it was set or changed through the document, kept in a side table
+  // (see key_lists.h); null while an object's members record it themselves (see
+  // JVMembers::recordedCount) or there is none.
+  std::vector<std::string>* keyList() const;
+  // That list, made from the recorded members when there is none yet: needed before the order
+  // changes in a way the members alone cannot record.
   std::vector<std::string>& listedKeyOrder() const;
   void clearIteratively() noexcept;
 
@@ -217,9 +221,6 @@ class JV {
   // and for nodes no rebuild reached). Pointer texts are derived from it on demand instead of
   // stored per node.
   JV const* parent_ = nullptr;
-  // The order of an object's keys when it was set or changed through its document (owned); null
-  // while the object's members record it themselves (see JVMembers::recordedCount).
-  mutable std::vector<std::string>* keyOrder_ = nullptr;
 };
 
 // "null", "boolean", "number", "string", "array" or "object".
