@@ -385,7 +385,7 @@ void JV::clearAt(int depth) noexcept {
   if (auto* items = std::get_if<ArrayValue>(&value_)) {
     for (auto it = items->rbegin(); it != items->rend(); ++it) {
       if (*it == nullptr) continue;
-      (*it)->clearAt(depth + 1);
+      if ((*it)->isArray() || (*it)->isObject()) (*it)->clearAt(depth + 1);
       delete *it;
     }
     items->clear();
@@ -394,7 +394,7 @@ void JV::clearAt(int depth) noexcept {
     for (std::size_t i = members->size(); i > 0; --i) {
       JV* value = entries[i - 1].member.second;
       if (value == nullptr) continue;
-      value->clearAt(depth + 1);
+      if (value->isArray() || value->isObject()) value->clearAt(depth + 1);
       delete value;
     }
     members->clear();
