@@ -7,7 +7,9 @@
 # Every figure is checked: a benchmark that failed or was skipped stops the script, and both JSON
 # trees must hold the same number of nodes (so each side did all its work).
 # Usage: bench/jv_read.sh [REPETITIONS]   (default 7, at least 5)
-# Environment: CORVANE_BENCH_BUILD_DIR (default build-bench, a Release build made here).
+# Environment: CORVANE_BENCH_BUILD_DIR (default build-bench, a Release build made here). The
+# benchmark allocates as the program does: with mimalloc unless that build has CORVANE_MIMALLOC=OFF
+# (configure such a directory and name it here to measure the system allocator).
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 cd "$(dirname "$0")/.."
@@ -61,7 +63,9 @@ if awk "BEGIN{exit !($(field yaml_read/jv nodes) <= 0 || $(field yaml_read/libya
   exit 1
 fi
 
-echo "load: $(uptime | sed 's/.*load average: //')   repetitions: $repetitions (medians, ms)"
+allocator=system
+if grep -q '^CORVANE_MIMALLOC:BOOL=ON' "$build_dir/CMakeCache.txt"; then allocator=mimalloc; fi
+echo "load: $(uptime | sed 's/.*load average: //')   repetitions: $repetitions (medians, ms)   allocator: $allocator"
 awk -v rapid="$(field json_read/rapidjson_dom real_time)" -v jv="$(field json_read/jv real_time)" \
   -v rapid_allocs="$(field json_read/rapidjson_dom allocs)" -v jv_allocs="$(field json_read/jv allocs)" \
   -v jv_per100="$(field json_read/jv allocs_per_100_nodes)" -v nodes="$json_nodes" \

@@ -1,7 +1,8 @@
 #pragma once
 
 // Counts the heap allocations of the whole process: the benchmark that links malloc_count.cpp
-// replaces malloc, calloc and realloc with counting forwarders to the C library's own.
+// replaces malloc, calloc and realloc with counting forwarders to the C library's own, or to
+// mimalloc's (then operator new too, which mimalloc would otherwise serve past malloc).
 
 #include <cstdint>
 

@@ -48,7 +48,7 @@ std::vector<std::string> keysAt(fs::path const& path, std::string const& pointer
   auto const document = corvane::jv::readFile(path);
   corvane::jv::JV const* node = document->findNode(pointer);
   if (node == nullptr) return {"<no node at " + pointer + ">"};
-  return document->propOrder(node);
+  return document->propOrder(node).toVector();
 }
 
 class FormatCommandTest : public ::testing::Test {

@@ -15,9 +15,18 @@ SortedProperties::SortedProperties(JV const* object) : byteOrder_(true), object_
   for (auto const& member : members) keys_.push_back(member.first);
 }
 
-SortedProperties::SortedProperties(JV const* object, std::vector<std::string> const& order)
+SortedProperties::SortedProperties(JV const* object, KeyOrder order, int)
     : byteOrder_(false), object_(object) {
   auto const& members = object->objectValue();
+  // The object's own recorded members come first as they stand, the rest in byte order.
+  if (order.sourceEntries() != nullptr && order.sourceEntries() == members.sourceEntries()) {
+    keys_.reserve(members.size());
+    keys_.assign(order.begin(), order.end());
+    for (auto it = members.begin(); it != members.end(); ++it) {
+      if (members.sourceIndex(it) >= order.size()) keys_.push_back(it->first);
+    }
+    return;
+  }
   // Each key's first place in the list, found once; unlisted keys rank after every listed one and
   // keep the byte order the map already gives them, so a stable sort by rank is the whole rule.
   std::vector<std::pair<std::size_t, std::string const*>> ranked;
@@ -54,7 +63,7 @@ SortedProperties defaultSortedPropertiesFactory(JV const* object) {
 
 PropertyFactory documentPropertyFactory(JVDoc const& document) {
   return [&document](JV const* object) {
-    auto const& order = document.propOrder(object);
+    KeyOrder const order = document.propOrder(object);
     return order.empty() ? SortedProperties(object) : SortedProperties(object, order);
   };
 }

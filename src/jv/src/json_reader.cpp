@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -36,6 +39,49 @@ constexpr std::array<bool, 256> kValidEscape = [] {
   for (unsigned char c : std::string_view("\"\\/bfnrt")) table[c] = true;
   return table;
 }();
+
+// Eight bytes at a time, where the byte order allows it: indentation is nearly half of a
+// pretty-printed document, and most strings are plain ASCII.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+std::uint64_t loadWord(std::string_view text, std::size_t at) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, text.data() + at, sizeof word);
+  return word;
+}
+
+// The position of the first byte after `at` that is not a space.
+std::size_t skipSpaces(std::string_view text, std::size_t at) {
+  if constexpr (kWordScan) {
+    while (at + 8 <= text.size()) {
+      std::uint64_t const others = loadWord(text, at) ^ (kOnes * ' ');
+      if (others != 0) return at + static_cast<std::size_t>(std::countr_zero(others)) / 8;
+      at += 8;
+    }
+  }
+  while (at < text.size() && text[at] == ' ') ++at;
+  return at;
+}
+
+// Past the bytes of a string that need no look: stops at or before the first quote, backslash,
+// control byte or non-ASCII byte. The flags of the first such byte are exact (a borrow only runs
+// upwards from a byte that is flagged anyway).
+std::size_t skipPlainStringBytes(std::string_view text, std::size_t at) {
+  if constexpr (kWordScan) {
+    auto const zeroBytes = [](std::uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    while (at + 8 <= text.size()) {
+      std::uint64_t const word = loadWord(text, at);
+      std::uint64_t const stops = zeroBytes(word ^ (kOnes * '"')) |
+                                  zeroBytes(word ^ (kOnes * '\\')) |
+                                  ((word - kOnes * 0x20) & ~word & kHighs) | (word & kHighs);
+      if (stops != 0) return at + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+      at += 8;
+    }
+  }
+  return at;
+}
 
 int hexValue(unsigned char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -94,7 +140,7 @@ class JsonParser {
   void closeFrame();
   void takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
                    std::vector<std::string>::iterator firstKey);
-  [[noreturn]] void failOnRepeatedKey(std::vector<std::string>::iterator firstKey) const;
+  [[noreturn]] void failOnRepeatedKey(JVMembers::Storage const& entries) const;
 
   std::string_view text_;
   std::string_view sourceName_;
@@ -103,9 +149,10 @@ class JsonParser {
   std::size_t lineStart_ = 0;
   std::string scratch_;
   std::vector<Frame> stack_;
-  std::vector<JV*> values_;        // finished values not yet taken by their container
-  std::vector<std::string> keys_;  // keys of the open objects, in source order
-  std::vector<Pos> keyPositions_;  // where each of keys_ starts, for a repeated key's error
+  std::vector<JV*> values_;           // finished values not yet taken by their container
+  std::vector<std::string> keys_;     // keys of the open objects, in source order
+  std::vector<Pos> keyPositions_;     // where each of keys_ starts, for a repeated key's error
+  std::vector<std::uint32_t> order_;  // scratch for sorting the keys of large objects
 };
 
 void JsonParser::fail(Pos at, std::string_view cause) const {
@@ -161,7 +208,9 @@ JsonParser::~JsonParser() {
 void JsonParser::skipBlanks() {
   while (pos_ < text_.size()) {
     char const c = text_[pos_];
-    if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
+    if (c == ' ') {
+      pos_ = skipSpaces(text_, pos_ + 1);
+    } else if (c == '\t' || c == '\v' || c == '\f') {
       ++pos_;
     } else if (c == '\n') {
       ++pos_;
@@ -183,6 +232,7 @@ std::string_view JsonParser::scanString() {
   bool escaped = false;
   std::size_t const size = text_.size();
   while (true) {
+    pos_ = skipPlainStringBytes(text_, pos_);
     while (pos_ < size && !kStringStop[peekByte()]) ++pos_;
     if (pos_ >= size) failHere("'\"'");
     unsigned char const c = peekByte();
@@ -321,40 +371,30 @@ bool JsonParser::parseValue() {
   return false;
 }
 
-// The object takes its members in one sorted array: source order is often sorted already, else a
-// stable sort leaves a repeated key beside its first place, where one scan finds it.
+// The object takes its members in source order, with the key order found beside them; its key
+// list moves into the members, so no key is stored twice.
 void JsonParser::takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
                              std::vector<std::string>::iterator firstKey) {
-  std::vector<JVMembers::value_type> sorted;
-  sorted.reserve(static_cast<std::size_t>(values_.end() - firstValue));
+  JVMembers::Storage entries;
+  entries.reserve(static_cast<std::size_t>(values_.end() - firstValue));
   auto key = firstKey;
   for (auto value = firstValue; value != values_.end(); ++value, ++key) {
-    sorted.emplace_back(*key, *value);
+    entries.push_back(JVMembers::Entry{{std::move(*key), *value}, 0});
   }
-  auto const before = [](JVMembers::value_type const& a, JVMembers::value_type const& b) {
-    return a.first < b.first;
-  };
-  if (std::adjacent_find(sorted.begin(), sorted.end(), [&](auto const& a, auto const& b) {
-        return !before(a, b);
-      }) != sorted.end()) {
-    std::stable_sort(sorted.begin(), sorted.end(), before);
-    auto const same = [](auto const& a, auto const& b) { return a.first == b.first; };
-    if (std::adjacent_find(sorted.begin(), sorted.end(), same) != sorted.end()) {
-      failOnRepeatedKey(firstKey);
-    }
-  }
-  for (auto const& member : sorted) JVAccess::setParent(member.second, node);
-  std::get<JV::ObjectValue>(JVAccess::value(node)).assignSorted(std::move(sorted));
+  if (!JVMembers::orderByKey(entries, order_)) failOnRepeatedKey(entries);
+  for (auto const& entry : entries) JVAccess::setParent(entry.member.second, node);
+  std::get<JV::ObjectValue>(JVAccess::value(node)).adoptRead(std::move(entries));
 }
 
 // Reports the first key, in source order, that an earlier member of the open object already has.
 // Nothing is taken yet: every value is still on the stack and is released with it.
-void JsonParser::failOnRepeatedKey(std::vector<std::string>::iterator firstKey) const {
+void JsonParser::failOnRepeatedKey(JVMembers::Storage const& entries) const {
   std::unordered_set<std::string_view> seen;
-  for (auto key = firstKey; key != keys_.end(); ++key) {
-    if (!seen.insert(*key).second) {
-      fail(keyPositions_[static_cast<std::size_t>(key - keys_.begin())],
-           fmt::format("Duplicate key '{}'", *key));
+  std::size_t const firstKey = keyPositions_.size() - entries.size();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string const& key = entries[i].member.first;
+    if (!seen.insert(key).second) {
+      fail(keyPositions_[firstKey + i], fmt::format("Duplicate key '{}'", key));
     }
   }
 }
@@ -369,12 +409,6 @@ void JsonParser::closeFrame() {
     for (JV* item : items) JVAccess::setParent(item, node);
   } else {
     takeMembers(node, first, keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart));
-    auto const firstKey = keys_.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
-    if (firstKey != keys_.end()) {
-      JVAccess::setKeyOrder(node,
-                            new std::vector<std::string>(std::make_move_iterator(firstKey),
-                                                         std::make_move_iterator(keys_.end())));
-    }
     keys_.resize(frame.keysStart);
     keyPositions_.resize(frame.keysStart);
   }

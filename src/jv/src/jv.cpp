@@ -9,6 +9,7 @@
 
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/pointer.h"
+#include "key_lists.h"
 
 namespace corvane {
 
@@ -66,8 +67,25 @@ JV::JV(char const* value) : value_(std::string(value != nullptr ? value : "")) {
 }
 
 JV::~JV() {
-  clear();
-  delete keyOrder_;
+  clearAt(0);
+  if (KeyLists::any()) KeyLists::erase(this);
+}
+
+std::vector<std::string>* JV::keyList() const { return KeyLists::find(this); }
+
+std::vector<std::string>& JV::listedKeyOrder() const {
+  if (std::vector<std::string>* listed = keyList()) return *listed;
+  std::vector<std::string> order;
+  if (auto* members = std::get_if<ObjectValue>(&const_cast<JV*>(this)->value_)) {
+    JVMembers::Entry const* entries = members->sourceEntries();
+    order.reserve(members->recordedCount());
+    for (std::size_t i = 0; i < members->recordedCount(); ++i)
+      order.push_back(entries[i].member.first);
+    members->forgetRecordedOrder();
+  }
+  std::vector<std::string>& listed = KeyLists::obtain(this);
+  listed = std::move(order);
+  return listed;
 }
 
 std::string JV::pointer() const {
@@ -345,7 +363,13 @@ void JV::setArray() {
   value_.emplace<ArrayValue>();
 }
 
-void JV::clear() noexcept { clearAt(0); }
+void JV::clear() noexcept {
+  // The recorded order outlives the members it was recorded from, as a list.
+  if (auto const* members = std::get_if<ObjectValue>(&value_)) {
+    if (members->recordedCount() > 0) listedKeyOrder();
+  }
+  clearAt(0);
+}
 
 // Trees from the readers are at most a thousand levels deep and are destroyed recursively, which is
 // fastest; anything deeper (built in memory) switches to a work list so the stack cannot overflow.
@@ -355,18 +379,23 @@ void JV::clearAt(int depth) noexcept {
     clearIteratively();
     return;
   }
+  // Children go last to first, each after its own children: the reverse of the order a reader
+  // made them in. The node pool hands blocks out last released first, so the next document read
+  // gets the same blocks in the same order, one after another in memory.
   if (auto* items = std::get_if<ArrayValue>(&value_)) {
-    for (JV* item : *items) {
-      if (item == nullptr) continue;
-      item->clearAt(depth + 1);
-      delete item;
+    for (auto it = items->rbegin(); it != items->rend(); ++it) {
+      if (*it == nullptr) continue;
+      if ((*it)->isArray() || (*it)->isObject()) (*it)->clearAt(depth + 1);
+      delete *it;
     }
     items->clear();
   } else if (auto* members = std::get_if<ObjectValue>(&value_)) {
-    for (auto& member : *members) {
-      if (member.second == nullptr) continue;
-      member.second->clearAt(depth + 1);
-      delete member.second;
+    JVMembers::Entry const* entries = members->sourceEntries();
+    for (std::size_t i = members->size(); i > 0; --i) {
+      JV* value = entries[i - 1].member.second;
+      if (value == nullptr) continue;
+      if (value->isArray() || value->isObject()) value->clearAt(depth + 1);
+      delete value;
     }
     members->clear();
   }
@@ -471,6 +500,8 @@ void JV::removeProperty(std::string const& key) {
   auto& members = objectValue();
   auto it = members.find(key);
   if (it == members.end()) return;
+  // A recorded key keeps its place in the order, as it would if the key came back.
+  if (members.sourceIndex(it) < members.recordedCount()) listedKeyOrder();
   JV* value = it->second;
   members.erase(it);
   delete value;

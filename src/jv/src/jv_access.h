@@ -1,7 +1,7 @@
 #pragma once
 
-// What the readers may set directly while they build a tree: parent links and key orders as each
-// container closes, so that no second pass over the finished document is needed.
+// What the readers may set directly while they build a tree: parent links as each container
+// closes, so that no second pass over the finished document is needed.
 
 #include <string>
 #include <utility>
@@ -14,9 +14,6 @@ namespace corvane::jv {
 
 struct JVAccess {
   static void setParent(JV* child, JV const* parent) { child->parent_ = parent; }
-  static void setKeyOrder(JV* object, std::vector<std::string>* order) {
-    object->keyOrder_ = order;
-  }
   static JV::Value& value(JV* node) { return node->value_; }
   static void setSourceSize(JVDoc& document, std::size_t size) { document.sourceSize_ = size; }
   static std::size_t sourceSize(JVDoc const& document) { return document.sourceSize_; }

@@ -1,9 +1,12 @@
 #include "corvane/jv/jv_doc.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/pointer.h"
+#include "key_lists.h"
 
 namespace corvane::jv {
 
@@ -63,35 +66,51 @@ JVDoc& JVDoc::operator=(JVDoc&& other) noexcept {
 
 JVDoc::~JVDoc() { delete root_; }
 
-namespace {
-
-std::vector<std::string>& orderOf(std::vector<std::string>*& slot) {
-  if (slot == nullptr) slot = new std::vector<std::string>();
-  return *slot;
-}
-
-}  // namespace
-
-std::vector<std::string> const& JVDoc::propOrder(JV const* node) const {
-  static std::vector<std::string> const kEmpty;
-  return node->keyOrder_ != nullptr ? *node->keyOrder_ : kEmpty;
+KeyOrder JVDoc::propOrder(JV const* node) const {
+  if (std::vector<std::string> const* listed = node->keyList()) return KeyOrder(*listed);
+  if (auto const* members = std::get_if<JV::ObjectValue>(&node->value_)) {
+    return KeyOrder(members->sourceEntries(), members->recordedCount());
+  }
+  return KeyOrder();
 }
 
 void JVDoc::addProp(JV const* node, std::string const& key) {
-  orderOf(node->keyOrder_).push_back(key);
+  node->listedKeyOrder().push_back(key);
 }
 
-void JVDoc::addProps(JV const* node, std::vector<std::string> const& keys) {
-  auto& order = orderOf(node->keyOrder_);
-  order.insert(order.end(), keys.begin(), keys.end());
+void JVDoc::addProps(JV const* node, KeyOrder keys) {
+  if (keys.empty()) {
+    node->listedKeyOrder();
+    return;
+  }
+  // The keys may be the node's own: copied before its list changes.
+  std::vector<std::string> added = keys.toVector();
+  auto& order = node->listedKeyOrder();
+  order.insert(order.end(), std::make_move_iterator(added.begin()),
+               std::make_move_iterator(added.end()));
 }
 
 void JVDoc::setPropOrder(JV const* node, std::vector<std::string>&& keys) {
-  orderOf(node->keyOrder_) = std::move(keys);
+  if (auto* members = std::get_if<JV::ObjectValue>(&const_cast<JV*>(node)->value_)) {
+    bool const own = keys.size() == members->size() &&
+                     std::equal(keys.begin(), keys.end(), members->sourceEntries(),
+                                [](std::string const& key, JVMembers::Entry const& entry) {
+                                  return key == entry.member.first;
+                                });
+    if (own) {
+      KeyLists::erase(node);
+      members->recordSourceOrder();
+      return;
+    }
+  }
+  node->listedKeyOrder() = std::move(keys);
 }
 
 void JVDoc::clearPropOrder(JV const* node) {
-  if (node->keyOrder_ != nullptr) node->keyOrder_->clear();
+  if (std::vector<std::string>* listed = node->keyList()) listed->clear();
+  if (auto* members = std::get_if<JV::ObjectValue>(&const_cast<JV*>(node)->value_)) {
+    members->forgetRecordedOrder();
+  }
 }
 
 void JVDoc::clearPropOrder() {
@@ -100,10 +119,11 @@ void JVDoc::clearPropOrder() {
   while (!pending.empty()) {
     JV* node = pending.back();
     pending.pop_back();
-    delete std::exchange(node->keyOrder_, nullptr);
+    KeyLists::erase(node);
     if (auto* items = std::get_if<JV::ArrayValue>(&node->value_)) {
       pending.insert(pending.end(), items->begin(), items->end());
     } else if (auto* members = std::get_if<JV::ObjectValue>(&node->value_)) {
+      members->forgetRecordedOrder();
       for (auto& member : *members) pending.push_back(member.second);
     }
   }

@@ -19,41 +19,30 @@ bool MemberOrder::distinct(std::vector<Member> const& members) {
   return std::adjacent_find(seen_.begin(), seen_.end()) == seen_.end();
 }
 
-void MemberOrder::order(JV const* object, std::vector<std::string> const& recorded,
-                        std::vector<Member>& out) {
+void MemberOrder::order(JV const* object, KeyOrder recorded, std::vector<Member>& out) {
   auto const& members = object->objectValue();
   out.clear();
   if (recorded.empty()) {
     for (auto const& member : members) out.emplace_back(&member.first, member.second);
     return;
   }
-  // Usual case, a document read from text: the list holds each key once. Then the list itself is
-  // the order; a repeated or missing key sends the object down the general path below.
+  // Usual case, an object read from text: its leading members are the recorded order, and any
+  // added later follow in byte order.
+  if (recorded.sourceEntries() != nullptr && recorded.sourceEntries() == members.sourceEntries()) {
+    JVMembers::Entry const* entries = members.sourceEntries();
+    std::size_t const count = recorded.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      out.emplace_back(&entries[i].member.first, entries[i].member.second);
+    }
+    if (count == members.size()) return;
+    for (auto it = members.begin(); it != members.end(); ++it) {
+      if (members.sourceIndex(it) >= count) out.emplace_back(&it->first, it->second);
+    }
+    return;
+  }
+  // A list that holds each key once is the order itself; a repeated or missing key sends the
+  // object down the general path below.
   if (recorded.size() == members.size()) {
-    // Values read from JSON text carry increasing positions, so sorting by position usually gives
-    // the source order directly; it counts only if the keys then match the list one for one.
-    bool positioned = true;
-    for (auto const& member : members) {
-      if (!member.second->pos().isSet()) {
-        positioned = false;
-        break;
-      }
-      out.emplace_back(&member.first, member.second);
-    }
-    if (positioned) {
-      std::sort(out.begin(), out.end(), [](Member const& a, Member const& b) {
-        Pos const& p = a.second->pos();
-        Pos const& q = b.second->pos();
-        return p.line != q.line ? p.line < q.line : p.column < q.column;
-      });
-      if (std::equal(
-              out.begin(), out.end(), recorded.begin(),
-              [](Member const& member, std::string const& key) { return *member.first == key; }) &&
-          distinct(out)) {
-        return;
-      }
-    }
-    out.clear();
     for (std::string const& key : recorded) {
       auto const it = members.find(key);
       if (it == members.end()) break;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "corvane/jv/jv.h"
+#include "corvane/jv/key_order.h"
 
 namespace corvane::jv {
 
@@ -18,7 +19,7 @@ class MemberOrder {
   using Member = std::pair<std::string const*, JV const*>;
 
   // Fills `out` with the members of `object` in writing order under `recorded` (may be empty).
-  void order(JV const* object, std::vector<std::string> const& recorded, std::vector<Member>& out);
+  void order(JV const* object, KeyOrder recorded, std::vector<Member>& out);
 
  private:
   bool distinct(std::vector<Member> const& members);

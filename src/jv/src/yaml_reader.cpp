@@ -1,6 +1,7 @@
 #include "corvane/jv/yaml_reader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <istream>
 #include <limits>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 #include <yaml.h>
 
+#include "corvane/foundation/assert.h"
 #include "jv_access.h"
 #include "number_range.h"
 #include "read_all.h"
@@ -128,11 +130,11 @@ struct YAMLReader::Impl {
   std::unique_ptr<JVDoc> current;
   std::unique_ptr<JV> root;
   std::vector<Frame> stack;
-  std::vector<JV*> values;        // finished values not yet taken by their collection (owned)
-  std::vector<std::string> keys;  // keys of the open mappings, in source order
-  std::vector<Pos> keyPositions;  // where each of `keys` stands, for a repeated key's error
-  std::vector<std::pair<std::string_view, JV*>> members;  // scratch of the closing mapping
-  std::unordered_map<std::string, JV const*> anchors;     // completed anchored nodes
+  std::vector<JV*> values;              // finished values not yet taken by their collection (owned)
+  std::vector<std::string> keys;        // keys of the open mappings, in source order
+  std::vector<Pos> keyPositions;        // where each of `keys` stands, for a repeated key's error
+  std::vector<std::uint32_t> keyOrder;  // scratch of the closing mapping
+  std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes
   std::unordered_map<std::string, std::string>
       anchorTexts;  // the text of anchored scalars, for keys
   std::size_t aliasNodes = 0;
@@ -261,31 +263,23 @@ void YAMLReader::Impl::openCollection(yaml_event_t const& event) {
   node.release();
 }
 
-// A mapping's members in key order, refused when a key repeats.
+// A mapping's members in source order with their key order beside them, refused when a key
+// repeats; the source order is the recorded order, so no key is stored twice.
 void YAMLReader::Impl::takeMembers(Frame const& frame) {
-  members.clear();
+  JVMembers::Storage entries;
+  entries.reserve(keys.size() - frame.keysStart);
   auto value = values.begin() + static_cast<std::ptrdiff_t>(frame.valuesStart);
   for (std::size_t key = frame.keysStart; key < keys.size(); ++key, ++value)
-    members.emplace_back(keys[key], *value);
-  auto const before = [](auto const& a, auto const& b) { return a.first < b.first; };
-  if (std::adjacent_find(members.begin(), members.end(), [&](auto const& a, auto const& b) {
-        return !before(a, b);
-      }) != members.end()) {
-    std::sort(members.begin(), members.end(), before);
-    auto const same = [](auto const& a, auto const& b) { return a.first == b.first; };
-    if (std::adjacent_find(members.begin(), members.end(), same) != members.end())
-      failOnRepeatedKey();
+    entries.push_back(JVMembers::Entry{{std::move(keys[key]), *value}, 0});
+  if (!JVMembers::orderByKey(entries, keyOrder)) {
+    // Back on the stack, where the report of the first repeated key looks for them.
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      keys[frame.keysStart + i] = std::move(entries[i].member.first);
+    failOnRepeatedKey();
+    corvane::unreachable("a repeated key not found again", __FILE__, __LINE__);
   }
-  std::vector<JVMembers::value_type> sorted;
-  sorted.reserve(members.size());
-  for (auto const& [key, member] : members) sorted.emplace_back(key, member);
-  auto const firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.keysStart);
-  if (firstKey != keys.end())
-    current->setPropOrder(frame.node,
-                          std::vector<std::string>(std::make_move_iterator(firstKey),
-                                                   std::make_move_iterator(keys.end())));
   // Last, as it cannot fail: until here the values are the stack's to release.
-  std::get<JV::ObjectValue>(JVAccess::value(frame.node)).assignSorted(std::move(sorted));
+  std::get<JV::ObjectValue>(JVAccess::value(frame.node)).adoptRead(std::move(entries));
 }
 
 void YAMLReader::Impl::closeCollection(yaml_event_t const& event) {

@@ -148,6 +148,13 @@ TEST(JSONReaderTest, RefusesDuplicateKeys) {
   }
   // Keys equal only in another object, or differing in case, are different keys.
   EXPECT_NO_THROW(readJsonText(R"({"a": {"a": 1}, "b": {"a": 2}, "A": 3})"));
+  // Large objects sort their keys another way; the first repeat in source order is still named.
+  std::string large = "{";
+  for (int i = 19; i >= 0; --i) large += "\"k" + std::to_string(100 + i) + "\": 0, ";
+  std::size_t const repeat = large.size();
+  large += R"("k107": 1, "k103": 2})";
+  EXPECT_EQ(parseError(large),
+            "JSON parse error: 1:" + std::to_string(repeat + 1) + ": Duplicate key 'k107'");
 }
 
 // Beyond the exponent range of the number type a literal would come back as an infinity or a
@@ -229,6 +236,46 @@ TEST(JSONReaderTest, StringEscapes) {
     SCOPED_TRACE(c.json);
     EXPECT_EQ(readJsonText(c.json)->root()->stringValue(), c.expected);
   }
+}
+
+// Strings and blanks are scanned several bytes at a time: the byte that ends a plain run is found
+// wherever it falls in a word, as key or value.
+TEST(JSONReaderTest, EveryPlaceInAScannedRunCounts) {
+  struct Case {
+    std::string special;  // as written in the text
+    std::string value;    // as read, or the cause of the error
+  };
+  std::vector<Case> const cases = {
+      {"\\n", "\n"},
+      {"\\\"", "\""},
+      {"\xC3\xA9", "\xC3\xA9"},
+      {"\x01", "unescaped control character 0x01 in a string"},
+      {"\x1F", "unescaped control character 0x1F in a string"},
+      {"\xFF", "invalid UTF-8 (byte 0xFF)"},
+  };
+  for (std::size_t before = 0; before < 18; ++before) {
+    for (Case const& c : cases) {
+      SCOPED_TRACE(testing::Message() << before << " " << c.value);
+      std::string const head(before, 'a');
+      std::string const tail(before % 5, ' ');
+      std::string const text = "{" + tail + "\"" + head + c.special + "z\"" + tail + ":" +
+                               std::string(before, ' ') + "\"" + head + c.special + "\"" + tail +
+                               "}";
+      std::string const error = parseError(text);
+      if (c.value.size() > 4) {
+        std::size_t const column = 1 + tail.size() + 1 + before + 1;
+        EXPECT_EQ(error, "JSON parse error: 1:" + std::to_string(column) + ": " + c.value);
+        continue;
+      }
+      ASSERT_EQ(error, "accepted");
+      auto const doc = readJsonText(text);
+      JV const* value = doc->root()->property(head + c.value + "z");
+      ASSERT_NE(value, nullptr);
+      EXPECT_EQ(value->stringValue(), head + c.value);
+    }
+  }
+  EXPECT_EQ(readJsonText(std::string(40, ' ') + "[" + std::string(17, ' ') + "1]")->root()->pos(),
+            (Pos{1, 41}));
 }
 
 TEST(JSONReaderTest, KeysAndNumbers) {

@@ -1,9 +1,14 @@
 #include "corvane/jv/jv_doc.h"
 
+#include <functional>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "corvane/jv/json_reader.h"
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/pointer.h"
+#include "corvane/jv/yaml_reader.h"
 
 namespace corvane::jv {
 namespace {
@@ -68,6 +73,103 @@ TEST(JVDocTest, KeyOrders) {
   EXPECT_EQ(doc.propOrder(&node), (std::vector<std::string>{"b", "a", "b"}));
   doc.clearPropOrder(&node);
   EXPECT_TRUE(doc.propOrder(&node).empty());
+}
+
+std::string compactJson(JVDoc const& doc) {
+  JSONWriter writer;
+  writer.setIndentSize(0);
+  writer.write(doc);
+  return writer.output();
+}
+
+// Objects read from text record their order in their own members, JSON and YAML alike: the view
+// walks the members themselves, for small and large objects.
+TEST(JVDocTest, ReadObjectsRecordTheirOrderInTheirMembers) {
+  std::string large = "{";
+  for (int i = 30; i > 0; --i) large += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  large += R"("a":{"y":1,"x":2}})";
+  std::istringstream yamlText("b: 1\na:\n  y: 1\n  x: 2\n");
+  for (auto const& doc : {readJsonText(large), readYamlStream(yamlText)}) {
+    JV const* root = doc->root();
+    KeyOrder const order = doc->propOrder(root);
+    EXPECT_EQ(order.sourceEntries(), root->objectValue().sourceEntries());
+    EXPECT_EQ(order.size(), root->objectValue().size());
+    EXPECT_EQ(order.back(), "a");
+    EXPECT_EQ(doc->propOrder(root->property("a")), (std::vector<std::string>{"y", "x"}));
+    EXPECT_EQ(root->objectValue().begin()->first, "a");  // iteration stays in byte order
+  }
+  EXPECT_EQ(compactJson(*readJsonText(large)), large);
+}
+
+// Changes after the read keep the recorded keys first, in their recorded places, and the others
+// after them in byte order.
+TEST(JVDocTest, ChangedObjectsKeepTheRecordedOrder) {
+  struct Case {
+    char const* name;
+    std::function<void(JVDoc&, JV*)> change;
+    char const* written;
+    std::vector<std::string> order;
+  };
+  std::vector<Case> const cases = {
+      {"added keys",
+       [](JVDoc&, JV* o) { o->setNullProperty("z"), o->setNullProperty("0"); },
+       R"({"b":1,"a":2,"c":3,"0":null,"z":null})",
+       {"b", "a", "c"}},
+      {"replaced value",
+       [](JVDoc&, JV* o) { o->setIntProperty("a", 7); },
+       R"({"b":1,"a":7,"c":3})",
+       {"b", "a", "c"}},
+      {"removed and added again",
+       [](JVDoc&, JV* o) {
+         o->removeProperty("a");
+         o->setNullProperty("0");
+         o->setIntProperty("a", 9);
+       },
+       R"({"b":1,"a":9,"c":3,"0":null})",
+       {"b", "a", "c"}},
+      {"removed",
+       [](JVDoc&, JV* o) { o->removeProperty("b"); },
+       R"({"a":2,"c":3})",
+       {"b", "a", "c"}},
+      {"cleared and refilled",
+       [](JVDoc&, JV* o) {
+         o->clear();
+         o->setNullProperty("x");
+         o->setNullProperty("c");
+         o->setNullProperty("b");
+       },
+       R"({"b":null,"c":null,"x":null})",
+       {"b", "a", "c"}},
+      {"key added to the order",
+       [](JVDoc& d, JV* o) { d.addProp(o, "c"); },
+       R"({"b":1,"a":2,"c":3})",
+       {"b", "a", "c", "c"}},
+      {"order set",
+       [](JVDoc& d, JV* o) {
+         d.setPropOrder(o, {"c", "b"});
+       },
+       R"({"c":3,"b":1,"a":2})",
+       {"c", "b"}},
+      {"own order set again",
+       [](JVDoc& d, JV* o) {
+         d.setPropOrder(o, {"c"});
+         d.setPropOrder(o, {"b", "a", "c"});
+       },
+       R"({"b":1,"a":2,"c":3})",
+       {"b", "a", "c"}},
+      {"order cleared", [](JVDoc& d, JV* o) { d.clearPropOrder(o); }, R"({"a":2,"b":1,"c":3})", {}},
+      {"all orders cleared",
+       [](JVDoc& d, JV*) { d.clearPropOrder(); },
+       R"({"a":2,"b":1,"c":3})",
+       {}},
+  };
+  for (Case const& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto doc = readJsonText(R"({"b":1,"a":2,"c":3})");
+    c.change(*doc, doc->root());
+    EXPECT_EQ(compactJson(*doc), c.written);
+    EXPECT_EQ(doc->propOrder(doc->root()), c.order);
+  }
 }
 
 TEST(JVDocTest, SetRootVariants) {

@@ -74,18 +74,15 @@ Node const* OpenAPIReadResult::findNode(std::string const& pointer) const {
   return nullptr;
 }
 
-std::vector<std::string> const& OpenAPIReadResult::propOrder(Node const* node) const {
-  static std::vector<std::string> const kNoOrder;
+jv::KeyOrder OpenAPIReadResult::propOrder(Node const* node) const {
   jv::JV const* const value = sourceValue(node);
-  if (value == nullptr || !doc) return kNoOrder;
+  if (value == nullptr || !doc) return {};
   return doc->propOrder(value);
 }
 
-std::vector<std::string> const& OpenAPIReadResult::propOrder(Node const* node,
-                                                             std::string const& property) const {
-  static std::vector<std::string> const kNoPropertyOrder;
+jv::KeyOrder OpenAPIReadResult::propOrder(Node const* node, std::string const& property) const {
   auto const found = propertyMappings.find(PropertyKey(node, property));
-  if (found == propertyMappings.end() || !doc) return kNoPropertyOrder;
+  if (found == propertyMappings.end() || !doc) return {};
   return doc->propOrder(found->second);
 }
 

@@ -38,7 +38,7 @@ std::vector<std::string> keysAt(std::string const& text, FileFormat format,
   auto const document = read(text, format);
   jv::JV const* node = document->findNode(pointer);
   if (node == nullptr) return {"<no node at " + pointer + ">"};
-  return document->propOrder(node);
+  return document->propOrder(node).toVector();
 }
 
 Formatter withSection(std::string const& yaml) {

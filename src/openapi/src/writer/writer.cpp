@@ -15,17 +15,10 @@
 namespace corvane::openapi {
 namespace {
 
-Writer::KeyList const& emptyKeyList() {
-  static Writer::KeyList const empty;
-  return empty;
-}
-
 // Providers that hand out the source key orders of a read; the result outlives the Writer.
 void useSourceOrder(Writer& writer, OpenAPIReadResult const* result) {
-  writer.nodeOrder = [result](Node const* node) -> Writer::KeyList const& {
-    return result->propOrder(node);
-  };
-  writer.mapOrder = [result](Node const* node, std::string const& key) -> Writer::KeyList const& {
+  writer.nodeOrder = [result](Node const* node) { return result->propOrder(node); };
+  writer.mapOrder = [result](Node const* node, std::string const& key) {
     return result->propOrder(node, key);
   };
 }
@@ -38,8 +31,8 @@ void setFlags(Writer& writer, bool singleEnumAsConst, bool booleanSchemas) {
 }  // namespace
 
 Writer::Writer()
-    : nodeOrder([](Node const*) -> KeyList const& { return emptyKeyList(); }),
-      mapOrder([](Node const*, std::string const&) -> KeyList const& { return emptyKeyList(); }) {}
+    : nodeOrder([](Node const*) { return KeyList(); }),
+      mapOrder([](Node const*, std::string const&) { return KeyList(); }) {}
 
 Writer::~Writer() = default;
 
@@ -52,7 +45,7 @@ jv::JVDoc& Writer::toJV(OpenAPI const* model) {
   return *output_;
 }
 
-void Writer::appendKeys(jv::JV const* object, KeyList const& keys) {
+void Writer::appendKeys(jv::JV const* object, KeyList keys) {
   // Most objects of a model built in memory have no list; creating an empty one costs a node.
   if (!keys.empty()) output_->addProps(object, keys);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "corvane/jv/jv.h"
+#include "corvane/jv/key_order.h"
 #include "corvane/number/number.h"
 
 namespace corvane::jv {
@@ -61,11 +62,11 @@ class XML;
 // Used for one document and then dropped. Not copied: the output document is owned.
 class Writer {
  public:
-  using KeyList = std::vector<std::string>;
+  using KeyList = jv::KeyOrder;
   // The recorded key order of the object a node was read from.
-  using NodeOrder = std::function<KeyList const&(Node const*)>;
+  using NodeOrder = std::function<KeyList(Node const*)>;
   // The recorded key order of the map a node held under a property ("variables", "content", ...).
-  using MapOrder = std::function<KeyList const&(Node const*, std::string const&)>;
+  using MapOrder = std::function<KeyList(Node const*, std::string const&)>;
 
   // Both providers answer one shared empty list (byte order everywhere); both flags are off.
   Writer();
@@ -170,7 +171,7 @@ class Writer {
   void writeSchemaTypes(Schema const* schema, jv::JV* object);
   void writeSchemaSubSchemas(Schema const* schema, jv::JV* object);
   void writeSchemaMaps(Schema const* schema, jv::JV* object);
-  void appendKeys(jv::JV const* object, KeyList const& keys);
+  void appendKeys(jv::JV const* object, KeyList keys);
 
   OpenAPI const* model_ = nullptr;
   std::unique_ptr<jv::JVDoc> output_;

@@ -4,8 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "corvane/jv/key_order.h"
 
 namespace corvane::jv {
 
@@ -17,7 +20,11 @@ class SortedProperties {
   // Keys in byte order.
   explicit SortedProperties(JV const* object);
   // Listed keys first, in the order of their first listing, then the rest in byte order.
-  SortedProperties(JV const* object, std::vector<std::string> const& order);
+  SortedProperties(JV const* object, std::vector<std::string> const& order)
+      : SortedProperties(object, KeyOrder(order), 0) {}
+  // A template so that a braced list of keys still means a vector.
+  template <typename Order, typename = std::enable_if_t<std::is_same_v<Order, KeyOrder>>>
+  SortedProperties(JV const* object, Order order) : SortedProperties(object, order, 0) {}
 
   std::pair<std::string, JV const*> operator[](unsigned long index) const;
   std::size_t size() const { return keys_.size(); }
@@ -25,6 +32,8 @@ class SortedProperties {
   std::vector<std::string> const& keys() const { return keys_; }
 
  private:
+  SortedProperties(JV const* object, KeyOrder order, int);
+
   bool byteOrder_;
   JV const* object_;
   std::vector<std::string> keys_;

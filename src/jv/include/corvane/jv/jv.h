@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corvane/jv/jv_members.h"
+#include "corvane/jv/pool_allocator.h"
 #include "corvane/jv/pos.h"
 #include "corvane/number/number.h"
 
@@ -51,7 +52,7 @@ class JV {
   static constexpr ArrayTag Array{};
   static constexpr ObjectTag Object{};
 
-  using ArrayValue = std::vector<JV*>;
+  using ArrayValue = std::vector<JV*, PoolAllocator<JV*>>;
   using ObjectValue = JVMembers;
   using Value =
       std::variant<std::nullptr_t, bool, number::Number, std::string, ArrayValue, ObjectValue>;
@@ -194,6 +195,13 @@ class JV {
   friend struct JVAccess;
 
   void clearAt(int depth) noexcept;
+  // The order of the keys when it was set or changed through the document, kept in a side table
+  // (see key_lists.h); null while an object's members record it themselves (see
+  // JVMembers::recordedCount) or there is none.
+  std::vector<std::string>* keyList() const;
+  // That list, made from the recorded members when there is none yet: needed before the order
+  // changes in a way the members alone cannot record.
+  std::vector<std::string>& listedKeyOrder() const;
   void clearIteratively() noexcept;
 
   template <typename T>
@@ -213,8 +221,6 @@ class JV {
   // and for nodes no rebuild reached). Pointer texts are derived from it on demand instead of
   // stored per node.
   JV const* parent_ = nullptr;
-  // The source order of an object's keys, recorded by the document that reads or builds it (owned).
-  mutable std::vector<std::string>* keyOrder_ = nullptr;
 };
 
 // "null", "boolean", "number", "string", "array" or "object".

@@ -1,14 +1,17 @@
 #pragma once
 
-// A whole JSON or YAML document: the owned root value, the source order of every object's keys, and
-// lookup of nodes by JSON Pointer. Key orders are kept with the objects they describe, so they live
-// and die with them (and a later object at a reused address never inherits one).
+// A whole JSON or YAML document: the owned root value, the recorded order of every object's keys,
+// and lookup of nodes by JSON Pointer. Key orders are kept with the objects they describe, so they
+// live and die with them (and a later object at a reused address never inherits one). An object
+// read from text records its own members' order; only an order set or changed here is kept as a
+// list of keys.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "corvane/jv/jv.h"
+#include "corvane/jv/key_order.h"
 
 namespace corvane::jv {
 
@@ -31,13 +34,15 @@ class JVDoc {
     if (!node->pos_.isSet()) node->pos_ = Pos{line, column};
   }
 
-  // The keys of `node` in the order they were recorded; a shared empty list when none were.
-  std::vector<std::string> const& propOrder(JV const* node) const;
+  // The keys of `node` in the order they were recorded; empty when none were. The view stays valid
+  // until the node or its key order changes.
+  KeyOrder propOrder(JV const* node) const;
   void addProp(JV const* node, std::string const& key);
-  void addProps(JV const* node, std::vector<std::string> const& keys);
+  void addProps(JV const* node, KeyOrder keys);
   void clearPropOrder(JV const* node);
   void clearPropOrder();
-  // Readers hand over an object's whole key list at once.
+  // Readers hand over an object's whole key list at once; a list that is the object's own source
+  // order is recorded as that and not kept.
   void setPropOrder(JV const* node, std::vector<std::string>&& keys);
 
   // By pointer text, as the last rebuild indexed the tree (escaped form only); never throws.

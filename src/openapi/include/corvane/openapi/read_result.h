@@ -65,9 +65,9 @@ class OpenAPIReadResult {
   // pointers the document does not hold.
   Node const* findNode(std::string const& pointer) const;
   // Source key order of the node's object, or of the map recorded under the node's property;
-  // empty when unknown.
-  std::vector<std::string> const& propOrder(Node const* node) const;
-  std::vector<std::string> const& propOrder(Node const* node, std::string const& property) const;
+  // empty when unknown. Views into the document, valid while it is unchanged.
+  jv::KeyOrder propOrder(Node const* node) const;
+  jv::KeyOrder propOrder(Node const* node, std::string const& property) const;
   // Lets later writes of the node's object follow the model's key order.
   void clearPropOrder(Node const* node);
   // Diagnostic listing of both tables.
