@@ -4,6 +4,8 @@
 #   JSON: corvane's tree against RapidJSON's DOM parse (Document::Parse, default flags) of the same
 #         bytes, target at most 1.5, with fewer than one allocation per 100 nodes;
 #   YAML: corvane's tree against a bare libyaml event loop over the same bytes, target at most 1.2.
+# Only reading is timed: each tree is freed with the clock stopped (the program keeps what it reads
+# until it exits), RapidJSON's as well as corvane's.
 # Every figure is checked: a benchmark that failed or was skipped stops the script, and both JSON
 # trees must hold the same number of nodes (so each side did all its work).
 # Usage: bench/jv_read.sh [REPETITIONS]   (default 7, at least 5)
