@@ -19,18 +19,6 @@ json customItem(CustomSidebarItem const& item) {
   return {{"type", "item"}, {"text", item.text}, {"href", item.href}};
 }
 
-json predefinedItem(PredefinedSidebarItem item) {
-  switch (item) {
-    case PredefinedSidebarItem::Overview:
-      return "overview";
-    case PredefinedSidebarItem::Operations:
-      return "operations";
-    case PredefinedSidebarItem::Resources:
-      return "resources";
-  }
-  corvane::unreachable("Handle all cases", "src/openapi_generator_doc_html/src/sidebar", __LINE__);
-}
-
 }  // namespace
 
 std::string sidebarOperationItemLayoutToString(SidebarOperationItemLayout layout) {
@@ -70,7 +58,7 @@ void Sidebar::collectData() {
         [&](auto const& entry) {
           using Entry = std::decay_t<decltype(entry)>;
           if constexpr (std::is_same_v<Entry, PredefinedSidebarItem>) {
-            items.push_back(predefinedItem(entry));
+            items.push_back(predefinedSidebarItemToString(entry));
           } else if constexpr (std::is_same_v<Entry, CustomSidebarItem>) {
             items.push_back(customItem(entry));
             hasCustomItems = true;
