@@ -5,24 +5,23 @@
 // the generator prints (examples it cannot build) goes to /dev/null while it runs.
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
 #include "corvane/foundation/filesystem.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_type.h"
-#include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_doc_html/plugin.h"
+#include "in_memory_generation.h"
 #include "silent_stdout.h"
 
 namespace {
 
-std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" /
-                                        "real-world" / "github" / "api.github.com.json";
+std::filesystem::path const kDocument = corvane::bench::githubJson();
 // The same formats for the baseline's registry and the generator's configuration.
 std::filesystem::path const kConfig =
     std::filesystem::path(CORVANE_BENCH_SOURCE_DIR) / "bench" / "custom-formats.yaml";
@@ -54,19 +53,11 @@ void generateSite(benchmark::State& state) {
   {
     SilentStdout const silent;
     for (auto _ : state) {
-      corvane::openapi_generator::Generator generator;
-      auto memory = std::make_unique<corvane::MemoryFileSystem>();
-      corvane::MemoryFileSystem const* const written = memory.get();
-      generator.context().setFS(std::move(memory));
-      generator.setInputPath(kDocument.string());
-      generator.setConfigFilePath(kConfig.string());
-      generator
-          .addPlugin(
-              std::make_unique<corvane::openapi_generator::doc_html::Plugin>(generator.context()))
-          ->setOutputPath("site");
-      generator.run();
-      files = siteSources(*written);
-      index = written->files().contains("site/src/pages/index.astro");
+      corvane::bench::InMemoryGeneration<corvane::openapi_generator::doc_html::Plugin> generation(
+          kDocument, kConfig, "site");
+      generation.run();
+      files = siteSources(generation.written());
+      index = generation.written().files().contains("site/src/pages/index.astro");
     }
   }
   if (!index || files == 0) {

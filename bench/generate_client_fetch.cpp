@@ -5,26 +5,24 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
-#include "corvane/foundation/filesystem.h"
+#include "bench_data.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
-#include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_client_fetch/plugin.h"
+#include "in_memory_generation.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path const kGitHub =
-    fs::path(CORVANE_BENCH_TESTDATA) / "openapi" / "real-world" / "github" / "api.github.com.json";
+fs::path const kGitHub = corvane::bench::githubJson();
 
 // The formats to declare: the names of the checked read's "Unknown format: NAME at (L, C)" lines.
 std::vector<std::string> unknownFormats() {
@@ -68,18 +66,11 @@ void readOnce(benchmark::State& state, std::vector<std::string> const& formatNam
 void generateClient(benchmark::State& state, std::vector<std::string> const& formatNames) {
   std::int64_t actions = 0;
   for (auto _ : state) {
-    corvane::openapi_generator::Generator generator;
-    auto memory = std::make_unique<corvane::MemoryFileSystem>();
-    corvane::MemoryFileSystem* const written = memory.get();
-    generator.context().setFS(std::move(memory));
-    declare(formatNames, generator.context().formatRegistry());
-    generator.setInputPath(kGitHub.string());
-    generator
-        .addPlugin(
-            std::make_unique<corvane::openapi_generator::client_fetch::Plugin>(generator.context()))
-        ->setOutputPath("client");
-    generator.run();
-    actions = countOf(written->read("client/src/actions.ts"), "export async function ");
+    corvane::bench::InMemoryGeneration<corvane::openapi_generator::client_fetch::Plugin> generation(
+        kGitHub, {}, "client");
+    declare(formatNames, generation.generator().context().formatRegistry());
+    generation.run();
+    actions = countOf(generation.written().read("client/src/actions.ts"), "export async function ");
   }
   // Whatever was timed must have written the client's functions.
   if (actions == 0) state.SkipWithError("no action was generated");

@@ -6,16 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv_generator/generator.h"
@@ -31,15 +30,7 @@ namespace {
 
 constexpr int kValuesPerSchema = 1000;
 
-std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" /
-                                        "real-world" / "github" / "api.github.com.json";
-
-std::string load(std::filesystem::path const& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
+std::filesystem::path const kDocument = corvane::bench::githubJson();
 
 void collectUnknownFormats(corvane::jv::JV const* value,
                            corvane::openapi::SchemaFormatRegistry const& builtins,
@@ -140,7 +131,7 @@ int main(int argc, char** argv) {
   if (!std::filesystem::is_regular_file(kDocument)) {
     benchmark::RegisterBenchmark("generate_samples", skipped);
   } else {
-    text = load(kDocument);
+    text = corvane::bench::loadText(kDocument);
     declareCustomFormats(text, formats);
     document = corvane::openapi::readFromString(text, corvane::FileFormat::JSON, &formats);
     benchmark::RegisterBenchmark("read_document", readDocument, text, &formats)

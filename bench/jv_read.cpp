@@ -6,10 +6,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -21,6 +19,7 @@
 #define CORVANE_BENCH_HAVE_RAPIDJSON 1
 #endif
 
+#include "bench_data.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/json_reader.h"
 #include "corvane/jv/json_writer.h"
@@ -30,15 +29,7 @@
 
 namespace {
 
-std::filesystem::path const kRealWorld =
-    std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" / "real-world";
-
-std::string load(std::filesystem::path const& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
+std::filesystem::path const kRealWorld = corvane::bench::realWorldFolder();
 
 void setBytes(benchmark::State& state, std::string const& text) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -200,11 +191,11 @@ int main(int argc, char** argv) {
     auto const doc = corvane::jv::readFile(argv[2]);
     return doc != nullptr && doc->root() != nullptr ? 0 : 1;
   }
-  std::filesystem::path const jsonPath = kRealWorld / "github" / "api.github.com.json";
+  std::filesystem::path const jsonPath = corvane::bench::githubJson();
   std::filesystem::path const yamlPath = kRealWorld / "github" / "api.github.com.derived.yaml";
   if (std::filesystem::exists(jsonPath) && std::filesystem::exists(yamlPath)) {
-    static std::string const json = load(jsonPath);
-    static std::string const yaml = load(yamlPath);
+    static std::string const json = corvane::bench::loadText(jsonPath);
+    static std::string const yaml = corvane::bench::loadText(yamlPath);
 #ifdef CORVANE_BENCH_HAVE_RAPIDJSON
     benchmark::RegisterBenchmark("json_read/rapidjson_dom", jsonWithRapidJson, json)
         ->Unit(benchmark::kMillisecond);

@@ -5,27 +5,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench_data.h"
 #include "corvane/jv/json_reader.h"
 #include "corvane/jv_schema/builtin_schemas.h"
 #include "corvane/jv_schema/jv_schema.h"
 
 namespace {
 
-std::filesystem::path const kGithub = std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" /
-                                      "real-world" / "github" / "api.github.com.json";
-
-std::string load(std::filesystem::path const& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
+std::filesystem::path const kGithub = corvane::bench::githubJson();
 
 void setBytes(benchmark::State& state, std::string const& text) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
@@ -58,7 +49,7 @@ void skipped(benchmark::State& state) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (std::filesystem::is_regular_file(kGithub)) {
-    static std::string const text = load(kGithub);
+    static std::string const text = corvane::bench::loadText(kGithub);
     // Lambdas, so the 13 MB text is shared instead of copied into each registration.
     benchmark::RegisterBenchmark("github_json/read", [](benchmark::State& state) {
       readDocument(state, text);

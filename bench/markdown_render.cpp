@@ -13,12 +13,12 @@
 #include <md4c.h>
 #include <nlohmann/json.hpp>
 
+#include "bench_data.h"
 #include "corvane/markdown/to_html.h"
 
 namespace {
 
-std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" /
-                                        "real-world" / "github" / "api.github.com.json";
+std::filesystem::path const kDocument = corvane::bench::githubJson();
 
 void collectDescriptions(nlohmann::json const& node, std::vector<std::string>& descriptions) {
   if (node.is_object()) {

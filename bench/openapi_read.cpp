@@ -7,13 +7,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
+#include "bench_data.h"
 #include "corvane/jv/deser.h"
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/read_result.h"
@@ -23,17 +22,8 @@
 
 namespace {
 
-std::filesystem::path const kRealWorld =
-    std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" / "real-world";
-
-std::string load(std::filesystem::path const& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
-
-std::filesystem::path const kGitHubJson = kRealWorld / "github" / "api.github.com.json";
+std::filesystem::path const kRealWorld = corvane::bench::realWorldFolder();
+std::filesystem::path const kGitHubJson = corvane::bench::githubJson();
 
 std::filesystem::path largestDocument() {
   std::filesystem::path largest;
@@ -157,7 +147,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("openapi_read", skipped);
   } else {
     auto const format = corvane::jv::guessFormat(path).value_or(corvane::FileFormat::JSON);
-    std::string const text = load(path);
+    std::string const text = corvane::bench::loadText(path);
     std::string const name = path.filename().string();
     benchmark::RegisterBenchmark(("value_read/" + name).c_str(), valueRead, text, format)
         ->Unit(benchmark::kMillisecond);
@@ -171,7 +161,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   if (std::filesystem::is_regular_file(kGitHubJson)) {
-    std::string const json = load(kGitHubJson);
+    std::string const json = corvane::bench::loadText(kGitHubJson);
     std::string const name = kGitHubJson.filename().string();
     benchmark::RegisterBenchmark(("rapidjson_dom/" + name).c_str(), rapidjsonDom, json)
         ->Unit(benchmark::kMillisecond);

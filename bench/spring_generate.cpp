@@ -4,24 +4,22 @@
 // benchmark reports an error. The issues the generator prints go to /dev/null while it runs.
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
-#include "corvane/foundation/filesystem.h"
+#include "bench_data.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_type.h"
-#include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_server_spring/plugin.h"
+#include "in_memory_generation.h"
 #include "silent_stdout.h"
 
 namespace {
 
-std::filesystem::path const kDocument = std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" /
-                                        "real-world" / "github" / "api.github.com.json";
+std::filesystem::path const kDocument = corvane::bench::githubJson();
 // Declares the document's custom formats, names actions and groups operations.
 std::filesystem::path const kConfig = std::filesystem::path(CORVANE_BENCH_SOURCE_DIR) / "src" /
                                       "openapi_generator_server_spring" / "tests" / "toolchain" /
@@ -43,19 +41,11 @@ void generateSpring(benchmark::State& state) {
   {
     SilentStdout const silent;
     for (auto _ : state) {
-      corvane::openapi_generator::Generator generator;
-      auto memory = std::make_unique<corvane::MemoryFileSystem>();
-      corvane::MemoryFileSystem const* const written = memory.get();
-      generator.context().setFS(std::move(memory));
-      generator.setInputPath(kDocument.string());
-      generator.setConfigFilePath(kConfig.string());
-      auto* const plugin = dynamic_cast<corvane::openapi_generator::server_spring::Plugin*>(
-          generator.addPlugin(std::make_unique<corvane::openapi_generator::server_spring::Plugin>(
-              generator.context())));
-      plugin->setOutputPath("out");
-      generator.run();
-      failed = failed || plugin->failed();
-      files = written->files().size();
+      corvane::bench::InMemoryGeneration<corvane::openapi_generator::server_spring::Plugin>
+          generation(kDocument, kConfig, "out");
+      generation.run();
+      failed = failed || generation.plugin().failed();
+      files = generation.written().files().size();
     }
   }
   if (failed || files == 0) {
