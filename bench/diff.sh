@@ -14,6 +14,8 @@
 # breaking ones.
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/corvane}")
@@ -30,19 +32,12 @@ if [[ ! -f "$source_document" || ! -f "$destination_document" ]]; then
   echo "test data not found: $data (set CORVANE_TESTDATA)" >&2
   exit 1
 fi
-for tool in /usr/bin/time jq; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool not found (scripts/install-deps installs it)" >&2
-    exit 1
-  fi
-done
+require_tools /usr/bin/time jq
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # every run writes its trace file into the working directory
 
-# shellcheck source=trace_spans.sh
-source "$root/bench/trace_spans.sh"
 
 # Fails unless the run exited with 1 (breaking changes) and its report holds the expected changes.
 check_report() {

@@ -11,15 +11,12 @@
 #              CORVANE_TESTDATA (default: ../shared/testdata beside the repository).
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 
-for tool in /usr/bin/time jq; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: install the Debian package (scripts/install-deps)." >&2
-    exit 1
-  fi
-done
+require_tools /usr/bin/time jq
 testdata=${CORVANE_TESTDATA:-$(pwd)/../shared/testdata}
 document=$testdata/openapi/real-world/github/api.github.com.json
 if [ ! -f "$document" ]; then

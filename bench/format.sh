@@ -10,18 +10,13 @@
 #              CORVANE_TESTDATA (default: ../shared/testdata beside the repository).
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 
-for tool in /usr/bin/time jq; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: install the Debian package (scripts/install-deps)." >&2
-    exit 1
-  fi
-done
+require_tools /usr/bin/time jq
 formats=$(pwd)/bench/custom-formats.yaml
-# shellcheck source=trace_spans.sh
-source bench/trace_spans.sh
 
 if [ -z "${CORVANE_BIN:-}" ]; then
   build_dir=${CORVANE_BENCH_BUILD_DIR:-build-bench}

@@ -14,12 +14,11 @@
 # (configure such a directory and name it here to measure the system allocator).
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$(dirname "$0")/.."
 repetitions=${1:-7}
-if ! command -v jq >/dev/null; then
-  echo "jq is missing: install the Debian package (scripts/install-deps)." >&2
-  exit 1
-fi
+require_tools jq
 
 build_dir=${CORVANE_BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \

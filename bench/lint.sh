@@ -17,6 +17,8 @@
 # report on the document stops the script; "issues" is the number of issues it reported.
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/corvane}")
@@ -24,12 +26,7 @@ runs=${2:-5}
 data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi
 LINT_RULES=(info-defined operation-id-defined tags-sorted)
 
-for tool in /usr/bin/time jq; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool not found (scripts/install-deps installs it)" >&2
-    exit 1
-  fi
-done
+require_tools /usr/bin/time jq
 if [[ ! -d "$data/real-world" ]]; then
   echo "test data not found: $data/real-world (set CORVANE_TESTDATA)" >&2
   exit 1

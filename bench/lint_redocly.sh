@@ -17,6 +17,8 @@
 # found) and print either its problem count or that the document is valid.
 set -euo pipefail
 shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+# shellcheck source=common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/corvane}")
@@ -32,12 +34,7 @@ if ((runs < 5)); then
   echo "at least 5 runs are needed for a median (got $runs)" >&2
   exit 1
 fi
-for tool in /usr/bin/time jq; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "$tool not found (scripts/install-deps installs it)" >&2
-    exit 1
-  fi
-done
+require_tools /usr/bin/time jq
 if [[ ! -x "$program" ]]; then
   echo "corvane not found: $program" >&2
   exit 1
