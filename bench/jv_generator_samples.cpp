@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -43,8 +44,9 @@ void collectUnknownFormats(corvane::jv::JV const* value,
   }
   if (!value->isObject()) return;
   corvane::jv::JV const* const format = value->property("format");
-  if (format != nullptr && format->isString() && builtins.get(format->stringValue()) == nullptr) {
-    names.insert(format->stringValue());
+  if (format != nullptr && format->isString()) {
+    std::string name(format->stringValue());
+    if (builtins.get(name) == nullptr) names.insert(std::move(name));
   }
   for (auto const& [key, member] : value->objectValue()) {
     collectUnknownFormats(member, builtins, names);

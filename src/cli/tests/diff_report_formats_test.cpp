@@ -113,7 +113,7 @@ std::string textAt(corvane::jv::JVDoc const& document, std::string const& pointe
   corvane::jv::JV const* const node = document.findNode(pointer);
   if (node == nullptr) return "<nothing at " + pointer + ">";
   if (node->isBoolean()) return node->booleanValue() ? "true" : "false";
-  if (node->isString()) return node->stringValue();
+  if (node->isString()) return std::string(node->stringValue());
   return "<no text at " + pointer + ">";
 }
 

@@ -126,21 +126,9 @@ std::int32_t asciiCompareNoCase(std::string const& left, std::string const& righ
   return compareNoCase(left, right);
 }
 
-bool startsWith(std::string const& text, char const* prefix) {
-  return std::string_view(text).starts_with(prefix);
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
 
-bool startsWith(std::string const& text, std::string const& prefix) {
-  return std::string_view(text).starts_with(prefix);
-}
-
-bool endsWith(std::string const& text, char const* suffix) {
-  return std::string_view(text).ends_with(suffix);
-}
-
-bool endsWith(std::string const& text, std::string const& suffix) {
-  return std::string_view(text).ends_with(suffix);
-}
+bool endsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 
 std::string trimLeft(std::string const& text) {
   std::size_t const first = text.find_first_not_of(ascii::whiteSpace);

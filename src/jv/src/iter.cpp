@@ -12,7 +12,7 @@ namespace corvane::jv {
 SortedProperties::SortedProperties(JV const* object) : byteOrder_(true), object_(object) {
   auto const& members = object->objectValue();
   keys_.reserve(members.size());
-  for (auto const& member : members) keys_.push_back(member.first);
+  for (auto const& member : members) keys_.emplace_back(member.first);
 }
 
 SortedProperties::SortedProperties(JV const* object, KeyOrder order, int)
@@ -21,19 +21,19 @@ SortedProperties::SortedProperties(JV const* object, KeyOrder order, int)
   // The object's own recorded members come first as they stand, the rest in byte order.
   if (order.sourceEntries() != nullptr && order.sourceEntries() == members.sourceEntries()) {
     keys_.reserve(members.size());
-    keys_.assign(order.begin(), order.end());
+    for (std::string_view key : order) keys_.emplace_back(key);
     for (auto it = members.begin(); it != members.end(); ++it) {
-      if (members.sourceIndex(it) >= order.size()) keys_.push_back(it->first);
+      if (members.sourceIndex(it) >= order.size()) keys_.emplace_back(it->first);
     }
     return;
   }
   // Each key's first place in the list, found once; unlisted keys rank after every listed one and
   // keep the byte order the map already gives them, so a stable sort by rank is the whole rule.
-  std::vector<std::pair<std::size_t, std::string const*>> ranked;
+  std::vector<std::pair<std::size_t, JVString const*>> ranked;
   ranked.reserve(members.size());
   if (order.size() <= 16) {
     for (auto const& member : members) {
-      auto const it = std::find(order.begin(), order.end(), member.first);
+      auto const it = std::find(order.begin(), order.end(), std::string_view(member.first));
       ranked.emplace_back(static_cast<std::size_t>(it - order.begin()), &member.first);
     }
   } else {
@@ -49,7 +49,7 @@ SortedProperties::SortedProperties(JV const* object, KeyOrder order, int)
   std::stable_sort(ranked.begin(), ranked.end(),
                    [](auto const& a, auto const& b) { return a.first < b.first; });
   keys_.reserve(ranked.size());
-  for (auto const& entry : ranked) keys_.push_back(*entry.second);
+  for (auto const& entry : ranked) keys_.emplace_back(*entry.second);
 }
 
 std::pair<std::string, JV const*> SortedProperties::operator[](unsigned long index) const {

@@ -139,7 +139,7 @@ class JsonParser {
   void expectLiteral(std::string_view rest);
   void closeFrame();
   void takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
-                   std::vector<std::string>::iterator firstKey);
+                   std::vector<JVString>::iterator firstKey);
   [[noreturn]] void failOnRepeatedKey(JVMembers::Storage const& entries) const;
 
   std::string_view text_;
@@ -150,7 +150,7 @@ class JsonParser {
   std::string scratch_;
   std::vector<Frame> stack_;
   std::vector<JV*> values_;           // finished values not yet taken by their container
-  std::vector<std::string> keys_;     // keys of the open objects, in source order
+  std::vector<JVString> keys_;        // keys of the open objects, in source order
   std::vector<Pos> keyPositions_;     // where each of keys_ starts, for a repeated key's error
   std::vector<std::uint32_t> order_;  // scratch for sorting the keys of large objects
 };
@@ -342,7 +342,7 @@ bool JsonParser::parseValue() {
     }
     case '"':
       ++pos_;
-      value = new JV(std::string(scanString()));
+      value = new JV(scanString());
       break;
     case 't':
       ++pos_;
@@ -374,7 +374,7 @@ bool JsonParser::parseValue() {
 // The object takes its members in source order, with the key order found beside them; its key
 // list moves into the members, so no key is stored twice.
 void JsonParser::takeMembers(JV* node, std::vector<JV*>::iterator firstValue,
-                             std::vector<std::string>::iterator firstKey) {
+                             std::vector<JVString>::iterator firstKey) {
   JVMembers::Storage entries;
   entries.reserve(static_cast<std::size_t>(values_.end() - firstValue));
   auto key = firstKey;
@@ -392,11 +392,12 @@ void JsonParser::failOnRepeatedKey(JVMembers::Storage const& entries) const {
   std::unordered_set<std::string_view> seen;
   std::size_t const firstKey = keyPositions_.size() - entries.size();
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string const& key = entries[i].member.first;
+    std::string_view const key = entries[i].member.first;
     if (!seen.insert(key).second) {
       fail(keyPositions_[firstKey + i], fmt::format("Duplicate key '{}'", key));
     }
   }
+  corvane::unreachable("a repeated key not found again", __FILE__, __LINE__);
 }
 
 void JsonParser::closeFrame() {

@@ -29,7 +29,7 @@ constexpr std::array<bool, 256> kNeedsEscape = [] {
   return table;
 }();
 
-bool isLoneSurrogateAt(std::string const& value, std::size_t i) {
+bool isLoneSurrogateAt(std::string_view value, std::size_t i) {
   return i + 2 < value.size() && (static_cast<unsigned char>(value[i + 1]) & 0xE0) == 0xA0;
 }
 constexpr std::array<bool, 256> kNeedsEscapeWithSolidus = [] {
@@ -288,7 +288,7 @@ void JSONWriter::writeNumber(number::Number const& value) {
   finalNewline();
 }
 
-void JSONWriter::appendEscaped(std::string const& value) {
+void JSONWriter::appendEscaped(std::string_view value) {
   auto const& needsEscape =
       (options_ & kEscapeSolidus) != 0 ? kNeedsEscapeWithSolidus : kNeedsEscape;
   std::size_t runStart = 0;
@@ -349,7 +349,7 @@ void JSONWriter::appendEscaped(std::string const& value) {
   output_.append(value, runStart, value.size() - runStart);
 }
 
-void JSONWriter::writeString(std::string const& value) {
+void JSONWriter::writeString(std::string_view value) {
   ensureValidState();
   insertSep();
   insertWhitespace();

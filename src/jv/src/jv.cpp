@@ -45,8 +45,8 @@ JV* walkArray(JV::ArrayValue const& items, std::string const& token) {
   return index < items.size() ? items[index] : nullptr;
 }
 
-[[noreturn]] void missing(std::string const& key, JV const* node) {
-  throw JVError("Required property '" + key + "' is missing.", node);
+[[noreturn]] void missing(std::string_view key, JV const* node) {
+  throw JVError("Required property '" + std::string(key) + "' is missing.", node);
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ JV::JV(unsigned long long value) : value_(number::Number(static_cast<unsigned lo
 JV::JV(double value) : value_(number::Number(value)) {}
 JV::JV(number::Number const& value) : value_(value) {}
 JV::JV(number::Number&& value) : value_(std::move(value)) {}
-JV::JV(char const* value) : value_(std::string(value != nullptr ? value : "")) {
+JV::JV(char const* value) : value_(JVString(value != nullptr ? value : "")) {
   if (value == nullptr) throw std::logic_error("Null string");
 }
 
@@ -80,7 +80,7 @@ std::vector<std::string>& JV::listedKeyOrder() const {
     JVMembers::Entry const* entries = members->sourceEntries();
     order.reserve(members->recordedCount());
     for (std::size_t i = 0; i < members->recordedCount(); ++i)
-      order.push_back(entries[i].member.first);
+      order.push_back(toStdString(entries[i].member.first));
     members->forgetRecordedOrder();
   }
   std::vector<std::string>& listed = KeyLists::obtain(this);
@@ -124,30 +124,30 @@ bool JV::isInteger() const {
   return number != nullptr && number->isInteger();
 }
 
-JV const* JV::property(std::string const& key) const {
+JV const* JV::property(std::string_view key) const {
   auto const& members = objectValue();
   auto it = members.find(key);
   return it == members.end() ? nullptr : it->second;
 }
 
-JV* JV::property(std::string const& key) {
+JV* JV::property(std::string_view key) {
   auto& members = objectValue();
   auto it = members.find(key);
   return it == members.end() ? nullptr : it->second;
 }
 
-bool JV::hasProperty(std::string const& key) const {
+bool JV::hasProperty(std::string_view key) const {
   auto const* members = std::get_if<ObjectValue>(&value_);
   return members != nullptr && members->count(key) != 0;
 }
 
-JV const* JV::requiredProperty(std::string const& key) const {
+JV const* JV::requiredProperty(std::string_view key) const {
   JV const* value = property(key);
   if (value == nullptr) missing(key, this);
   return value;
 }
 
-JV* JV::requiredProperty(std::string const& key) {
+JV* JV::requiredProperty(std::string_view key) {
   JV* value = property(key);
   if (value == nullptr) missing(key, this);
   return value;
@@ -231,7 +231,7 @@ std::uint64_t JV::hash() const {
     case Type::Number:
       return combine(2, numberValue().hash());
     case Type::String:
-      return combine(3, std::hash<std::string>()(stringValue()));
+      return combine(3, std::hash<std::string_view>()(stringValue()));
     case Type::Array: {
       auto const& items = arrayValue();
       std::uint64_t h = combine(4, items.size());
@@ -242,7 +242,7 @@ std::uint64_t JV::hash() const {
       auto const& members = objectValue();
       std::uint64_t h = combine(5, members.size());
       for (auto const& [key, value] : members) {
-        h = combine(h, std::hash<std::string>()(key));
+        h = combine(h, std::hash<std::string_view>()(key));
         h = combine(h, value->hash());
       }
       return h;
@@ -312,7 +312,7 @@ JV const* JV::objectProperty(char const* key) const {
 bool JV::booleanPropertyValue(char const* key) const {
   return booleanProperty(key)->booleanValue();
 }
-std::string const& JV::stringPropertyValue(char const* key) const {
+JVString const& JV::stringPropertyValue(char const* key) const {
   return stringProperty(key)->stringValue();
 }
 long JV::integerPropertyValue(char const* key) const {
@@ -342,12 +342,12 @@ void JV::setNumericValue(number::Number const& value) {
   }
 }
 
-void JV::setString(std::string const& value) {
+void JV::setString(std::string_view value) {
   clear();
-  if (auto* text = std::get_if<std::string>(&value_)) {
+  if (auto* text = std::get_if<JVString>(&value_)) {
     *text = value;
   } else {
-    value_.emplace<std::string>(value);
+    value_.emplace<JVString>(value);
   }
 }
 
@@ -438,7 +438,7 @@ JV* appendNew(JV& array, Args&&... args) {
 }
 
 template <typename... Args>
-JV* storeNew(JV& object, std::string const& key, Args&&... args) {
+JV* storeNew(JV& object, std::string_view key, Args&&... args) {
   object.objectValue();  // the kind check comes before anything is built
   auto node = std::make_unique<JV>(std::forward<Args>(args)...);
   object.setProperty(key, node.get());
@@ -455,18 +455,15 @@ JV* JV::addFloat(double value) { return appendNew(*this, value); }
 JV* JV::addNumber(number::Number const& value) { return appendNew(*this, value); }
 JV* JV::addString(char const* value) {
   if (value == nullptr) throw std::logic_error("Null string");
-  return appendNew(*this, std::string(value));
+  return appendNew(*this, JVString(value));
 }
-JV* JV::addString(std::string const& value) { return appendNew(*this, value); }
-JV* JV::addString(std::string_view value) { return appendNew(*this, std::string(value)); }
+JV* JV::addString(std::string_view value) { return appendNew(*this, value); }
 JV* JV::addArray() { return appendNew(*this, Array); }
 JV* JV::addObject() { return appendNew(*this, Object); }
 
-void JV::setProperty(std::string const& key, JV* value) { setProperty(std::string(key), value); }
-
-void JV::setProperty(std::string&& key, JV* value) {
+void JV::setProperty(std::string_view key, JV* value) {
   auto& members = objectValue();
-  auto [it, inserted] = members.try_emplace(std::move(key), value);
+  auto [it, inserted] = members.try_emplace(key, value);
   if (!inserted) {
     // The earlier value leaves the tree without being destroyed; it forgets its old place so that
     // it never reaches back into a container it no longer belongs to.
@@ -475,28 +472,23 @@ void JV::setProperty(std::string&& key, JV* value) {
   }
 }
 
-JV* JV::setNullProperty(std::string const& key) { return storeNew(*this, key); }
-JV* JV::setBoolProperty(std::string const& key, bool value) { return storeNew(*this, key, value); }
-JV* JV::setIntProperty(std::string const& key, long value) { return storeNew(*this, key, value); }
-JV* JV::setUIntProperty(std::string const& key, unsigned long value) {
+JV* JV::setNullProperty(std::string_view key) { return storeNew(*this, key); }
+JV* JV::setBoolProperty(std::string_view key, bool value) { return storeNew(*this, key, value); }
+JV* JV::setIntProperty(std::string_view key, long value) { return storeNew(*this, key, value); }
+JV* JV::setUIntProperty(std::string_view key, unsigned long value) {
   return storeNew(*this, key, value);
 }
-JV* JV::setFloatProperty(std::string const& key, double value) {
+JV* JV::setFloatProperty(std::string_view key, double value) { return storeNew(*this, key, value); }
+JV* JV::setNumberProperty(std::string_view key, number::Number const& value) {
   return storeNew(*this, key, value);
 }
-JV* JV::setNumberProperty(std::string const& key, number::Number const& value) {
+JV* JV::setStringProperty(std::string_view key, std::string_view value) {
   return storeNew(*this, key, value);
 }
-JV* JV::setStringProperty(std::string const& key, std::string const& value) {
-  return storeNew(*this, key, value);
-}
-JV* JV::setStringProperty(std::string const& key, std::string_view value) {
-  return storeNew(*this, key, std::string(value));
-}
-JV* JV::setArrayProperty(std::string const& key) { return storeNew(*this, key, Array); }
-JV* JV::setObjectProperty(std::string const& key) { return storeNew(*this, key, Object); }
+JV* JV::setArrayProperty(std::string_view key) { return storeNew(*this, key, Array); }
+JV* JV::setObjectProperty(std::string_view key) { return storeNew(*this, key, Object); }
 
-void JV::removeProperty(std::string const& key) {
+void JV::removeProperty(std::string_view key) {
   auto& members = objectValue();
   auto it = members.find(key);
   if (it == members.end()) return;

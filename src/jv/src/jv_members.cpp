@@ -11,14 +11,14 @@ constexpr std::size_t kScanLimit = 8;
 
 // Byte order of keys; most neighbours differ in their first byte, which is decided here without
 // a call.
-bool keyLess(std::string const& a, std::string const& b) {
+bool keyLess(JVString const& a, JVString const& b) {
   if (!a.empty() && !b.empty() && a[0] != b[0]) {
     return static_cast<unsigned char>(a[0]) < static_cast<unsigned char>(b[0]);
   }
   return a < b;
 }
 
-bool sameKey(std::string const& a, std::string const& b) {
+bool sameKey(JVString const& a, JVString const& b) {
   return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
 }
 
@@ -50,11 +50,11 @@ std::size_t JVMembers::lowerBound(std::string_view key) const {
   return low;
 }
 
-std::pair<JVMembers::iterator, bool> JVMembers::try_emplace(std::string key, JV* value) {
+std::pair<JVMembers::iterator, bool> JVMembers::try_emplace(std::string_view key, JV* value) {
   std::size_t const step = lowerBound(key);
   std::size_t const count = entries_.size();
   if (step != count && keyAt(step) == key) return {iterator(entries_.data(), step), false};
-  entries_.push_back(Entry{{std::move(key), value}, 0});
+  entries_.push_back(Entry{{JVString(key), value}, 0});
   // The new member is last in source order; its key takes `step` in key order.
   for (std::size_t i = count; i > step; --i) entries_[i].byKey = entries_[i - 1].byKey;
   entries_[step].byKey = static_cast<std::uint32_t>(count);
@@ -80,7 +80,7 @@ JVMembers::iterator JVMembers::erase(const_iterator position) {
 
 bool JVMembers::orderByKey(Storage& entries, std::vector<std::uint32_t>& scratch) {
   std::size_t const count = entries.size();
-  auto const key = [&entries](std::uint32_t source) -> std::string const& {
+  auto const key = [&entries](std::uint32_t source) -> JVString const& {
     return entries[source].member.first;
   };
   bool sorted = true;

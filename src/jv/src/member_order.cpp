@@ -43,7 +43,7 @@ void MemberOrder::order(JV const* object, KeyOrder recorded, std::vector<Member>
   // A list that holds each key once is the order itself; a repeated or missing key sends the
   // object down the general path below.
   if (recorded.size() == members.size()) {
-    for (std::string const& key : recorded) {
+    for (std::string_view const key : recorded) {
       auto const it = members.find(key);
       if (it == members.end()) break;
       out.emplace_back(&it->first, it->second);

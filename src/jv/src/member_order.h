@@ -16,7 +16,7 @@ namespace corvane::jv {
 
 class MemberOrder {
  public:
-  using Member = std::pair<std::string const*, JV const*>;
+  using Member = std::pair<JVString const*, JV const*>;
 
   // Fills `out` with the members of `object` in writing order under `recorded` (may be empty).
   void order(JV const* object, KeyOrder recorded, std::vector<Member>& out);

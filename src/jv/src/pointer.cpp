@@ -10,7 +10,7 @@ namespace corvane::jv {
 
 namespace {
 
-void appendEscaped(std::string& output, std::string const& token) {
+void appendEscaped(std::string& output, std::string_view token) {
   for (char c : token) {
     if (c == '~') {
       output += "~0";
@@ -126,7 +126,7 @@ std::istream& operator>>(std::istream& in, JVPointer& pointer) {
   return in;
 }
 
-void jpointerMake(std::string& output, std::string const& base, std::string const& key) {
+void jpointerMake(std::string& output, std::string const& base, std::string_view key) {
   std::string text;
   text.reserve(base.size() + key.size() + 1);
   text += base;

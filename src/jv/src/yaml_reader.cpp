@@ -131,7 +131,7 @@ struct YAMLReader::Impl {
   std::unique_ptr<JV> root;
   std::vector<Frame> stack;
   std::vector<JV*> values;              // finished values not yet taken by their collection (owned)
-  std::vector<std::string> keys;        // keys of the open mappings, in source order
+  std::vector<JVString> keys;           // keys of the open mappings, in source order
   std::vector<Pos> keyPositions;        // where each of `keys` stands, for a repeated key's error
   std::vector<std::uint32_t> keyOrder;  // scratch of the closing mapping
   std::unordered_map<std::string, JV const*> anchors;  // completed anchored nodes

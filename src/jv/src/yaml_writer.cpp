@@ -20,7 +20,7 @@ yaml_char_t* tag(char const* text) {
   return reinterpret_cast<yaml_char_t*>(const_cast<char*>(text));
 }
 
-yaml_char_t* bytes(std::string const& text) {
+yaml_char_t* bytes(std::string_view text) {
   return reinterpret_cast<yaml_char_t*>(const_cast<char*>(text.data()));
 }
 
@@ -65,7 +65,7 @@ std::string yamlNumberText(number::Number const& value) {
 
 }  // namespace
 
-bool yamlNeedsQuotes(std::string const& text) {
+bool yamlNeedsQuotes(std::string_view text) {
   if (text.empty() || isReservedWord(text)) return true;
   if (text[0] == '#' || text[0] == '*') return true;
   if (looksResolvable(text)) return true;
@@ -94,7 +94,7 @@ struct YAMLWriter::Impl {
     if (yaml_emitter_emit(&emitter, &event) == 0) throw std::runtime_error(emitMessage);
   }
 
-  void scalar(char const* tagName, std::string const& value, yaml_scalar_style_t style,
+  void scalar(char const* tagName, std::string_view value, yaml_scalar_style_t style,
               char const* initMessage, char const* emitMessage) {
     emit(yaml_scalar_event_initialize(&event, nullptr, tag(tagName), bytes(value),
                                       static_cast<int>(value.size()), 1, 1, style),
@@ -143,7 +143,7 @@ struct YAMLWriter::Impl {
            "Failed to initialize number scalar event", "Failed to emit number scalar event");
   }
   // Keys take the same quoting as values: a key 200 written plain would come back as a number.
-  void emitString(std::string const& value) {
+  void emitString(std::string_view value) {
     if (hasLoneSurrogate(value)) {
       emitString(replaceLoneSurrogates(value));
       return;
@@ -152,7 +152,7 @@ struct YAMLWriter::Impl {
            yamlNeedsQuotes(value) ? YAML_DOUBLE_QUOTED_SCALAR_STYLE : YAML_ANY_SCALAR_STYLE,
            "Failed to initialize string scalar event", "Failed to emit string scalar event");
   }
-  void emitObjectKey(std::string const& key) { emitString(key); }
+  void emitObjectKey(std::string_view key) { emitString(key); }
   void emitArrayStart() {
     emit(yaml_sequence_start_event_initialize(&event, nullptr, tag("tag:yaml.org,2002:seq"), 1,
                                               sequenceStyle()),

@@ -79,7 +79,7 @@ TEST(JVMembersTest, OrderByKeyFindsRepeatsAtAnySize) {
     SCOPED_TRACE(size);
     JVMembers::Storage entries;
     for (std::size_t i = 0; i < size; ++i) {
-      entries.push_back({{"k" + std::to_string(9000 - i), nullptr}, 0});
+      entries.push_back({{JVString("k" + std::to_string(9000 - i)), nullptr}, 0});
     }
     ASSERT_TRUE(JVMembers::orderByKey(entries, scratch));
     for (std::size_t i = 0; i < size; ++i) EXPECT_EQ(entries[i].byKey, size - 1 - i);
@@ -90,7 +90,7 @@ TEST(JVMembersTest, OrderByKeyFindsRepeatsAtAnySize) {
 
     JVMembers::Storage repeated;
     for (std::size_t i = 0; i < size; ++i)
-      repeated.push_back({{"k" + std::to_string(i), nullptr}, 0});
+      repeated.push_back({{JVString("k" + std::to_string(i)), nullptr}, 0});
     repeated.push_back({{"k0", nullptr}, 0});
     EXPECT_FALSE(JVMembers::orderByKey(repeated, scratch));
   }

@@ -161,6 +161,35 @@ TEST(JVTest, ChangingValues) {
   EXPECT_THROW(object.removeAt(0), std::out_of_range);
 }
 
+// String blocks come from pools of fixed sizes up to a limit and from the heap beyond it: texts and
+// keys of every length, grown in place and freed in between, must keep their bytes.
+TEST(JVTest, StringsOfEveryPoolSizeKeepTheirText) {
+  auto text = [](std::size_t length, char seed) {
+    std::string value(length, ' ');
+    for (std::size_t i = 0; i < length; ++i) value[i] = static_cast<char>('a' + (seed + i) % 26);
+    return value;
+  };
+  JV object(JV::Object);
+  for (std::size_t length = 0; length <= 1600; length += 23) {
+    object.setStringProperty(text(length, 'k'), text(length, 'v'));
+  }
+  for (std::size_t length = 0; length <= 1600; length += 46)
+    object.removeProperty(text(length, 'k'));
+  for (std::size_t length = 23; length <= 1600; length += 46) {
+    JV* value = object.requiredProperty(text(length, 'k'));
+    value->stringValue() += text(length, 'w');
+  }
+  for (std::size_t length = 0; length <= 1600; length += 23) {
+    JV const* value = object.property(text(length, 'k'));
+    if (length % 46 == 0) {
+      EXPECT_EQ(value, nullptr) << length;
+    } else {
+      ASSERT_NE(value, nullptr) << length;
+      EXPECT_EQ(value->stringValue(), text(length, 'v') + text(length, 'w')) << length;
+    }
+  }
+}
+
 TEST(JVTest, CloneCopiesDeeplyWithoutPositions) {
   auto doc = json(R"({"a": [1, {"b": null}], "c": "d"})");
   std::unique_ptr<JV> copy(doc->root()->clone());

@@ -16,7 +16,7 @@ using openapi::SchemaType;
 constexpr unsigned kMaxMatchDepth = 200;
 
 // The number of code points of a UTF-8 text, which is what JSON Schema lengths count.
-std::size_t codePointCount(std::string const& text) {
+std::size_t codePointCount(std::string_view text) {
   std::size_t count = 0;
   for (char const c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   return count;
@@ -109,7 +109,7 @@ bool Matcher::matchesNumber(Schema const* schema, jv::JV const* value) const {
 }
 
 bool Matcher::matchesString(Schema const* schema, jv::JV const* value) {
-  std::string const& text = value->stringValue();
+  std::string_view const text = value->stringValue();
   std::size_t const length = codePointCount(text);
   if (schema->minLength() && length < *schema->minLength()) return false;
   if (schema->maxLength() && length > *schema->maxLength()) return false;
@@ -138,7 +138,7 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
   }
   for (auto const& [name, member] : members) {
     bool declared = false;
-    auto const property = schema->properties().find(name);
+    auto const property = schema->properties().find(std::string(name));
     if (property != schema->properties().end()) {
       declared = true;
       if (!matches(property->second->resolveNodeAs<Schema>(), member)) return false;
@@ -188,7 +188,7 @@ Regex const* Matcher::regex(std::string const& pattern) {
   return found->second ? &*found->second : nullptr;
 }
 
-bool Matcher::searches(std::string const& pattern, std::string const& text) {
+bool Matcher::searches(std::string const& pattern, std::string_view text) {
   Regex const* const compiled = regex(pattern);
   if (compiled == nullptr) return true;
   try {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -53,7 +54,7 @@ class Matcher {
   // Null when the pattern does not compile.
   Regex const* regex(std::string const& pattern);
   // A search that gives up (the match limit) counts as a match.
-  bool searches(std::string const& pattern, std::string const& text);
+  bool searches(std::string const& pattern, std::string_view text);
 
   struct CheckHash {
     std::size_t operator()(std::pair<openapi::Schema const*, jv::JV const*> const& check) const {

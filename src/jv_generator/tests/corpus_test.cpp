@@ -12,6 +12,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -69,8 +71,9 @@ void collectUnknownFormats(jv::JV const* value, openapi::SchemaFormatRegistry co
   }
   if (!value->isObject()) return;
   jv::JV const* const format = value->property("format");
-  if (format != nullptr && format->isString() && builtins.get(format->stringValue()) == nullptr) {
-    names.insert(format->stringValue());
+  if (format != nullptr && format->isString()) {
+    std::string name(format->stringValue());
+    if (builtins.get(name) == nullptr) names.insert(std::move(name));
   }
   for (auto const& [key, member] : value->objectValue()) {
     collectUnknownFormats(member, builtins, names);
@@ -109,7 +112,8 @@ void adaptSchemaValue(jv::JV* value, std::string const& definitionsPrefix, bool 
   }
   jv::JV* const ref = value->property("$ref");
   if (ref != nullptr && ref->isString() && startsWith(ref->stringValue(), kComponentsPrefix)) {
-    ref->setString(definitionsPrefix + ref->stringValue().substr(std::strlen(kComponentsPrefix)));
+    std::string_view const target = ref->stringValue();
+    ref->setString(definitionsPrefix + std::string(target.substr(std::strlen(kComponentsPrefix))));
   }
   jv::JV const* const nullable = value->property("nullable");
   if (nullable == nullptr || !nullable->isBoolean() || !nullable->booleanValue()) return;

@@ -17,7 +17,7 @@ std::string const& SchemaContext::previousBaseUrl() const {
   return stack_[stack_.size() - 2].baseUrl;
 }
 
-void SchemaContext::pushBaseUrl(std::string const& url) {
+void SchemaContext::pushBaseUrl(std::string_view url) {
   stack_.push_back(Entry{resolveUrl(url, currentBaseUrl()), {}, nullptr});
 }
 
@@ -25,8 +25,8 @@ void SchemaContext::popBaseUrl() { stack_.pop_back(); }
 
 // Every entry's path grows, not only the top one's: a schema inside a subschema with its own
 // identifier stays reachable by a JSON Pointer from each enclosing resource as well.
-void SchemaContext::pushPath(std::string const& segment) {
-  for (Entry& entry : stack_) entry.path.push_back(segment);
+void SchemaContext::pushPath(std::string_view segment) {
+  for (Entry& entry : stack_) entry.path.emplace_back(segment);
 }
 
 void SchemaContext::popPath() {

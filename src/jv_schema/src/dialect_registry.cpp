@@ -53,11 +53,11 @@ void JVDialectRegistry::setDefaultDialect(std::string const& name) {
   throw std::runtime_error("Unknown schema dialect: " + name);
 }
 
-std::unique_ptr<JVSchemaDialect> JVDialectRegistry::findDialect(std::string const& uri) const {
+std::unique_ptr<JVSchemaDialect> JVDialectRegistry::findDialect(std::string_view uri) const {
   for (DialectEntry const& entry : kDialects) {
     if (uri == entry.uri) return entry.create(strictFormat_);
   }
-  throw jv::JVError("Unknown schema dialect: " + uri, nullptr);
+  throw jv::JVError("Unknown schema dialect: " + std::string(uri), nullptr);
 }
 
 std::unique_ptr<JVSchemaDialect> JVDialectRegistry::findDialect(

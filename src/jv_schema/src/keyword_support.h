@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "corvane/jv/jv.h"
@@ -17,7 +18,7 @@ namespace corvane::jv::schema {
 
 class PathSegment {
  public:
-  PathSegment(SchemaContext& context, std::string const& segment) : context_(context) {
+  PathSegment(SchemaContext& context, std::string_view segment) : context_(context) {
     context_.pushPath(segment);
   }
   ~PathSegment() { context_.popPath(); }
@@ -54,8 +55,7 @@ inline std::unique_ptr<JVSchema> compileSubschema(std::shared_ptr<SchemaContext>
 
 // Compiles the value with `segment` pushed, so it registers one level further down.
 inline std::unique_ptr<JVSchema> compileSubschemaAt(std::shared_ptr<SchemaContext> const& context,
-                                                    std::string const& segment,
-                                                    jv::JV const* value) {
+                                                    std::string_view segment, jv::JV const* value) {
   PathSegment const guard(*context, segment);
   return std::make_unique<JVSchema>(context, value);
 }

@@ -90,7 +90,7 @@ class ParsedUri {
   bool valid_ = false;
 };
 
-[[noreturn]] void throwInvalid(std::string const& text) {
+[[noreturn]] void throwInvalid(std::string_view text) {
   throw JVError(fmt::format("Invalid URI reference: {}", text), nullptr);
 }
 
@@ -137,7 +137,7 @@ std::string encode(std::string_view text) {
   return out;
 }
 
-std::string resolve(std::string const& reference, std::string const& base) {
+std::string resolve(std::string_view reference, std::string const& base) {
   std::string const encodedReference = encode(reference);
   std::string const encodedBase = encode(base);
   ParsedUri parsedReference;

@@ -16,7 +16,7 @@ std::string encode(std::string_view text);
 
 // The reference resolved against the absolute base, in normal form. jv::JVError naming the text
 // that is no URI reference.
-std::string resolve(std::string const& reference, std::string const& base);
+std::string resolve(std::string_view reference, std::string const& base);
 
 // The text (an absolute URI) in normal form.
 std::string normalize(std::string const& text);

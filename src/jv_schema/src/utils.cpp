@@ -23,15 +23,15 @@ std::string const& defaultBaseUrl() {
   return kDefault;
 }
 
-std::string resolveUrl(std::string const& url, std::string const& base) {
+std::string resolveUrl(std::string_view url, std::string const& base) {
   return uri::resolve(url, base);
 }
 
-std::string resolveReference(std::string const& reference, std::string const& base) {
+std::string resolveReference(std::string_view reference, std::string const& base) {
   return uri::resolve(urlDecode(reference), base);
 }
 
-std::string resolveReference(std::string const& reference, SchemaContext const* context,
+std::string resolveReference(std::string_view reference, SchemaContext const* context,
                              bool ownBase) {
   if (!reference.empty() && reference.front() == '#')
     return resolveReference(reference, context->currentBaseUrl());

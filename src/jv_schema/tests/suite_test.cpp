@@ -108,8 +108,8 @@ constexpr Skip kSkips[] = {
      kCustomMetaSchema},
 };
 
-char const* skipReason(Draft const& draft, std::string const& file, std::string const& group,
-                       std::string const& test) {
+char const* skipReason(Draft const& draft, std::string_view file, std::string_view group,
+                       std::string_view test) {
   for (Skip const& skip : kSkips) {
     if (draft.folder == std::string_view(skip.folder) && file == skip.file && group == skip.group &&
         (*skip.test == '\0' || test == skip.test))
@@ -124,7 +124,7 @@ void runFile(fs::path const& file, Draft const& draft, Tally& tally) {
   auto const document = jv::readFile(file);
   std::string const fileName = file.filename().string();
   for (jv::JV const* group : document->root()->arrayValue()) {
-    std::string const description = group->stringPropertyValue("description");
+    std::string_view const description = group->stringPropertyValue("description");
     if (char const* reason = skipReason(draft, fileName, description, "")) {
       std::cout << "skipped " << draft.folder << " " << fileName << " / " << description << ": "
                 << reason << "\n";

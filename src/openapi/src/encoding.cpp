@@ -67,7 +67,7 @@ void Encoding::removeHeader(std::string const& name) { headers_.erase(name); }
 
 void Encoding::clearHeaders() { headers_.clear(); }
 
-void Encoding::setStyle(std::string const& style) { style_ = stringToEncodingStyle(style); }
+void Encoding::setStyle(std::string_view style) { style_ = stringToEncodingStyle(style); }
 
 std::string encodingStyleToString(Encoding::Style style) {
   switch (style) {
@@ -80,11 +80,11 @@ std::string encodingStyleToString(Encoding::Style style) {
   corvane::unreachable("invalid encoding style", "src/openapi/src/encoding", __LINE__);
 }
 
-Encoding::Style stringToEncodingStyle(std::string const& text) {
+Encoding::Style stringToEncodingStyle(std::string_view text) {
   for (auto const& [style, styleText] : kStyleTexts) {
     if (styleText == text) return style;
   }
-  throw std::runtime_error("Invalid encoding style: " + text);
+  throw std::runtime_error("Invalid encoding style: " + std::string(text));
 }
 
 }  // namespace corvane::openapi

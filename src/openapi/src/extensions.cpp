@@ -65,11 +65,11 @@ bool booleanExtension(Node const* node, std::string const& pointer) {
   return booleanExtension(node, jv::JVPointer(pointer));
 }
 
-std::string const& stringExtension(Node const* node, jv::JVPointer const& pointer) {
+jv::JVString const& stringExtension(Node const* node, jv::JVPointer const& pointer) {
   return required(node, pointer, kString)->stringValue();
 }
 
-std::string const& stringExtension(Node const* node, std::string const& pointer) {
+jv::JVString const& stringExtension(Node const* node, std::string const& pointer) {
   return stringExtension(node, jv::JVPointer(pointer));
 }
 
@@ -94,7 +94,7 @@ std::optional<bool> optionalBooleanExtension(Node const* node, std::string const
 std::optional<std::string> optionalStringExtension(Node const* node, jv::JVPointer const& pointer) {
   jv::JV const* const value = optional(node, pointer, kString);
   if (value == nullptr) return std::nullopt;
-  return value->stringValue();
+  return jv::toStdString(value->stringValue());
 }
 
 std::optional<std::string> optionalStringExtension(Node const* node, std::string const& pointer) {

@@ -50,11 +50,11 @@ std::string parameterLocationToString(Parameter::Location location) {
   corvane::unreachable("invalid parameter location", "src/openapi/src/parameter", __LINE__);
 }
 
-Parameter::Location parameterLocationFromString(std::string const& text) {
+Parameter::Location parameterLocationFromString(std::string_view text) {
   for (std::size_t index = 0; index < kLocationTexts.size(); ++index) {
     if (kLocationTexts[index] == text) return static_cast<Parameter::Location>(index);
   }
-  throw std::runtime_error("Invalid parameter location: " + text);
+  throw std::runtime_error("Invalid parameter location: " + std::string(text));
 }
 
 }  // namespace corvane::openapi

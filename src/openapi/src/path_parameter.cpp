@@ -19,9 +19,7 @@ PathParameter::PathParameter(Node* parent, std::string const& name)
 
 PathParameter::~PathParameter() = default;
 
-void PathParameter::setStyle(std::string const& style) {
-  style_ = stringToPathParameterStyle(style);
-}
+void PathParameter::setStyle(std::string_view style) { style_ = stringToPathParameterStyle(style); }
 
 std::string pathParameterStyleToString(PathParameter::Style style) {
   switch (style) {
@@ -33,11 +31,11 @@ std::string pathParameterStyleToString(PathParameter::Style style) {
   corvane::unreachable("invalid path parameter style", "src/openapi/src/path_parameter", __LINE__);
 }
 
-PathParameter::Style stringToPathParameterStyle(std::string const& text) {
+PathParameter::Style stringToPathParameterStyle(std::string_view text) {
   for (std::size_t index = 0; index < kStyleTexts.size(); ++index) {
     if (kStyleTexts[index] == text) return static_cast<PathParameter::Style>(index);
   }
-  throw std::runtime_error("Invalid path parameter style: " + text);
+  throw std::runtime_error("Invalid path parameter style: " + std::string(text));
 }
 
 }  // namespace corvane::openapi

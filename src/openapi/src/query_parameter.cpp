@@ -22,7 +22,7 @@ QueryParameter::QueryParameter(Node* parent, std::string const& name)
 
 QueryParameter::~QueryParameter() = default;
 
-void QueryParameter::setStyle(std::string const& style) {
+void QueryParameter::setStyle(std::string_view style) {
   style_ = stringToQueryParameterStyle(style);
 }
 
@@ -38,11 +38,11 @@ std::string queryParameterStyleToString(QueryParameter::Style style) {
                        __LINE__);
 }
 
-QueryParameter::Style stringToQueryParameterStyle(std::string const& text) {
+QueryParameter::Style stringToQueryParameterStyle(std::string_view text) {
   for (std::size_t index = 0; index < kStyleTexts.size(); ++index) {
     if (kStyleTexts[index] == text) return static_cast<QueryParameter::Style>(index);
   }
-  throw std::runtime_error("Invalid query parameter style: " + text);
+  throw std::runtime_error("Invalid query parameter style: " + std::string(text));
 }
 
 }  // namespace corvane::openapi

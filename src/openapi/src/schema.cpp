@@ -68,7 +68,7 @@ Schema::Applicators& Schema::editApplicators() {
 
 void Schema::setDefaultValue(jv::JV const* value) { defaultValue_ = deepCopy(value); }
 
-void Schema::addType(std::string const& name) { types_.add(schemaTypeFromString(name)); }
+void Schema::addType(std::string_view name) { types_.add(schemaTypeFromString(name)); }
 
 void Schema::addEnum(jv::JV const* value) { enums_.push_back(deepCopy(value)); }
 void Schema::addEnum(std::string const& value) { enums_.push_back(owned(new jv::JV(value))); }

@@ -83,8 +83,7 @@ void SchemaFormatRegistry::fromJV(jv::JV const* formats) {
   if (!formats->isArray()) throw std::runtime_error("Custom format JV must be an array");
   for (jv::JV const* entry : formats->arrayValue()) {
     SchemaType const type = schemaTypeFromString(entry->stringPropertyValue("type"));
-    std::string const& name = entry->stringPropertyValue("name");
-    add(name, type);
+    add(std::string(entry->stringPropertyValue("name")), type);
   }
 }
 

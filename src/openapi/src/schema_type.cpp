@@ -32,11 +32,11 @@ std::string_view schemaTypeToString(SchemaType type) {
   throw std::invalid_argument("Invalid schema type");
 }
 
-SchemaType schemaTypeFromString(std::string const& text) {
+SchemaType schemaTypeFromString(std::string_view text) {
   for (SchemaType const type : allSchemaTypes) {
     if (schemaTypeToString(type) == text) return type;
   }
-  throw std::invalid_argument("Invalid schema type: " + text);
+  throw std::invalid_argument("Invalid schema type: " + std::string(text));
 }
 
 SchemaType SchemaTypeSet::at(std::size_t index) const {

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -57,8 +58,9 @@ void collectUnknownFormats(jv::JV const* value, SchemaFormatRegistry const& buil
   }
   if (!value->isObject()) return;
   jv::JV const* const format = value->property("format");
-  if (format != nullptr && format->isString() && builtins.get(format->stringValue()) == nullptr) {
-    names.insert(format->stringValue());
+  if (format != nullptr && format->isString()) {
+    std::string name(format->stringValue());
+    if (builtins.get(name) == nullptr) names.insert(std::move(name));
   }
   for (auto const& [key, member] : value->objectValue()) {
     collectUnknownFormats(member, builtins, names);

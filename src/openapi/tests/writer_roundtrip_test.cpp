@@ -72,8 +72,9 @@ void declareUnknownFormats(jv::JV const* value, SchemaFormatRegistry& formats) {
   }
   if (!value->isObject()) return;
   jv::JV const* const format = value->property("format");
-  if (format != nullptr && format->isString() && !formats.has(format->stringValue())) {
-    formats.add(format->stringValue(), SchemaType::String);
+  if (format != nullptr && format->isString()) {
+    std::string const name(format->stringValue());
+    if (!formats.has(name)) formats.add(name, SchemaType::String);
   }
   for (auto const& [key, member] : value->objectValue()) declareUnknownFormats(member, formats);
 }

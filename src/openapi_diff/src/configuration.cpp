@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
@@ -186,7 +187,7 @@ void applyExtends(JV const* document, Configuration& configuration) {
   for (JV const* element : extends->arrayValue()) {
     if (!element->isString()) throw JVError("Expected string", element);
     if (element->stringValue() != "recommended")
-      throw JVError("Unknown ruleset: " + element->stringValue(), element);
+      throw JVError("Unknown ruleset: " + std::string(element->stringValue()), element);
     std::unique_ptr<jv::JVDoc> const recommended = recommendedConfig();
     configuration.fromJV(recommended->root());
   }
@@ -240,7 +241,7 @@ NodeDiffConfig Configuration::forNodeExtension(NodeType type, std::string const&
 void Configuration::clear() { *impl_ = ConfigurationImpl(); }
 
 Option stringToOption(JV const* value) {
-  std::string const& word = value->stringValue();
+  std::string_view const word = value->stringValue();
   if (word == "breaking") return Option::breaking;
   if (word == "non_breaking") return Option::non_breaking;
   if (word == "non_functional") return Option::non_functional;
@@ -322,7 +323,7 @@ void readDefaultExtensionConfig(JV const* value, DefaultExtensionConfigMap& exte
     return;
   }
   for (auto const& [name, rule] : value->objectValue())
-    extensions.insert_or_assign(name, optionalRule(rule));
+    extensions.insert_or_assign(std::string(name), optionalRule(rule));
 }
 
 void readExtensionConfig(JV const* value, NodeType type, ExtensionConfigMap& extensions) {
@@ -332,7 +333,7 @@ void readExtensionConfig(JV const* value, NodeType type, ExtensionConfigMap& ext
     return;
   }
   for (auto const& [name, rule] : value->objectValue())
-    extensions.insert_or_assign({type, name}, optionalRule(rule));
+    extensions.insert_or_assign({type, std::string(name)}, optionalRule(rule));
 }
 
 std::unique_ptr<jv::JVDoc> recommendedConfig() {

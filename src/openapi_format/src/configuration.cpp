@@ -1,6 +1,8 @@
 #include "corvane/openapi_format/configuration.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -17,7 +19,7 @@ using PropertyOrder = Configuration::PropertyOrder;
 
 // "original" or "sorted"; the fixed order is only ever given as a list.
 PropertyOrder orderShortcut(jv::JV const* value) {
-  std::string const& text = value->stringValue();
+  std::string_view const text = value->stringValue();
   if (text == "original") return PropertyOrder::original;
   if (text == "sorted") return PropertyOrder::sorted;
   throw jv::JVError(fmt::format("Unsupported order shortcut: {}", text), value);
@@ -86,7 +88,7 @@ void Configuration::applyExtends(jv::JV const* section) {
   if (extends == nullptr) return;
   for (jv::JV const* preset : extends->arrayValue()) {
     if (!preset->isString()) throw jv::JVError("Extends must be a string", preset);
-    std::string const& name = preset->stringValue();
+    std::string_view const name = preset->stringValue();
     if (name == "recommended") {
       fromJV(recommendedConfig()->root());
     } else if (name == "original") {
@@ -119,7 +121,7 @@ void Configuration::applyPropertyOrders(jv::JV const* orders) {
       if (!value->isString()) throw jv::JVError("Default order must be a string", value);
       defaultPropertyOrder = orderShortcut(value);
     } else {
-      applyKindOrder(key, value);
+      applyKindOrder(std::string(key), value);
     }
   }
 }
@@ -140,15 +142,15 @@ void Configuration::applyKindOrder(std::string const& kind, jv::JV const* value)
   keys.reserve(value->arrayValue().size());
   for (jv::JV const* element : value->arrayValue()) {
     if (!element->isString()) throw jv::JVError("Element is not a string", element);
-    keys.push_back(element->stringValue());
+    keys.emplace_back(element->stringValue());
   }
   setFixedPropertyOrder(kind, keys);
 }
 
-FileFormat formatFromString(std::string const& text) {
+FileFormat formatFromString(std::string_view text) {
   if (text == "json") return FileFormat::JSON;
   if (text == "yaml") return FileFormat::YAML;
-  throw std::runtime_error("Unknown file format: " + text);
+  throw std::runtime_error("Unknown file format: " + std::string(text));
 }
 
 }  // namespace corvane::openapi_format

@@ -93,7 +93,7 @@ class OrderPlan {
     }
   }
 
-  void visitChild(jv::JV const* child, std::string& pointer, std::string const& key) {
+  void visitChild(jv::JV const* child, std::string& pointer, std::string_view key) {
     if (!child->isObject() && !child->isArray()) return;
     std::size_t const length = pointer.size();
     appendToken(pointer, key);
@@ -102,9 +102,9 @@ class OrderPlan {
   }
 
   // "/" and the key with "~" written "~0" and "/" written "~1".
-  static void appendToken(std::string& pointer, std::string const& key) {
+  static void appendToken(std::string& pointer, std::string_view key) {
     pointer.push_back('/');
-    if (key.find_first_of("~/") == std::string::npos) {
+    if (key.find_first_of("~/") == std::string_view::npos) {
       pointer += key;
       return;
     }

@@ -48,7 +48,7 @@ std::string const& actionNameSourceToString(ActionNameSource source) {
   corvane::unreachable(nullptr, "src/openapi_generator/src/action_naming", __LINE__);
 }
 
-ActionNameSource actionNameSourceFromString(std::string const& text) {
+ActionNameSource actionNameSourceFromString(std::string_view text) {
   if (text == "id") return ActionNameSource::Id;
   if (text == "extension") return ActionNameSource::Extension;
   if (text == "url") return ActionNameSource::Url;

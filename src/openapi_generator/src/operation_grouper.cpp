@@ -28,7 +28,7 @@ std::string const& groupCriteriumToString(GroupingCriterium criterium) {
   corvane::unreachable(nullptr, "src/openapi_generator/src/operation_grouper", __LINE__);
 }
 
-GroupingCriterium groupCriteriumFromString(std::string const& text) {
+GroupingCriterium groupCriteriumFromString(std::string_view text) {
   if (text == "tag") return GroupingCriterium::Tag;
   if (text == "extension") return GroupingCriterium::Extension;
   if (text == "url") return GroupingCriterium::Url;

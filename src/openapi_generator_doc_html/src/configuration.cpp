@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -75,7 +76,9 @@ Enum parseEnum(jv::JV const* value, std::array<std::pair<std::string_view, Enum>
 }
 
 std::optional<std::string> optionalString(jv::JV const* object, char const* key) {
-  if (jv::JV const* value = object->optionalStringProperty(key)) return value->stringValue();
+  if (jv::JV const* value = object->optionalStringProperty(key)) {
+    return std::string(value->stringValue());
+  }
   return std::nullopt;
 }
 
@@ -88,7 +91,7 @@ void readBoolean(jv::JV const* object, char const* key, void (Configuration::*se
 
 // The copy is written inside the output folder: a path that could leave it (absolute, or with a
 // ".." step) or names no file is refused rather than written elsewhere on disk.
-bool staysInsideOutput(std::string const& text) {
+bool staysInsideOutput(std::string_view text) {
   std::filesystem::path const path(text);
   if (text.empty() || path.is_absolute() || path.has_root_path()) return false;
   if (std::any_of(path.begin(), path.end(), [](auto const& step) { return step == ".."; })) {
@@ -100,7 +103,7 @@ bool staysInsideOutput(std::string const& text) {
 
 // The directory is written unquoted into the JavaScript strings of tailwind.config.cjs, which the
 // site's build runs: a character that could end the string is refused.
-bool fitsInAScriptString(std::string const& text) {
+bool fitsInAScriptString(std::string_view text) {
   return std::none_of(text.begin(), text.end(), [](char c) {
     return c == '\'' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
   });
@@ -176,7 +179,7 @@ void Configuration::readOpenAPISchema(jv::JV const* config) {
     if (!staysInsideOutput(value->stringValue())) {
       throw ConfigError("openapi_schema must be a relative path inside the output folder", value);
     }
-    copyOpenAPISchema_ = value->stringValue();
+    copyOpenAPISchema_ = std::string(value->stringValue());
   } else {
     throw ConfigError("openapi_schema must be a boolean or a string", value);
   }
@@ -223,7 +226,7 @@ void Configuration::readI18n(jv::JV const* i18n) {
       if (!isValidLanguage(element->stringValue())) {
         throw ConfigError("Not a valid ISO 639-1 language code", element);
       }
-      addLocale(element->stringValue());
+      addLocale(std::string(element->stringValue()));
     }
   }
   if (jv::JV const* value = i18n->optionalStringProperty("default_locale")) {
@@ -278,7 +281,7 @@ void Configuration::setGenerateRequestCode(bool value) {
   requestCodeExamples_.assign(kRequestBodyExampleVariantCount, value);
 }
 
-bool Configuration::hasLocale(std::string const& locale) const {
+bool Configuration::hasLocale(std::string_view locale) const {
   return std::find(locales_.begin(), locales_.end(), locale) != locales_.end();
 }
 
@@ -387,12 +390,13 @@ RequestBodyExampleVariant parseRequestBodyExampleVariant(jv::JV const* value) {
 }
 
 CustomSidebarItem parseCustomSidebarItem(jv::JV const* value) {
-  return {value->stringPropertyValue("text"), value->stringPropertyValue("href")};
+  return {std::string(value->stringPropertyValue("text")),
+          std::string(value->stringPropertyValue("href"))};
 }
 
 CustomSidebarItemGroup parseCustomSidebarItemGroup(jv::JV const* value) {
   if (!value->isObject()) throw ConfigError("Custom navigation item must be an object", value);
-  CustomSidebarItemGroup group{value->stringPropertyValue("text"), {}};
+  CustomSidebarItemGroup group{std::string(value->stringPropertyValue("text")), {}};
   if (jv::JV const* items = value->optionalArrayProperty("items")) {
     for (jv::JV const* item : items->arrayValue()) {
       if (!item->isObject()) throw ConfigError("Custom navigation item must be an object", value);

@@ -1,6 +1,7 @@
 #include "configuration.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "corvane/jv/jv.h"
@@ -39,7 +40,7 @@ Configuration::SchemaCopy readSchemaCopy(jv::JV const* value) {
         "empty parts",
         value);
   }
-  return value->stringValue();
+  return std::string(value->stringValue());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/jv/jv.h"
@@ -13,7 +14,9 @@ namespace corvane::openapi_generator::server_spring {
 namespace {
 
 std::optional<std::string> optionalString(jv::JV const* section, char const* key) {
-  if (jv::JV const* value = section->optionalStringProperty(key)) return value->stringValue();
+  if (jv::JV const* value = section->optionalStringProperty(key)) {
+    return std::string(value->stringValue());
+  }
   return std::nullopt;
 }
 

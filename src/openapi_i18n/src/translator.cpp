@@ -33,9 +33,10 @@ void Translator::addTranslations(std::string const& locale, jv::JV const* data) 
   if (data == nullptr || !data->isObject()) throw std::runtime_error("Invalid locale data");
   for (auto const& [key, value] : data->objectValue()) {
     if (value == nullptr || !value->isString()) {
-      throw std::runtime_error("Invalid literal for key: " + key);
+      throw std::runtime_error("Invalid literal for key: " + std::string(key));
     }
-    impl_->translations.insert_or_assign(std::make_pair(locale, key), value->stringValue());
+    impl_->translations.insert_or_assign(std::make_pair(locale, std::string(key)),
+                                         std::string(value->stringValue()));
   }
   impl_->locales.insert(locale);
 }

@@ -8,7 +8,7 @@
 
 namespace corvane::openapi_lint {
 
-NamingConvention namingConventionFromString(std::string const& word, std::string const& ruleId) {
+NamingConvention namingConventionFromString(std::string_view word, std::string const& ruleId) {
   static constexpr std::array<std::pair<std::string_view, NamingConvention>, 6> kWords{{
       {"camel", NamingConvention::Camel},
       {"const", NamingConvention::Const},

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "corvane/foundation/naming_convention.h"
@@ -25,6 +26,6 @@ class RuleConfigurationError : public std::runtime_error {
 
 // "camel", "const", "pascal", "snake", "kebab" or "header", exactly; any other word throws
 // RuleConfigurationError "Unknown naming convention: <word>" for `ruleId`.
-NamingConvention namingConventionFromString(std::string const& word, std::string const& ruleId);
+NamingConvention namingConventionFromString(std::string_view word, std::string const& ruleId);
 
 }  // namespace corvane::openapi_lint

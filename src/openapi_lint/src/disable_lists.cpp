@@ -1,5 +1,6 @@
 #include "disable_lists.h"
 
+#include <string_view>
 #include <vector>
 
 #include "corvane/jv/jv.h"
@@ -9,14 +10,14 @@ namespace corvane::openapi_lint {
 
 namespace {
 
-bool isDisableListKey(std::string const& key) {
+bool isDisableListKey(std::string_view key) {
   return key == "x-corvane-lint-disable" || key == "x-lint-disable";
 }
 
 void collectStrings(jv::JV const* list, std::set<std::string>& ids) {
   if (!list->isArray()) return;
   for (jv::JV const* item : list->arrayValue()) {
-    if (item->isString()) ids.insert(item->stringValue());
+    if (item->isString()) ids.emplace(item->stringValue());
   }
 }
 

@@ -41,13 +41,13 @@ struct RuleEntry {
 
 // A severity word (or "off"), or [word, options]. Anything else is rejected.
 RuleEntry readRuleEntry(std::string const& ruleId, jv::JV const* value) {
-  if (value->isString()) return RuleEntry{value->stringValue(), nullptr};
+  if (value->isString()) return RuleEntry{std::string(value->stringValue()), nullptr};
   if (!value->isArray()) throw RuleConfigurationError(ruleId, "Invalid rule configuration");
   auto const& items = value->arrayValue();
   if (items.size() < 2) {
     throw std::out_of_range("A rule entry array needs a severity and the rule's options");
   }
-  return RuleEntry{items[0]->stringValue(), items[1]};
+  return RuleEntry{std::string(items[0]->stringValue()), items[1]};
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void Linter::setConfig(jv::JV const* config) {
   if (jv::JV const* extends = config->optionalArrayProperty("extends")) {
     for (jv::JV const* element : extends->arrayValue()) {
       try {
-        extendRuleset(element->stringValue());
+        extendRuleset(std::string(element->stringValue()));
       } catch (std::exception const& error) {
         out_ << "Cannot load ruleset: " << error.what() << std::endl;
       }
@@ -77,7 +77,9 @@ void Linter::setConfig(jv::JV const* config) {
   // Checked here so that a misplaced "rules" names itself instead of failing on a bare kind error.
   jv::JV const* const rules = config->optionalObjectProperty("rules");
   if (rules == nullptr) return;
-  for (auto const& [ruleId, entry] : rules->objectValue()) applyRuleEntry(ruleId, entry);
+  for (auto const& [ruleId, entry] : rules->objectValue()) {
+    applyRuleEntry(std::string(ruleId), entry);
+  }
 }
 
 void Linter::setDefaultConfig() {

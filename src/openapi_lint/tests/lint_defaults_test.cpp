@@ -126,7 +126,7 @@ components:
   auto const written = jv::readString(readFile(file), FileFormat::YAML);
   std::vector<std::string> tags;
   for (jv::JV const* tag : written->root()->arrayProperty("tags")->arrayValue()) {
-    tags.push_back(tag->stringPropertyValue("name"));
+    tags.emplace_back(tag->stringPropertyValue("name"));
   }
   EXPECT_THAT(tags, ElementsAre("A", "a", "b"));
   std::vector<std::string> letters;
@@ -135,7 +135,7 @@ components:
                                    ->objectProperty("schemas")
                                    ->objectProperty("Letter");
   for (jv::JV const* value : letter->arrayProperty("enum")->arrayValue()) {
-    letters.push_back(value->stringValue());
+    letters.emplace_back(value->stringValue());
   }
   EXPECT_THAT(letters, ElementsAre("a", "b"));
 }

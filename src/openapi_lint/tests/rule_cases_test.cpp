@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -137,8 +138,7 @@ void runCase(std::string const& ruleId, jv::JV const* testCase, jv::JVDoc const&
   }
 }
 
-void expectOptionError(std::string const& ruleId, jv::JV const* options,
-                       std::string const& message) {
+void expectOptionError(std::string const& ruleId, jv::JV const* options, std::string_view message) {
   auto const rule = createRule(ruleId, Severity::error);
   try {
     rule->setOptions(options);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -66,7 +67,7 @@ TEST(IdDefinedFix, WritesALowerCaseVersion4Uuid) {
   EXPECT_TRUE(context.documentChanged());
   jv::JV const* const id = document->openapi->info()->extension("x-id");
   ASSERT_NE(id, nullptr);
-  std::string const text = id->stringValue();
+  std::string_view const text = id->stringValue();
   ASSERT_EQ(text.size(), 36U);
   for (std::size_t i = 0; i < text.size(); ++i) {
     SCOPED_TRACE(i);

@@ -23,7 +23,7 @@ bool isAnchorName(std::string_view text) {
 
 AnchorKeyword::AnchorKeyword(std::shared_ptr<SchemaContext> const& context, jv::JV const* value,
                              JVSchema* schema) {
-  std::string const& text = value->stringValue();
+  auto const& text = value->stringValue();
   if (!isAnchorName(text)) return;
   name_ = text;
   context->addSchema(schema, name_);

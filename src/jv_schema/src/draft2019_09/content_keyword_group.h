@@ -24,7 +24,7 @@ class ContentKeywordGroup final : public JVKeyword {
   static void maybeCreate(std::shared_ptr<SchemaContext> const& context, JVKeywordList& keywords,
                           jv::JV const* schemaObject, bool annotationOnly);
   bool validate(jv::JV const* value, JVValidationResult& result) const override;
-  std::string decode(std::string const& text) const { return checks_.decode(text); }
+  std::string decode(std::string_view text) const { return checks_.decode(text); }
 
  private:
   draft7::ContentKeywordGroup checks_;

@@ -10,11 +10,11 @@ DependentRequiredKeyword::DependentRequiredKeyword(std::shared_ptr<SchemaContext
                                                    jv::JV const* value) {
   for (auto const& [name, member] : value->objectValue()) {
     if (!member->isArray()) throw jv::JVError("dependentRequired must be an array", member);
-    std::set<std::string>& required = dependencies_[name];
+    std::set<std::string>& required = dependencies_[std::string(name)];
     for (jv::JV const* item : member->arrayValue()) {
       if (!item->isString())
         throw jv::JVError("dependentRequired array must contain only strings", item);
-      required.insert(item->stringValue());
+      required.insert(std::string(item->stringValue()));
     }
   }
 }

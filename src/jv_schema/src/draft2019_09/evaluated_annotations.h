@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "corvane/jv_schema/annotation.h"
 
@@ -46,8 +47,11 @@ class EvaluatedPropertiesAnnotation final : public JVAnnotation {
   static EvaluatedPropertiesAnnotation* get(JVValidationResult const& result, jv::JV const* object);
 
   bool mergeFrom(JVAnnotation const& later) override;
-  void add(std::string const& name) { names.insert(name); }
-  bool contains(std::string const& name) const { return names.count(name) != 0; }
+  void add(std::string_view name) {
+    auto const at = names.lower_bound(name);
+    if (at == names.end() || *at != name) names.emplace_hint(at, name);
+  }
+  bool contains(std::string_view name) const { return names.find(name) != names.end(); }
 
   std::set<std::string, std::less<>> names;
 };

@@ -12,7 +12,7 @@ RecursiveAnchorKeyword::RecursiveAnchorKeyword(std::shared_ptr<SchemaContext> co
     value_ = value->booleanValue();
     JVSchemaDialect::setRecursiveAnchor(schema, value->booleanValue());
   } else if (value->isString()) {
-    value_ = value->stringValue();
+    value_ = std::string(value->stringValue());
   } else {
     throw jv::JVError("recursiveAnchor must be a boolean or a string", value);
   }

@@ -24,7 +24,7 @@ bool isCountedKind(Counted counted, jv::JV const* value) {
 // Strings count code points, not bytes; a lone surrogate kept from a JSON escape is one.
 std::uint64_t countOf(Counted counted, jv::JV const* value) {
   if (counted != Counted::StringLength) return value->size();
-  std::string const& text = value->stringValue();
+  std::string_view const text = value->stringValue();
   return hasLoneSurrogate(text) ? utf8Length(replaceLoneSurrogates(text)) : utf8Length(text);
 }
 

@@ -14,10 +14,10 @@ DependenciesKeyword::DependenciesKeyword(std::shared_ptr<SchemaContext> const& c
       schemaDependencies_.emplace(name, compileSubschema(context, member));
       continue;
     }
-    std::vector<std::string>& required = propertyDependencies_[name];
+    std::vector<std::string>& required = propertyDependencies_[std::string(name)];
     for (jv::JV const* item : member->arrayValue()) {
       if (!item->isString()) throw jv::JVError("dependency array must contain only strings", item);
-      required.push_back(item->stringValue());
+      required.emplace_back(item->stringValue());
     }
   }
 }

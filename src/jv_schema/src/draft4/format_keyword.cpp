@@ -37,7 +37,7 @@ std::array<FormatValidator, 24> const formatValidatorFuncs = {{
 FormatKeyword::FormatKeyword(std::shared_ptr<SchemaContext> const&, jv::JV const* value,
                              bool strict)
     : strict_(strict) {
-  std::string const& name = value->stringValue();
+  auto const& name = value->stringValue();
   for (auto const& entry : formatValidatorFuncs) {
     if (name == std::get<0>(entry)) {
       format_ = name;

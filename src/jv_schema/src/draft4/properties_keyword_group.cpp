@@ -19,7 +19,7 @@ bool isAsciiAlphanumeric(char c) {
 
 // The text a pattern "^literal" (or "^literal$") stands for, with "\x" escapes of punctuation taken
 // as the character; nothing for any other pattern.
-std::optional<std::string> anchoredLiteral(std::string const& pattern, bool& wholeName) {
+std::optional<std::string> anchoredLiteral(std::string_view pattern, bool& wholeName) {
   if (pattern.empty() || pattern.front() != '^') return std::nullopt;
   std::string literal;
   wholeName = false;
@@ -43,22 +43,22 @@ std::optional<std::string> anchoredLiteral(std::string const& pattern, bool& who
   return literal;
 }
 
-void addInvalidProperty(JVValidationResult& result, std::string const& name, jv::JV const* object) {
+void addInvalidProperty(JVValidationResult& result, std::string_view name, jv::JV const* object) {
   if (result.recordsIssues()) result.addIssue(fmt::format("property {} is invalid", name), object);
 }
 
 }  // namespace
 
-Regex createEcmaScriptRegex(std::string const& pattern) {
+Regex createEcmaScriptRegex(std::string_view pattern) {
   // Property names are matched with the letter and digit classes narrowed to ASCII; "pattern"
   // keeps the full Unicode classes.
-  std::string narrowed = pattern;
+  std::string narrowed(pattern);
   replace(narrowed, "\\p{Letter}", "[A-Za-z]");
   replace(narrowed, "\\p{digit}", "[0-9]");
   return Regex(narrowed);
 }
 
-PropertyNamePattern::PropertyNamePattern(std::string const& pattern)
+PropertyNamePattern::PropertyNamePattern(std::string_view pattern)
     : regex_(createEcmaScriptRegex(pattern)) {
   literalPrefix_ = anchoredLiteral(pattern, wholeName_);
 }
@@ -104,7 +104,7 @@ bool PropertiesKeyword::validate(jv::JV const* value, JVValidationResult& result
   return valid;
 }
 
-bool PropertiesKeyword::validatesProperty(std::string const& name) const {
+bool PropertiesKeyword::validatesProperty(std::string_view name) const {
   return schemas_.find(name) != schemas_.end();
 }
 
@@ -135,7 +135,7 @@ bool PatternPropertiesKeyword::validate(jv::JV const* value, JVValidationResult&
   return valid;
 }
 
-bool PatternPropertiesKeyword::validatesProperty(std::string const& name) const {
+bool PatternPropertiesKeyword::validatesProperty(std::string_view name) const {
   for (auto const& entry : schemas_) {
     if (entry.first.search(name)) return true;
   }

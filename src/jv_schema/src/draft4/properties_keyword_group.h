@@ -26,13 +26,13 @@ namespace corvane::jv::schema::draft4 {
 // Compiles a "patternProperties" pattern with the foundation's engine after narrowing the exact
 // texts "\p{Letter}" and "\p{digit}" to "[A-Za-z]" and "[0-9]"; other Unicode properties stay.
 // Throws RegexError for a refused pattern.
-Regex createEcmaScriptRegex(std::string const& pattern);
+Regex createEcmaScriptRegex(std::string_view pattern);
 
 // A property-name pattern. The common anchored literals ("^x-", "^\/", "^\$ref$") are matched by a
 // plain comparison instead of the engine.
 class PropertyNamePattern {
  public:
-  explicit PropertyNamePattern(std::string const& pattern);
+  explicit PropertyNamePattern(std::string_view pattern);
   // A search: true when the pattern matches anywhere in the name.
   bool search(std::string_view name) const;
 
@@ -49,7 +49,7 @@ class PropertiesKeyword final : public JVKeyword {
   static void maybeCreate(std::shared_ptr<SchemaContext> const& context, JVKeywordList& keywords,
                           jv::JV const* schemaObject);
   bool validate(jv::JV const* value, JVValidationResult& result) const override;
-  bool validatesProperty(std::string const& name) const;
+  bool validatesProperty(std::string_view name) const;
 
  private:
   std::map<std::string, std::unique_ptr<JVSchema>, std::less<>> schemas_;
@@ -62,7 +62,7 @@ class PatternPropertiesKeyword final : public JVKeyword {
   static void maybeCreate(std::shared_ptr<SchemaContext> const& context, JVKeywordList& keywords,
                           jv::JV const* schemaObject);
   bool validate(jv::JV const* value, JVValidationResult& result) const override;
-  bool validatesProperty(std::string const& name) const;
+  bool validatesProperty(std::string_view name) const;
 
  private:
   std::vector<std::pair<PropertyNamePattern, std::unique_ptr<JVSchema>>> schemas_;

@@ -39,7 +39,7 @@ bool isCycle(ValidationState const& state, JVSchema const* target, jv::JV const*
 RefKeyword::RefKeyword(std::shared_ptr<SchemaContext> const& context, jv::JV const* value,
                        bool ownBase)
     : context_(context.get()) {
-  std::string const& reference = value->stringValue();
+  std::string_view const reference = value->stringValue();
   try {
     url_ = resolveReference(reference, context_, ownBase);
   } catch (jv::JVError const& error) {

@@ -9,7 +9,7 @@ namespace corvane::jv::schema::draft4 {
 RequiredKeyword::RequiredKeyword(std::shared_ptr<SchemaContext> const&, jv::JV const* value) {
   for (jv::JV const* item : value->arrayValue()) {
     if (!item->isString()) throw jv::JVError("required array must contain only strings", item);
-    names_.insert(item->stringValue());
+    names_.insert(std::string(item->stringValue()));
   }
 }
 

@@ -18,11 +18,11 @@ constexpr std::uint8_t kString = bitOf(4);
 constexpr std::uint8_t kArray = bitOf(5);
 constexpr std::uint8_t kObject = bitOf(6);
 
-std::uint8_t typeBit(std::string const& name) {
+std::uint8_t typeBit(std::string_view name) {
   for (std::size_t index = 0; index < validTypes.size(); ++index) {
     if (name == validTypes[index]) return bitOf(index);
   }
-  throw std::runtime_error("Unknown type: " + name);
+  throw std::runtime_error("Unknown type: " + std::string(name));
 }
 
 }  // namespace

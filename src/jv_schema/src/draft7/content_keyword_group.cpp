@@ -19,13 +19,14 @@ ContentKeywordGroup::ContentKeywordGroup(std::shared_ptr<SchemaContext> const&,
     : annotationOnly_(annotationOnly) {
   if (jv::JV const* encoding = schemaObject->optionalStringProperty(kEncoding)) {
     if (!isValidEncoding(encoding->stringValue()))
-      throw jv::JVError("Invalid encoding: " + encoding->stringValue(), encoding);
-    encoding_ = encoding->stringValue();
+      throw jv::JVError("Invalid encoding: " + jv::toStdString(encoding->stringValue()), encoding);
+    encoding_ = jv::toStdString(encoding->stringValue());
   }
   if (jv::JV const* mediaType = schemaObject->optionalStringProperty(kMediaType)) {
     if (!isValidMediaType(mediaType->stringValue()))
-      throw jv::JVError("Invalid media type: " + mediaType->stringValue(), mediaType);
-    mediaType_ = mediaType->stringValue();
+      throw jv::JVError("Invalid media type: " + jv::toStdString(mediaType->stringValue()),
+                        mediaType);
+    mediaType_ = jv::toStdString(mediaType->stringValue());
   }
 }
 
@@ -38,9 +39,9 @@ void ContentKeywordGroup::maybeCreate(std::shared_ptr<SchemaContext> const& cont
   }
 }
 
-std::string ContentKeywordGroup::decode(std::string const& text) const {
+std::string ContentKeywordGroup::decode(std::string_view text) const {
   if (encoding_ == "base64") return decodeBase64(text);
-  return text;
+  return std::string(text);
 }
 
 bool ContentKeywordGroup::validate(jv::JV const* value, JVValidationResult& result) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "corvane/jv_schema/keyword.h"
 
@@ -26,7 +27,7 @@ class ContentKeywordGroup final : public JVKeyword {
                           jv::JV const* schemaObject, bool annotationOnly);
   bool validate(jv::JV const* value, JVValidationResult& result) const override;
   // The text decoded by the encoding ("base64" only; other encodings leave it as it is).
-  std::string decode(std::string const& text) const;
+  std::string decode(std::string_view text) const;
 
  private:
   std::optional<std::string> encoding_;

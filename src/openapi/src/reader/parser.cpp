@@ -1,11 +1,12 @@
 #include "reader/parser.h"
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
 
-#include "corvane/foundation/strings.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
@@ -81,15 +82,20 @@ void Parser::addIssue(Node const* node, jv::JVError const& error) {
 
 void Parser::readExtensions(jv::JV const* object, Node* node) {
   for (auto const& [key, value] : object->objectValue()) {
-    if (startsWith(key, "x-")) node->borrowExtension(key, value);
+    if (std::string_view(key).starts_with("x-")) node->borrowExtension(setterText(key), value);
   }
+}
+
+std::string const& Parser::setterText(std::string_view text) {
+  setterText_.assign(text);
+  return setterText_;
 }
 
 // A missing target is reported where the reference was written; the entry is left out, so no
 // part of the model ever holds a reference to nothing.
 void Parser::addUnresolvedReference(Node const* owner, jv::JV const* refObject,
-                                    std::string const& ref) {
-  addIssue(owner, refObject, "Unresolved reference: " + ref);
+                                    std::string_view ref) {
+  addIssue(owner, refObject, "Unresolved reference: " + std::string(ref));
 }
 
 UnresolvedRefsCleanuper::~UnresolvedRefsCleanuper() { parser_->cleanUpUnresolvedRefs(); }

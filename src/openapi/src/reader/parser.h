@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,9 @@ class Parser {
   template <typename Step>
   void guarded(Node const* node, jv::JV const* object, Step&& step);
   void readExtensions(jv::JV const* object, Node* node);
+  // A value's text for a model setter that keeps its own copy: it lands in a buffer reused from
+  // call to call, so a text costs the setter's copy only. Valid until the next call.
+  std::string const& setterText(std::string_view text);
   template <typename T>
   void readOptionalStringProperty(jv::JV const* object, char const* key, T* node,
                                   void (T::*setter)(std::string const&));
@@ -104,7 +108,7 @@ class Parser {
   template <typename T>
   void readUIntKeyword(reader::SchemaKeys const& keys, reader::Keyword keyword, T* node,
                        void (T::*setter)(unsigned long));
-  void addUnresolvedReference(Node const* owner, jv::JV const* refObject, std::string const& ref);
+  void addUnresolvedReference(Node const* owner, jv::JV const* refObject, std::string_view ref);
 
   // The document root and its top-level objects.
   // The "openapi" text when it names 3.0.x or 3.1.x; anything else (or nothing) throws
@@ -127,7 +131,7 @@ class Parser {
   void readComponents(jv::JV const* object, Components* components);
   template <typename Target>
   bool readComponentAlias(jv::JV const* value, Components* components, std::string const& section,
-                          std::string const& name, Target* (Parser::*find)(std::string const&));
+                          std::string const& name, Target* (Parser::*find)(std::string_view));
 
   // Paths, path items, operations and callbacks.
   void readPaths(jv::JV const* object, Paths* paths);
@@ -166,15 +170,15 @@ class Parser {
   void readOAuthFlowCommon(jv::JV const* object, OAuthFlow* flow);
 
   // Component lookups by "$ref" text, and the members of a reference object.
-  RequestBody* findRequestBody(std::string const& ref);
-  Example* findExample(std::string const& ref);
-  Response* findResponse(std::string const& ref);
-  PathItem* findPathItem(std::string const& ref);
-  Header* findHeader(std::string const& ref);
-  Callback* findCallback(std::string const& ref);
-  Link* findLink(std::string const& ref);
-  Parameter* findParameter(std::string const& ref);
-  Schema* findSchema(std::string const& ref);
+  RequestBody* findRequestBody(std::string_view ref);
+  Example* findExample(std::string_view ref);
+  Response* findResponse(std::string_view ref);
+  PathItem* findPathItem(std::string_view ref);
+  Header* findHeader(std::string_view ref);
+  Callback* findCallback(std::string_view ref);
+  Link* findLink(std::string_view ref);
+  Parameter* findParameter(std::string_view ref);
+  Schema* findSchema(std::string_view ref);
   void readReference(jv::JV const* object, Reference* reference);
 
   // Schemas.
@@ -202,7 +206,7 @@ class Parser {
   template <typename MakeInline, typename MakeReference>
   void readSubSchema(jv::JV const* value, MakeInline&& inlineSchema, MakeReference&& makeReference);
   template <typename MakeReference>
-  Reference* referenceSchema(jv::JV const* refObject, std::string const& ref,
+  Reference* referenceSchema(jv::JV const* refObject, std::string_view ref,
                              MakeReference&& makeReference);
 
   // References that name a place by its JSON Pointer rather than a component ("#/paths/~1a/get/
@@ -215,7 +219,7 @@ class Parser {
     Node* node = nullptr;
     bool cycle = false;
   };
-  PointerTarget followPointer(std::string const& ref);
+  PointerTarget followPointer(std::string_view ref);
   Node* nodeReadFrom(jv::JV const* value);
   void reportUnresolved(Node const* owner, jv::JV const* refObject, std::string const& ref,
                         bool cycle);
@@ -230,6 +234,7 @@ class Parser {
   SchemaFormatRegistry const* formats_;
   bool is30_ = false;
   std::unique_ptr<Schema> placeholderSchema_;
+  std::string setterText_;
   struct PendingSchemaRef {
     std::string ref;
     Reference* reference;

@@ -75,7 +75,7 @@ void Parser::readOptionalStringProperty(jv::JV const* object, char const* key, T
                                         void (T::*setter)(std::string const&)) {
   guarded(node, object, [&] {
     if (jv::JV const* value = object->optionalStringProperty(key)) {
-      (node->*setter)(value->stringValue());
+      (node->*setter)(setterText(value->stringValue()));
     }
   });
 }
@@ -107,14 +107,13 @@ void Parser::readServer(jv::JV const* value, Owner* owner) {
     addIssue(owner, value, "Expected object");
     return;
   }
-  std::string const& url = value->stringPropertyValue("url");
-  readServer(value, owner->addServer(url));
+  readServer(value, owner->addServer(jv::toStdString(value->stringPropertyValue("url"))));
 }
 
 template <typename Owner>
 void Parser::readExternalDocs(jv::JV const* object, Owner* owner) {
-  std::string const& url = object->stringPropertyValue("url");
-  ExternalDocumentation* const docs = owner->addExternalDocs(url);
+  ExternalDocumentation* const docs =
+      owner->addExternalDocs(setterText(object->stringPropertyValue("url")));
   result_->addMapping(docs, object);
   readOptionalStringProperty(object, "description", docs, &ExternalDocumentation::setDescription);
   readExtensions(object, docs);
@@ -123,7 +122,8 @@ void Parser::readExternalDocs(jv::JV const* object, Owner* owner) {
 template <typename Owner>
 void Parser::readSecurityRequirement(jv::JV const* value, Owner* owner) {
   SecurityRequirement* const requirement = owner->addSecurityRequirement();
-  for (auto const& [name, scopes] : value->objectValue()) {
+  for (auto const& [key, scopes] : value->objectValue()) {
+    std::string const name(key);
     try {
       requirement->addItem(name);
     } catch (std::runtime_error const&) {
@@ -131,18 +131,18 @@ void Parser::readSecurityRequirement(jv::JV const* value, Owner* owner) {
       continue;
     }
     for (jv::JV const* scope : scopes->arrayValue())
-      requirement->addItem(name, scope->stringValue());
+      requirement->addItem(name, jv::toStdString(scope->stringValue()));
   }
   result_->addMapping(requirement, value);
 }
 
 // A reference whose target is not read yet points at the placeholder until the end of the read.
 template <typename MakeReference>
-Reference* Parser::referenceSchema(jv::JV const* refObject, std::string const& ref,
+Reference* Parser::referenceSchema(jv::JV const* refObject, std::string_view ref,
                                    MakeReference&& makeReference) {
   if (Schema* const target = findSchema(ref)) return makeReference(target);
   Reference* const reference = makeReference(placeholderSchema_.get());
-  if (reference != nullptr) pendingSchemaRefs_.push_back({ref, reference, refObject});
+  if (reference != nullptr) pendingSchemaRefs_.push_back({std::string(ref), reference, refObject});
   return reference;
 }
 
@@ -170,12 +170,12 @@ void Parser::readSubSchema(jv::JV const* value, MakeInline&& inlineSchema,
 template <typename Target, typename MakeReference>
 void Parser::referenceComponent(jv::JV const* refObject, Node const* owner, Target* found,
                                 MakeReference makeReference) {
-  std::string const& ref = refObject->stringPropertyValue("$ref");
+  std::string_view const ref = refObject->stringPropertyValue("$ref");
   if (found != nullptr) {
     readReference(refObject, makeReference(found));
     return;
   }
-  auto attach = [this, refObject, ref, makeReference](Node* node) {
+  auto attach = [this, refObject, ref = std::string(ref), makeReference](Node* node) {
     auto* const target = dynamic_cast<Target*>(node);
     if (target == nullptr) return false;
     Reference* const reference = makeReference(target);
@@ -189,7 +189,7 @@ void Parser::referenceComponent(jv::JV const* refObject, Node const* owner, Targ
   }
   PointerTarget const now = followPointer(ref);
   if (now.node != nullptr && attach(now.node)) return;
-  pendingReferences_.push_back({ref, refObject, owner, std::move(attach)});
+  pendingReferences_.push_back({std::string(ref), refObject, owner, std::move(attach)});
 }
 
 }  // namespace corvane::openapi

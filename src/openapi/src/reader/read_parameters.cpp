@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
-#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/cookie_parameter.h"
@@ -33,7 +33,7 @@ namespace corvane::openapi {
 namespace {
 
 // The location named by "in" (read before); an unknown text is an issue at that text.
-Parameter::Location locationOf(jv::JV const* object, std::string const& in) {
+Parameter::Location locationOf(jv::JV const* object, std::string_view in) {
   return reader::atValue(object->property("in"), [&] { return parameterLocationFromString(in); });
 }
 
@@ -47,8 +47,8 @@ void applyExplodeDefault(jv::JV const* object, T* node, bool formStyle) {
 }  // namespace
 
 void Parser::readParameter(jv::JV const* object, Components* components, std::string const& key) {
-  std::string const& in = object->stringPropertyValue("in");
-  std::string const& name = object->stringPropertyValue("name");
+  std::string_view const in = object->stringPropertyValue("in");
+  std::string const name(object->stringPropertyValue("name"));
   switch (locationOf(object, in)) {
     case Parameter::Location::path:
       readPathParameter(object, components->addPathParameter(key, name));
@@ -67,8 +67,8 @@ void Parser::readParameter(jv::JV const* object, Components* components, std::st
 
 template <typename Owner>
 void Parser::readParameter(jv::JV const* object, Owner* owner) {
-  std::string const& in = object->stringPropertyValue("in");
-  std::string const& name = object->stringPropertyValue("name");
+  std::string_view const in = object->stringPropertyValue("in");
+  std::string const name(object->stringPropertyValue("name"));
   switch (locationOf(object, in)) {
     case Parameter::Location::path:
       readPathParameter(object, owner->addPathParameter(name));
@@ -162,7 +162,7 @@ void Parser::readSchemaOrMediaTypes(jv::JV const* object, Node* owner, SchemaOrM
   if (content->size() != 1) addIssue(owner, content, "content must have exactly one entry");
   if (content->size() == 0) return;
   auto const& [contentType, value] = *content->objectValue().begin();
-  readMediaType(value, holder.setMediaType(contentType));
+  readMediaType(value, holder.setMediaType(std::string(contentType)));
 }
 
 void Parser::readHeader(jv::JV const* object, Header* header) {
@@ -180,12 +180,13 @@ template <typename Owner>
 void Parser::readHeaders(jv::JV const* object, Owner* owner) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
-      referenceComponent(
-          value, owner, findHeader(value->stringPropertyValue("$ref")),
-          [owner, name = name](Header* target) { return owner->addHeaderRef(name, target); });
+      referenceComponent(value, owner, findHeader(value->stringPropertyValue("$ref")),
+                         [owner, name = std::string(name)](Header* target) {
+                           return owner->addHeaderRef(name, target);
+                         });
       continue;
     }
-    readHeader(value, owner->addHeader(name));
+    readHeader(value, owner->addHeader(setterText(name)));
   }
   result_->addMapping(owner, "headers", object);
 }
@@ -197,7 +198,7 @@ void Parser::readRequestBody(jv::JV const* object, RequestBody* requestBody) {
   readOptionalBooleanProperty(object, "required", requestBody, &RequestBody::setRequired);
   if (jv::JV const* content = object->optionalObjectProperty("content")) {
     for (auto const& [contentType, value] : content->objectValue()) {
-      readMediaType(value, requestBody->addMediaType(contentType));
+      readMediaType(value, requestBody->addMediaType(std::string(contentType)));
     }
     result_->addMapping(requestBody, "content", content);
   }
@@ -213,19 +214,20 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
   }
   if (jv::JV const* content = object->optionalObjectProperty("content")) {
     for (auto const& [contentType, value] : content->objectValue()) {
-      readMediaType(value, response->addMediaType(contentType));
+      readMediaType(value, response->addMediaType(std::string(contentType)));
     }
     result_->addMapping(response, "content", content);
   }
   if (jv::JV const* links = object->optionalObjectProperty("links")) {
     for (auto const& [name, value] : links->objectValue()) {
       if (value->hasProperty("$ref")) {
-        referenceComponent(
-            value, response, findLink(value->stringPropertyValue("$ref")),
-            [response, name = name](Link* target) { return response->addLinkRef(name, target); });
+        referenceComponent(value, response, findLink(value->stringPropertyValue("$ref")),
+                           [response, name = std::string(name)](Link* target) {
+                             return response->addLinkRef(name, target);
+                           });
         continue;
       }
-      readLink(value, response->addLink(name));
+      readLink(value, response->addLink(setterText(name)));
     }
     result_->addMapping(response, "links", links);
   }
@@ -253,7 +255,7 @@ void Parser::readMediaType(jv::JV const* value, MediaType* mediaType) {
   readExamples(value, mediaType, mediaType->examples());
   if (jv::JV const* encodings = value->optionalObjectProperty("encoding")) {
     for (auto const& [property, encoding] : encodings->objectValue()) {
-      readEncoding(encoding, mediaType->addEncoding(property));
+      readEncoding(encoding, mediaType->addEncoding(std::string(property)));
     }
     result_->addMapping(mediaType, "encoding", encodings);
   }
@@ -292,12 +294,12 @@ void Parser::readExamples(jv::JV const* object, Node* owner, Examples& examples)
   for (auto const& [name, value] : named->objectValue()) {
     if (value->hasProperty("$ref")) {
       referenceComponent(value, owner, findExample(value->stringPropertyValue("$ref")),
-                         [held = &examples, name = name](Example* target) {
+                         [held = &examples, name = std::string(name)](Example* target) {
                            return held->addExternalExampleRef(name, target);
                          });
       continue;
     }
-    readExample(value, examples.addExternalExample(name));
+    readExample(value, examples.addExternalExample(setterText(name)));
   }
 }
 
@@ -317,24 +319,26 @@ void Parser::readLink(jv::JV const* object, Link* link) {
   static constexpr std::string_view kLinkFields[] = {"operationRef", "operationId", "parameters",
                                                      "requestBody",  "description", "server"};
   for (auto const& [key, value] : object->objectValue()) {
-    if (startsWith(key, "x-") ||
+    if (std::string_view(key).starts_with("x-") ||
         std::find(std::begin(kLinkFields), std::end(kLinkFields), key) != std::end(kLinkFields)) {
       continue;
     }
-    addIssue(link, value, "Unknown link property: " + key);
+    addIssue(link, value, "Unknown link property: " + std::string(key));
   }
   readOptionalStringProperty(object, "description", link, &Link::setDescription);
   if (jv::JV const* operationRef = object->optionalStringProperty("operationRef")) {
-    link->setOperationRef(operationRef->stringValue());
+    link->setOperationRef(jv::toStdString(operationRef->stringValue()));
   } else if (jv::JV const* operationId = object->optionalStringProperty("operationId")) {
-    link->setOperationId(operationId->stringValue());
+    link->setOperationId(jv::toStdString(operationId->stringValue()));
   }
   if (jv::JV const* parameters = object->optionalObjectProperty("parameters")) {
-    for (auto const& [name, value] : parameters->objectValue()) link->borrowParameter(name, value);
+    for (auto const& [name, value] : parameters->objectValue()) {
+      link->borrowParameter(setterText(name), value);
+    }
   }
   if (jv::JV const* body = object->property("requestBody")) link->borrowRequestBody(body);
   if (jv::JV const* server = object->optionalObjectProperty("server")) {
-    readServer(server, link->setServer(server->stringPropertyValue("url")));
+    readServer(server, link->setServer(jv::toStdString(server->stringPropertyValue("url"))));
   }
   readExtensions(object, link);
 }

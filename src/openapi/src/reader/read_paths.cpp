@@ -2,8 +2,9 @@
 // parameter lists, responses and callbacks.
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
-#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/callback.h"
 #include "corvane/openapi/operation.h"
@@ -26,12 +27,15 @@ void Parser::readPaths(jv::JV const* object, Paths* paths) {
   for (auto const& [key, value] : object->objectValue()) {
     reader::prefetchMembers(value);
     if (value->hasProperty("$ref")) {
-      referenceComponent(
-          value, paths, findPathItem(value->stringPropertyValue("$ref")),
-          [paths, key = key](PathItem* target) { return paths->addItemRef(key, target); });
+      referenceComponent(value, paths, findPathItem(value->stringPropertyValue("$ref")),
+                         [paths, key = std::string(key)](PathItem* target) {
+                           return paths->addItemRef(key, target);
+                         });
       continue;
     }
-    if (!startsWith(key, "x-")) readPathItem(value, paths->addItem(key));
+    if (!std::string_view(key).starts_with("x-")) {
+      readPathItem(value, paths->addItem(setterText(key)));
+    }
   }
   readExtensions(object, paths);
 }
@@ -87,7 +91,9 @@ void Parser::readOperation(jv::JV const* object, Operation* operation) {
   readExtensions(object, operation);
   if (jv::JV const* tags = object->optionalArrayProperty("tags")) {
     for (jv::JV const* tag : tags->arrayValue()) {
-      if (tag->isString() && !tag->stringValue().empty()) operation->addTag(tag->stringValue());
+      if (tag->isString() && !tag->stringValue().empty()) {
+        operation->addTag(jv::toStdString(tag->stringValue()));
+      }
     }
   }
   readOptionalStringProperty(object, "summary", operation, &Operation::setSummary);
@@ -140,12 +146,14 @@ void Parser::readResponses(jv::JV const* object, Operation* operation) {
     reader::prefetchMembers(value);
     if (value->hasProperty("$ref")) {
       referenceComponent(value, responses, findResponse(value->stringPropertyValue("$ref")),
-                         [responses, key = key](Response* target) {
+                         [responses, key = std::string(key)](Response* target) {
                            return responses->addResponseRef(key, target);
                          });
       continue;
     }
-    if (!startsWith(key, "x-")) readResponse(value, responses->addResponse(key));
+    if (!std::string_view(key).starts_with("x-")) {
+      readResponse(value, responses->addResponse(setterText(key)));
+    }
   }
   readExtensions(object, responses);
 }
@@ -154,19 +162,21 @@ void Parser::readCallbacks(jv::JV const* object, Operation* operation) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
       referenceComponent(value, operation, findCallback(value->stringPropertyValue("$ref")),
-                         [operation, name = name](Callback* target) {
+                         [operation, name = std::string(name)](Callback* target) {
                            return operation->addCallbackRef(name, target);
                          });
       continue;
     }
-    readCallback(value, operation->addCallback(name));
+    readCallback(value, operation->addCallback(setterText(name)));
   }
 }
 
 void Parser::readCallback(jv::JV const* object, Callback* callback) {
   result_->addMapping(callback, object);
   for (auto const& [expression, value] : object->objectValue()) {
-    if (!startsWith(expression, "x-")) readPathItem(value, callback->addItem(expression));
+    if (!std::string_view(expression).starts_with("x-")) {
+      readPathItem(value, callback->addItem(std::string(expression)));
+    }
   }
   readExtensions(object, callback);
 }

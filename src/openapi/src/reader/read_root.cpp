@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -29,8 +30,8 @@ namespace corvane::openapi {
 namespace {
 
 // "3.0" or "3.1", a dot, and the patch number with an optional suffix ("3.1.0", "3.0.3-rc1").
-bool isSupportedVersion(std::string const& version) {
-  if (!startsWith(version, "3.0.") && !startsWith(version, "3.1.")) return false;
+bool isSupportedVersion(std::string_view version) {
+  if (!version.starts_with("3.0.") && !version.starts_with("3.1.")) return false;
   return version.size() > 4 && version[4] >= '0' && version[4] <= '9';
 }
 
@@ -45,11 +46,11 @@ std::string Parser::supportedVersion(jv::JV const* version) const {
                              "and 3.1.x are supported)");
   }
   if (version->isString() && isSupportedVersion(version->stringValue())) {
-    return version->stringValue();
+    return jv::toStdString(version->stringValue());
   }
   std::string found = "of the wrong kind";
   if (version->isString()) {
-    found = "\"" + version->stringValue() + "\"";
+    found = "\"" + jv::toStdString(version->stringValue()) + "\"";
   } else if (version->isNumber()) {
     found = version->numberValue().string(0);
   }
@@ -75,7 +76,7 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
   });
   guarded(openapi, root, [&] {
     if (jv::JV const* dialect = root->optionalStringProperty("jsonSchemaDialect")) {
-      openapi->setJsonSchemaDialect(dialect->stringValue());
+      openapi->setJsonSchemaDialect(jv::toStdString(dialect->stringValue()));
     }
   });
   guarded(openapi, root, [&] {
@@ -125,7 +126,8 @@ void Parser::readInfo(jv::JV const* object, OpenAPI* openapi) {
   result_->addMapping(info, object);
   // A document without a title has none: the model's placeholder title must not stand in for it.
   info->setTitle("");
-  guarded(info, object, [&] { info->setTitle(object->stringPropertyValue("title")); });
+  guarded(info, object,
+          [&] { info->setTitle(jv::toStdString(object->stringPropertyValue("title"))); });
   readOptionalStringProperty(object, "summary", info, &Info::setSummary);
   readOptionalStringProperty(object, "description", info, &Info::setDescription);
   readOptionalStringProperty(object, "termsOfService", info, &Info::setTermsOfService);
@@ -155,7 +157,8 @@ void Parser::readContact(jv::JV const* object, Info* info) {
 void Parser::readLicense(jv::JV const* object, Info* info) {
   License* const license = info->addLicense();
   result_->addMapping(license, object);
-  guarded(license, object, [&] { license->setName(object->stringPropertyValue("name")); });
+  guarded(license, object,
+          [&] { license->setName(jv::toStdString(object->stringPropertyValue("name"))); });
   if (object->hasProperty("identifier") && object->hasProperty("url")) {
     addIssue(license, object, "License object must have either identifier or url, not both");
   }
@@ -169,8 +172,9 @@ void Parser::readServer(jv::JV const* object, Server* server) {
   readOptionalStringProperty(object, "description", server, &Server::setDescription);
   if (jv::JV const* variables = object->optionalObjectProperty("variables")) {
     for (auto const& [name, value] : variables->objectValue()) {
-      ServerVariable* const variable = server->variable(name);
-      if (variable == nullptr) throw std::runtime_error("Invalid server variable: " + name);
+      std::string const variableName(name);
+      ServerVariable* const variable = server->variable(variableName);
+      if (variable == nullptr) throw std::runtime_error("Invalid server variable: " + variableName);
       if (!value->isObject()) {
         addIssue(variable, value, "Expected object");
         continue;
@@ -186,17 +190,18 @@ void Parser::readServerVariable(jv::JV const* object, ServerVariable* variable) 
   result_->addMapping(variable, object);
   if (jv::JV const* values = object->optionalArrayProperty("enum")) {
     for (jv::JV const* value : values->arrayValue()) {
-      variable->enumValues().push_back(value->stringValue());
+      variable->enumValues().push_back(jv::toStdString(value->stringValue()));
     }
   }
-  guarded(variable, object,
-          [&] { variable->setDefaultValue(object->stringPropertyValue("default")); });
+  guarded(variable, object, [&] {
+    variable->setDefaultValue(jv::toStdString(object->stringPropertyValue("default")));
+  });
   readOptionalStringProperty(object, "description", variable, &ServerVariable::setDescription);
   readExtensions(object, variable);
 }
 
 void Parser::readTag(jv::JV const* object, OpenAPI* openapi) {
-  Tag* const tag = openapi->addTag(object->stringPropertyValue("name"));
+  Tag* const tag = openapi->addTag(jv::toStdString(object->stringPropertyValue("name")));
   result_->addMapping(tag, object);
   readOptionalStringProperty(object, "description", tag, &Tag::setDescription);
   guarded(tag, object, [&] {
@@ -211,18 +216,19 @@ void Parser::readWebhooks(jv::JV const* object, OpenAPI* openapi) {
   for (auto const& [name, value] : object->objectValue()) {
     if (value->hasProperty("$ref")) {
       referenceComponent(value, openapi, findPathItem(value->stringPropertyValue("$ref")),
-                         [openapi, name = name](PathItem* target) {
+                         [openapi, name = std::string(name)](PathItem* target) {
                            return openapi->addWebhookRef(name, target);
                          });
       continue;
     }
-    readPathItem(value, openapi->addWebhook(name));
+    readPathItem(value, openapi->addWebhook(setterText(name)));
   }
 }
 
 namespace {
 
-// Reads one section of the components: each entry in name order, then the section's mapping.
+// Reads one section of the components: each entry in name order, then the section's mapping. The
+// entries take their names as the model keeps them.
 template <typename ReadEntry>
 void readSection(jv::JV const* components, char const* section, OpenAPIReadResult& result,
                  Components* node, ReadEntry&& readEntry) {
@@ -231,7 +237,7 @@ void readSection(jv::JV const* components, char const* section, OpenAPIReadResul
   reader::prefetchValues(entries);
   for (auto const& [name, value] : entries->objectValue()) {
     reader::prefetchMembers(value);
-    readEntry(name, value);
+    readEntry(std::string(name), value);
   }
   result.addMapping(node, section, entries);
 }
@@ -243,7 +249,7 @@ void readSection(jv::JV const* components, char const* section, OpenAPIReadResul
 template <typename Target>
 bool Parser::readComponentAlias(jv::JV const* value, Components* components,
                                 std::string const& section, std::string const& name,
-                                Target* (Parser::*find)(std::string const&)) {
+                                Target* (Parser::*find)(std::string_view)) {
   if (!value->isObject() || !value->hasProperty("$ref")) return false;
   referenceComponent(value, components, (this->*find)(value->stringPropertyValue("$ref")),
                      [components, section, name](Target* target) {

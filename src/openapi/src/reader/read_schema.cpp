@@ -165,7 +165,9 @@ void Parser::readStringKeyword(SchemaKeys const& keys, Keyword keyword, T* node,
                                void (T::*setter)(std::string const&)) {
   if (!keys.has(keyword)) return;
   guarded(node, keys.object(), [&] {
-    if (jv::JV const* value = keys.optionalString(keyword)) (node->*setter)(value->stringValue());
+    if (jv::JV const* value = keys.optionalString(keyword)) {
+      (node->*setter)(setterText(value->stringValue()));
+    }
   });
 }
 
@@ -207,10 +209,11 @@ void Parser::readSchemaObject(SchemaKeys const& keys, Schema* schema) {
   result_->addMapping(schema, object);
   readStringKeyword(keys, Keyword::id, schema, &Schema::setId);
   if (jv::JV const* dialect = keys.optionalString(Keyword::dialect)) {
-    if (SchemaDialect const* known = dialects_->get(dialect->stringValue())) {
+    std::string const uri(dialect->stringValue());
+    if (SchemaDialect const* known = dialects_->get(uri)) {
       schema->setDialect(known);
     } else {
-      addIssue(schema, dialect, "Unknown schema dialect: " + dialect->stringValue());
+      addIssue(schema, dialect, "Unknown schema dialect: " + uri);
     }
   }
   readSchemaType(schema, keys);
@@ -341,17 +344,18 @@ void Parser::readSchemaDefinitions(Schema* schema, SchemaKeys const& keys) {
   if (definitions == nullptr) return;
   result_->addMapping(schema, "definitions", definitions);
   for (auto const& [name, value] : definitions->objectValue()) {
-    readSchema(value, schema->addDefinition(name));
+    readSchema(value, schema->addDefinition(setterText(name)));
   }
 }
 
 void Parser::readSchemaFormat(Schema* schema, SchemaKeys const& keys) {
   jv::JV const* const format = keys.optionalString(Keyword::format);
   if (format == nullptr) return;
-  if (SchemaFormat const* known = formats_->get(format->stringValue())) {
+  std::string const name(format->stringValue());
+  if (SchemaFormat const* known = formats_->get(name)) {
     schema->setFormat(known);
   } else {
-    addIssue(schema, format, "Unknown format: " + format->stringValue());
+    addIssue(schema, format, "Unknown format: " + name);
   }
 }
 
@@ -404,14 +408,14 @@ void Parser::readSchemaStringKeywords(Schema* schema, SchemaKeys const& keys) {
   // The model refuses encodings and media types it does not know: an issue, nothing stored.
   if (jv::JV const* encoding = keys.optionalString(Keyword::contentEncoding)) {
     try {
-      schema->setContentEncoding(encoding->stringValue());
+      schema->setContentEncoding(setterText(encoding->stringValue()));
     } catch (std::runtime_error const& error) {
       addIssue(schema, encoding, error.what());
     }
   }
   if (jv::JV const* mediaType = keys.optionalString(Keyword::contentMediaType)) {
     try {
-      schema->setContentMediaType(mediaType->stringValue());
+      schema->setContentMediaType(setterText(mediaType->stringValue()));
     } catch (std::runtime_error const& error) {
       addIssue(schema, mediaType, error.what());
     }
@@ -464,21 +468,22 @@ void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
   if (jv::JV const* required = keys.optionalArray(Keyword::required)) {
     reader::prefetchValues(required);
     for (jv::JV const* name : required->arrayValue()) {
-      if (name->isString()) schema->addRequired(name->stringValue());
+      if (name->isString()) schema->addRequired(setterText(name->stringValue()));
     }
   }
   if (jv::JV const* properties = keys.optionalObject(Keyword::properties)) {
     reader::prefetchValues(properties);
-    for (auto const& [name, value] : properties->objectValue()) {
+    for (auto const& [key, value] : properties->objectValue()) {
       reader::prefetchMembers(value);
       readSubSchema(
-          value, [&] { return schema->addProperty(name); },
-          [&](Schema* target) { return schema->addPropertyRef(name, target); });
+          value, [&] { return schema->addProperty(setterText(key)); },
+          [&](Schema* target) { return schema->addPropertyRef(setterText(key), target); });
     }
     result_->addMapping(schema, "properties", properties);
   }
   if (jv::JV const* patterns = keys.optionalObject(Keyword::patternProperties)) {
-    for (auto const& [pattern, value] : patterns->objectValue()) {
+    for (auto const& [key, value] : patterns->objectValue()) {
+      std::string const pattern(key);
       readSubSchema(
           value, [&] { return schema->addPatternProperty(pattern); },
           [&](Schema* target) { return schema->addPatternPropertyRef(pattern, target); });
@@ -503,7 +508,7 @@ void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
       }
       for (jv::JV const* name : names->arrayValue()) {
         if (name->isString()) {
-          schema->addDependentRequired(property, name->stringValue());
+          schema->addDependentRequired(std::string(property), jv::toStdString(name->stringValue()));
         } else {
           addIssue(schema, name, "Expected string value");
         }
@@ -511,7 +516,8 @@ void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
     }
   }
   if (jv::JV const* dependencies = keys.optionalObject(Keyword::dependentSchemas)) {
-    for (auto const& [property, value] : dependencies->objectValue()) {
+    for (auto const& [key, value] : dependencies->objectValue()) {
+      std::string const property(key);
       readSubSchema(
           value, [&] { return schema->setDependentSchema(property); },
           [&](Schema* target) { return schema->setDependentSchemaRef(property, target); });
@@ -587,17 +593,17 @@ void Parser::readSchemaExamples(Schema* schema, SchemaKeys const& keys) {
     return;
   }
   for (auto const& [name, value] : keys.optionalObject(Keyword::examples)->objectValue()) {
-    schema->borrowExample(name, value);
+    schema->borrowExample(setterText(name), value);
   }
   result_->addMapping(schema, "examples", examples);
 }
 
 void Parser::readDiscriminator(jv::JV const* object, Schema* schema) {
   Discriminator* const discriminator =
-      schema->setDiscriminator(object->stringPropertyValue("propertyName"));
+      schema->setDiscriminator(jv::toStdString(object->stringPropertyValue("propertyName")));
   if (jv::JV const* mapping = object->optionalObjectProperty("mapping")) {
     for (auto const& [key, value] : mapping->objectValue()) {
-      discriminator->setMapping(key, value->stringValue());
+      discriminator->setMapping(setterText(key), jv::toStdString(value->stringValue()));
     }
   }
   result_->addMapping(discriminator, object);

@@ -19,11 +19,12 @@ namespace corvane::openapi {
 namespace {
 
 // The enumeration value of a required text member, or nothing when the model does not know the
-// text; `convert` throws std::runtime_error naming it.
+// text; `convert` throws std::runtime_error naming it. Security schemes are few: the text is
+// copied for the converters, which take the standard string.
 template <typename Convert>
 auto convertMember(jv::JV const* object, char const* key, Convert&& convert)
     -> std::optional<decltype(convert(std::string()))> {
-  std::string const& text = object->stringPropertyValue(key);
+  std::string const text(object->stringPropertyValue(key));
   try {
     return convert(text);
   } catch (std::runtime_error const&) {
@@ -39,7 +40,7 @@ void Parser::readSecurityScheme(jv::JV const* object, Components* components,
                                 std::string const& name) {
   auto const rejectText = [&](char const* key, char const* message) {
     jv::JV const* const value = object->property(key);
-    addIssue(components, value, message + value->stringValue());
+    addIssue(components, value, message + jv::toStdString(value->stringValue()));
   };
   auto const type = convertMember(object, "type", stringToSecuritySchemeType);
   if (!type) return rejectText("type", "Invalid security scheme type: ");
@@ -47,9 +48,9 @@ void Parser::readSecurityScheme(jv::JV const* object, Components* components,
   switch (*type) {
     case SecurityScheme::Type::apiKey: {
       auto const location = convertMember(object, "in", stringToApiKeySchemeLocation);
-      std::string const& parameterName = object->stringPropertyValue("name");
+      auto const& parameterName = object->stringPropertyValue("name");
       if (!location) return rejectText("in", "Invalid apiKey location: ");
-      scheme = components->addApiKeyScheme(name, parameterName, *location);
+      scheme = components->addApiKeyScheme(name, jv::toStdString(parameterName), *location);
       break;
     }
     case SecurityScheme::Type::http: {
@@ -73,8 +74,8 @@ void Parser::readSecurityScheme(jv::JV const* object, Components* components,
       break;
     }
     case SecurityScheme::Type::openIdConnect:
-      scheme =
-          components->addOpenIdConnectScheme(name, object->stringPropertyValue("openIdConnectUrl"));
+      scheme = components->addOpenIdConnectScheme(
+          name, jv::toStdString(object->stringPropertyValue("openIdConnectUrl")));
       break;
   }
   result_->addMapping(scheme, object);
@@ -87,25 +88,28 @@ void Parser::readOAuthFlows(jv::JV const* object, OAuth2SecurityScheme* scheme) 
   result_->addMapping(flows, object);
   readExtensions(object, flows);
   if (jv::JV const* flow = object->optionalObjectProperty("implicit")) {
-    OAuthFlow* const implicit = flows->addImplicit(flow->stringPropertyValue("authorizationUrl"));
+    OAuthFlow* const implicit =
+        flows->addImplicit(jv::toStdString(flow->stringPropertyValue("authorizationUrl")));
     result_->addMapping(implicit, flow);
     readOAuthFlowCommon(flow, implicit);
   }
   if (jv::JV const* flow = object->optionalObjectProperty("password")) {
-    OAuthFlow* const password = flows->addPassword(flow->stringPropertyValue("tokenUrl"));
+    OAuthFlow* const password =
+        flows->addPassword(jv::toStdString(flow->stringPropertyValue("tokenUrl")));
     result_->addMapping(password, flow);
     readOAuthFlowCommon(flow, password);
   }
   if (jv::JV const* flow = object->optionalObjectProperty("clientCredentials")) {
     OAuthFlow* const credentials =
-        flows->addClientCredentials(flow->stringPropertyValue("tokenUrl"));
+        flows->addClientCredentials(jv::toStdString(flow->stringPropertyValue("tokenUrl")));
     result_->addMapping(credentials, flow);
     readOAuthFlowCommon(flow, credentials);
   }
   if (jv::JV const* flow = object->optionalObjectProperty("authorizationCode")) {
-    std::string const& tokenUrl = flow->stringPropertyValue("tokenUrl");
-    std::string const& authorizationUrl = flow->stringPropertyValue("authorizationUrl");
-    OAuthFlow* const code = flows->addAuthorizationCode(authorizationUrl, tokenUrl);
+    auto const& tokenUrl = flow->stringPropertyValue("tokenUrl");
+    auto const& authorizationUrl = flow->stringPropertyValue("authorizationUrl");
+    OAuthFlow* const code =
+        flows->addAuthorizationCode(jv::toStdString(authorizationUrl), jv::toStdString(tokenUrl));
     result_->addMapping(code, flow);
     readOAuthFlowCommon(flow, code);
   }
@@ -115,7 +119,7 @@ void Parser::readOAuthFlowCommon(jv::JV const* object, OAuthFlow* flow) {
   readOptionalStringProperty(object, "refreshUrl", flow, &OAuthFlow::setRefreshUrl);
   jv::JV const* const scopes = object->objectProperty("scopes");
   for (auto const& [name, description] : scopes->objectValue()) {
-    flow->addScope(name, description->stringValue());
+    flow->addScope(std::string(name), jv::toStdString(description->stringValue()));
   }
   result_->addMapping(flow, "scopes", scopes);
   readExtensions(object, flow);

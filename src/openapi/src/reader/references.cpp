@@ -37,9 +37,9 @@ bool sectionEntry(std::string_view pointer, std::string_view prefix, std::string
 // The fragment is a JSON Pointer: percent-escapes are decoded first, then "~1" and "~0", so that a
 // component named "a/b" is found from ".../a~1b". Lookups are frequent, so the name is built in
 // one reused buffer; the answer is valid until the next call.
-std::string const* componentName(std::string const& ref, std::string_view prefix) {
+std::string const* componentName(std::string_view ref, std::string_view prefix) {
   thread_local std::string name;
-  if (ref.find_first_of("%~") == std::string::npos) {
+  if (ref.find_first_of("%~") == std::string_view::npos) {
     return sectionEntry(ref, prefix, name) ? &name : nullptr;
   }
   if (!sectionEntry(urlDecode(ref), prefix, name)) return nullptr;
@@ -50,47 +50,47 @@ std::string const* componentName(std::string const& ref, std::string_view prefix
 
 }  // namespace
 
-RequestBody* Parser::findRequestBody(std::string const& ref) {
+RequestBody* Parser::findRequestBody(std::string_view ref) {
   auto const name = componentName(ref, "#/components/requestBodies/");
   return name ? result_->openapi->components()->requestBody(*name) : nullptr;
 }
 
-Example* Parser::findExample(std::string const& ref) {
+Example* Parser::findExample(std::string_view ref) {
   auto const name = componentName(ref, "#/components/examples/");
   return name ? result_->openapi->components()->example(*name) : nullptr;
 }
 
-Response* Parser::findResponse(std::string const& ref) {
+Response* Parser::findResponse(std::string_view ref) {
   auto const name = componentName(ref, "#/components/responses/");
   return name ? result_->openapi->components()->response(*name) : nullptr;
 }
 
-PathItem* Parser::findPathItem(std::string const& ref) {
+PathItem* Parser::findPathItem(std::string_view ref) {
   auto const name = componentName(ref, "#/components/pathItems/");
   return name ? result_->openapi->components()->pathItem(*name) : nullptr;
 }
 
-Header* Parser::findHeader(std::string const& ref) {
+Header* Parser::findHeader(std::string_view ref) {
   auto const name = componentName(ref, "#/components/headers/");
   return name ? result_->openapi->components()->header(*name) : nullptr;
 }
 
-Callback* Parser::findCallback(std::string const& ref) {
+Callback* Parser::findCallback(std::string_view ref) {
   auto const name = componentName(ref, "#/components/callbacks/");
   return name ? result_->openapi->components()->callback(*name) : nullptr;
 }
 
-Link* Parser::findLink(std::string const& ref) {
+Link* Parser::findLink(std::string_view ref) {
   auto const name = componentName(ref, "#/components/links/");
   return name ? result_->openapi->components()->link(*name) : nullptr;
 }
 
-Parameter* Parser::findParameter(std::string const& ref) {
+Parameter* Parser::findParameter(std::string_view ref) {
   auto const name = componentName(ref, "#/components/parameters/");
   return name ? result_->openapi->components()->parameter(*name) : nullptr;
 }
 
-Schema* Parser::findSchema(std::string const& ref) {
+Schema* Parser::findSchema(std::string_view ref) {
   auto const name = componentName(ref, "#/components/schemas/");
   return name ? result_->openapi->components()->schema(*name) : nullptr;
 }

@@ -81,9 +81,9 @@ Node* Parser::nodeReadFrom(jv::JV const* value) {
 
 // Follows reference objects from place to place; a place met twice on the way is a cycle, which
 // names no node at all.
-Parser::PointerTarget Parser::followPointer(std::string const& ref) {
+Parser::PointerTarget Parser::followPointer(std::string_view ref) {
   std::vector<std::string> seen;
-  std::string current = ref;
+  std::string current(ref);
   while (true) {
     if (std::find(seen.begin(), seen.end(), current) != seen.end()) return {nullptr, true};
     seen.push_back(current);

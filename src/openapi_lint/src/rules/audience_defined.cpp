@@ -24,7 +24,7 @@ constexpr std::array<char const*, 4> kAllowedValues{"internal-team", "internal-c
 // A string as it stands; any other value as compact JSON, so a wrong kind is reported rather than
 // ending the run.
 std::string valueText(jv::JV const* value) {
-  if (value->isString()) return value->stringValue();
+  if (value->isString()) return std::string(value->stringValue());
   jv::JSONWriter writer;
   writer.setIndentSize(0);
   writer.write(value);

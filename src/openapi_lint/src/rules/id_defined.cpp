@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -24,7 +26,7 @@ bool isHexDigit(char byte) {
 }
 
 // 8-4-4-4-12 hexadecimal digits, either case, any version and variant digit.
-bool isUuid(std::string const& text) {
+bool isUuid(std::string_view text) {
   if (text.size() != 36) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
     bool const dashPlace = i == 8 || i == 13 || i == 18 || i == 23;
@@ -38,13 +40,13 @@ bool isUuid(std::string const& text) {
 void IDDefined::setOptions(jv::JV const* options) {
   if (options == nullptr) throw RuleConfigurationError(Id, "Options must not be null");
   if (!options->isObject()) throw RuleConfigurationError(Id, "Options must be an object");
-  std::string const& attribute = options->stringProperty("attribute")->stringValue();
+  std::string const attribute(options->stringProperty("attribute")->stringValue());
   if (attribute.empty()) throw RuleConfigurationError(Id, "Attribute name must not be empty");
   if (!startsWith(attribute, "x-")) {
     throw RuleConfigurationError(Id, "Attribute name must start with 'x-'");
   }
   attribute_ = attribute;
-  std::string const& pattern = options->stringProperty("pattern")->stringValue();
+  std::string const pattern(options->stringProperty("pattern")->stringValue());
   if (pattern.empty()) throw RuleConfigurationError(Id, "Pattern must not be empty");
   if (pattern == "uuid") {
     pattern_ = pattern;

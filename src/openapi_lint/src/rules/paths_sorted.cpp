@@ -1,6 +1,8 @@
 #include "rules/paths_sorted.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "corvane/openapi/openapi.h"
@@ -18,9 +20,10 @@ namespace {
 // model's own order, which is byte order, so there is nothing to report.
 std::vector<std::string> writtenOrder(Context const& context, openapi::Paths const* paths) {
   std::vector<std::string> urls;
-  for (std::string const& url : context.readResult->propOrder(paths)) {
+  for (std::string_view const key : context.readResult->propOrder(paths)) {
+    std::string url(key);
     // Keys renamed by another fix are no longer paths.
-    if (paths->items().count(url) != 0) urls.push_back(url);
+    if (paths->items().count(url) != 0) urls.push_back(std::move(url));
   }
   return urls;
 }

@@ -25,8 +25,8 @@ class SchemaEnumNamingHandler final : public openapi::NodeVisitHandler {
     if (rule_.isDisabled(schema)) return;
     for (auto const& value : schema->enums()) {
       if (!value->isString()) continue;
-      std::string const& text = value->stringValue();
-      if (toConvention(text, convention_) == text) continue;
+      auto const& text = value->stringValue();
+      if (toConvention(std::string(text), convention_) == text) continue;
       rule_.addIssue(context_,
                      fmt::format("Schema enum value '{}' is not in the '{}' convention", text,
                                  conventionName(convention_)),

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -20,7 +21,7 @@ namespace {
 // kind.
 std::vector<std::size_t> repeatedIndices(openapi::Schema::Enums const& values) {
   std::vector<std::size_t> repeated;
-  std::unordered_set<std::string> strings;
+  std::unordered_set<std::string_view> strings;
   std::vector<jv::JV const*> others;
   for (std::size_t index = 0; index < values.size(); ++index) {
     jv::JV const* const value = values[index].get();

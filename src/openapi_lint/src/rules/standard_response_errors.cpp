@@ -1,6 +1,7 @@
 #include "rules/standard_response_errors.h"
 
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
 
@@ -78,7 +79,7 @@ class StandardResponseErrorsHandler final : public openapi::NodeVisitHandler {
 void StandardResponseErrors::setOptions(jv::JV const* options) {
   if (options == nullptr) throw RuleConfigurationError(Id, "Options cannot be null");
   if (!options->isString()) throw RuleConfigurationError(Id, "Options must be a string");
-  std::string const& text = options->stringValue();
+  std::string_view const text = options->stringValue();
   if (text == "problem-json") {
     convention_ = problemJson;
   } else if (text == "json-api") {

@@ -37,10 +37,8 @@ void replaceAnyOf(std::string& text, std::string_view chars, std::string_view re
 std::int32_t asciiCompareNoCase(std::string const& left, char const* right);
 std::int32_t asciiCompareNoCase(std::string const& left, std::string const& right);
 
-bool startsWith(std::string const& text, char const* prefix);
-bool startsWith(std::string const& text, std::string const& prefix);
-bool endsWith(std::string const& text, char const* suffix);
-bool endsWith(std::string const& text, std::string const& suffix);
+bool startsWith(std::string_view text, std::string_view prefix);
+bool endsWith(std::string_view text, std::string_view suffix);
 
 std::string trimLeft(std::string const& text);
 std::string trimRight(std::string const& text);

@@ -7,10 +7,12 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "corvane/jv/iter.h"
+#include "corvane/jv/jv_string.h"
 
 namespace number {
 class Number;
@@ -72,7 +74,7 @@ class JSONWriter {
   void writeNull();
   void writeBoolean(bool value);
   void writeNumber(number::Number const& value);
-  void writeString(std::string const& value);
+  void writeString(std::string_view value);
   void writeArrayStart();
   void writeArrayEnd();
   void writeObjectStart();
@@ -92,7 +94,7 @@ class JSONWriter {
   void decrementDepth();
   void ensureValidState() const;
   void ensureNotKey() const;
-  void appendEscaped(std::string const& value);
+  void appendEscaped(std::string_view value);
 
   std::uint32_t options_ = 0;
   std::uint32_t depth_ = 0;
@@ -105,7 +107,7 @@ class JSONWriter {
   // allocation-free path instead of one SortedProperties per object.
   JVDoc const* documentOrder_ = nullptr;
   std::shared_ptr<MemberOrder> memberOrder_;
-  std::vector<std::vector<std::pair<std::string const*, JV const*>>> levels_;
+  std::vector<std::vector<std::pair<JVString const*, JV const*>>> levels_;
 };
 
 // The byte's two upper-case hexadecimal digits.

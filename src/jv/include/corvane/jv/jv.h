@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corvane/jv/jv_members.h"
+#include "corvane/jv/jv_string.h"
 #include "corvane/jv/pool_allocator.h"
 #include "corvane/jv/pos.h"
 #include "corvane/number/number.h"
@@ -55,7 +56,7 @@ class JV {
   using ArrayValue = std::vector<JV*, PoolAllocator<JV*>>;
   using ObjectValue = JVMembers;
   using Value =
-      std::variant<std::nullptr_t, bool, number::Number, std::string, ArrayValue, ObjectValue>;
+      std::variant<std::nullptr_t, bool, number::Number, JVString, ArrayValue, ObjectValue>;
 
   JV() = default;
   JV(std::nullptr_t) {}
@@ -72,9 +73,8 @@ class JV {
   JV(number::Number const& value);
   JV(number::Number&& value);
   JV(char const* value);  // null throws std::logic_error
-  JV(std::string_view value) : value_(std::string(value)) {}
-  JV(std::string const& value) : value_(value) {}
-  JV(std::string&& value) : value_(std::move(value)) {}
+  JV(std::string_view value) : value_(JVString(value)) {}
+  JV(JVString&& value) : value_(std::move(value)) {}
   JV(ArrayTag) : value_(ArrayValue()) {}
   JV(ObjectTag) : value_(ObjectValue()) {}
   ~JV();
@@ -100,8 +100,8 @@ class JV {
   bool const& booleanValue() const { return get<bool>(); }
   number::Number& numberValue() { return get<number::Number>(); }
   number::Number const& numberValue() const { return get<number::Number>(); }
-  std::string& stringValue() { return get<std::string>(); }
-  std::string const& stringValue() const { return get<std::string>(); }
+  JVString& stringValue() { return get<JVString>(); }
+  JVString const& stringValue() const { return get<JVString>(); }
   ArrayValue& arrayValue() { return get<ArrayValue>(); }
   ArrayValue const& arrayValue() const { return get<ArrayValue>(); }
   ObjectValue& objectValue() { return get<ObjectValue>(); }
@@ -116,11 +116,11 @@ class JV {
   // Queries.
   std::size_t size() const;
   bool isInteger() const;
-  JV const* property(std::string const& key) const;
-  JV* property(std::string const& key);
-  bool hasProperty(std::string const& key) const;
-  JV const* requiredProperty(std::string const& key) const;
-  JV* requiredProperty(std::string const& key);
+  JV const* property(std::string_view key) const;
+  JV* property(std::string_view key);
+  bool hasProperty(std::string_view key) const;
+  JV const* requiredProperty(std::string_view key) const;
+  JV* requiredProperty(std::string_view key);
   JV const* find(JVPointer const& pointer) const;
   JV* find(JVPointer const& pointer);
   bool equal(JV const* other) const;
@@ -140,7 +140,7 @@ class JV {
   JV const* arrayProperty(char const* key) const;
   JV const* objectProperty(char const* key) const;
   bool booleanPropertyValue(char const* key) const;
-  std::string const& stringPropertyValue(char const* key) const;
+  JVString const& stringPropertyValue(char const* key) const;
   long integerPropertyValue(char const* key) const;
 
   // Changing the value.
@@ -150,7 +150,7 @@ class JV {
   void setNumericValue(unsigned long value);
   void setNumericValue(double value);
   void setNumericValue(number::Number const& value);
-  void setString(std::string const& value);
+  void setString(std::string_view value);
   void setObject();
   void setArray();
   void clear() noexcept;
@@ -164,26 +164,23 @@ class JV {
   JV* addFloat(double value);
   JV* addNumber(number::Number const& value);
   JV* addString(char const* value);
-  JV* addString(std::string const& value);
   JV* addString(std::string_view value);
   JV* addArray();
   JV* addObject();
 
   // Objects. A replaced value leaves the tree without being destroyed.
-  void setProperty(std::string const& key, JV* value);
-  void setProperty(std::string&& key, JV* value);
-  JV* setNullProperty(std::string const& key);
-  JV* setBoolProperty(std::string const& key, bool value);
-  JV* setIntProperty(std::string const& key, long value);
-  JV* setUIntProperty(std::string const& key, unsigned long value);
-  JV* setFloatProperty(std::string const& key, double value);
-  JV* setNumberProperty(std::string const& key, number::Number const& value);
-  JV* setStringProperty(std::string const& key, std::string const& value);
-  JV* setStringProperty(std::string const& key, std::string_view value);
-  JV* setArrayProperty(std::string const& key);
-  JV* setObjectProperty(std::string const& key);
+  void setProperty(std::string_view key, JV* value);
+  JV* setNullProperty(std::string_view key);
+  JV* setBoolProperty(std::string_view key, bool value);
+  JV* setIntProperty(std::string_view key, long value);
+  JV* setUIntProperty(std::string_view key, unsigned long value);
+  JV* setFloatProperty(std::string_view key, double value);
+  JV* setNumberProperty(std::string_view key, number::Number const& value);
+  JV* setStringProperty(std::string_view key, std::string_view value);
+  JV* setArrayProperty(std::string_view key);
+  JV* setObjectProperty(std::string_view key);
 
-  void removeProperty(std::string const& key);
+  void removeProperty(std::string_view key);
   void removeAt(std::uint64_t index);
 
   // Deep copies; copied nodes have no position and no pointer.

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "corvane/jv/jv_string.h"
 #include "corvane/jv/pool_allocator.h"
 
 namespace corvane::jv {
@@ -25,7 +26,7 @@ class JV;
 
 class JVMembers {
  public:
-  using value_type = std::pair<std::string, JV*>;
+  using value_type = std::pair<JVString, JV*>;
 
   // One member at its source place, and the i-th step of the key order: `byKey` of entry i is the
   // source place of the member whose key comes i-th in byte order.
@@ -129,7 +130,7 @@ class JVMembers {
 
   // Adds the key after the others in source order unless it is present; the bool tells which
   // happened.
-  std::pair<iterator, bool> try_emplace(std::string key, JV* value);
+  std::pair<iterator, bool> try_emplace(std::string_view key, JV* value);
   // The next member in key order follows. Erasing one of the recorded members drops it from the
   // recorded order (JV::removeProperty keeps the order whole instead).
   iterator erase(const_iterator position);
@@ -154,7 +155,7 @@ class JVMembers {
   }
 
  private:
-  std::string const& keyAt(std::size_t step) const {
+  JVString const& keyAt(std::size_t step) const {
     return entries_[entries_[step].byKey].member.first;
   }
   // The step of `key` in key order, or size() when absent.

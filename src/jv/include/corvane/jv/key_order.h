@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corvane/jv/jv_members.h"
@@ -19,17 +20,18 @@ class KeyOrder {
   class const_iterator {
    public:
     using iterator_category = std::random_access_iterator_tag;
-    using value_type = std::string;
+    using value_type = std::string_view;
     using difference_type = std::ptrdiff_t;
-    using pointer = std::string const*;
-    using reference = std::string const&;
+    using pointer = void;
+    using reference = std::string_view;
 
     const_iterator() = default;
     const_iterator(std::string const* listed, JVMembers::Entry const* entry)
         : listed_(listed), entry_(entry) {}
 
-    reference operator*() const { return entry_ != nullptr ? entry_->member.first : *listed_; }
-    pointer operator->() const { return &**this; }
+    reference operator*() const {
+      return entry_ != nullptr ? std::string_view(entry_->member.first) : *listed_;
+    }
     reference operator[](difference_type n) const { return *(*this + n); }
 
     const_iterator& operator+=(difference_type n) {
@@ -72,11 +74,11 @@ class KeyOrder {
     JVMembers::Entry const* entry_ = nullptr;
   };
   using iterator = const_iterator;
-  using value_type = std::string;
+  using value_type = std::string_view;
   using size_type = std::size_t;
   using difference_type = std::ptrdiff_t;
-  using reference = std::string const&;
-  using const_reference = std::string const&;
+  using reference = std::string_view;
+  using const_reference = std::string_view;
 
   // No recorded order.
   KeyOrder() = default;
@@ -93,16 +95,21 @@ class KeyOrder {
   }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  std::string const& operator[](std::size_t index) const {
-    return entries_ != nullptr ? entries_[index].member.first : listed_[index];
+  std::string_view operator[](std::size_t index) const {
+    return entries_ != nullptr ? std::string_view(entries_[index].member.first) : listed_[index];
   }
-  std::string const& front() const { return (*this)[0]; }
-  std::string const& back() const { return (*this)[size_ - 1]; }
+  std::string_view front() const { return (*this)[0]; }
+  std::string_view back() const { return (*this)[size_ - 1]; }
 
   // The members the view walks when it is an object's own source order, else null.
   JVMembers::Entry const* sourceEntries() const { return entries_; }
 
-  std::vector<std::string> toVector() const { return {begin(), end()}; }
+  std::vector<std::string> toVector() const {
+    std::vector<std::string> keys;
+    keys.reserve(size_);
+    for (std::string_view key : *this) keys.emplace_back(key);
+    return keys;
+  }
 
   friend bool operator==(KeyOrder const& order, std::vector<std::string> const& keys) {
     if (order.size() != keys.size()) return false;

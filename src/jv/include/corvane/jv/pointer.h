@@ -6,6 +6,7 @@
 #include <exception>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::jv {
@@ -58,7 +59,7 @@ std::istream& operator>>(std::istream& in, JVPointer& pointer);
 
 // output = base + "/" + escaped key (or the index in decimal). The base is taken as already
 // escaped.
-void jpointerMake(std::string& output, std::string const& base, std::string const& key);
+void jpointerMake(std::string& output, std::string const& base, std::string_view key);
 void jpointerMake(std::string& output, std::string const& base, unsigned long index);
 
 // The pieces between separators; empty pieces are kept.

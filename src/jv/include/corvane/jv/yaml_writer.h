@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "corvane/jv/iter.h"
 
@@ -39,6 +40,6 @@ class YAMLWriter {
 
 // True for strings, keys included, that must be double-quoted so that reading them back, with our
 // reader or any YAML 1.1 or 1.2 core reader, gives the same string.
-bool yamlNeedsQuotes(std::string const& text);
+bool yamlNeedsQuotes(std::string_view text);
 
 }  // namespace corvane::jv

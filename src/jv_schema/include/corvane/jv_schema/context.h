@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,9 +34,9 @@ class SchemaContext {
   std::string const& previousBaseUrl() const;
   std::size_t baseUrlDepth() const { return stack_.size(); }
   // Resolves the text against the current base URL; jv::JVError when it is no URI reference.
-  void pushBaseUrl(std::string const& url);
+  void pushBaseUrl(std::string_view url);
   void popBaseUrl();
-  void pushPath(std::string const& segment);
+  void pushPath(std::string_view segment);
   void popPath();
 
   // Under the current base URL with the current path (or the given fragment); replaces an earlier

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace corvane::jv {
 class JV;
@@ -32,7 +33,7 @@ class JVDialectRegistry {
   std::string const& defaultDialect() const { return defaultDialect_; }
 
   // jv::JVError "Unknown schema dialect: <uri>" unless the URI is one of the five, spelled exactly.
-  std::unique_ptr<JVSchemaDialect> findDialect(std::string const& uri) const;
+  std::unique_ptr<JVSchemaDialect> findDialect(std::string_view uri) const;
   // Null gives the default dialect; a non-string throws jv::JVError "Schema dialect must be a
   // string".
   std::unique_ptr<JVSchemaDialect> findDialect(jv::JV const* schemaProperty) const;

@@ -7,6 +7,7 @@
 // jv::JVError naming it.
 
 #include <string>
+#include <string_view>
 
 namespace corvane::jv {
 class JVPointer;
@@ -17,13 +18,13 @@ namespace corvane::jv::schema {
 class SchemaContext;
 
 std::string const& defaultBaseUrl();
-std::string resolveUrl(std::string const& url, std::string const& base);
+std::string resolveUrl(std::string_view url, std::string const& base);
 // As resolveUrl, after percent-decoding the reference, so an escaped and a plain space resolve
 // alike.
-std::string resolveReference(std::string const& reference, std::string const& base);
+std::string resolveReference(std::string_view reference, std::string const& base);
 // Against the current base URL, or for a non-fragment reference of a schema object that set its own
 // base URL (`ownBase`), against the one before it.
-std::string resolveReference(std::string const& reference, SchemaContext const* context,
+std::string resolveReference(std::string_view reference, SchemaContext const* context,
                              bool ownBase);
 // The base with the path as its JSON Pointer fragment; a base whose fragment is an anchor name
 // keeps it.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "corvane/openapi/node.h"
 
@@ -50,7 +51,7 @@ class Encoding : public Node {
 
   void setStyle(Style style) { style_ = style; }
   // Throws what stringToEncodingStyle throws.
-  void setStyle(std::string const& style);
+  void setStyle(std::string_view style);
   void setExplode(bool explode) { explode_ = explode; }
   void setAllowReserved(bool allowReserved) { allowReserved_ = allowReserved; }
 
@@ -66,6 +67,6 @@ class Encoding : public Node {
 
 std::string encodingStyleToString(Encoding::Style style);
 // Exact, case-sensitive; throws std::runtime_error "Invalid encoding style: TEXT" otherwise.
-Encoding::Style stringToEncodingStyle(std::string const& text);
+Encoding::Style stringToEncodingStyle(std::string_view text);
 
 }  // namespace corvane::openapi

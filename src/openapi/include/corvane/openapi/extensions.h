@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "corvane/jv/jv_string.h"
 #include "corvane/number/number.h"
 
 namespace corvane::jv {
@@ -37,8 +38,8 @@ jv::JV const* root(Node const* node);
 // value is unchanged.
 bool booleanExtension(Node const* node, jv::JVPointer const& pointer);
 bool booleanExtension(Node const* node, std::string const& pointer);
-std::string const& stringExtension(Node const* node, jv::JVPointer const& pointer);
-std::string const& stringExtension(Node const* node, std::string const& pointer);
+jv::JVString const& stringExtension(Node const* node, jv::JVPointer const& pointer);
+jv::JVString const& stringExtension(Node const* node, std::string const& pointer);
 number::Number const& numericExtension(Node const* node, jv::JVPointer const& pointer);
 number::Number const& numericExtension(Node const* node, std::string const& pointer);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "corvane/openapi/examples.h"
 #include "corvane/openapi/node.h"
@@ -58,6 +59,6 @@ class Parameter : public Node {
 NodeType paramTypeToNodeType(Parameter::Location location);
 std::string parameterLocationToString(Parameter::Location location);
 // Exact, case-sensitive; throws std::runtime_error "Invalid parameter location: TEXT" otherwise.
-Parameter::Location parameterLocationFromString(std::string const& text);
+Parameter::Location parameterLocationFromString(std::string_view text);
 
 }  // namespace corvane::openapi

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "corvane/openapi/parameter.h"
 
@@ -20,7 +21,7 @@ class PathParameter : public Parameter {
   // Never changes explode.
   void setStyle(Style style) { style_ = style; }
   // Throws what stringToPathParameterStyle throws.
-  void setStyle(std::string const& style);
+  void setStyle(std::string_view style);
 
  private:
   Style style_ = Style::simple;
@@ -28,6 +29,6 @@ class PathParameter : public Parameter {
 
 std::string pathParameterStyleToString(PathParameter::Style style);
 // Exact, case-sensitive; throws std::runtime_error "Invalid path parameter style: TEXT" otherwise.
-PathParameter::Style stringToPathParameterStyle(std::string const& text);
+PathParameter::Style stringToPathParameterStyle(std::string_view text);
 
 }  // namespace corvane::openapi

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "corvane/openapi/parameter.h"
 
@@ -30,7 +31,7 @@ class QueryParameter : public Parameter {
   // Never changes explode.
   void setStyle(Style style) { style_ = style; }
   // Throws what stringToQueryParameterStyle throws.
-  void setStyle(std::string const& style);
+  void setStyle(std::string_view style);
   void setAllowReserved(bool allow) { allowReserved_ = allow; }
 
  private:
@@ -41,6 +42,6 @@ class QueryParameter : public Parameter {
 
 std::string queryParameterStyleToString(QueryParameter::Style style);
 // Exact, case-sensitive; throws std::runtime_error "Invalid query parameter style: TEXT" otherwise.
-QueryParameter::Style stringToQueryParameterStyle(std::string const& text);
+QueryParameter::Style stringToQueryParameterStyle(std::string_view text);
 
 }  // namespace corvane::openapi

@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -124,7 +125,7 @@ class Schema : public Node {
   // Appends an absent type; a present one keeps its place.
   void addType(SchemaType type) { types_.add(type); }
   // Throws std::invalid_argument "Invalid schema type: " + name for an unknown name.
-  void addType(std::string const& name);
+  void addType(std::string_view name);
   void removeType(SchemaType type) { types_.remove(type); }
   // "nullable": true as the document wrote it. With a type beside it the type null is in the type
   // set as well; alone it restricts nothing, so the type set stays as it is.

@@ -31,7 +31,7 @@ inline constexpr std::array<SchemaType, 7> allSchemaTypes = {
 std::string_view schemaTypeToString(SchemaType type);
 // Exact, case-sensitive match of the seven texts; any other text throws std::invalid_argument
 // "Invalid schema type: " followed by the text.
-SchemaType schemaTypeFromString(std::string const& text);
+SchemaType schemaTypeFromString(std::string_view text);
 
 // The distinct types of a schema's "type", in the order they were added (the writer keeps that
 // order). Packed into one word: bits 0-3 the count, bits 4-11 the membership mask (bit 4 + n for

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -70,6 +71,6 @@ class Configuration {
 };
 
 // "json" or "yaml", exactly; anything else throws std::runtime_error "Unknown file format: <text>".
-FileFormat formatFromString(std::string const& text);
+FileFormat formatFromString(std::string_view text);
 
 }  // namespace corvane::openapi_format

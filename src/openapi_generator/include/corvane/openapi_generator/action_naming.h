@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvane::jv {
@@ -24,7 +25,7 @@ enum class ActionNameSource : std::int32_t { Id = 0, Extension = 1, Url = 2 };
 // "id", "extension", "url"; any other value is a contract failure.
 std::string const& actionNameSourceToString(ActionNameSource source);
 // Exact texts; any other throws std::runtime_error "Invalid name source: 'TEXT'".
-ActionNameSource actionNameSourceFromString(std::string const& text);
+ActionNameSource actionNameSourceFromString(std::string_view text);
 
 // The operationId (an empty one included).
 std::optional<std::string> actionNameFromId(openapi::OperationInfo const& info);

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corvane/openapi/operation_iterator.h"
@@ -24,7 +25,7 @@ enum class GroupingCriterium : std::int32_t { Tag = 1, Extension = 2, Url = 3 };
 // "tag", "extension", "url"; any other value is a contract failure.
 std::string const& groupCriteriumToString(GroupingCriterium criterium);
 // Exact texts; any other throws std::runtime_error "Unknown grouping criterium: TEXT".
-GroupingCriterium groupCriteriumFromString(std::string const& text);
+GroupingCriterium groupCriteriumFromString(std::string_view text);
 
 // The name of the operation's first tag declared at the top level of the document: tag names the
 // document does not declare never name a group.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -94,7 +95,7 @@ class Configuration {
   bool useResponseExamples() const { return useResponseExamples_; }
   bool failOnGeneratorError() const { return failOnGeneratorError_; }
   bool generateRequestCode(RequestBodyExampleVariant variant) const;
-  bool hasLocale(std::string const& locale) const;
+  bool hasLocale(std::string_view locale) const;
   bool hasTemplateImport(std::string const& name) const;
 
   void setPackageName(std::string const& value) { packageName_ = value; }
