@@ -3,8 +3,8 @@
 #include <new>
 #include <vector>
 
+#include "corvane/jv/block_allocator.h"
 #include "corvane/jv/jv.h"
-#include "corvane/jv/pool_allocator.h"
 
 namespace corvane::jv {
 
@@ -78,12 +78,12 @@ BlockPool& containerPool(std::size_t bytes) {
 
 }  // namespace
 
-void* pool::allocate(std::size_t bytes) {
+void* ContainerPool::allocate(std::size_t bytes) {
   if (bytes == 0 || bytes > kLargestPooled) return ::operator new(bytes);
   return containerPool(bytes).allocate();
 }
 
-void pool::release(void* block, std::size_t bytes) noexcept {
+void ContainerPool::release(void* block, std::size_t bytes) noexcept {
   if (block == nullptr) return;
   if (bytes == 0 || bytes > kLargestPooled) {
     ::operator delete(block);

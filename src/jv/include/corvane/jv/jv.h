@@ -13,9 +13,9 @@
 #include <variant>
 #include <vector>
 
+#include "corvane/jv/block_allocator.h"
 #include "corvane/jv/jv_members.h"
 #include "corvane/jv/jv_string.h"
-#include "corvane/jv/pool_allocator.h"
 #include "corvane/jv/pos.h"
 #include "corvane/number/number.h"
 

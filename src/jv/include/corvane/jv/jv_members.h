@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "corvane/jv/block_allocator.h"
 #include "corvane/jv/jv_string.h"
-#include "corvane/jv/pool_allocator.h"
 
 namespace corvane::jv {
 

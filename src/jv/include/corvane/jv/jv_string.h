@@ -1,14 +1,14 @@
 #pragma once
 
 // The text of a string value or of a member key. Its block comes from the text chunks (see
-// text_allocator.h): a document holds tens of thousands of strings too long to be stored inline,
+// block_allocator.h): a document holds tens of thousands of strings too long to be stored inline,
 // and a heap allocation each would cost more than reading them.
 
 #include <compare>
 #include <string>
 #include <string_view>
 
-#include "corvane/jv/text_allocator.h"
+#include "corvane/jv/block_allocator.h"
 
 namespace corvane::jv {
 

@@ -1,8 +1,8 @@
-#include "corvane/jv/text_allocator.h"
-
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include "corvane/jv/block_allocator.h"
 
 namespace corvane::jv {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kChunkBytes = 64 * 1024;
 // Larger texts (long descriptions) are rare; placing them would waste the rest of a chunk.
 constexpr std::size_t kLargestPlaced = 2048;
-// Blocks start on this boundary: word-sized reads of a text never straddle two blocks' words.
+// Blocks start on word boundaries, where copies and comparisons of texts run fastest.
 constexpr std::size_t kBlockAlign = 8;
 
 struct Chunk {
@@ -72,12 +72,12 @@ ChunkChain& chain() {
 
 }  // namespace
 
-void* text::allocate(std::size_t bytes) {
+void* TextChunks::allocate(std::size_t bytes) {
   if (bytes == 0 || bytes > kLargestPlaced) return ::operator new(bytes);
   return chain().place(bytes);
 }
 
-void text::release(void* block, std::size_t bytes) noexcept {
+void TextChunks::release(void* block, std::size_t bytes) noexcept {
   if (block == nullptr) return;
   if (bytes == 0 || bytes > kLargestPlaced) {
     ::operator delete(block);
