@@ -1,4 +1,17 @@
-# Sourced by the benchmark scripts: the checks and trace readings they share.
+# shellcheck shell=bash
+# Sourced first by every benchmark script: strict mode, where the repository and the shared test
+# data are, and the checks and trace readings the scripts share.
+set -euo pipefail
+shopt -s inherit_errexit  # a failure inside $(...) stops the script too
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck disable=SC2034  # read by the scripts that source this file
+testdata=${CORVANE_TESTDATA:-$root/../shared/testdata}
+
+# The program to time: $1 when given, else the default build's.
+program_path() {
+  realpath "${1:-$root/build/corvane}"
+}
 
 # Stops the script unless every named tool is there.
 require_tools() {

@@ -12,16 +12,13 @@
 # `diff` exits with 1 both for a breaking change and for a document it refuses, so every run's
 # detailed JSON report is checked: it must parse and hold the expected numbers of changes and of
 # breaking ones.
-set -euo pipefail
-shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-program=$(realpath "${1:-$root/build/corvane}")
+program=$(program_path "${1:-}")
 runs=${2:-5}
 config="$root/bench/custom-formats.yaml"
-data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi/real-world/stripe
+data=$testdata/openapi/real-world/stripe
 source_document="$data/spec3.2023-03-16.yaml"
 destination_document="$data/spec3.2023-08-31.yaml"
 # What the differ finds between the two revisions under the recommended rules.

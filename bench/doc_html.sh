@@ -9,15 +9,12 @@
 # Environment: CORVANE_BIN and CORVANE_BENCH_BIN (the program and corvane_bench_doc_html_generate;
 #              default: a Release build in CORVANE_BENCH_BUILD_DIR, build-bench, built first),
 #              CORVANE_TESTDATA (default: ../shared/testdata beside the repository).
-set -euo pipefail
-shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 
 require_tools /usr/bin/time jq
-testdata=${CORVANE_TESTDATA:-$(pwd)/../shared/testdata}
 document=$testdata/openapi/real-world/github/api.github.com.json
 if [ ! -f "$document" ]; then
   echo "skipped: test data not found: $document (set CORVANE_TESTDATA)" >&2

@@ -8,8 +8,6 @@
 # Usage: bench/format.sh [RUNS]   (default 3)
 # Environment: CORVANE_BIN (default: a Release build in build-bench, built first),
 #              CORVANE_TESTDATA (default: ../shared/testdata beside the repository).
-set -euo pipefail
-shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$(dirname "$0")/.."
@@ -24,7 +22,6 @@ if [ -z "${CORVANE_BIN:-}" ]; then
   cmake --build "$build_dir" --target corvane >/dev/null
   CORVANE_BIN=$(pwd)/$build_dir/corvane
 fi
-testdata=${CORVANE_TESTDATA:-$(pwd)/../shared/testdata}
 real_world=$testdata/openapi/real-world
 if [ ! -d "$real_world" ]; then
   echo "skipped: test data not found: $real_world (set CORVANE_TESTDATA)" >&2

@@ -12,8 +12,6 @@
 # Environment: CORVANE_BENCH_BUILD_DIR (default build-bench, a Release build made here). The
 # benchmark allocates as the program does: with mimalloc unless that build has CORVANE_MIMALLOC=OFF
 # (configure such a directory and name it here to measure the system allocator).
-set -euo pipefail
-shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$(dirname "$0")/.."

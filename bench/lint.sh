@@ -15,15 +15,12 @@
 # beyond the built-in ones are collected from the reader's "Unknown format" issues and declared as
 # custom formats. Every run's JSON report is checked: a run that exits with an error or prints no
 # report on the document stops the script; "issues" is the number of issues it reported.
-set -euo pipefail
-shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-program=$(realpath "${1:-$root/build/corvane}")
+program=$(program_path "${1:-}")
 runs=${2:-5}
-data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi
+data=$testdata/openapi
 LINT_RULES=(info-defined operation-id-defined tags-sorted)
 
 require_tools /usr/bin/time jq

@@ -13,15 +13,12 @@
 # corvane lints with the recommended rules and the custom formats of bench/custom-formats.yaml.
 # Every run must exit with 0 and print a JSON report naming the document, and every run with
 # mimalloc must have had it loaded (checked through the process's own memory map).
-set -euo pipefail
-shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-program=$(realpath "${1:-$root/build/corvane}")
+program=$(program_path "${1:-}")
 runs=${2:-7}
-data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi
+data=$testdata/openapi
 config=$root/bench/custom-formats.yaml
 document=$data/real-world/github/api.github.com.json
 mimalloc=${MIMALLOC:-/usr/lib/$(gcc -print-multiarch)/libmimalloc.so}

@@ -15,15 +15,12 @@
 # documents use formats beyond the built-in ones). Every timed run is checked: corvane must exit with
 # 0 and print a JSON report naming the document; redocly must exit with 0 (valid) or 1 (problems
 # found) and print either its problem count or that the document is valid.
-set -euo pipefail
-shopt -s inherit_errexit  # a failure inside $(...) stops the script too
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-program=$(realpath "${1:-$root/build/corvane}")
+program=$(program_path "${1:-}")
 runs=${2:-5}
-data=${CORVANE_TESTDATA:-$root/../shared/testdata}/openapi
+data=$testdata/openapi
 config=$root/bench/custom-formats.yaml
 cache=${REDOCLY_CACHE:-$root/build/bench-cache/redocly}
 redocly_version=2.77.0
