@@ -3,9 +3,9 @@
 // Where the benchmarks find the shared real-world documents, and reading one whole.
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "corvane/foundation/filesystem.h"
 
 namespace corvane::bench {
 
@@ -19,10 +19,7 @@ inline std::filesystem::path githubJson() {
 }
 
 inline std::string loadText(std::filesystem::path const& path) {
-  std::ifstream input(path, std::ios::binary);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
+  return LocalFileSystem().read(path.string());
 }
 
 }  // namespace corvane::bench
