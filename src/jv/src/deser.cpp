@@ -48,7 +48,7 @@ void resolveReferences(JVDoc& document, DocumentLoader const& loader) {
     } else if (node->isObject()) {
       auto const& members = node->objectValue();
       if (members.size() == 1 && members.begin()->first == "$ref") {
-        loaded[node] = loader(toStdString(node->stringPropertyValue("$ref")));
+        loaded[node] = loader(std::string(node->stringPropertyValue("$ref")));
         continue;
       }
       for (auto it = members.rbegin(); it != members.rend(); ++it) pending.push_back(it->second);

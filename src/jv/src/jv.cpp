@@ -80,7 +80,7 @@ std::vector<std::string>& JV::listedKeyOrder() const {
     JVMembers::Entry const* entries = members->sourceEntries();
     order.reserve(members->recordedCount());
     for (std::size_t i = 0; i < members->recordedCount(); ++i)
-      order.push_back(toStdString(entries[i].member.first));
+      order.push_back(std::string(entries[i].member.first));
     members->forgetRecordedOrder();
   }
   std::vector<std::string>& listed = KeyLists::obtain(this);

@@ -94,7 +94,7 @@ std::optional<bool> optionalBooleanExtension(Node const* node, std::string const
 std::optional<std::string> optionalStringExtension(Node const* node, jv::JVPointer const& pointer) {
   jv::JV const* const value = optional(node, pointer, kString);
   if (value == nullptr) return std::nullopt;
-  return jv::toStdString(value->stringValue());
+  return std::string(value->stringValue());
 }
 
 std::optional<std::string> optionalStringExtension(Node const* node, std::string const& pointer) {

@@ -124,8 +124,7 @@ void collectPatterns(jv::JV const* value, std::set<std::string>& patterns) {
   }
   if (!value->isObject()) return;
   for (auto const& [key, member] : value->objectValue()) {
-    if (key == "pattern" && member->isString())
-      patterns.insert(jv::toStdString(member->stringValue()));
+    if (key == "pattern" && member->isString()) patterns.insert(std::string(member->stringValue()));
     collectPatterns(member, patterns);
   }
 }

@@ -19,14 +19,13 @@ ContentKeywordGroup::ContentKeywordGroup(std::shared_ptr<SchemaContext> const&,
     : annotationOnly_(annotationOnly) {
   if (jv::JV const* encoding = schemaObject->optionalStringProperty(kEncoding)) {
     if (!isValidEncoding(encoding->stringValue()))
-      throw jv::JVError("Invalid encoding: " + jv::toStdString(encoding->stringValue()), encoding);
-    encoding_ = jv::toStdString(encoding->stringValue());
+      throw jv::JVError("Invalid encoding: " + std::string(encoding->stringValue()), encoding);
+    encoding_ = std::string(encoding->stringValue());
   }
   if (jv::JV const* mediaType = schemaObject->optionalStringProperty(kMediaType)) {
     if (!isValidMediaType(mediaType->stringValue()))
-      throw jv::JVError("Invalid media type: " + jv::toStdString(mediaType->stringValue()),
-                        mediaType);
-    mediaType_ = jv::toStdString(mediaType->stringValue());
+      throw jv::JVError("Invalid media type: " + std::string(mediaType->stringValue()), mediaType);
+    mediaType_ = std::string(mediaType->stringValue());
   }
 }
 

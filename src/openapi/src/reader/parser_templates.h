@@ -107,7 +107,7 @@ void Parser::readServer(jv::JV const* value, Owner* owner) {
     addIssue(owner, value, "Expected object");
     return;
   }
-  readServer(value, owner->addServer(jv::toStdString(value->stringPropertyValue("url"))));
+  readServer(value, owner->addServer(std::string(value->stringPropertyValue("url"))));
 }
 
 template <typename Owner>
@@ -131,7 +131,7 @@ void Parser::readSecurityRequirement(jv::JV const* value, Owner* owner) {
       continue;
     }
     for (jv::JV const* scope : scopes->arrayValue())
-      requirement->addItem(name, jv::toStdString(scope->stringValue()));
+      requirement->addItem(name, std::string(scope->stringValue()));
   }
   result_->addMapping(requirement, value);
 }

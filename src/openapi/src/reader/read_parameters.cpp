@@ -327,9 +327,9 @@ void Parser::readLink(jv::JV const* object, Link* link) {
   }
   readOptionalStringProperty(object, "description", link, &Link::setDescription);
   if (jv::JV const* operationRef = object->optionalStringProperty("operationRef")) {
-    link->setOperationRef(jv::toStdString(operationRef->stringValue()));
+    link->setOperationRef(std::string(operationRef->stringValue()));
   } else if (jv::JV const* operationId = object->optionalStringProperty("operationId")) {
-    link->setOperationId(jv::toStdString(operationId->stringValue()));
+    link->setOperationId(std::string(operationId->stringValue()));
   }
   if (jv::JV const* parameters = object->optionalObjectProperty("parameters")) {
     for (auto const& [name, value] : parameters->objectValue()) {
@@ -338,7 +338,7 @@ void Parser::readLink(jv::JV const* object, Link* link) {
   }
   if (jv::JV const* body = object->property("requestBody")) link->borrowRequestBody(body);
   if (jv::JV const* server = object->optionalObjectProperty("server")) {
-    readServer(server, link->setServer(jv::toStdString(server->stringPropertyValue("url"))));
+    readServer(server, link->setServer(std::string(server->stringPropertyValue("url"))));
   }
   readExtensions(object, link);
 }

@@ -92,7 +92,7 @@ void Parser::readOperation(jv::JV const* object, Operation* operation) {
   if (jv::JV const* tags = object->optionalArrayProperty("tags")) {
     for (jv::JV const* tag : tags->arrayValue()) {
       if (tag->isString() && !tag->stringValue().empty()) {
-        operation->addTag(jv::toStdString(tag->stringValue()));
+        operation->addTag(std::string(tag->stringValue()));
       }
     }
   }

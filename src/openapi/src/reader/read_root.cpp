@@ -46,11 +46,11 @@ std::string Parser::supportedVersion(jv::JV const* version) const {
                              "and 3.1.x are supported)");
   }
   if (version->isString() && isSupportedVersion(version->stringValue())) {
-    return jv::toStdString(version->stringValue());
+    return std::string(version->stringValue());
   }
   std::string found = "of the wrong kind";
   if (version->isString()) {
-    found = "\"" + jv::toStdString(version->stringValue()) + "\"";
+    found = "\"" + std::string(version->stringValue()) + "\"";
   } else if (version->isNumber()) {
     found = version->numberValue().string(0);
   }
@@ -76,7 +76,7 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
   });
   guarded(openapi, root, [&] {
     if (jv::JV const* dialect = root->optionalStringProperty("jsonSchemaDialect")) {
-      openapi->setJsonSchemaDialect(jv::toStdString(dialect->stringValue()));
+      openapi->setJsonSchemaDialect(std::string(dialect->stringValue()));
     }
   });
   guarded(openapi, root, [&] {
@@ -126,8 +126,7 @@ void Parser::readInfo(jv::JV const* object, OpenAPI* openapi) {
   result_->addMapping(info, object);
   // A document without a title has none: the model's placeholder title must not stand in for it.
   info->setTitle("");
-  guarded(info, object,
-          [&] { info->setTitle(jv::toStdString(object->stringPropertyValue("title"))); });
+  guarded(info, object, [&] { info->setTitle(std::string(object->stringPropertyValue("title"))); });
   readOptionalStringProperty(object, "summary", info, &Info::setSummary);
   readOptionalStringProperty(object, "description", info, &Info::setDescription);
   readOptionalStringProperty(object, "termsOfService", info, &Info::setTermsOfService);
@@ -158,7 +157,7 @@ void Parser::readLicense(jv::JV const* object, Info* info) {
   License* const license = info->addLicense();
   result_->addMapping(license, object);
   guarded(license, object,
-          [&] { license->setName(jv::toStdString(object->stringPropertyValue("name"))); });
+          [&] { license->setName(std::string(object->stringPropertyValue("name"))); });
   if (object->hasProperty("identifier") && object->hasProperty("url")) {
     addIssue(license, object, "License object must have either identifier or url, not both");
   }
@@ -190,18 +189,17 @@ void Parser::readServerVariable(jv::JV const* object, ServerVariable* variable) 
   result_->addMapping(variable, object);
   if (jv::JV const* values = object->optionalArrayProperty("enum")) {
     for (jv::JV const* value : values->arrayValue()) {
-      variable->enumValues().push_back(jv::toStdString(value->stringValue()));
+      variable->enumValues().push_back(std::string(value->stringValue()));
     }
   }
-  guarded(variable, object, [&] {
-    variable->setDefaultValue(jv::toStdString(object->stringPropertyValue("default")));
-  });
+  guarded(variable, object,
+          [&] { variable->setDefaultValue(std::string(object->stringPropertyValue("default"))); });
   readOptionalStringProperty(object, "description", variable, &ServerVariable::setDescription);
   readExtensions(object, variable);
 }
 
 void Parser::readTag(jv::JV const* object, OpenAPI* openapi) {
-  Tag* const tag = openapi->addTag(jv::toStdString(object->stringPropertyValue("name")));
+  Tag* const tag = openapi->addTag(std::string(object->stringPropertyValue("name")));
   result_->addMapping(tag, object);
   readOptionalStringProperty(object, "description", tag, &Tag::setDescription);
   guarded(tag, object, [&] {

@@ -508,7 +508,7 @@ void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
       }
       for (jv::JV const* name : names->arrayValue()) {
         if (name->isString()) {
-          schema->addDependentRequired(std::string(property), jv::toStdString(name->stringValue()));
+          schema->addDependentRequired(std::string(property), std::string(name->stringValue()));
         } else {
           addIssue(schema, name, "Expected string value");
         }
@@ -600,10 +600,10 @@ void Parser::readSchemaExamples(Schema* schema, SchemaKeys const& keys) {
 
 void Parser::readDiscriminator(jv::JV const* object, Schema* schema) {
   Discriminator* const discriminator =
-      schema->setDiscriminator(jv::toStdString(object->stringPropertyValue("propertyName")));
+      schema->setDiscriminator(std::string(object->stringPropertyValue("propertyName")));
   if (jv::JV const* mapping = object->optionalObjectProperty("mapping")) {
     for (auto const& [key, value] : mapping->objectValue()) {
-      discriminator->setMapping(setterText(key), jv::toStdString(value->stringValue()));
+      discriminator->setMapping(setterText(key), std::string(value->stringValue()));
     }
   }
   result_->addMapping(discriminator, object);

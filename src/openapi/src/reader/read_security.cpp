@@ -40,7 +40,7 @@ void Parser::readSecurityScheme(jv::JV const* object, Components* components,
                                 std::string const& name) {
   auto const rejectText = [&](char const* key, char const* message) {
     jv::JV const* const value = object->property(key);
-    addIssue(components, value, message + jv::toStdString(value->stringValue()));
+    addIssue(components, value, message + std::string(value->stringValue()));
   };
   auto const type = convertMember(object, "type", stringToSecuritySchemeType);
   if (!type) return rejectText("type", "Invalid security scheme type: ");
@@ -50,7 +50,7 @@ void Parser::readSecurityScheme(jv::JV const* object, Components* components,
       auto const location = convertMember(object, "in", stringToApiKeySchemeLocation);
       auto const& parameterName = object->stringPropertyValue("name");
       if (!location) return rejectText("in", "Invalid apiKey location: ");
-      scheme = components->addApiKeyScheme(name, jv::toStdString(parameterName), *location);
+      scheme = components->addApiKeyScheme(name, std::string(parameterName), *location);
       break;
     }
     case SecurityScheme::Type::http: {
@@ -75,7 +75,7 @@ void Parser::readSecurityScheme(jv::JV const* object, Components* components,
     }
     case SecurityScheme::Type::openIdConnect:
       scheme = components->addOpenIdConnectScheme(
-          name, jv::toStdString(object->stringPropertyValue("openIdConnectUrl")));
+          name, std::string(object->stringPropertyValue("openIdConnectUrl")));
       break;
   }
   result_->addMapping(scheme, object);
@@ -89,19 +89,19 @@ void Parser::readOAuthFlows(jv::JV const* object, OAuth2SecurityScheme* scheme) 
   readExtensions(object, flows);
   if (jv::JV const* flow = object->optionalObjectProperty("implicit")) {
     OAuthFlow* const implicit =
-        flows->addImplicit(jv::toStdString(flow->stringPropertyValue("authorizationUrl")));
+        flows->addImplicit(std::string(flow->stringPropertyValue("authorizationUrl")));
     result_->addMapping(implicit, flow);
     readOAuthFlowCommon(flow, implicit);
   }
   if (jv::JV const* flow = object->optionalObjectProperty("password")) {
     OAuthFlow* const password =
-        flows->addPassword(jv::toStdString(flow->stringPropertyValue("tokenUrl")));
+        flows->addPassword(std::string(flow->stringPropertyValue("tokenUrl")));
     result_->addMapping(password, flow);
     readOAuthFlowCommon(flow, password);
   }
   if (jv::JV const* flow = object->optionalObjectProperty("clientCredentials")) {
     OAuthFlow* const credentials =
-        flows->addClientCredentials(jv::toStdString(flow->stringPropertyValue("tokenUrl")));
+        flows->addClientCredentials(std::string(flow->stringPropertyValue("tokenUrl")));
     result_->addMapping(credentials, flow);
     readOAuthFlowCommon(flow, credentials);
   }
@@ -109,7 +109,7 @@ void Parser::readOAuthFlows(jv::JV const* object, OAuth2SecurityScheme* scheme) 
     auto const& tokenUrl = flow->stringPropertyValue("tokenUrl");
     auto const& authorizationUrl = flow->stringPropertyValue("authorizationUrl");
     OAuthFlow* const code =
-        flows->addAuthorizationCode(jv::toStdString(authorizationUrl), jv::toStdString(tokenUrl));
+        flows->addAuthorizationCode(std::string(authorizationUrl), std::string(tokenUrl));
     result_->addMapping(code, flow);
     readOAuthFlowCommon(flow, code);
   }
@@ -119,7 +119,7 @@ void Parser::readOAuthFlowCommon(jv::JV const* object, OAuthFlow* flow) {
   readOptionalStringProperty(object, "refreshUrl", flow, &OAuthFlow::setRefreshUrl);
   jv::JV const* const scopes = object->objectProperty("scopes");
   for (auto const& [name, description] : scopes->objectValue()) {
-    flow->addScope(std::string(name), jv::toStdString(description->stringValue()));
+    flow->addScope(std::string(name), std::string(description->stringValue()));
   }
   result_->addMapping(flow, "scopes", scopes);
   readExtensions(object, flow);

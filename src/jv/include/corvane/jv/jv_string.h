@@ -23,6 +23,4 @@ inline std::strong_ordering operator<=>(JVString const& a, std::string const& b)
   return std::string_view(a) <=> std::string_view(b);
 }
 
-inline std::string toStdString(JVString const& text) { return {text.data(), text.size()}; }
-
 }  // namespace corvane::jv
