@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
@@ -82,7 +83,7 @@ void Parser::addIssue(Node const* node, jv::JVError const& error) {
 
 void Parser::readExtensions(jv::JV const* object, Node* node) {
   for (auto const& [key, value] : object->objectValue()) {
-    if (std::string_view(key).starts_with("x-")) node->borrowExtension(setterText(key), value);
+    if (startsWith(key, "x-")) node->borrowExtension(setterText(key), value);
   }
 }
 

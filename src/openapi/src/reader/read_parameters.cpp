@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/cookie_parameter.h"
@@ -319,7 +320,7 @@ void Parser::readLink(jv::JV const* object, Link* link) {
   static constexpr std::string_view kLinkFields[] = {"operationRef", "operationId", "parameters",
                                                      "requestBody",  "description", "server"};
   for (auto const& [key, value] : object->objectValue()) {
-    if (std::string_view(key).starts_with("x-") ||
+    if (startsWith(key, "x-") ||
         std::find(std::begin(kLinkFields), std::end(kLinkFields), key) != std::end(kLinkFields)) {
       continue;
     }

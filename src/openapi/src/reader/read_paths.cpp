@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/callback.h"
 #include "corvane/openapi/operation.h"
@@ -33,7 +34,7 @@ void Parser::readPaths(jv::JV const* object, Paths* paths) {
                          });
       continue;
     }
-    if (!std::string_view(key).starts_with("x-")) {
+    if (!startsWith(key, "x-")) {
       readPathItem(value, paths->addItem(setterText(key)));
     }
   }
@@ -151,7 +152,7 @@ void Parser::readResponses(jv::JV const* object, Operation* operation) {
                          });
       continue;
     }
-    if (!std::string_view(key).starts_with("x-")) {
+    if (!startsWith(key, "x-")) {
       readResponse(value, responses->addResponse(setterText(key)));
     }
   }
@@ -174,7 +175,7 @@ void Parser::readCallbacks(jv::JV const* object, Operation* operation) {
 void Parser::readCallback(jv::JV const* object, Callback* callback) {
   result_->addMapping(callback, object);
   for (auto const& [expression, value] : object->objectValue()) {
-    if (!std::string_view(expression).starts_with("x-")) {
+    if (!startsWith(expression, "x-")) {
       readPathItem(value, callback->addItem(std::string(expression)));
     }
   }

@@ -31,7 +31,7 @@ namespace {
 
 // "3.0" or "3.1", a dot, and the patch number with an optional suffix ("3.1.0", "3.0.3-rc1").
 bool isSupportedVersion(std::string_view version) {
-  if (!version.starts_with("3.0.") && !version.starts_with("3.1.")) return false;
+  if (!startsWith(version, "3.0.") && !startsWith(version, "3.1.")) return false;
   return version.size() > 4 && version[4] >= '0' && version[4] <= '9';
 }
 
