@@ -24,6 +24,14 @@ require_tools() {
   done
 }
 
+# Stops the script unless $1 runs are enough for a median (at least 5).
+require_median_runs() {
+  if (($1 < 5)); then
+    echo "at least 5 runs are needed for a median (got $1)" >&2
+    exit 1
+  fi
+}
+
 # Sum of the durations of every span whose name starts with $1 in ./.corvane.telemetry, in seconds.
 span_seconds() {
   awk -v name="$1" '

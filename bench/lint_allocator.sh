@@ -23,10 +23,7 @@ config=$root/bench/custom-formats.yaml
 document=$data/real-world/github/api.github.com.json
 mimalloc=${MIMALLOC:-/usr/lib/$(gcc -print-multiarch)/libmimalloc.so}
 
-if ((runs < 5)); then
-  echo "at least 5 runs are needed for a median (got $runs)" >&2
-  exit 1
-fi
+require_median_runs "$runs"
 require_tools /usr/bin/time jq
 if [[ ! -f "$mimalloc" ]]; then
   echo "mimalloc not found: $mimalloc (apt-get install libmimalloc-dev to measure)" >&2

@@ -27,10 +27,7 @@ redocly_version=2.77.0
 documents=(github/api.github.com.json github/api.github.com.derived.yaml
   stripe/spec3.2023-08-31.yaml)
 
-if ((runs < 5)); then
-  echo "at least 5 runs are needed for a median (got $runs)" >&2
-  exit 1
-fi
+require_median_runs "$runs"
 require_tools /usr/bin/time jq
 if [[ ! -x "$program" ]]; then
   echo "corvane not found: $program" >&2
