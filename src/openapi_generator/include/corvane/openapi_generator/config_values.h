@@ -15,13 +15,15 @@ class JV;
 
 namespace corvane::openapi_generator {
 
-// Nothing when the member is absent.
+// The member's value; nothing when the member is absent.
 std::optional<bool> optionalBoolean(jv::JV const* object, char const* key);
 std::optional<std::string> optionalString(jv::JV const* object, char const* key);
-// Null when the member is absent.
+
+// The member itself, for readers that locate later errors at it; null when it is absent.
+jv::JV const* optionalStringValue(jv::JV const* object, char const* key);
 jv::JV const* optionalObject(jv::JV const* object, char const* key);
 jv::JV const* optionalArray(jv::JV const* object, char const* key);
-jv::JV const* optionalStringValue(jv::JV const* object, char const* key);
+
 // A missing member throws ConfigError "Required property 'KEY' is missing." at `object`.
 std::string requiredString(jv::JV const* object, char const* key);
 
