@@ -341,7 +341,7 @@ TEST_F(GenerateCommandTest, ExpressKeepsTheSchemaCopyInsideTheOutput) {
                                fixture("express_schema_copy_outside.json"));
   EXPECT_EQ(result.output,
             "Error reading configuration file (line 5): openapi_schema must be a relative path "
-            "inside the output folder, without '.', '..' or empty parts\n");
+            "inside the output folder\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
 }

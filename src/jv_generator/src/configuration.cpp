@@ -16,13 +16,23 @@ void assignOrdered(T& minimum, T& maximum, T const& newMinimum, T const& newMaxi
   maximum = newMaximum;
 }
 
+// The member when present; a member that is no number is located at itself rather than at the
+// object holding it, so a report can give the line of the offending value.
+jv::JV const* numericMember(jv::JV const* node, char const* key) {
+  try {
+    return node->optionalNumericProperty(key);
+  } catch (jv::JVError const& error) {
+    throw jv::JVError(error.what(), node->property(key));
+  }
+}
+
 number::Number numberOr(jv::JV const* node, char const* key, long fallback) {
-  jv::JV const* const value = node->optionalNumericProperty(key);
+  jv::JV const* const value = numericMember(node, key);
   return value != nullptr ? value->numberValue() : number::Number(fallback);
 }
 
 unsigned long countOr(jv::JV const* node, char const* key, unsigned long fallback) {
-  jv::JV const* const value = node->optionalNumericProperty(key);
+  jv::JV const* const value = numericMember(node, key);
   return value != nullptr ? value->numberValue().toULong() : fallback;
 }
 

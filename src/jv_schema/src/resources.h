@@ -1,7 +1,7 @@
 #pragma once
 
 // The published schema documents, embedded at build time from the pinned npm packages (see the
-// module's CMakeLists.txt and cmake/embed_schemas.cmake).
+// module's CMakeLists.txt).
 
 namespace corvane::jv::schema::resources {
 

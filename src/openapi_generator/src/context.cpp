@@ -1,6 +1,9 @@
 #include "corvane/openapi_generator/context.h"
 
+#include <stdexcept>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv_doc.h"
@@ -18,7 +21,13 @@ void Context::setFS(std::unique_ptr<FileSystem> fileSystem) { fileSystem_ = std:
 void Context::addTranslationFile(std::string const& locale, std::string const& path) {
   // Only the copied texts are kept; the document goes when this returns.
   auto const document = jv::readFile(path);
-  translator_->addTranslations(locale, document->root());
+  try {
+    // A file without any value (empty, blank, only comments) is no object of texts either.
+    translator_->addTranslations(locale, document != nullptr ? document->root() : nullptr);
+  } catch (std::runtime_error const& error) {
+    // The translator knows the texts, not where they came from.
+    throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
+  }
 }
 
 void Context::setTranslationKeyFunc(TranslationKeyFunc function) {

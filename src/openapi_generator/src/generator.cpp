@@ -99,6 +99,11 @@ void Generator::configureFrom(std::string const& configPath) {
   // Reading errors name the file themselves and pass through unchanged. The document lives until
   // this returns: plugins copy in setConfig whatever they keep.
   auto const document = jv::readFile(configPath);
+  // An empty, blank or comment-only file holds no value at all; the other commands refuse it for
+  // the version it lacks, and so does this one.
+  if (document == nullptr || document->root() == nullptr) {
+    throw std::runtime_error("Missing configuration version.");
+  }
   try {
     context_.formatRegistry().fromJV(document->findNode(kCustomFormatsPointer));
     for (auto const& plugin : plugins_) plugin->setConfig(document->root());

@@ -17,9 +17,11 @@ void runPhase(char const* name, Phase const& phase) {
 
 Plugin::Plugin(Context& generatorContext) : context(generatorContext) {}
 
-Plugin::~Plugin() {
-  // Parts go first and in the order they were made: later parts may refer to earlier ones.
+Plugin::~Plugin() { destroyParts(); }
+
+void Plugin::destroyParts() {
   for (auto& part : parts) part.reset();
+  parts.clear();
 }
 
 void Plugin::setOption(std::string const& name, std::string const& value) {

@@ -31,6 +31,7 @@ class RecordingPart : public Part {
  public:
   RecordingPart(std::string name, std::vector<std::string>& log)
       : name_(std::move(name)), log_(log) {}
+  ~RecordingPart() override { log_.push_back(name_ + ":destroyed"); }
   void collectData() override { log_.push_back(name_ + ":collectData"); }
   void generateCode() override { log_.push_back(name_ + ":generateCode"); }
 
@@ -72,6 +73,32 @@ TEST(Plugin, BasePhasesVisitThePartsInTheOrderTheyWereMade) {
   plugin.run(nullptr);
   EXPECT_THAT(log, ::testing::ElementsAre("first:collectData", "second:collectData",
                                           "first:generateCode", "second:generateCode"));
+}
+
+// State of its own that the parts borrow, torn down the way every plugin tears down.
+class StatefulPlugin : public PartsPlugin {
+ public:
+  StatefulPlugin(Context& generatorContext, std::vector<std::string>& log)
+      : PartsPlugin(generatorContext, log), state_(log) {}
+  ~StatefulPlugin() override { destroyParts(); }
+
+ private:
+  struct State {
+    explicit State(std::vector<std::string>& log) : log(log) {}
+    ~State() { log.push_back("state:destroyed"); }
+    std::vector<std::string>& log;
+  } state_;
+};
+
+TEST(Plugin, TeardownDestroysThePartsInOrderBeforeThePluginsOwnState) {
+  Context context;
+  std::vector<std::string> log;
+  {
+    StatefulPlugin plugin(context, log);
+    plugin.configureParts();
+  }
+  EXPECT_THAT(log,
+              ::testing::ElementsAre("first:destroyed", "second:destroyed", "state:destroyed"));
 }
 
 }  // namespace

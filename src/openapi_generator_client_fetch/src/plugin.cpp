@@ -20,11 +20,7 @@ Plugin::Plugin(Context& generatorContext)
     : openapi_generator::Plugin(generatorContext),
       project_(std::make_unique<code_morph::typescript::Project>(context.fs())) {}
 
-Plugin::~Plugin() {
-  // The parts borrow the project's files: they go first.
-  parts.clear();
-  project_.reset();
-}
+Plugin::~Plugin() { destroyParts(); }
 
 void Plugin::configureParts() {
   project_->setPath(outputPath);

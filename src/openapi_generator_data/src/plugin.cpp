@@ -9,18 +9,16 @@
 #include "corvane/foundation/validators.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
-#include "corvane/jv/pointer.h"
 #include "corvane/jv_generator/generator.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator/config_error.h"
+#include "corvane/openapi_generator/config_section.h"
 #include "corvane/openapi_generator/context.h"
 
 namespace corvane::openapi_generator::data {
 
 namespace {
-
-constexpr char const* kConfigPointer = "/commands/generate/data";
 
 number::Number parseQuantity(std::string const& text) {
   std::optional<number::Number> const quantity = number::Number::parse(text);
@@ -59,7 +57,7 @@ void Plugin::setOption(std::string const& name, std::string const& value) {
 void Plugin::setConfig(jv::JV const* config) {
   // Without a data section the generator keeps its own fallbacks (0 to 10), not those of a run
   // without any configuration file.
-  jv::JV const* const data = config->find(jv::JVPointer(kConfigPointer));
+  jv::JV const* const data = findTargetSection(config, "data");
   if (data == nullptr) return;
   try {
     generator_->configuration().fromJV(data);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,6 +11,8 @@
 #include "corvane/foundation/validators.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi_generator/config_error.h"
+#include "corvane/openapi_generator/config_values.h"
+#include "corvane/openapi_generator/schema_copy.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -75,30 +76,9 @@ Enum parseEnum(jv::JV const* value, std::array<std::pair<std::string_view, Enum>
   throw ConfigError(message, value);
 }
 
-std::optional<std::string> optionalString(jv::JV const* object, char const* key) {
-  if (jv::JV const* value = object->optionalStringProperty(key)) {
-    return std::string(value->stringValue());
-  }
-  return std::nullopt;
-}
-
 void readBoolean(jv::JV const* object, char const* key, void (Configuration::*set)(bool),
                  Configuration& configuration) {
-  if (jv::JV const* value = object->optionalBooleanProperty(key)) {
-    (configuration.*set)(value->booleanValue());
-  }
-}
-
-// The copy is written inside the output folder: a path that could leave it (absolute, or with a
-// ".." step) or names no file is refused rather than written elsewhere on disk.
-bool staysInsideOutput(std::string_view text) {
-  std::filesystem::path const path(text);
-  if (text.empty() || path.is_absolute() || path.has_root_path()) return false;
-  if (std::any_of(path.begin(), path.end(), [](auto const& step) { return step == ".."; })) {
-    return false;
-  }
-  std::filesystem::path const normal = path.lexically_normal();
-  return normal.has_filename() && normal.filename() != ".";
+  if (auto const value = optionalBoolean(object, key)) (configuration.*set)(*value);
 }
 
 // The directory is written unquoted into the JavaScript strings of tailwind.config.cjs, which the
@@ -140,8 +120,8 @@ void Configuration::fromJV(jv::JV const* config) {
   readPages(config);
   readOpenAPISchema(config);
   readTemplate(config);
-  if (jv::JV const* sidebar = config->optionalObjectProperty("sidebar")) readSidebar(sidebar);
-  if (jv::JV const* i18n = config->optionalObjectProperty("i18n")) readI18n(i18n);
+  if (jv::JV const* sidebar = optionalObject(config, "sidebar")) readSidebar(sidebar);
+  if (jv::JV const* i18n = optionalObject(config, "i18n")) readI18n(i18n);
   if (jv::JV const* examples = config->property("request_code_examples")) {
     readRequestCodeExamples(examples);
   }
@@ -150,7 +130,7 @@ void Configuration::fromJV(jv::JV const* config) {
 
 void Configuration::readHtml(jv::JV const* config) {
   htmlTitlePrefix_ = optionalString(config, "html_title_prefix");
-  jv::JV const* meta = config->optionalObjectProperty("html_meta");
+  jv::JV const* meta = optionalObject(config, "html_meta");
   if (meta == nullptr) return;
   htmlMetaAuthor_ = optionalString(meta, "author");
   htmlMetaDescription_ = optionalString(meta, "description");
@@ -160,10 +140,10 @@ void Configuration::readHtml(jv::JV const* config) {
 
 void Configuration::readPages(jv::JV const* config) {
   readBoolean(config, "pages", &Configuration::setGeneratePages, *this);
-  if (jv::JV const* value = config->optionalStringProperty("operations")) {
+  if (jv::JV const* value = optionalStringValue(config, "operations")) {
     operationGranularity_ = parseOperationGranularity(value);
   }
-  if (jv::JV const* value = config->optionalStringProperty("resources")) {
+  if (jv::JV const* value = optionalStringValue(config, "resources")) {
     resourceGranularity_ = parseResourceGranularity(value);
   }
   readBoolean(config, "search", &Configuration::setGenerateSearchPage, *this);
@@ -171,24 +151,13 @@ void Configuration::readPages(jv::JV const* config) {
 }
 
 void Configuration::readOpenAPISchema(jv::JV const* config) {
-  jv::JV const* value = config->property("openapi_schema");
-  if (value == nullptr) return;
-  if (value->isBoolean()) {
-    copyOpenAPISchema_ = value->booleanValue();
-  } else if (value->isString()) {
-    if (!staysInsideOutput(value->stringValue())) {
-      throw ConfigError("openapi_schema must be a relative path inside the output folder", value);
-    }
-    copyOpenAPISchema_ = std::string(value->stringValue());
-  } else {
-    throw ConfigError("openapi_schema must be a boolean or a string", value);
-  }
+  if (auto copy = readSchemaCopy(config)) copyOpenAPISchema_ = std::move(*copy);
 }
 
 void Configuration::readTemplate(jv::JV const* config) {
-  jv::JV const* settings = config->optionalObjectProperty("template");
+  jv::JV const* settings = optionalObject(config, "template");
   if (settings == nullptr) return;
-  if (jv::JV const* package = settings->optionalStringProperty("package")) {
+  if (jv::JV const* package = optionalStringValue(settings, "package")) {
     if (!fitsInAScriptString(package->stringValue())) {
       throw ConfigError(
           "template package must not contain quotes, backslashes or control characters", package);
@@ -200,7 +169,7 @@ void Configuration::readTemplate(jv::JV const* config) {
 }
 
 void Configuration::readSidebar(jv::JV const* sidebar) {
-  if (jv::JV const* items = sidebar->optionalArrayProperty("items")) {
+  if (jv::JV const* items = optionalArray(sidebar, "items")) {
     sidebarItems_.clear();
     for (jv::JV const* element : items->arrayValue()) {
       blaming(element, [&] { addSidebarItem(sidebarItemFromJV(element)); });
@@ -211,7 +180,7 @@ void Configuration::readSidebar(jv::JV const* sidebar) {
   } catch (std::runtime_error const& error) {
     throw ConfigError(error.what(), sidebar);
   }
-  if (jv::JV const* layout = sidebar->optionalStringProperty("operation_item_layout")) {
+  if (jv::JV const* layout = optionalStringValue(sidebar, "operation_item_layout")) {
     sidebarOperationItemLayout_ = parseSidebarOperationItemLayout(layout);
   }
 }
@@ -219,7 +188,7 @@ void Configuration::readSidebar(jv::JV const* sidebar) {
 void Configuration::readI18n(jv::JV const* i18n) {
   locales_.clear();
   defaultLocale_.reset();
-  if (jv::JV const* locales = i18n->optionalArrayProperty("locales")) {
+  if (jv::JV const* locales = optionalArray(i18n, "locales")) {
     if (locales->arrayValue().empty()) throw ConfigError("Locales array cannot be empty", locales);
     for (jv::JV const* element : locales->arrayValue()) {
       if (!element->isString()) throw ConfigError("Locale must be a string", element);
@@ -229,7 +198,7 @@ void Configuration::readI18n(jv::JV const* i18n) {
       addLocale(std::string(element->stringValue()));
     }
   }
-  if (jv::JV const* value = i18n->optionalStringProperty("default_locale")) {
+  if (jv::JV const* value = optionalStringValue(i18n, "default_locale")) {
     if (!hasLocale(value->stringValue())) {
       throw ConfigError("Value of the default_locale is not in the locales array", value);
     }
@@ -237,12 +206,12 @@ void Configuration::readI18n(jv::JV const* i18n) {
   } else if (!locales_.empty()) {
     defaultLocale_ = locales_.front();
   }
-  if (jv::JV const* prefix = i18n->optionalBooleanProperty("prefix_default_locale")) {
+  if (auto const prefix = optionalBoolean(i18n, "prefix_default_locale")) {
     // The message's spelling is matched by users' scripts.
     if (!defaultLocale_) {
       throw ConfigError("When prefix_defule_locale is used, default_locale must also be set", i18n);
     }
-    prefixDefaultLocale_ = prefix->booleanValue();
+    prefixDefaultLocale_ = *prefix;
   }
 }
 
@@ -390,14 +359,13 @@ RequestBodyExampleVariant parseRequestBodyExampleVariant(jv::JV const* value) {
 }
 
 CustomSidebarItem parseCustomSidebarItem(jv::JV const* value) {
-  return {std::string(value->stringPropertyValue("text")),
-          std::string(value->stringPropertyValue("href"))};
+  return {requiredString(value, "text"), requiredString(value, "href")};
 }
 
 CustomSidebarItemGroup parseCustomSidebarItemGroup(jv::JV const* value) {
   if (!value->isObject()) throw ConfigError("Custom navigation item must be an object", value);
-  CustomSidebarItemGroup group{std::string(value->stringPropertyValue("text")), {}};
-  if (jv::JV const* items = value->optionalArrayProperty("items")) {
+  CustomSidebarItemGroup group{requiredString(value, "text"), {}};
+  if (jv::JV const* items = optionalArray(value, "items")) {
     for (jv::JV const* item : items->arrayValue()) {
       if (!item->isObject()) throw ConfigError("Custom navigation item must be an object", value);
       group.items.push_back(parseCustomSidebarItem(item));

@@ -9,6 +9,7 @@
 #include "corvane/code_morph_astro/source_file.h"
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
+#include "corvane/openapi_generator/text_callbacks.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
 #include "corvane/openapi_i18n/translator.h"
 #include "expression_json.h"
@@ -19,30 +20,14 @@ namespace {
 
 using nlohmann::json;
 
-// A callback over the text of its first argument; the others are ignored. A first argument that
-// is not a string fails with the JSON library's type error, which names the kind it got.
-template <typename TextFunction>
-tpl::CallbackFunction textCallback(TextFunction function) {
-  return [function](tpl::Arguments& arguments) {
-    return json(function(arguments.at(0)->get<std::string>()));
-  };
-}
-
 void addCallbacks(tpl::Environment& env) {
-  env.add_callback("trimLines",
-                   textCallback([](std::string const& text) { return trimLines(text); }));
-  env.add_callback("toJsonLiteral",
-                   textCallback([](std::string const& text) { return toJsonLiteral(text); }));
-  env.add_callback("toJavaScriptLiteral",
-                   textCallback([](std::string const& text) { return toJavaScriptLiteral(text); }));
-  env.add_callback("toAstroText", textCallback([](std::string const& text) {
-                     return trimLines(toAstroText(text));
-                   }));
+  addSharedTextCallbacks(env);
+  addTextCallback(env, "toAstroText",
+                  [](std::string const& text) { return trimLines(toAstroText(text)); });
   // Inside a double-quoted value Astro takes braces and angle brackets as text; escaping them
   // would show the entities in component props, so only '&' and '"' are escaped.
-  env.add_callback("toAstroAttribute", textCallback([](std::string const& text) {
-                     return "\"" + toHtmlAttributeText(text) + "\"";
-                   }));
+  addTextCallback(env, "toAstroAttribute",
+                  [](std::string const& text) { return "\"" + toHtmlAttributeText(text) + "\""; });
   env.add_callback("toExpressionJson", [](tpl::Arguments& arguments) {
     return json(toExpressionJson(*arguments.at(0)));
   });

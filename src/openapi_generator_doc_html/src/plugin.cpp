@@ -1,6 +1,5 @@
 #include "corvane/openapi_generator_doc_html/plugin.h"
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,8 +7,9 @@
 #include "astro_config.h"
 #include "changelog_page.h"
 #include "corvane/code_morph_astro/project.h"
-#include "corvane/jv/jv.h"
+#include "corvane/openapi_generator/config_section.h"
 #include "corvane/openapi_generator/context.h"
+#include "corvane/openapi_generator/schema_copy.h"
 #include "corvane/openapi_generator_doc_html/context.h"
 #include "i18n_middleware.h"
 #include "multi_locale_index_page.h"
@@ -22,14 +22,7 @@
 
 namespace corvane::openapi_generator::doc_html {
 
-namespace {
-
-// "/commands/generate/doc_html".
-constexpr char const* kConfigPath[] = {"commands", "generate", "doc_html"};
-
-}  // namespace
-
-// The project and the context the parts borrow; destroyed (project first) before the parts.
+// The project and the context the parts borrow; destroyed after the parts, the project first.
 struct PluginImpl {
   explicit PluginImpl(FileSystem* fs) : project(fs) {}
 
@@ -41,17 +34,12 @@ Plugin::Plugin(openapi_generator::Context& generatorContext)
     : openapi_generator::Plugin(generatorContext),
       impl(std::make_unique<PluginImpl>(generatorContext.fs())) {}
 
-Plugin::~Plugin() = default;
+Plugin::~Plugin() { destroyParts(); }
 
 void Plugin::setConfig(jv::JV const* config) {
-  // Walked member by member: a configuration whose root or "commands" is no object simply has no
-  // section, where a pointer lookup would index an array with a key.
-  jv::JV const* section = config;
-  for (char const* key : kConfigPath) {
-    section = section->isObject() ? section->property(key) : nullptr;
-    if (section == nullptr) return;
+  if (jv::JV const* section = findTargetSection(config, "doc_html")) {
+    impl->context.configuration().fromJV(section);
   }
-  impl->context.configuration().fromJV(section);
 }
 
 void Plugin::setDefaultConfig() {
@@ -80,13 +68,6 @@ void Plugin::configureParts() {
   std::vector<Locale> locales(configuration.locales().begin(), configuration.locales().end());
   if (locales.empty()) locales.emplace_back(std::nullopt);
 
-  // The fixed files exist from the start, so a copy of the document configured onto one of them
-  // is refused as a clash instead of being overwritten by it.
-  impl->project.packageJsonFile();
-  impl->project.tsConfigFile();
-  impl->project.astroConfigFile();
-  impl->project.tailwindConfigFile();
-
   Planner planner(impl->context, impl->project, parts);
   for (std::size_t index = 0; index < locales.size(); ++index) {
     Locale const& locale = locales[index];
@@ -98,7 +79,6 @@ void Plugin::configureParts() {
     if (configuration.generateChangelogPage()) {
       planner.add<ChangelogPage>(planner.page("changelog", locale), locale);
     }
-    if (index == 0) addSchemaFilePart();
     planner.addContentPages(locale);
   }
 
@@ -115,22 +95,18 @@ void Plugin::configureParts() {
   planner.add<TypeScriptConfig>(impl->project.tsConfigFile());
   planner.add<AstroConfig>(impl->project.astroConfigFile());
   planner.add<TailwindConfig>(impl->project.tailwindConfigFile());
+  // Last, once every other file is planned, so that a copy clashing with any of them is refused
+  // before anything is written. It comes with the pages, once for all locales.
+  if (configuration.generatePages()) addSchemaFilePart();
 }
 
 void Plugin::addSchemaFilePart() {
-  auto const& copy = impl->context.configuration().copyOpenAPISchema();
-  std::string path;
-  if (auto const* wanted = std::get_if<bool>(&copy)) {
-    if (!*wanted) return;
-    path = std::filesystem::path(context.inputPath()).filename().string();
-  } else {
-    // Relative to the output folder, which the project joins it to (the configuration reader
-    // keeps it inside that folder). Normalised, so "./package.json" clashes with package.json
-    // rather than overwriting it on disk.
-    path = std::filesystem::path(std::get<std::string>(copy)).lexically_normal().generic_string();
-  }
+  auto const path =
+      schemaCopyPath(impl->context.configuration().copyOpenAPISchema(), context.inputPath());
+  if (!path) return;
+  checkSchemaCopyClash(impl->project, *path);
   parts.push_back(std::make_unique<OpenAPISchemaFile>(
-      &impl->context, impl->project.addSourceFile(path), context.inputPath()));
+      &impl->context, impl->project.addSourceFile(*path), context.inputPath()));
 }
 
 void Plugin::generateCode() {

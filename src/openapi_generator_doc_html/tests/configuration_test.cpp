@@ -172,6 +172,16 @@ ErrorCase const kJsonErrorCases[] = {
      "(line 5): Invalid request body example variant"},
     {"RequestCodeExamplesAsText", "{\"request_code_examples\":\n\"curl\"}",
      "(line 5): request_code_examples must be an array or a boolean"},
+    {"FlagOfWrongKind", "{\"pages\": true,\n\"search\": \"yes\"}",
+     "(line 5): A boolean value is expected for 'search'."},
+    {"TextOfWrongKind", "{\"html_meta\": {\"author\": \"A\",\n\"keywords\": [\"k\"]}}",
+     "(line 5): A string value is expected for 'keywords'."},
+    {"ObjectOfWrongKind", "{\"search\": true,\n\"sidebar\": [\"overview\"]}",
+     "(line 5): An object value is expected for 'sidebar'."},
+    {"ListOfWrongKind", "{\"i18n\": {\"default_locale\": \"en\",\n\"locales\": \"en\"}}",
+     "(line 5): An array value is expected for 'locales'."},
+    {"LinkTextOfWrongKind", "{\"sidebar\": {\"items\": [{\"href\": \"/\",\n\"text\": 1}]}}",
+     "(line 5): A string value is expected for 'text'."},
 };
 
 class JsonConfigurationErrors : public test::SiteFolder,
@@ -189,16 +199,14 @@ INSTANTIATE_TEST_SUITE_P(Values, JsonConfigurationErrors, ::testing::ValuesIn(kJ
 class ConfigurationErrors : public test::SiteFolder {};
 
 TEST_F(ConfigurationErrors, ConfigurationWithoutTheSectionKeepsTheDefaults) {
-  for (char const* config : {"[1]", R"({"commands": ["generate"]})", R"({"commands": {}})"}) {
+  // A section that is no object is no section, like a missing one.
+  for (std::string const& config :
+       {std::string("[1]"), std::string(R"({"commands": ["generate"]})"),
+        std::string(R"({"commands": {}})"), jsonConfig("[]"), jsonConfig("\"merge\"")}) {
     SCOPED_TRACE(config);
-    EXPECT_EQ(failure(test::kPetsDocument, std::string(config)), "no failure");
+    EXPECT_EQ(failure(test::kPetsDocument, config), "no failure");
     EXPECT_TRUE(files().contains("src/pages/index.astro"));
   }
-}
-
-TEST_F(ConfigurationErrors, SectionThatIsNoObjectFailsWithoutLine) {
-  EXPECT_EQ(failure(test::kPetsDocument, jsonConfig("[]")),
-            "Error reading configuration file: Unexpected index");
 }
 
 std::string yamlConfig(std::string const& section) {

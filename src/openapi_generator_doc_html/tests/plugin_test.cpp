@@ -192,7 +192,8 @@ TEST_F(SitePlan, CopyOntoAProjectFileIsRefusedInsteadOfOverwritten) {
   EXPECT_EQ(
       failure(test::kPetsDocument,
               R"({"commands": {"generate": {"doc_html": {"openapi_schema": "./package.json"}}}})"),
-      "Source file already exists: package.json");
+      "The schema copy " + path("out/package.json") + " clashes with the generated file " +
+          path("out/package.json"));
   EXPECT_TRUE(files().empty());
 }
 

@@ -4,7 +4,8 @@
 // name and version for package.json, and whether (and where) the input document is copied.
 
 #include <string>
-#include <variant>
+
+#include "corvane/openapi_generator/schema_copy.h"
 
 namespace corvane::jv {
 class JV;
@@ -16,7 +17,7 @@ class Configuration {
  public:
   // false: no copy; true: a copy named as the input file; a text: a copy at that path, relative to
   // the output folder.
-  using SchemaCopy = std::variant<bool, std::string>;
+  using SchemaCopy = openapi_generator::SchemaCopy;
 
   std::string const& packageName() const { return packageName_; }
   std::string const& packageVersion() const { return packageVersion_; }
@@ -34,9 +35,8 @@ class Configuration {
   void setCopyOpenAPISchema(std::string const& path) { copyOpenAPISchema_ = path; }
 
   // Reads the keys the section has; absent keys keep their values, unknown keys are ignored.
-  // Throws the reader's error for a flag that is not a boolean, and ConfigError at the value for
-  // an "openapi_schema" that is neither a boolean nor a relative file path inside the output
-  // folder.
+  // Throws ConfigError at the value for a flag that is not a boolean and for an "openapi_schema"
+  // that is neither a boolean nor a relative file path inside the output folder.
   void fromJV(jv::JV const* section);
 
  private:

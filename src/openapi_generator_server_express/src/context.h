@@ -45,8 +45,6 @@ class Context {
                       code_morph::typescript::SourceFile* file) const;
 
  private:
-  void registerCallbacks();
-
   openapi::OpenAPI const* document_ = nullptr;
   Configuration configuration_;
   tpl::Environment environment_;

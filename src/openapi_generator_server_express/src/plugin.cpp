@@ -1,20 +1,17 @@
 #include "corvane/openapi_generator_server_express/plugin.h"
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include <fmt/core.h>
 
 #include "app_object.h"
-#include "corvane/foundation/strings.h"
-#include "corvane/jv/jv.h"
-#include "corvane/jv/pointer.h"
+#include "corvane/openapi_generator/config_section.h"
 #include "corvane/openapi_generator/context.h"
 #include "corvane/openapi_generator/operation_grouper.h"
+#include "corvane/openapi_generator/schema_copy.h"
 #include "module_index.h"
 #include "module_name.h"
 #include "module_router.h"
@@ -27,26 +24,6 @@
 
 namespace corvane::openapi_generator::server_express {
 
-namespace {
-
-// The file name the copy takes when the configuration asks for one by `true`.
-std::string lastPathComponent(std::string const& path) {
-  return std::filesystem::path(path).filename().string();
-}
-
-// A file and a folder of the same path cannot both be written: the save would stop half-way.
-void checkNoFolderClash(code_morph::base::Project const& project, std::string const& copyPath) {
-  std::string const copy = project.fullPath(copyPath);
-  for (auto const& [path, file] : project.sourceFiles()) {
-    if (startsWith(path, copy + "/") || startsWith(copy, path + "/")) {
-      throw std::runtime_error(
-          fmt::format("The schema copy {} clashes with the generated file {}", copy, path));
-    }
-  }
-}
-
-}  // namespace
-
 Plugin::Plugin(openapi_generator::Context& generatorContext)
     : openapi_generator::Plugin(generatorContext),
       impl_(std::make_unique<PluginImpl>(generatorContext.fs())) {
@@ -54,13 +31,10 @@ Plugin::Plugin(openapi_generator::Context& generatorContext)
   packageVersion = "0.1.0";
 }
 
-Plugin::~Plugin() {
-  // The parts refer to the context and the project: they go first.
-  parts.clear();
-}
+Plugin::~Plugin() { destroyParts(); }
 
 void Plugin::setConfig(jv::JV const* config) {
-  if (jv::JV const* section = config->find(jv::JVPointer("/commands/generate/server_express"))) {
+  if (jv::JV const* section = findTargetSection(config, "server_express")) {
     impl_->context.configuration().fromJV(section);
   }
 }
@@ -115,17 +89,12 @@ void Plugin::configureParts() {
 }
 
 void Plugin::addSchemaFilePart() {
-  Configuration::SchemaCopy const copy = impl_->context.configuration().copyOpenAPISchema();
-  std::string path;
-  if (auto const* wanted = std::get_if<bool>(&copy)) {
-    if (!*wanted) return;
-    path = lastPathComponent(context.inputPath());
-  } else {
-    path = std::get<std::string>(copy);
-  }
-  checkNoFolderClash(impl_->project, path);
+  auto const path =
+      schemaCopyPath(impl_->context.configuration().copyOpenAPISchema(), context.inputPath());
+  if (!path) return;
+  checkSchemaCopyClash(impl_->project, *path);
   parts.push_back(std::make_unique<OpenAPISchemaFile>(
-      &impl_->context, impl_->project.addSourceFile(path), context.inputPath()));
+      &impl_->context, impl_->project.addSourceFile(*path), context.inputPath()));
 }
 
 void Plugin::generateCode() {

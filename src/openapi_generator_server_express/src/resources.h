@@ -1,18 +1,17 @@
 #pragma once
 
-// The templates of the Express project's files. Their text outside the tags, line breaks
-// included, is the layout of the generated files.
-
-#include <string_view>
+// The templates of the Express project's files, embedded at build time from the module's
+// templates/ folder under the same names. Their text outside the tags, line breaks included, is
+// the layout of the generated files.
 
 namespace corvane::openapi_generator::server_express::resources {
 
-extern std::string_view const app_object;
-extern std::string_view const module_index;
-extern std::string_view const module_router;
-extern std::string_view const modules_index;
-extern std::string_view const package_json;
-extern std::string_view const server_object;
-extern std::string_view const typescript_config;
+extern char const app_object[];
+extern char const module_index[];
+extern char const module_router[];
+extern char const modules_index[];
+extern char const package_json[];
+extern char const server_object[];
+extern char const typescript_config[];
 
 }  // namespace corvane::openapi_generator::server_express::resources

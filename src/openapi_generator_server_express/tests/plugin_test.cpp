@@ -332,7 +332,7 @@ struct ConfigErrorCase {
 // In JSON, so that every value has its line: the section opens on line 4, its key on line 5.
 ConfigErrorCase const kConfigErrorCases[] = {
     {"FlagNotBoolean", R"("app_object": "no")",
-     "Error reading configuration file (line 4): A boolean value is expected for 'app_object'."},
+     "Error reading configuration file (line 5): A boolean value is expected for 'app_object'."},
     {"SchemaCopyNull", R"("openapi_schema": null)",
      "Error reading configuration file (line 5): openapi_schema must be a boolean or a string"},
     {"SchemaCopyNumber", R"("openapi_schema": 1)",
@@ -341,19 +341,16 @@ ConfigErrorCase const kConfigErrorCases[] = {
      "Error reading configuration file (line 5): openapi_schema must be a boolean or a string"},
     {"SchemaCopyAbsolute", R"("openapi_schema": "/tmp/api.yaml")",
      "Error reading configuration file (line 5): openapi_schema must be a relative path "
-     "inside the output folder, without '.', '..' or empty parts"},
+     "inside the output folder"},
     {"SchemaCopyLeavesTheOutput", R"("openapi_schema": "public/../../api.yaml")",
      "Error reading configuration file (line 5): openapi_schema must be a relative path "
-     "inside the output folder, without '.', '..' or empty parts"},
+     "inside the output folder"},
     {"SchemaCopyWithoutFileName", R"("openapi_schema": "public/")",
      "Error reading configuration file (line 5): openapi_schema must be a relative path "
-     "inside the output folder, without '.', '..' or empty parts"},
-    {"SchemaCopyAnotherSpellingOfAGeneratedFile", R"("openapi_schema": "./package.json")",
-     "Error reading configuration file (line 5): openapi_schema must be a relative path "
-     "inside the output folder, without '.', '..' or empty parts"},
+     "inside the output folder"},
     {"SchemaCopyEmpty", R"("openapi_schema": "")",
      "Error reading configuration file (line 5): openapi_schema must be a relative path "
-     "inside the output folder, without '.', '..' or empty parts"},
+     "inside the output folder"},
 };
 
 class ExpressConfigErrorTest : public ExpressPluginTest,
@@ -404,7 +401,11 @@ FailureCase const kFailureCases[] = {
     {"TwoTagsOneModule", twoTags("Pet Store", "pet-store"), "",
      "Source file already exists: src/modules/pet_store/index.ts"},
     {"SchemaCopyOverAGeneratedFile", documentWithTag("pets"),
-     "      openapi_schema: tsconfig.json\n", "Source file already exists: tsconfig.json"},
+     "      openapi_schema: tsconfig.json\n",
+     "The schema copy out/tsconfig.json clashes with the generated file out/tsconfig.json"},
+    {"SchemaCopyAnotherSpellingOfAGeneratedFile", documentWithTag("pets"),
+     "      openapi_schema: ./package.json\n",
+     "The schema copy out/package.json clashes with the generated file out/package.json"},
     {"SchemaCopyOverAGeneratedFolder", documentWithTag("pets"),
      "      openapi_schema: src/modules/pets\n",
      "The schema copy out/src/modules/pets clashes with the generated file "

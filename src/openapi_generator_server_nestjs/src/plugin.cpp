@@ -25,10 +25,7 @@ Plugin::Plugin(openapi_generator::Context& generatorContext)
     : openapi_generator::Plugin(generatorContext),
       impl_(std::make_unique<PluginImpl>(generatorContext.fs())) {}
 
-Plugin::~Plugin() {
-  // The parts refer to the context and the project: they go first.
-  parts.clear();
-}
+Plugin::~Plugin() { destroyParts(); }
 
 void Plugin::setConfig(jv::JV const* /*config*/) {}
 

@@ -8,24 +8,9 @@
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi_generator/config_error.h"
+#include "corvane/openapi_generator/config_values.h"
 
 namespace corvane::openapi_generator::server_spring {
-
-namespace {
-
-std::optional<std::string> optionalString(jv::JV const* section, char const* key) {
-  if (jv::JV const* value = section->optionalStringProperty(key)) {
-    return std::string(value->stringValue());
-  }
-  return std::nullopt;
-}
-
-std::optional<bool> optionalBoolean(jv::JV const* section, char const* key) {
-  if (jv::JV const* value = section->optionalBooleanProperty(key)) return value->booleanValue();
-  return std::nullopt;
-}
-
-}  // namespace
 
 void Configuration::setPackageName(std::string const& name) {
   code_morph::java::validatePackageName(name);

@@ -9,11 +9,9 @@
 
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/code_morph_java/source_file.h"
-#include "corvane/foundation/escape.h"
 #include "corvane/foundation/naming_convention.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
-#include "corvane/jv/pointer.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/openapi.h"
@@ -24,6 +22,7 @@
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi_generator/text_callbacks.h"
 #include "resources.h"
 
 namespace corvane::openapi_generator::server_spring {
@@ -115,19 +114,10 @@ void Context::registerCallbacks() {
   environment_.add_callback("startsWith", -1, [](tpl::Arguments& arguments) {
     return nlohmann::json(startsWith(stringArgument(arguments, 0), stringArgument(arguments, 1)));
   });
-  environment_.add_callback("trimLines", -1, [](tpl::Arguments& arguments) {
-    return nlohmann::json(trimLines(stringArgument(arguments, 0)));
-  });
-  environment_.add_callback("toJsonLiteral", -1, [](tpl::Arguments& arguments) {
-    return nlohmann::json(toJsonLiteral(stringArgument(arguments, 0)));
-  });
-  environment_.add_callback("toJavaScriptLiteral", -1, [](tpl::Arguments& arguments) {
-    return nlohmann::json(toJavaScriptLiteral(stringArgument(arguments, 0)));
-  });
+  addSharedTextCallbacks(environment_);
   // Texts of the document written into Java source.
-  environment_.add_callback("toJavaStringLiteral", -1, [](tpl::Arguments& arguments) {
-    return nlohmann::json(java::toJavaStringLiteral(stringArgument(arguments, 0)));
-  });
+  addTextCallback(environment_, "toJavaStringLiteral",
+                  [](std::string const& text) { return java::toJavaStringLiteral(text); });
 }
 
 void Context::registerPartials() {
@@ -143,7 +133,7 @@ void Context::registerPartials() {
 
 void Context::fromJV(jv::JV const* section) {
   configuration_.fromJV(section);
-  if (jv::JV const* naming = section->find(jv::JVPointer("/action_naming"))) {
+  if (jv::JV const* naming = section->property("action_naming")) {
     actionNamer_.fromJV(naming);
   }
 }

@@ -5,11 +5,10 @@
 #include "app_class.h"
 #include "controller.h"
 #include "controller_test.h"
-#include "corvane/jv/jv.h"
-#include "corvane/jv/pointer.h"
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
+#include "corvane/openapi_generator/config_section.h"
 #include "corvane/openapi_generator/context.h"
 #include "corvane/openapi_generator/operation_grouper.h"
 #include "plugin_impl.h"
@@ -26,13 +25,10 @@ Plugin::Plugin(openapi_generator::Context& generatorContext)
   packageVersion = "0.1.0";
 }
 
-Plugin::~Plugin() {
-  // The parts refer to the context and the project: they go first.
-  parts.clear();
-}
+Plugin::~Plugin() { destroyParts(); }
 
 void Plugin::setConfig(jv::JV const* config) {
-  if (jv::JV const* section = config->find(jv::JVPointer("/commands/generate/server_spring"))) {
+  if (jv::JV const* section = findTargetSection(config, "server_spring")) {
     impl_->context.fromJV(section);
   }
 }

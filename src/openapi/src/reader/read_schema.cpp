@@ -475,9 +475,11 @@ void Parser::readSchemaObjectKeywords(Schema* schema, SchemaKeys const& keys) {
     reader::prefetchValues(properties);
     for (auto const& [key, value] : properties->objectValue()) {
       reader::prefetchMembers(value);
+      // Captured through a reference of its own: clang before 16 cannot capture a binding.
+      auto const& name = key;
       readSubSchema(
-          value, [&] { return schema->addProperty(setterText(key)); },
-          [&](Schema* target) { return schema->addPropertyRef(setterText(key), target); });
+          value, [&] { return schema->addProperty(setterText(name)); },
+          [&](Schema* target) { return schema->addPropertyRef(setterText(name), target); });
     }
     result_->addMapping(schema, "properties", properties);
   }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The text of the client's run-time module "src/utils.ts".
+// The text of the client's run-time module "src/utils.ts", embedded at build time from the
+// module's templates/utils.ts.
 
 namespace corvane::openapi_generator::client_fetch::resources {
 
-extern char const* const kUtilsTs;
+extern char const kUtilsTs[];
 
 }  // namespace corvane::openapi_generator::client_fetch::resources

@@ -43,7 +43,8 @@ class Configuration {
   // "maxProperties"; an absent key takes its default, not the current value. The pairs are checked
   // and assigned in that order: a pair out of order throws std::invalid_argument "Min must be less
   // than or equal to max" with the pairs before it assigned. A key that is no number throws
-  // jv::JVError; a count with a fraction std::runtime_error "Cannot cast double to long".
+  // jv::JVError located at that value; a count with a fraction std::runtime_error "Cannot cast
+  // double to long".
   void fromJV(jv::JV const* node);
 
  private:

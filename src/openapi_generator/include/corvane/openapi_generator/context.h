@@ -52,7 +52,8 @@ class Context {
   openapi::SchemaFormatRegistry const& formatRegistry() const { return formatRegistry_; }
 
   // Reads the translation file (JSON or YAML by its extension) at once and adds its texts under
-  // `locale`. Reading errors and the translator's "Invalid locale data" pass through.
+  // `locale`. Reading errors pass through; a file that holds no object of texts fails with the
+  // translator's message after the path, as in "de.yaml: Invalid locale data".
   void addTranslationFile(std::string const& locale, std::string const& path);
   openapi_i18n::Translator& translator() { return *translator_; }
   openapi_i18n::Translator const& translator() const { return *translator_; }

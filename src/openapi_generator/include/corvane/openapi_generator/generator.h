@@ -17,7 +17,8 @@ namespace corvane::openapi_generator {
 class Generator {
  public:
   Generator();
-  // Destroys the plugins, first to last, then the context.
+  // Destroys the plugins, first to last (each its parts, then its own state, then its base: see
+  // Plugin), then the context they were all bound to.
   ~Generator();
   Generator(Generator const&) = delete;
   Generator& operator=(Generator const&) = delete;
@@ -34,7 +35,9 @@ class Generator {
   // document with the configuration's custom formats and runs every plugin on it. Configuration
   // errors become std::runtime_error "Error reading configuration file (line N): MESSAGE" when
   // the offending value's position is known, else "Error reading configuration file: MESSAGE";
-  // errors reading the files themselves and the plugins' own errors pass through unchanged.
+  // a configuration file without any value fails with "Missing configuration version.", as it
+  // does for the other commands; errors reading the files themselves and the plugins' own errors
+  // pass through unchanged.
   void run();
 
  private:

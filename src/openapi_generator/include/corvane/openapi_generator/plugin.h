@@ -6,6 +6,11 @@
 // generateCode, each in a trace span of its name. A phase that throws ends the run. By convention a
 // plugin prepares its own state in configureSelf and creates its parts in configureParts; the base
 // collectData and generateCode visit the parts in the order they were added.
+//
+// Teardown, the same for every plugin: the parts go first, in the order they were added; then
+// the plugin's own state (its project before the target context the project's files and the
+// parts were made for); then this base. Parts borrow from that state, so a plugin that holds any
+// calls destroyParts() first in its destructor.
 
 #include <memory>
 #include <string>
@@ -51,6 +56,9 @@ class Plugin {
   void setPackageVersion(std::string const& value);
 
  protected:
+  // Destroys the parts in the order they were added and empties the list.
+  void destroyParts();
+
   Context& context;
   std::string outputPath;
   std::string packageName;

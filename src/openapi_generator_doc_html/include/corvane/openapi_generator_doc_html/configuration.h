@@ -58,8 +58,7 @@ class Configuration {
   Configuration();
 
   // Reads the doc_html object. The first failure ends the reading (settings read before it stay
-  // changed): ConfigError naming the offending value, or the value layer's JVError for a key of
-  // the wrong kind.
+  // changed): ConfigError naming the offending value, a key of the wrong kind included.
   void fromJV(jv::JV const* config);
 
   std::string const& packageName() const { return packageName_; }

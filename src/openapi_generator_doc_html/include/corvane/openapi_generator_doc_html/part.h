@@ -4,7 +4,7 @@
 // context, to the Astro file it fills and to its locale, holds the compiled template and its data,
 // and renders the one into the other. A subclass compiles its template in its constructor and
 // usually fills the data in collectData. The context and the file are borrowed (the plugin destroys
-// both before the parts); a part releases only what it owns.
+// the parts first, then both); a part releases only what it owns.
 
 #include <optional>
 #include <string>

@@ -20,14 +20,15 @@ struct PluginImpl;
 class Plugin final : public openapi_generator::Plugin {
  public:
   explicit Plugin(openapi_generator::Context& generatorContext);
-  // Destroys the project and the site context before the base destroys the parts.
+  // Destroys the parts, then the project and the site context they borrow from.
   ~Plugin() override;
 
   // Reads "/commands/generate/doc_html" when the configuration has it; errors pass through.
   void setConfig(jv::JV const* config) override;
   void setDefaultConfig() override;
   void configureSelf() override;
-  // Two parts on one path fail with "Source file already exists: PATH".
+  // Two parts on one path fail with "Source file already exists: PATH"; a copy of the document
+  // clashing with a planned file, with the schema copy's message.
   void configureParts() override;
   void generateCode() override;
 

@@ -1,10 +1,4 @@
-#include "resources/utils_ts.h"
-
-namespace corvane::openapi_generator::client_fetch::resources {
-
-// Request headers are copied through `Headers`, which reads every shape a caller may have set
-// (a record, a list of pairs or a Headers object); spreading would silently drop the last two.
-char const* const kUtilsTs = R"TS(import type { JSONValue } from "@quintara/wrendle-core";
+import type { JSONValue } from "@quintara/wrendle-core";
 
 export type APIClientErrorKind = "config" | "network" | "logic";
 
@@ -161,6 +155,3 @@ export const dispatchSuccess = (actionName: string, params: unknown, response: J
     successCallback(actionName, params, response);
   }
 };
-)TS";
-
-}  // namespace corvane::openapi_generator::client_fetch::resources
