@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "app_object.h"
+#include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/pointer.h"
@@ -86,7 +87,8 @@ void Plugin::configureParts() {
   // Checked before any part exists, so a bad tag stops the run with nothing planned.
   for (auto const& [tag, operations] : grouper.groups) {
     if (!isUsableModuleName(Context::moduleName(tag))) {
-      throw std::runtime_error(fmt::format("Tag '{}' gives no usable module name", tag));
+      throw std::runtime_error(
+          fmt::format("Tag '{}' gives no usable module name", escapeControlCharacters(tag)));
     }
   }
   std::vector<std::string> moduleNames;
