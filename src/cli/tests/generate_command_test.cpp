@@ -329,12 +329,35 @@ TEST_F(GenerateCommandTest, ExpressWritesItsServerWithThePackageOptions) {
   }
 }
 
-TEST_F(GenerateCommandTest, ExpressRefusesATagWithoutAUsableModuleName) {
-  RunResult const result = run("server express " + fixture("delete_tag.yaml") + " -o out");
-  EXPECT_EQ(result.output, "Tag 'delete' gives no usable module name\n");
+struct RefusedTagCase {
+  char const* name;
+  std::string arguments;
+  char const* output;
+};
+
+// A name from the document is quoted with its control bytes escaped: a NUL would end the message.
+RefusedTagCase const kRefusedTagCases[] = {
+    {"ExpressOperatorTag", "server express " + fixture("delete_tag.yaml"),
+     "Tag 'delete' gives no usable module name\n"},
+    {"ExpressControlByteTag", "server express " + fixture("control_tag.json"),
+     "Tag '\\u0000' gives no usable module name\n"},
+    {"SpringControlByteTag",
+     "server spring " + fixture("control_tag.json") + " -c " + fixture("spring_by_tag.yaml"),
+     "Invalid package name: 'com.corvane.\\u0000'\n"},
+};
+
+class GenerateRefusedTagTest : public GenerateCommandTest,
+                               public ::testing::WithParamInterface<RefusedTagCase> {};
+
+TEST_P(GenerateRefusedTagTest, NamesTheTagAndWritesNothing) {
+  RunResult const result = run(GetParam().arguments + " -o out");
+  EXPECT_EQ(result.output, GetParam().output);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Tags, GenerateRefusedTagTest, ::testing::ValuesIn(kRefusedTagCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GenerateCommandTest, ExpressKeepsTheSchemaCopyInsideTheOutput) {
   RunResult const result = run("server express " + fixture("tagged_pets.yaml") + " -o out -c " +

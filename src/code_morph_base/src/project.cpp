@@ -2,8 +2,11 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
+
+#include "corvane/foundation/filesystem.h"
 
 namespace corvane::code_morph::base {
 
@@ -47,9 +50,21 @@ void Project::removeSourceFile(std::string const& path) { sourceFiles_.erase(ful
 void Project::clear() { sourceFiles_.clear(); }
 
 void Project::save() {
+  std::vector<std::string> paths;
+  paths.reserve(sourceFiles_.size());
+  for (auto const& entry : sourceFiles_) paths.push_back(entry.first);
+  fs_->checkWritable(path_, paths);
+  bool wroteAny = false;
   for (auto const& [path, file] : sourceFiles_) {
-    file->emit();
-    file->save();
+    try {
+      file->emit();
+      file->save();
+    } catch (std::exception const& error) {
+      if (!wroteAny) throw;
+      throw std::runtime_error(fmt::format("{} (the output folder {} is incomplete)", error.what(),
+                                           path_.empty() ? "." : path_));
+    }
+    wroteAny = true;
   }
 }
 

@@ -31,10 +31,17 @@ class RecordingFileSystem final : public FileSystem {
     if (path == failOn) throw std::runtime_error("disk full");
     memory.write(path, content);
   }
+  void checkWritable(std::string_view root, std::vector<std::string> const& files) const override {
+    calls.push_back("check " + std::string(root));
+    checked = files;
+    if (!refusal.empty()) throw std::runtime_error(refusal);
+  }
 
   MemoryFileSystem memory;
-  std::vector<std::string> calls;
+  mutable std::vector<std::string> calls;
+  mutable std::vector<std::string> checked;
   std::string failOn;
+  std::string refusal;
 };
 
 struct JoinCase {
@@ -117,32 +124,71 @@ TEST(Project, SavesInByteOrderMakingDirectoriesFirstAndTextsUnchanged) {
   }
   project.addSourceFile("README.md");
   project.save();
-  EXPECT_THAT(
-      fs.calls,
-      ElementsAre("mkdirp out/README.md", "write out/README.md", "mkdirp out/package.json",
-                  "write out/package.json", "mkdirp out/src/a-b.ts", "write out/src/a-b.ts",
-                  "mkdirp out/src/a.ts", "write out/src/a.ts", "mkdirp out/src/a/x.ts",
-                  "write out/src/a/x.ts", "mkdirp out/tsconfig.json", "write out/tsconfig.json"));
+  EXPECT_THAT(fs.calls,
+              ElementsAre("check out", "mkdirp out/README.md", "write out/README.md",
+                          "mkdirp out/package.json", "write out/package.json",
+                          "mkdirp out/src/a-b.ts", "write out/src/a-b.ts", "mkdirp out/src/a.ts",
+                          "write out/src/a.ts", "mkdirp out/src/a/x.ts", "write out/src/a/x.ts",
+                          "mkdirp out/tsconfig.json", "write out/tsconfig.json"));
   EXPECT_EQ(fs.memory.read("out/README.md"), "");
   EXPECT_EQ(fs.memory.read("out/src/a.ts"), "\xEF\xBB\xBFsrc/a.ts");
   EXPECT_EQ(fs.memory.directories(), (std::set<std::string>{"out", "out/src", "out/src/a"}));
+  EXPECT_THAT(fs.checked, ElementsAre("out/README.md", "out/package.json", "out/src/a-b.ts",
+                                      "out/src/a.ts", "out/src/a/x.ts", "out/tsconfig.json"));
 }
 
-TEST(Project, FailingWriteStopsThePassAfterTheFilesBeforeIt) {
+TEST(Project, RefusedPlanWritesNothing) {
   RecordingFileSystem fs;
-  fs.failOn = "out/b.ts";
+  fs.refusal = "Cannot write through the symbolic link out/src";
   Project project(&fs);
   project.setPath("out");
-  for (auto const* path : {"c.ts", "b.ts", "a.ts"}) project.addSourceFile(path);
-  EXPECT_THAT([&] { project.save(); }, ThrowsMessage<std::runtime_error>(StrEq("disk full")));
-  EXPECT_EQ(fs.memory.files(), std::set<std::string>{"out/a.ts"});
+  for (auto const* path : {"a.ts", "src/b.ts"}) project.addSourceFile(path);
+  EXPECT_THAT(
+      [&] { project.save(); },
+      ThrowsMessage<std::runtime_error>(StrEq("Cannot write through the symbolic link out/src")));
+  EXPECT_THAT(fs.calls, ElementsAre("check out"));
 }
+
+struct FailureCase {
+  char const* name;
+  char const* root;
+  char const* failOn;
+  char const* message;
+  std::set<std::string> written;
+};
+
+// Files before the failure stay written, and the message says what that leaves.
+FailureCase const kFailureCases[] = {
+    {"AfterFilesWereWritten",
+     "out",
+     "out/b.ts",
+     "disk full (the output folder out is incomplete)",
+     {"out/a.ts"}},
+    {"BeforeAnyFileWasWritten", "out", "out/a.ts", "disk full", {}},
+    {"WithoutARoot", "", "b.ts", "disk full (the output folder . is incomplete)", {"a.ts"}},
+};
+
+class ProjectFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ProjectFailureTest, StopsThePassAndSaysWhatItLeft) {
+  RecordingFileSystem fs;
+  fs.failOn = GetParam().failOn;
+  Project project(&fs);
+  project.setPath(GetParam().root);
+  for (auto const* path : {"c.ts", "b.ts", "a.ts"}) project.addSourceFile(path);
+  EXPECT_THAT([&] { project.save(); },
+              ThrowsMessage<std::runtime_error>(StrEq(GetParam().message)));
+  EXPECT_EQ(fs.memory.files(), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ProjectFailureTest, ::testing::ValuesIn(kFailureCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Project, WithoutFilesWritesNothing) {
   RecordingFileSystem fs;
   Project project(&fs);
   project.save();
-  EXPECT_TRUE(fs.calls.empty());
+  EXPECT_THAT(fs.calls, ElementsAre("check "));
 }
 
 }  // namespace

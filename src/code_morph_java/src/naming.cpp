@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/foundation/naming_convention.h"
 #include "corvane/foundation/regex.h"
 #include "corvane/foundation/strings.h"
@@ -167,13 +168,15 @@ bool isValidClassName(std::string const& name) { return classPattern().matches(n
 
 void validatePackageName(std::string const& name) {
   if (!isValidPackageName(name)) {
-    throw std::invalid_argument(fmt::format("Invalid package name: '{}'", name));
+    throw std::invalid_argument(
+        fmt::format("Invalid package name: '{}'", escapeControlCharacters(name)));
   }
 }
 
 void validateClassName(std::string const& name) {
   if (!isValidClassName(name)) {
-    throw std::invalid_argument(fmt::format("Invalid class name: '{}'", name));
+    throw std::invalid_argument(
+        fmt::format("Invalid class name: '{}'", escapeControlCharacters(name)));
   }
 }
 

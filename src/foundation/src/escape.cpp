@@ -8,6 +8,21 @@
 namespace corvane {
 namespace {
 
+constexpr bool isControl(char c) {
+  auto const byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+// A backslash, "u00" and the byte's two upper-case hexadecimal digits, the form the JSON writer
+// uses; JSON and JavaScript both read it.
+void appendUnicodeEscape(std::string& out, char c) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  auto const byte = static_cast<unsigned char>(c);
+  out += "\\u00";
+  out += kDigits[byte >> 4U];
+  out += kDigits[byte & 0x0FU];
+}
+
 // Shared by the two quoted literals; `quote` is the delimiter and the only quote escaped.
 std::string quotedLiteral(std::string_view text, char quote) {
   std::string result;
@@ -36,8 +51,13 @@ std::string quotedLiteral(std::string_view text, char quote) {
       default:
         if (c == quote) {
           result += '\\';
+          result += c;
+        } else if (isControl(c)) {
+          // A raw control byte makes a JSON text invalid and may end a script early.
+          appendUnicodeEscape(result, c);
+        } else {
+          result += c;
         }
-        result += c;
     }
   }
   result += quote;
@@ -98,6 +118,19 @@ std::string urlDecodeRange(Iterator first, Iterator last) {
 std::string toJsonLiteral(std::string_view text) { return quotedLiteral(text, '"'); }
 
 std::string toJavaScriptLiteral(std::string_view text) { return quotedLiteral(text, '\''); }
+
+std::string escapeControlCharacters(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char const c : text) {
+    if (isControl(c)) {
+      appendUnicodeEscape(result, c);
+    } else {
+      result += c;
+    }
+  }
+  return result;
+}
 
 std::string toAstroText(std::string_view text) {
   std::string result;

@@ -7,11 +7,23 @@
 
 #include <fmt/core.h>
 
+#include "corvane/foundation/replacement_file.h"
+
 namespace corvane {
 
 namespace fs = std::filesystem;
 
 FileSystem::~FileSystem() = default;
+
+void FileSystem::writeInPieces(std::string_view path,
+                               std::function<void(Append const&)> const& produce) {
+  std::string content;
+  produce([&content](std::string_view piece) { content += piece; });
+  write(path, content);
+}
+
+void FileSystem::checkWritable(std::string_view /*root*/,
+                               std::vector<std::string> const& /*files*/) const {}
 
 bool LocalFileSystem::exists(std::string_view path) const { return fs::exists(fs::path(path)); }
 
@@ -41,6 +53,13 @@ void LocalFileSystem::write(std::string_view path, std::string_view content) {
   // A full disk or a failed flush shows only here; a generator must not report a file it lost.
   stream.close();
   if (!stream) throw std::runtime_error(fmt::format("Failed to write file: {}", path));
+}
+
+void LocalFileSystem::writeInPieces(std::string_view path,
+                                    std::function<void(Append const&)> const& produce) {
+  ReplacementFile file{fs::path(path)};
+  produce([&file](std::string_view piece) { file.append(piece); });
+  file.commit();
 }
 
 struct MemoryFileSystem::Impl {

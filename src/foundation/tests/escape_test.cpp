@@ -23,7 +23,7 @@ void expectEscapes(Function function, std::vector<EscapeCase> const& cases) {
   }
 }
 
-TEST(JsonLiteralTest, EscapesOnlyTheShortFormsAndKeepsOtherBytes) {
+TEST(JsonLiteralTest, EscapesQuotesBackslashesAndEveryControlByte) {
   expectEscapes([](std::string const& s) { return toJsonLiteral(s); },
                 {
                     {"", R"("")"},
@@ -31,8 +31,8 @@ TEST(JsonLiteralTest, EscapesOnlyTheShortFormsAndKeepsOtherBytes) {
                     {"say \"hi\"", R"("say \"hi\"")"},
                     {"\b\f\n\r", R"("\b\f\n\r")"},
                     {"it's", R"("it's")"},
-                    {"\x01\x0B\x1F"s, "\"\x01\x0B\x1F\""s},
-                    {"\0"s, "\"\0\""s},
+                    {"\x01\x0B\x1F\x7F"s, R"("\u0001\u000B\u001F\u007F")"},
+                    {"a\0b"s, R"("a\u0000b")"},
                     {"\xC3\xA9", "\"\xC3\xA9\""},
                     {"</script>", R"("</script>")"},
                 });
@@ -45,6 +45,17 @@ TEST(JavaScriptLiteralTest, SingleQuotesAreTheDelimiter) {
                     {"it's", R"('it\'s')"},
                     {"say \"hi\"", R"('say "hi"')"},
                     {"a\\b\n", R"('a\\b\n')"},
+                    {"/pets\0"s, R"('/pets\u0000')"},
+                });
+}
+
+TEST(ControlCharactersTest, AreEscapedAndAllElseKept) {
+  expectEscapes([](std::string const& s) { return escapeControlCharacters(s); },
+                {
+                    {"", ""},
+                    {"tag\0name"s, R"(tag\u0000name)"},
+                    {"a\tb\nc\x7F"s, R"(a\u0009b\u000Ac\u007F)"},
+                    {"it's \"\\\xC3\xA9", "it's \"\\\xC3\xA9"},
                 });
 }
 

@@ -1,9 +1,11 @@
 #include "corvane/foundation/filesystem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,6 +31,11 @@ class LocalFileSystemTest : public ::testing::Test {
   }
   void TearDown() override {
     fs::current_path(previous_);
+    // Read-only folders made by a test would keep their entries from being removed.
+    for (auto const& entry : fs::recursive_directory_iterator(root_)) {
+      if (!entry.is_symlink())
+        fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+    }
     fs::remove_all(root_);
   }
 
@@ -101,6 +108,190 @@ TEST_F(LocalFileSystemTest, FailedWriteIsReportedNotSwallowed) {
 TEST_F(LocalFileSystemTest, MkdirpOverAFileRaisesFilesystemError) {
   files_.write("plain", "x");
   EXPECT_THROW(files_.mkdirp("plain/sub/file.txt"), fs::filesystem_error);
+}
+
+// What a folder holds besides the given names: a replacement left behind would show here.
+std::vector<std::string> leftovers(fs::path const& folder) {
+  std::vector<std::string> names;
+  for (auto const& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(LocalFileSystemTest, WriteInPiecesReplacesTheFileWhole) {
+  files_.write("data.json", "old");
+  files_.writeInPieces("data.json", [](FileSystem::Append const& append) {
+    append("[1,");
+    append(std::string(3'000'000, ' '));  // past the buffer, written without a copy
+    append("2]");
+  });
+  EXPECT_EQ(files_.read("data.json"), "[1," + std::string(3'000'000, ' ') + "2]");
+  EXPECT_THAT(leftovers("."), ::testing::ElementsAre("data.json"));
+}
+
+TEST_F(LocalFileSystemTest, AbandonedWriteInPiecesKeepsTheOldFile) {
+  files_.write("data.json", "old");
+  EXPECT_EQ(messageOf([&] {
+              files_.writeInPieces("data.json", [](FileSystem::Append const& append) {
+                append("partial");
+                throw std::runtime_error("no sample");
+              });
+            }),
+            "no sample");
+  EXPECT_EQ(files_.read("data.json"), "old");
+  EXPECT_THAT(leftovers("."), ::testing::ElementsAre("data.json"));
+}
+
+TEST_F(LocalFileSystemTest, WriteInPiecesGoesThroughALinkToItsTarget) {
+  files_.write("target.json", "old");
+  fs::create_symlink("target.json", "link.json");
+  files_.writeInPieces("link.json", [](FileSystem::Append const& append) { append("new"); });
+  EXPECT_TRUE(fs::is_symlink("link.json"));
+  EXPECT_EQ(files_.read("target.json"), "new");
+}
+
+struct PlanCase {
+  char const* name;
+  void (*prepare)();  // what lies on the disk before the run
+  char const* root;
+  std::vector<std::string> files;
+  std::string message;  // empty: the plan is accepted
+};
+
+void nothing() {}
+void makeReadOnly(fs::path const& path) {
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+}
+void outWithReadOnlyFile() {
+  fs::create_directories("out");
+  std::ofstream("out/a") << "kept";
+  makeReadOnly("out/a");
+}
+void readOnlyOut() {
+  fs::create_directories("out");
+  makeReadOnly("out");
+}
+void outWithLinks() {
+  fs::create_directories("out");
+  fs::create_directories("elsewhere");
+  std::ofstream("elsewhere/file") << "kept";
+  fs::create_symlink("../elsewhere/file", "out/a");
+  fs::create_symlink("../elsewhere", "out/src");
+}
+void linkedOut() {
+  fs::create_directories("real/out");
+  fs::create_symlink("real", "parent");
+  fs::create_symlink("real/out", "out");
+}
+void outIsAFile() { std::ofstream("out") << "kept"; }
+void outWithFileAndFolder() {
+  fs::create_directories("out/package.json");
+  std::ofstream("out/src") << "kept";
+}
+void linkedDataFile() {
+  std::ofstream("target.json") << "kept";
+  fs::create_symlink("target.json", "link.json");
+  std::ofstream("readonly.json") << "kept";
+  makeReadOnly("readonly.json");
+  fs::create_symlink("readonly.json", "readonly-link.json");
+}
+
+std::string const kLongName(256, 'n');
+std::string const kLongPath = [] {
+  std::string path = "out";
+  while (path.size() < 4100) path += "/" + std::string(200, 'p');
+  return path;
+}();
+
+PlanCase const kPlanCases[] = {
+    {"FreshFolder", nothing, "out", {"out/a", "out/src/b/c", "out/src/d"}, ""},
+    {"NameOfTheLimit", nothing, "out", {"out/" + std::string(255, 'n')}, ""},
+    {"NameTooLong",
+     nothing,
+     "out",
+     {"out/a", "out/" + kLongName + "/x"},
+     "File name too long: out/" + kLongName + "/x"},
+    {"PathTooLong", nothing, "out", {kLongPath}, "File name too long: " + kLongPath},
+    {"FileIsAFolderOfThePlan",
+     nothing,
+     "out",
+     {"out/src", "out/src/components/x"},
+     "out/src is both a file and a folder of the output"},
+    {"FileIsAFolderAfterNormalising",
+     nothing,
+     "out/",
+     {"out/src", "out//src/./x"},
+     "out/src is both a file and a folder of the output"},
+    {"FileOnDiskWhereAFolderGoes",
+     outWithFileAndFolder,
+     "out",
+     {"out/src/x"},
+     "Cannot write into out/src: it is not a folder"},
+    {"FolderOnDiskWhereAFileGoes",
+     outWithFileAndFolder,
+     "out",
+     {"out/package.json"},
+     "Failed to open file for writing: out/package.json"},
+    {"OutputIsAFile", outIsAFile, "out", {"out/a"}, "Cannot write into out: it is not a folder"},
+    {"ReadOnlyFile",
+     outWithReadOnlyFile,
+     "out",
+     {"out/a"},
+     "Failed to open file for writing: out/a"},
+    {"ReadOnlyFolder", readOnlyOut, "out", {"out/a"}, "Failed to open file for writing: out/a"},
+    {"ReadOnlyFolderAboveNewFolders",
+     readOnlyOut,
+     "out",
+     {"out/new/x"},
+     "Failed to open file for writing: out/new/x"},
+    {"LinkToAFileBelowTheOutput",
+     outWithLinks,
+     "out",
+     {"out/a"},
+     "Cannot write through the symbolic link out/a"},
+    {"LinkToAFolderBelowTheOutput",
+     outWithLinks,
+     "out",
+     {"out/src/modules/x"},
+     "Cannot write through the symbolic link out/src"},
+    {"OutputAndItsParentAreLinks", linkedOut, "parent/out", {"parent/out/src/x"}, ""},
+    {"OutputIsALink", linkedOut, "out", {"out/src/x"}, ""},
+    {"OutputFileIsALink", linkedDataFile, "link.json", {"link.json"}, ""},
+    {"OutputFileLinksToAReadOnlyFile",
+     linkedDataFile,
+     "readonly-link.json",
+     {"readonly-link.json"},
+     "Failed to open file for writing: readonly-link.json"},
+};
+
+class OutputPlanTest : public LocalFileSystemTest,
+                       public ::testing::WithParamInterface<PlanCase> {};
+
+TEST_P(OutputPlanTest, IsCheckedBeforeAnythingIsWritten) {
+  GetParam().prepare();
+  std::string const message =
+      messageOf([&] { files_.checkWritable(GetParam().root, GetParam().files); });
+  EXPECT_EQ(message, GetParam().message.empty() ? "no exception" : GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, OutputPlanTest, ::testing::ValuesIn(kPlanCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(MemoryFileSystemTest, WriteInPiecesGathersThePiecesAndNoPlanIsRefused) {
+  MemoryFileSystem memory;
+  memory.checkWritable("out", {"out/src", "out/src/x", std::string(5000, 'n')});
+  memory.writeInPieces("f", [](FileSystem::Append const& append) {
+    append("a");
+    append("b");
+  });
+  EXPECT_EQ(memory.read("f"), "ab");
+  EXPECT_THROW(memory.writeInPieces(
+                   "g", [](FileSystem::Append const&) { throw std::runtime_error("stop"); }),
+               std::runtime_error);
+  EXPECT_FALSE(memory.exists("g"));
 }
 
 TEST(MemoryFileSystemTest, RecordsOnlyTheParentDirectory) {

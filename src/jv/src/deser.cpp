@@ -1,17 +1,13 @@
 #include "corvane/jv/deser.h"
 
-#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/replacement_file.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/json_reader.h"
 #include "corvane/jv/json_writer.h"
@@ -218,57 +214,9 @@ void writeFile(JVDoc const& document, std::filesystem::path const& path) {
 }
 
 void writeFileAtomically(std::filesystem::path const& path, std::string const& text) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  // Write through a symbolic link to its target, so the link itself stays a link.
-  fs::path target = path;
-  if (fs::is_symlink(fs::symlink_status(path, error))) {
-    target = fs::weakly_canonical(path, error);
-    if (error) throw std::runtime_error(withPath("Failed to open file: ", path));
-  }
-  struct stat info {};
-  bool const exists = ::stat(target.c_str(), &info) == 0;
-  fs::path const directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string name(".");
-  name += target.filename().string();
-  name += ".tmp-XXXXXX";
-  std::string pattern = (directory / name).string();
-  int const fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw std::runtime_error(withPath("Failed to open file: ", path));
-  auto abandon = [&](char const* what) {
-    ::close(fd);
-    ::unlink(pattern.c_str());
-    throw std::runtime_error(withPath(what, path));
-  };
-  mode_t mode = 0;
-  if (exists) {
-    mode = info.st_mode & 07777;
-  } else {
-    mode_t const mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (::fchmod(fd, mode) != 0) abandon("Failed to open file: ");
-  char const* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t const written = ::write(fd, data, left);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      abandon("Failed to write file: ");
-    }
-    data += written;
-    left -= static_cast<std::size_t>(written);
-  }
-  if (::fsync(fd) != 0) abandon("Failed to write file: ");
-  if (::close(fd) != 0) {
-    ::unlink(pattern.c_str());
-    throw std::runtime_error(withPath("Failed to write file: ", path));
-  }
-  if (::rename(pattern.c_str(), target.c_str()) != 0) {
-    ::unlink(pattern.c_str());
-    throw std::runtime_error(withPath("Failed to write file: ", path));
-  }
+  ReplacementFile file(path);
+  file.append(text);
+  file.commit();
 }
 
 }  // namespace corvane::jv

@@ -83,9 +83,16 @@ struct YAMLWriter::Impl {
   std::size_t indentSize = 2;
   PropertyFactory propertyFactory;
   std::string output;
+  Sink sink;  // when set, the text goes there instead of into `output`
 
   static int writeHandler(void* data, unsigned char* buffer, size_t size) {
-    static_cast<std::string*>(data)->append(reinterpret_cast<char const*>(buffer), size);
+    Impl* const impl = static_cast<Impl*>(data);
+    std::string_view const text(reinterpret_cast<char const*>(buffer), size);
+    if (impl->sink) {
+      impl->sink(text);
+    } else {
+      impl->output.append(text);
+    }
     return 1;
   }
 
@@ -177,7 +184,7 @@ YAMLWriter::YAMLWriter() : impl_(std::make_unique<Impl>()) {
   if (yaml_emitter_initialize(&impl_->emitter) == 0)
     throw std::runtime_error("Failed to initialize emitter");
   yaml_emitter_set_indent(&impl_->emitter, 2);
-  yaml_emitter_set_output(&impl_->emitter, &Impl::writeHandler, &impl_->output);
+  yaml_emitter_set_output(&impl_->emitter, &Impl::writeHandler, impl_.get());
   yaml_emitter_set_unicode(&impl_->emitter, 1);
   yaml_emitter_set_width(&impl_->emitter, -1);
 }
@@ -208,6 +215,22 @@ void YAMLWriter::write(JV const* node) {
   impl_->emitStreamStart();
   impl_->emitDocumentStart();
   writeNode(node);
+  impl_->emitDocumentEnd();
+  impl_->emitStreamEnd();
+}
+
+void YAMLWriter::beginSequence(Sink sink) {
+  impl_->sink = std::move(sink);
+  if (!impl_->propertyFactory) impl_->propertyFactory = defaultSortedPropertiesFactory;
+  impl_->emitStreamStart();
+  impl_->emitDocumentStart();
+  impl_->emitArrayStart();
+}
+
+void YAMLWriter::writeItem(JV const* node) { writeNode(node); }
+
+void YAMLWriter::endSequence() {
+  impl_->emitArrayEnd();
   impl_->emitDocumentEnd();
   impl_->emitStreamEnd();
 }

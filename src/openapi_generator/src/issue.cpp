@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 
 namespace corvane::openapi_generator {
 
@@ -60,9 +61,9 @@ void print(std::vector<Issue> const& issues, std::FILE* output) {
     severityWidth = std::max(severityWidth, issueSeverityToString(issue.severity).size());
   }
   for (Issue const& issue : sorted) {
-    std::string const row =
-        fmt::format("{:{}s} {:{}s} {}\n", positionText(issue.pos), positionWidth,
-                    issueSeverityToString(issue.severity), severityWidth, issue.message);
+    std::string const row = fmt::format("{:{}s} {:{}s} {}\n", positionText(issue.pos),
+                                        positionWidth, issueSeverityToString(issue.severity),
+                                        severityWidth, escapeControlCharacters(issue.message));
     fmt::print(output, severityStyle(issue.severity), "{}", row);
   }
 }

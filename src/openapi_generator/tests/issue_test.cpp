@@ -9,6 +9,8 @@
 namespace corvane::openapi_generator {
 namespace {
 
+using std::string_literals::operator""s;
+
 // What print writes, through a temporary stdio stream.
 std::string printed(std::vector<Issue> const& issues) {
   std::FILE* stream = std::tmpfile();
@@ -49,6 +51,10 @@ PrintCase const kPrintCases[] = {
     {"UnknownPositionSortsFirst",
      {{IssueSeverity::Info, "a", {1, 1}}, {IssueSeverity::Warning, "b", {-1, -1}}},
      kYellow + "-1:-1 Warning b\n" + kReset + kWhite + "1:1   Info    a\n" + kReset},
+    // A name from the document may hold a NUL or a line break; the row shows them.
+    {"ControlBytesOfTheMessageAreEscaped",
+     {{IssueSeverity::Error, "Parameter 'q\0x\n' has no schema"s, {1, 5}}},
+     kRed + "1:5 Error Parameter 'q\\u0000x\\u000A' has no schema\n" + kReset},
 };
 
 class IssuePrintTest : public ::testing::TestWithParam<PrintCase> {};

@@ -7,6 +7,7 @@
 
 #include "corvane/foundation/filesystem.h"
 #include "corvane/foundation/validators.h"
+#include "corvane/jv/array_stream_writer.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv_generator/generator.h"
@@ -84,13 +85,42 @@ void Plugin::configureSelf() {
     throw std::runtime_error("Node at " + pointer_ + " is not a schema");
   }
   schema_ = static_cast<openapi::Schema const*>(node);
-  doc_.setRoot(quantity_.compare(1L) <= 0 ? jv::JV::Type::Null : jv::JV::Type::Array);
 }
 
 void Plugin::collectData() {
-  try {
+  locatingSchemaErrors([this] {
     generator_->setSchema(schema_);
-    generateValues();
+    if (quantity_.compare(1L) <= 0) doc_.setRoot(generator_->generate().release(), true);
+  });
+}
+
+void Plugin::generateCode() {
+  std::optional<FileFormat> const format = jv::guessFormat(outputPath);
+  if (!format) throw std::runtime_error("Cannot guess format for " + outputPath);
+  FileSystem& fileSystem = *context.fs();
+  fileSystem.checkWritable(outputPath, {outputPath});
+  if (quantity_.compare(1L) <= 0) {
+    std::string text;
+    jv::writeString(doc_, text, *format);
+    fileSystem.writeInPieces(outputPath,
+                             [&text](FileSystem::Append const& append) { append(text); });
+    return;
+  }
+  // Each value is written as soon as it is made, so memory does not grow with the quantity; a
+  // value that cannot be made abandons the file, which keeps its old content.
+  fileSystem.writeInPieces(outputPath, [this, &format](FileSystem::Append const& append) {
+    jv::ArrayStreamWriter writer(*format, append);
+    locatingSchemaErrors([this, &writer] {
+      for (unsigned long i = 0; quantity_.compare(i) > 0; ++i) writer.add(*generator_->generate());
+    });
+    writer.finish();
+  });
+}
+
+template <typename Work>
+void Plugin::locatingSchemaErrors(Work const& work) const {
+  try {
+    work();
   } catch (openapi::NodeError const& error) {
     // The generator names the schema it gave up on; the user needs to find it in the document.
     Pos const pos = error.node() != nullptr && context.nodePosFunc()
@@ -102,25 +132,6 @@ void Plugin::collectData() {
     }
     throw std::runtime_error(fmt::format("{}: {}", context.inputPath(), error.what()));
   }
-}
-
-void Plugin::generateValues() {
-  if (quantity_.compare(1L) <= 0) {
-    doc_.setRoot(generator_->generate().release(), true);
-    return;
-  }
-  for (unsigned long i = 0; quantity_.compare(i) > 0; ++i) {
-    doc_.root()->add(generator_->generate().release());
-  }
-  doc_.rebuildPointers();
-}
-
-void Plugin::generateCode() {
-  std::optional<FileFormat> const format = jv::guessFormat(outputPath);
-  if (!format) throw std::runtime_error("Cannot guess format for " + outputPath);
-  std::string text;
-  jv::writeString(doc_, text, *format);
-  context.fs()->write(outputPath, text);
 }
 
 }  // namespace corvane::openapi_generator::data

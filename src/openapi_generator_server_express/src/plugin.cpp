@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "app_object.h"
+#include "corvane/foundation/escape.h"
 #include "corvane/openapi_generator/config_section.h"
 #include "corvane/openapi_generator/context.h"
 #include "corvane/openapi_generator/operation_grouper.h"
@@ -60,7 +61,8 @@ void Plugin::configureParts() {
   // Checked before any part exists, so a bad tag stops the run with nothing planned.
   for (auto const& [tag, operations] : grouper.groups) {
     if (!isUsableModuleName(Context::moduleName(tag))) {
-      throw std::runtime_error(fmt::format("Tag '{}' gives no usable module name", tag));
+      throw std::runtime_error(
+          fmt::format("Tag '{}' gives no usable module name", escapeControlCharacters(tag)));
     }
   }
   std::vector<std::string> moduleNames;

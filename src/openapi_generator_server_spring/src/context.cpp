@@ -139,7 +139,14 @@ void Context::fromJV(jv::JV const* section) {
 }
 
 void Context::addIssue(IssueSeverity severity, std::string message, openapi::Node const* node) {
-  issues_.emplace_back(severity, std::move(message), nodePos_(node));
+  // The YAML reader keeps no position for a scalar such as "additionalProperties: true".
+  Pos pos = nodePos_(node);
+  for (openapi::Node const* around = node;
+       !pos.isSet() && around != nullptr && around->parent() != nullptr;) {
+    around = around->parent();
+    pos = nodePos_(around);
+  }
+  issues_.emplace_back(severity, std::move(message), pos);
 }
 
 bool Context::hasErrors() const {

@@ -59,6 +59,8 @@ class Context {
   // The Spring section of a configuration file: its keys, then "action_naming".
   void fromJV(jv::JV const* section);
 
+  // Located at the node, or, when it has no position of its own, at the nearest node around it
+  // that has one.
   void addIssue(IssueSeverity severity, std::string message, openapi::Node const* node);
   std::vector<Issue> const& issues() const { return issues_; }
   bool hasErrors() const;

@@ -1,5 +1,6 @@
 #include "schema_visitor_handler.h"
 
+#include <optional>
 #include <utility>
 
 #include <fmt/core.h>
@@ -26,6 +27,13 @@ bool hasSeveralTypes(openapi::Schema const* schema) {
   auto const types = schema->types();
   std::size_t const allowed = types.has(openapi::SchemaType::Null) ? 2 : 1;
   return types.size() > allowed;
+}
+
+// The reader writes the schema false as one whose "not" accepts everything: that "not" is no
+// schema of the document, and the false itself is reported.
+bool standsForFalse(openapi::Schema const* schema) {
+  auto const* owner = dynamic_cast<openapi::Schema const*>(schema->parent());
+  return owner != nullptr && owner->notSchema() == schema && owner->isFalsy();
 }
 
 }  // namespace
@@ -98,6 +106,17 @@ std::string SchemaVisitorHandler::schemaName(openapi::Schema const* schema) cons
   return dtoCount_ > 0 ? fmt::format("{}_{}", dtoName_, dtoCount_) : dtoName_;
 }
 
+std::string SchemaVisitorHandler::reportedName(openapi::Schema const* schema,
+                                               std::string const& name) const {
+  auto const* owner = dynamic_cast<openapi::Schema const*>(schema->parent());
+  if (owner == nullptr || owner->additionalProperties() != schema) return name;
+  std::optional<TypeInfo> const ownerType = pluginImpl_->context.typeInfo(owner);
+  if (!ownerType || ownerType->namedType == nullptr || !ownerType->typeArgument.empty()) {
+    return name;
+  }
+  return ownerType->typeName + ".additionalProperties";
+}
+
 void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
   Context& context = pluginImpl_->context;
   if (context.typeInfo(schema)) return;
@@ -106,9 +125,10 @@ void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
   auto const [annotation, imports] = validationAnnotations(context, schema);
   TypeInfoMap& types = context.typeInfoMap();
   if (hasSeveralTypes(schema)) {
-    context.addIssue(
-        IssueSeverity::Warning,
-        fmt::format("Schemas with multiple types are not currently supported ({})", name), schema);
+    context.addIssue(IssueSeverity::Warning,
+                     fmt::format("Schemas with multiple types are not currently supported ({})",
+                                 reportedName(schema, name)),
+                     schema);
     types.add(schema, "Object", nullptr, annotation, imports);
     return;
   }
@@ -127,12 +147,13 @@ void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
     ++dtoCount_;
     addNamedType(schema, std::move(name), annotation, imports);
   } else {
-    context.addIssue(
-        IssueSeverity::Warning,
-        fmt::format("Schemas with non-object type are not currently supported ({}). Falling back "
-                    "to Object",
-                    name),
-        schema);
+    if (!standsForFalse(schema)) {
+      context.addIssue(IssueSeverity::Warning,
+                       fmt::format("Schemas with non-object type are not currently supported ({}). "
+                                   "Falling back to Object",
+                                   reportedName(schema, name)),
+                       schema);
+    }
     types.add(schema, "Object", nullptr, annotation, imports);
   }
 }

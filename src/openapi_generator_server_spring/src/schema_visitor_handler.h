@@ -35,6 +35,10 @@ class SchemaVisitorHandler final : public openapi::NodeVisitHandler {
  private:
   void resetPlace();
   std::string schemaName(openapi::Schema const* schema) const;
+  // The name a warning gives a schema that gets no class of its own: an object's
+  // "additionalProperties" is named after the object's class ("CLASS.additionalProperties"), which
+  // exists, rather than by the numbered name no class carries.
+  std::string reportedName(openapi::Schema const* schema, std::string const& name) const;
   void addNamedType(openapi::Schema const* schema, std::string qname, std::string const& annotation,
                     std::vector<std::string> const& imports);
 

@@ -73,6 +73,13 @@ void addI18n(argparse::ArgumentParser& target) {
       .help("Localization file as 'locale=filename'");
 }
 
+// An empty path would write into the working folder; any other path is the user's choice.
+std::string outputPath(argparse::ArgumentParser const& target) {
+  std::string path = target.get<std::string>("--output");
+  if (path.empty()) throw std::runtime_error("Empty value provided for '--output'.");
+  return path;
+}
+
 // Describes a target, gives it its options in help order and attaches it to its group.
 void addTarget(argparse::ArgumentParser& group, argparse::ArgumentParser& target,
                char const* description, bool withConfig = false) {
@@ -171,7 +178,7 @@ int GenerateCommand::executeData() {
   generator::Plugin* const plugin =
       generator.addPlugin(std::make_unique<generator::data::Plugin>(generator.context()));
   if (auto const config = data.present("--config")) generator.setConfigFilePath(*config);
-  plugin->setOutputPath(data.get<std::string>("--output"));
+  plugin->setOutputPath(outputPath(data));
   plugin->setOption("pointer", data.get<std::string>("--pointer"));
   // The number stays text: the plugin tells what it accepts.
   if (auto const mimeType = data.present("--mime-type")) plugin->setOption("mimeType", *mimeType);
@@ -200,7 +207,7 @@ int GenerateCommand::execute() {
   generator::Generator generator;
   generator.setInputPath(target->get<std::string>("file"));
   generator::Plugin* const plugin = generator.addPlugin(makePlugin(*target, generator.context()));
-  plugin->setOutputPath(target->get<std::string>("--output"));
+  plugin->setOutputPath(outputPath(*target));
   if (target == &serverSpring || target == &serverExpress) passPackageOptions(*target, *plugin);
   if (target == &docHtml) configureDocHtml(generator, *plugin);
   // Custom formats declared in a configuration reach the reader even for targets that read no

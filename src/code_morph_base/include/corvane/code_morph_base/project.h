@@ -43,8 +43,10 @@ class Project : public Node {
     return sourceFiles_;
   }
 
-  // Emits, then writes every file, in byte order of the full paths. The first failure ends the
-  // pass: files before it are written, files after it are not.
+  // Emits, then writes every file, in byte order of the full paths, once the file system has
+  // checked them all against the root (FileSystem::checkWritable): a refused plan writes nothing.
+  // A failure after that ends the pass; when files were written before it, its message adds
+  // "(the output folder ROOT is incomplete)".
   void save();
 
   // `path` given relative to the root, as the project stores it.

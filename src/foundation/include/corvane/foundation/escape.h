@@ -8,10 +8,15 @@
 
 namespace corvane {
 
-// A double-quoted literal; only backslash, '"', \b, \t, \n, \f and \r are escaped (no \u forms).
+// A double-quoted literal: backslash and '"' are escaped, \b, \t, \n, \f and \r take their short
+// forms and every other control byte (0x00 to 0x1F, 0x7F) the form \u00XX.
 std::string toJsonLiteral(std::string_view text);
 // The same with single quotes: "'" is escaped and '"' is copied.
 std::string toJavaScriptLiteral(std::string_view text);
+// The text with every control byte (0x00 to 0x1F, 0x7F) written as \u00XX, for messages that
+// quote a document: a NUL would end the message where it is printed, and other control bytes
+// would reach the terminal.
+std::string escapeControlCharacters(std::string_view text);
 // Replaces " & < > { } by "&quot;", "&amp;", "&lt;", "&gt;", "&lcub;" and "&rcub;".
 std::string toAstroText(std::string_view text);
 // toJsonLiteral(toAstroText(text)).

@@ -4,6 +4,7 @@
 // as the same string are double-quoted.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,14 @@ class YAMLWriter {
 
   void write(JVDoc const& document);
   void write(JV const* node);
+
+  // A top-level sequence written item by item, in the layout write() gives the whole sequence,
+  // its text handed to `sink` as the emitter makes it (toString() then stays empty). Without a
+  // property factory the keys go in byte order.
+  using Sink = std::function<void(std::string_view)>;
+  void beginSequence(Sink sink);
+  void writeItem(JV const* node);
+  void endSequence();
 
   std::string const& toString() const;
 

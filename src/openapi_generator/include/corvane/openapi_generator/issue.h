@@ -33,9 +33,10 @@ struct Issue {
 bool operator<(Issue const& left, Issue const& right);
 
 // One row per issue, sorted (equal issues keep their order): the position "LINE:COLUMN" and the
-// severity, each padded to the widest of its column, then the message; each row in its severity's
-// colour (Info white, Warning yellow, Error and Fatal red), whether or not the output is a
-// terminal. Nothing at all for an empty list. Written with stdio, not through std::cout.
+// severity, each padded to the widest of its column, then the message with its control bytes
+// escaped (escapeControlCharacters: a name from the document may hold any); each row in its
+// severity's colour (Info white, Warning yellow, Error and Fatal red), whether or not the output is
+// a terminal. Nothing at all for an empty list. Written with stdio, not through std::cout.
 void print(std::vector<Issue> const& issues);
 void print(std::vector<Issue> const& issues, std::FILE* output);
 

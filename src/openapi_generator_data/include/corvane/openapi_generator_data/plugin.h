@@ -26,7 +26,8 @@ namespace corvane::openapi_generator::data {
 
 class Plugin final : public openapi_generator::Plugin {
  public:
-  // More values than this are refused: each is held in memory until the file is written.
+  // More values than this are refused: the file grows with every value (100000 samples of a large
+  // schema already make gigabytes).
   static constexpr unsigned long kMaxQuantity = 100000;
 
   explicit Plugin(Context& generatorContext);
@@ -40,20 +41,24 @@ class Plugin final : public openapi_generator::Plugin {
   void setDefaultConfig() override;
   // Throws std::runtime_error "Schema not found at POINTER" or "Node at POINTER is not a schema".
   void configureSelf() override;
-  // A schema the generator cannot serve throws std::runtime_error naming the input file, the
-  // schema's position and the generator's reason.
+  // Prepares the generator for the schema and makes a single value; several values are made while
+  // they are written. A schema the generator cannot serve throws std::runtime_error naming the
+  // input file, the schema's position and the generator's reason, here or while writing.
   void collectData() override;
-  // Throws std::runtime_error "Cannot guess format for PATH"; file-system errors pass through.
+  // Throws std::runtime_error "Cannot guess format for PATH" and the file system's refusals
+  // (FileSystem::checkWritable with the output file as its own root: a link given as the output
+  // is followed) and errors. The file is replaced whole or not at all.
   void generateCode() override;
 
  private:
-  void generateValues();
+  template <typename Work>
+  void locatingSchemaErrors(Work const& work) const;
 
   std::string pointer_ = "/";
   std::string mimeType_ = "application/json";
   number::Number quantity_{1L};
   openapi::Schema const* schema_ = nullptr;
-  jv::JVDoc doc_;
+  jv::JVDoc doc_;  // the single value, for a quantity of 1 or less
   std::unique_ptr<jv_generator::Generator> generator_;
 };
 

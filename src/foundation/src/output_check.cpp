@@ -1,0 +1,100 @@
+// The checks a run makes before it writes its first file, so that what it cannot write as a whole
+// it does not start: a half-written output folder says nothing about what is missing.
+
+#include <climits>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+
+#include <fmt/core.h>
+
+#include "corvane/foundation/filesystem.h"
+#include "corvane/foundation/replaceable_file.h"
+#include "write_access.h"
+
+namespace corvane {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void checkNameLengths(std::string const& file) {
+  bool tooLong = file.size() >= PATH_MAX;
+  for (fs::path const& component : fs::path(file)) {
+    tooLong = tooLong || component.native().size() > NAME_MAX;
+  }
+  if (tooLong) throw std::runtime_error(fmt::format("File name too long: {}", file));
+}
+
+// A file of the plan that another file needs as a folder: writing the one would make the other
+// fail half-way through the run.
+void checkNoFileIsAFolder(std::vector<std::string> const& files) {
+  std::set<fs::path> planned;
+  for (std::string const& file : files) planned.insert(fs::path(file).lexically_normal());
+  for (std::string const& file : files) {
+    for (fs::path folder = fs::path(file).lexically_normal().parent_path();
+         folder.has_relative_path(); folder = folder.parent_path()) {
+      if (planned.contains(folder)) {
+        throw std::runtime_error(
+            fmt::format("{} is both a file and a folder of the output", folder.string()));
+      }
+    }
+  }
+}
+
+// How much of `file` lies at or above `root`: the user named it, so links there are followed.
+std::size_t chosenLength(std::string_view root, std::string const& file) {
+  if (root.empty() || !file.starts_with(root)) return 0;
+  if (file.size() == root.size() || root.ends_with('/') || file[root.size()] == '/') {
+    return root.size();
+  }
+  return 0;
+}
+
+// Walks the folders that lead to the file, as the write will: a missing folder is made in the
+// last one that exists, which must then be writable.
+void checkFile(std::string_view root, std::string const& file) {
+  std::size_t const chosen = chosenLength(root, file);
+  fs::path const path(file);
+  fs::path walked;
+  fs::path lastFolder(".");
+  std::error_code error;
+  for (fs::path const& component : path.parent_path()) {
+    walked /= component;
+    bool const followed = walked.native().size() <= chosen;
+    fs::file_status const status =
+        followed ? fs::status(walked, error) : fs::symlink_status(walked, error);
+    if (fs::is_symlink(status)) {
+      throw std::runtime_error(
+          fmt::format("Cannot write through the symbolic link {}", walked.string()));
+    }
+    if (!fs::exists(status)) {
+      if (!hasWriteAccess(lastFolder, fs::status(lastFolder, error))) {
+        throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));
+      }
+      return;
+    }
+    if (!fs::is_directory(status)) {
+      throw std::runtime_error(
+          fmt::format("Cannot write into {}: it is not a folder", walked.string()));
+    }
+    lastFolder = walked;
+  }
+  if (file.size() > chosen && fs::is_symlink(fs::symlink_status(path, error))) {
+    throw std::runtime_error(fmt::format("Cannot write through the symbolic link {}", file));
+  }
+  if (!isReplaceableFile(path)) {
+    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));
+  }
+}
+
+}  // namespace
+
+void LocalFileSystem::checkWritable(std::string_view root,
+                                    std::vector<std::string> const& files) const {
+  for (std::string const& file : files) checkNameLengths(file);
+  checkNoFileIsAFolder(files);
+  for (std::string const& file : files) checkFile(root, file);
+}
+
+}  // namespace corvane
