@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
 
 namespace {
 
@@ -93,6 +97,21 @@ TEST(DiffCommand, ReadErrorIsARefusalWithItsPlace) {
                                ":2:41: Duplicate key 'title'\n");
 }
 
+// The changes of a detailed JSON report, each as its members other than line and column.
+std::vector<std::string> changesWithoutPlaces(std::string const& report) {
+  std::vector<std::string> changes;
+  auto const document = corvane::jv::readString(report, corvane::FileFormat::JSON);
+  for (corvane::jv::JV const* change : document->root()->arrayValue()) {
+    std::string text;
+    for (auto const& [key, value] : change->objectValue()) {
+      if (key == "line" || key == "column") continue;
+      text += std::string(key) + "=" + std::string(value->stringValue()) + " ";
+    }
+    changes.push_back(text);
+  }
+  return changes;
+}
+
 class DiffUpdateVersion : public ::testing::Test {
  protected:
   void SetUp() override { dir_ = corvane::test_support::testFolder(); }
@@ -157,6 +176,37 @@ TEST_F(DiffUpdateVersion, VersionFollowsTheChangesUnlessTheDestinationIsAhead) {
     // A version that stays is not written anew: the file keeps its bytes.
     if (std::string(row.version) == "3.0.0") EXPECT_EQ(written, text);
   }
+}
+
+// The destination is written back whole: a parameter given by a reference to a later path keeps
+// its place, so ".../parameters/1" still names dep_id and the file reads back.
+TEST_F(DiffUpdateVersion, RewriteKeepsTheOrderOfParameterLists) {
+  fs::path const source = fs::path(CORVANE_CLI_TEST_DIR) / "forward_parameter_refs.yaml";
+  std::string const added =
+      readFile(source) + "  /added:\n    get:\n      responses: {'200': {description: ok}}\n";
+  fs::path const dest = dir_ / "apps.yaml";
+  fs::path const untouched = dir_ / "untouched.yaml";
+  std::ofstream(dest, std::ios::binary) << added;
+  std::ofstream(untouched, std::ios::binary) << added;
+  auto const result =
+      runCli("diff --update-version " + source.string() + " " + dest.string(), dir_);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
+  std::string const text = readFile(dest);
+  EXPECT_NE(text.find("version: 1.1.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("      parameters:\n"
+                      "      - $ref: \"#/paths/~1z~1%7Bapp_id%7D/get/parameters/0\"\n"
+                      "      - name: dep_id\n"),
+            std::string::npos)
+      << text;
+  // Compared with the source, the rewritten file holds the same changes as before the rewrite.
+  auto const before = runCli(
+      "diff --report detailed --formatter json " + source.string() + " " + untouched.string(),
+      dir_);
+  auto const after = runCli(
+      "diff --report detailed --formatter json " + source.string() + " " + dest.string(), dir_);
+  EXPECT_EQ(after.status, before.status);
+  EXPECT_EQ(changesWithoutPlaces(after.output), changesWithoutPlaces(before.output));
 }
 
 TEST_F(DiffUpdateVersion, InvalidVersionIsRefused) {

@@ -253,6 +253,29 @@ TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
   EXPECT_EQ(again.output, "");
 }
 
+// The fix rewrites the whole file: a parameter given by a reference to a later path keeps its
+// place, so ".../parameters/1" still names dep_id and the file reads back.
+TEST(LintCommand, FixKeepsTheOrderOfParameterLists) {
+  fs::path const& folder = corvane::test_support::testFolder();
+  fs::path const file = folder / "apps.yaml";
+  fs::copy_file(fs::path(CORVANE_CLI_TEST_DIR) / "forward_parameter_refs.yaml", file,
+                fs::copy_options::overwrite_existing);
+  std::string const config = "--config " + fixture("config_tags_sorted.json");
+
+  RunResult const fixed = runCli("lint " + config + " --fix --formatter unix " + file.string());
+  EXPECT_EQ(fixed.status, 0);
+  EXPECT_EQ(fixed.output, "");
+  std::string const text = readFile(file);
+  EXPECT_NE(text.find("      parameters:\n"
+                      "      - $ref: \"#/paths/~1z~1%7Bapp_id%7D/get/parameters/0\"\n"
+                      "      - name: dep_id\n"),
+            std::string::npos)
+      << text;
+  RunResult const again = runCli("lint " + config + " --formatter unix " + file.string());
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.output, "");
+}
+
 TEST(LintCommand, FixLeavesACleanFileByteForByte) {
   fs::path const& folder = corvane::test_support::testFolder();
   fs::path const file = folder / "clean.yaml";
