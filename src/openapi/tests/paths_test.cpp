@@ -129,6 +129,18 @@ TEST(PathItem, ParametersMayRepeatAndLookupFindsTheFirst) {
   EXPECT_THROW(item.parameter(2), std::out_of_range);
 }
 
+// Each former URL leads to the URL the path has now, also after a second rename.
+TEST(Paths, RenamedPathsAreFoundByTheirFormerUrls) {
+  Paths paths(nullptr);
+  paths.addItem("/A");
+  paths.replaceUrl("/A", "/B");
+  paths.replaceUrl("/B", "/c");
+  EXPECT_EQ(paths.currentUrl("/A"), "/c");
+  EXPECT_EQ(paths.currentUrl("/B"), "/c");
+  EXPECT_EQ(paths.currentUrl("/c"), "/c");
+  EXPECT_EQ(paths.currentUrl("/other"), "/other");
+}
+
 TEST(PathItem, AParameterReferenceCanTakeAPlaceInTheList) {
   OpenAPI document;
   PathItem item(nullptr);

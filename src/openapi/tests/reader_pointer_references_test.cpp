@@ -147,6 +147,26 @@ TEST(ReadPointerReferences, AParameterListKeepsItsOrderWhateverItsEntriesReferTo
               ElementsAre("app_id", "dep_id"));
 }
 
+// A path renamed after the read (as the paths-well-formed fix does) is named by its new URL in
+// every pointer into it, written in the style of the original text.
+TEST(ReadPointerReferences, ARewriteFollowsARenamedPath) {
+  auto const result =
+      writer_test::read(R"({"openapi": "3.0.3", "info": {"title": "T", "version": "1"},
+  "paths": {
+    "/Apps/{id}": {"get": {"parameters": [{"name": "id", "in": "path", "required": true},
+                                          {"name": "q", "in": "query"}], "responses": {}}},
+    "/b/{id}": {"get": {"parameters": [{"$ref": "#/paths/~1Apps~1%7Bid%7D/get/parameters/0"},
+                                       {"$ref": "#/paths/~1Apps~1{id}/get/parameters/1"}],
+                        "responses": {}}}}})");
+  result->openapi->paths()->replaceUrl("/Apps/{id}", "/apps/{id}");
+  std::string const written = writer_test::rewrite(result.get());
+  EXPECT_EQ(writer_test::compactAt(written, "/paths/~1b~1{id}/get/parameters"),
+            R"([{"$ref":"#/paths/~1apps~1%7Bid%7D/get/parameters/0"},)"
+            R"({"$ref":"#/paths/~1apps~1{id}/get/parameters/1"}])");
+  auto const again = writer_test::read(written);
+  EXPECT_THAT(parameterNames(*again, "/b/{id}", HttpMethod::GET), ElementsAre("id", "q"));
+}
+
 // Two parameters of one name and location: the issue stands at the second of them in the list,
 // whichever of the two the reader could store first.
 TEST(ReadPointerReferences, ARepeatedParameterIsAnIssueAtTheSecondOfThePair) {
