@@ -123,6 +123,15 @@ TEST_P(LintFormatTest, ReportsACleanDocument) {
 INSTANTIATE_TEST_SUITE_P(Formats, LintFormatTest, ::testing::ValuesIn(kFormatCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
+// A YAML file that holds no document says so, with no made-up position.
+TEST(LintCommand, AnEmptyDocumentIsNamedAsSuch) {
+  fs::path const& folder = corvane::test_support::testFolder();
+  std::ofstream(folder / "empty.yaml") << "# nothing yet\n";
+  RunResult const result = runCli("lint empty.yaml", folder);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, "Invalid OpenAPI document empty.yaml:\nThe document is empty\n\n");
+}
+
 // The page is long; what matters is the finding's row and its link to the rule's documentation,
 // the installed copy unless the build names another.
 TEST(LintCommand, HtmlReportLinksTheRuleToTheInstalledDocs) {

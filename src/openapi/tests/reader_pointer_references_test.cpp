@@ -206,7 +206,7 @@ TEST(ReadPointerReferences, CyclesAndMissingOrWrongTargetsAreIssues) {
                           "Circular reference: #/paths/~1a/get/responses/200 at (4, 12)",
                           "Unresolved reference: #/paths/~1nowhere/get/responses/200 at (5, 12)",
                           "Unresolved reference: #/components/schemas/S at (6, 12)",
-                          "Unresolved references found at (-1, -1)",
+                          "Unresolved references found",
                           "Circular reference: #/components/schemas/S/properties/a at (10, 12)",
                           "Circular reference: #/components/schemas/S/properties/b at (9, 12)"));
   EXPECT_THAT(operation(*result, "/a")->responses()->responses(), IsEmpty());
