@@ -209,14 +209,40 @@ TEST_F(DiffUpdateVersion, RewriteKeepsTheOrderOfParameterLists) {
   EXPECT_EQ(changesWithoutPlaces(after.output), changesWithoutPlaces(before.output));
 }
 
-TEST_F(DiffUpdateVersion, InvalidVersionIsRefused) {
-  std::string const dest = copy("latest.json");
-  std::string const text = readFile(dest);
-  auto const result = runCli("diff --update-version " + kBase + " " + dest, dir_);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("semver::version::from_string invalid version."), std::string::npos)
-      << result.output;
-  EXPECT_EQ(readFile(dest), text);
+// The version library's own words, then the file, the text it found and the form it takes.
+TEST_F(DiffUpdateVersion, InvalidVersionIsRefusedNamingTheFileAndTheText) {
+  struct {
+    char const* name;
+    char const* sourceVersion;
+    char const* destVersion;
+    bool sourceNamed;
+  } const rows[] = {
+      {"DestinationWord", "1.0.0", "latest", false},
+      {"SourceIsReadFirst", "70", "2.0", true},
+      {"DestinationTwoNumbers", "1.0.0", "2.0", false},
+  };
+  std::string const base = readFile(kBase);
+  std::string const added = readFile(fixture("added_path.json"));
+  for (auto const& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto const withVersion = [&](std::string text, std::string const& suffix, char const* version) {
+      text.replace(text.find("1.0.0"), 5, version);
+      fs::path const path = dir_ / (std::string(row.name) + suffix);
+      std::ofstream(path, std::ios::binary) << text;
+      return path.string();
+    };
+    std::string const source = withVersion(base, "-source.json", row.sourceVersion);
+    std::string const dest = withVersion(added, "-dest.json", row.destVersion);
+    std::string const text = readFile(dest);
+    auto const result = runCli("diff --update-version " + source + " " + dest, dir_);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, "semver::version::from_string invalid version.\n" +
+                                 (row.sourceNamed ? source : dest) + ": info.version is \"" +
+                                 (row.sourceNamed ? row.sourceVersion : row.destVersion) +
+                                 "\"; expected major.minor.patch, three numbers up to 255 "
+                                 "(such as 1.2.3)\n");
+    EXPECT_EQ(readFile(dest), text);
+  }
 }
 
 }  // namespace
