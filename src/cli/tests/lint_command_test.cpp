@@ -123,6 +123,22 @@ TEST_P(LintFormatTest, ReportsACleanDocument) {
 INSTANTIATE_TEST_SUITE_P(Formats, LintFormatTest, ::testing::ValuesIn(kFormatCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
+// File names are bytes. The reports that must be UTF-8 (a JSON document, an HTML page) show a name
+// in another encoding with U+FFFD; the XML reports do so already.
+TEST(LintCommand, ReportsThatMustBeUtf8ReplaceTheBytesOfAForeignFileName) {
+  fs::path const& folder = corvane::test_support::testFolder();
+  fs::path const file = folder / "caf\xE9.json";
+  fs::copy_file(kDocument, file);
+  for (char const* formatter : {"json", "html", "checkstyle", "junit"}) {
+    SCOPED_TRACE(formatter);
+    RunResult const result =
+        runCli("lint " + kConfig + " --formatter " + formatter + " '" + file.string() + "'");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output.find('\xE9'), std::string::npos);
+    EXPECT_NE(result.output.find("caf\xEF\xBF\xBD.json"), std::string::npos) << result.output;
+  }
+}
+
 // A YAML file that holds no document says so, with no made-up position.
 TEST(LintCommand, AnEmptyDocumentIsNamedAsSuch) {
   fs::path const& folder = corvane::test_support::testFolder();
