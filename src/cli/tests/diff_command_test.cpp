@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
 
 namespace {
 
@@ -93,6 +97,21 @@ TEST(DiffCommand, ReadErrorIsARefusalWithItsPlace) {
                                ":2:41: Duplicate key 'title'\n");
 }
 
+// The changes of a detailed JSON report, each as its members other than line and column.
+std::vector<std::string> changesWithoutPlaces(std::string const& report) {
+  std::vector<std::string> changes;
+  auto const document = corvane::jv::readString(report, corvane::FileFormat::JSON);
+  for (corvane::jv::JV const* change : document->root()->arrayValue()) {
+    std::string text;
+    for (auto const& [key, value] : change->objectValue()) {
+      if (key == "line" || key == "column") continue;
+      text += std::string(key) + "=" + std::string(value->stringValue()) + " ";
+    }
+    changes.push_back(text);
+  }
+  return changes;
+}
+
 class DiffUpdateVersion : public ::testing::Test {
  protected:
   void SetUp() override { dir_ = corvane::test_support::testFolder(); }
@@ -159,14 +178,71 @@ TEST_F(DiffUpdateVersion, VersionFollowsTheChangesUnlessTheDestinationIsAhead) {
   }
 }
 
-TEST_F(DiffUpdateVersion, InvalidVersionIsRefused) {
-  std::string const dest = copy("latest.json");
+// The destination is written back whole: a parameter given by a reference to a later path keeps
+// its place, so ".../parameters/1" still names dep_id and the file reads back.
+TEST_F(DiffUpdateVersion, RewriteKeepsTheOrderOfParameterLists) {
+  fs::path const source = fs::path(CORVANE_CLI_TEST_DIR) / "forward_parameter_refs.yaml";
+  std::string const added =
+      readFile(source) + "  /added:\n    get:\n      responses: {'200': {description: ok}}\n";
+  fs::path const dest = dir_ / "apps.yaml";
+  fs::path const untouched = dir_ / "untouched.yaml";
+  std::ofstream(dest, std::ios::binary) << added;
+  std::ofstream(untouched, std::ios::binary) << added;
+  auto const result =
+      runCli("diff --update-version " + source.string() + " " + dest.string(), dir_);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.output, "");
   std::string const text = readFile(dest);
-  auto const result = runCli("diff --update-version " + kBase + " " + dest, dir_);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output.find("semver::version::from_string invalid version."), std::string::npos)
-      << result.output;
-  EXPECT_EQ(readFile(dest), text);
+  EXPECT_NE(text.find("version: 1.1.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("      parameters:\n"
+                      "      - $ref: \"#/paths/~1z~1%7Bapp_id%7D/get/parameters/0\"\n"
+                      "      - name: dep_id\n"),
+            std::string::npos)
+      << text;
+  // Compared with the source, the rewritten file holds the same changes as before the rewrite.
+  auto const before = runCli(
+      "diff --report detailed --formatter json " + source.string() + " " + untouched.string(),
+      dir_);
+  auto const after = runCli(
+      "diff --report detailed --formatter json " + source.string() + " " + dest.string(), dir_);
+  EXPECT_EQ(after.status, before.status);
+  EXPECT_EQ(changesWithoutPlaces(after.output), changesWithoutPlaces(before.output));
+}
+
+// The version library's own words, then the file, the text it found and the form it takes.
+TEST_F(DiffUpdateVersion, InvalidVersionIsRefusedNamingTheFileAndTheText) {
+  struct {
+    char const* name;
+    char const* sourceVersion;
+    char const* destVersion;
+    bool sourceNamed;
+  } const rows[] = {
+      {"DestinationWord", "1.0.0", "latest", false},
+      {"SourceIsReadFirst", "70", "2.0", true},
+      {"DestinationTwoNumbers", "1.0.0", "2.0", false},
+  };
+  std::string const base = readFile(kBase);
+  std::string const added = readFile(fixture("added_path.json"));
+  for (auto const& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto const withVersion = [&](std::string text, std::string const& suffix, char const* version) {
+      text.replace(text.find("1.0.0"), 5, version);
+      fs::path const path = dir_ / (std::string(row.name) + suffix);
+      std::ofstream(path, std::ios::binary) << text;
+      return path.string();
+    };
+    std::string const source = withVersion(base, "-source.json", row.sourceVersion);
+    std::string const dest = withVersion(added, "-dest.json", row.destVersion);
+    std::string const text = readFile(dest);
+    auto const result = runCli("diff --update-version " + source + " " + dest, dir_);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, "semver::version::from_string invalid version.\n" +
+                                 (row.sourceNamed ? source : dest) + ": info.version is \"" +
+                                 (row.sourceNamed ? row.sourceVersion : row.destVersion) +
+                                 "\"; expected major.minor.patch, three numbers up to 255 "
+                                 "(such as 1.2.3)\n");
+    EXPECT_EQ(readFile(dest), text);
+  }
 }
 
 }  // namespace

@@ -266,13 +266,16 @@ TEST_F(FormatCommandTest, FilesBeforeAFailureStayWrittenAndLaterOnesUntouched) {
   EXPECT_EQ(read("c.yaml"), "c:   1\n");
 }
 
+// Deeper than the JSON writer goes: it refuses the document part-way, and the message says which
+// file, how deep and how deep it may be.
 TEST_F(FormatCommandTest, RefusedDocumentLeavesTheTargetAsItWas) {
-  // Deeper than the JSON writer goes: it refuses the document part-way.
   write("a.yaml", "a: 1\nb: " + std::string(200, '[') + std::string(200, ']') + "\n");
   write("out.json", "previous content");
   RunResult const result = run("--output out.json a.yaml");
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.output, "");
+  EXPECT_EQ(result.output,
+            "Cannot write out.json as JSON: the document nests objects and arrays 201 levels deep, "
+            "and the JSON writer allows at most 127\n");
   EXPECT_EQ(read("out.json"), "previous content");
   EXPECT_THAT(files(), ElementsAre("a.yaml", "out.json"));
 }

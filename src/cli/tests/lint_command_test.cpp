@@ -123,6 +123,31 @@ TEST_P(LintFormatTest, ReportsACleanDocument) {
 INSTANTIATE_TEST_SUITE_P(Formats, LintFormatTest, ::testing::ValuesIn(kFormatCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
+// File names are bytes. The reports that must be UTF-8 (a JSON document, an HTML page) show a name
+// in another encoding with U+FFFD; the XML reports do so already.
+TEST(LintCommand, ReportsThatMustBeUtf8ReplaceTheBytesOfAForeignFileName) {
+  fs::path const& folder = corvane::test_support::testFolder();
+  fs::path const file = folder / "caf\xE9.json";
+  fs::copy_file(kDocument, file);
+  for (char const* formatter : {"json", "html", "checkstyle", "junit"}) {
+    SCOPED_TRACE(formatter);
+    RunResult const result =
+        runCli("lint " + kConfig + " --formatter " + formatter + " '" + file.string() + "'");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output.find('\xE9'), std::string::npos);
+    EXPECT_NE(result.output.find("caf\xEF\xBF\xBD.json"), std::string::npos) << result.output;
+  }
+}
+
+// A YAML file that holds no document says so, with no made-up position.
+TEST(LintCommand, AnEmptyDocumentIsNamedAsSuch) {
+  fs::path const& folder = corvane::test_support::testFolder();
+  std::ofstream(folder / "empty.yaml") << "# nothing yet\n";
+  RunResult const result = runCli("lint empty.yaml", folder);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.output, "Invalid OpenAPI document empty.yaml:\nThe document is empty\n\n");
+}
+
 // The page is long; what matters is the finding's row and its link to the rule's documentation,
 // the installed copy unless the build names another.
 TEST(LintCommand, HtmlReportLinksTheRuleToTheInstalledDocs) {
@@ -250,6 +275,29 @@ TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
   EXPECT_TRUE(upper < lower && lower < last) << text;
 
   RunResult const again = runCli("lint " + config + " --formatter unix " + file.string());
+  EXPECT_EQ(again.output, "");
+}
+
+// The fix rewrites the whole file: a parameter given by a reference to a later path keeps its
+// place, so ".../parameters/1" still names dep_id and the file reads back.
+TEST(LintCommand, FixKeepsTheOrderOfParameterLists) {
+  fs::path const& folder = corvane::test_support::testFolder();
+  fs::path const file = folder / "apps.yaml";
+  fs::copy_file(fs::path(CORVANE_CLI_TEST_DIR) / "forward_parameter_refs.yaml", file,
+                fs::copy_options::overwrite_existing);
+  std::string const config = "--config " + fixture("config_tags_sorted.json");
+
+  RunResult const fixed = runCli("lint " + config + " --fix --formatter unix " + file.string());
+  EXPECT_EQ(fixed.status, 0);
+  EXPECT_EQ(fixed.output, "");
+  std::string const text = readFile(file);
+  EXPECT_NE(text.find("      parameters:\n"
+                      "      - $ref: \"#/paths/~1z~1%7Bapp_id%7D/get/parameters/0\"\n"
+                      "      - name: dep_id\n"),
+            std::string::npos)
+      << text;
+  RunResult const again = runCli("lint " + config + " --formatter unix " + file.string());
+  EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.output, "");
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -53,6 +54,13 @@ std::string replaceLoneSurrogates(std::string_view text) {
     from = at + 3;
   }
   result.append(text, from);
+  return result;
+}
+
+std::string toValidUtf8(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(result));
   return result;
 }
 

@@ -78,6 +78,25 @@ TEST(LoneSurrogateTest, EachEncodedSurrogateBecomesOneReplacementCharacter) {
   }
 }
 
+// Bytes from elsewhere (a file name in Latin-1) become valid UTF-8: one U+FFFD per malformed
+// sequence, well-formed text unchanged.
+TEST(ValidUtf8Test, EachMalformedSequenceBecomesOneReplacementCharacter) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  for (Case const& c : {
+           Case{"", ""}, Case{"caf\xC3\xA9 \xF0\x9F\x90\x88", "caf\xC3\xA9 \xF0\x9F\x90\x88"},
+           Case{"caf\xE9.yaml", "caf\xEF\xBF\xBD.yaml"},
+           Case{"\xFF\xFE", "\xEF\xBF\xBD\xEF\xBF\xBD"}, Case{"cut \xE2\x82", "cut \xEF\xBF\xBD"},
+           Case{"\xED\xA0\x80", "\xEF\xBF\xBD"},  // an encoded lone surrogate
+           Case{"\xC0\xAF", "\xEF\xBF\xBD"},      // an overlong "/"
+       }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(toValidUtf8(c.text), c.expected);
+  }
+}
+
 TEST(AsciiCaseTest, OnlyAsciiLettersChange) {
   std::string const mixed = "aZ09_-\xC3\xA9\xFF";
   EXPECT_EQ(asciiToUpper(mixed), "AZ09_-\xC3\xA9\xFF");

@@ -1,9 +1,12 @@
 #include "corvane/jv/deser.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "corvane/foundation/assert.h"
@@ -76,6 +79,42 @@ std::string produce(JVDoc const& document, FileFormat format, std::uint32_t inde
     }
   }
   badFormat();
+}
+
+// How many objects and arrays the deepest value lies in, counting the root. Walked with a stack
+// of its own: a document read from YAML may nest deeper than recursion should go.
+std::size_t nestingDepth(JV const* root) {
+  std::size_t deepest = 0;
+  std::vector<std::pair<JV const*, std::size_t>> pending{{root, 1}};
+  while (!pending.empty()) {
+    auto const [node, depth] = pending.back();
+    pending.pop_back();
+    if (node == nullptr || node->isValueless()) continue;
+    if (node->isArray()) {
+      deepest = std::max(deepest, depth);
+      for (JV const* item : node->arrayValue()) pending.emplace_back(item, depth + 1);
+    } else if (node->isObject()) {
+      deepest = std::max(deepest, depth);
+      for (auto const& [key, member] : node->objectValue()) pending.emplace_back(member, depth + 1);
+    }
+  }
+  return deepest;
+}
+
+// The JSON writer's bare status names neither the file nor the nesting that it refuses.
+std::string produceForFile(JVDoc const& document, std::filesystem::path const& path,
+                           FileFormat format, std::uint32_t indentSize, PropertyFactory factory) {
+  try {
+    return produce(document, format, indentSize, std::move(factory));
+  } catch (JSONWriterError const& error) {
+    if (error.status() != JSONWriterError::Status::MaxDepthExceeded) throw;
+    std::string message = withPath("Cannot write ", path);
+    message += " as JSON: the document nests objects and arrays ";
+    message += std::to_string(nestingDepth(document.root()));
+    message += " levels deep, and the JSON writer allows at most ";
+    message += std::to_string(JSONWriter::kMaxDepth - 1);
+    throw std::runtime_error(message);
+  }
 }
 
 std::string readWholeFile(std::ifstream& file) {
@@ -205,7 +244,8 @@ void writeFile(JVDoc const& document, std::filesystem::path const& path,
   if (!format) throw std::runtime_error(withPath("Unsupported file format: ", path));
   PropertyFactory factory =
       options.propertyFactory ? options.propertyFactory : documentPropertyFactory(document);
-  std::string const text = produce(document, *format, options.indentSize, std::move(factory));
+  std::string const text =
+      produceForFile(document, path, *format, options.indentSize, std::move(factory));
   writeFileAtomically(path, text);
 }
 

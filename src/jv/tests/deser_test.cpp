@@ -125,7 +125,10 @@ TEST_F(DeserTest, WriteFileLeavesFilesIntactOnFailure) {
   for (int i = 0; i < 200; ++i) current = current->addArray();
   deep.setRoot(root, true);
   fs::path const kept = file("deep.json", "keep");
-  EXPECT_EQ(errorOf([&] { writeFile(deep, kept); }), "MaxDepthExceeded");
+  EXPECT_EQ(errorOf([&] { writeFile(deep, kept); }),
+            "Cannot write " + kept.string() +
+                " as JSON: the document nests objects and arrays 201 levels deep, and the JSON "
+                "writer allows at most 127");
   EXPECT_EQ(contentOf(kept), "keep");
   EXPECT_EQ(errorOf([&] { writeFile(*doc, dir_ / "missing" / "x.json"); }),
             "Failed to open file: " + (dir_ / "missing" / "x.json").string());

@@ -143,23 +143,29 @@ CookieParameter* Operation::addCookieParameter(std::string const& name) {
   return appendParameter<CookieParameter>(name, Parameter::Location::cookie);
 }
 
-Reference* Operation::appendParameterReference(Node* target) {
+Reference* Operation::insertParameterReference(std::size_t index, Node* target) {
   // A Reference without a live parameter behind it has no name to test, so it is refused.
   Parameter const* const resolved = resolveAs<Parameter>(static_cast<Node const*>(target));
   if (resolved == nullptr) throw std::runtime_error("Reference has no target");
   if (parameter(resolved->name(), resolved->location()) != nullptr) {
     throw std::runtime_error("Parameter already exists");
   }
-  parameters_.push_back(target->addReference(this));
-  return static_cast<Reference*>(parameters_.back().get());
+  if (index > parameters_.size()) throw std::out_of_range("index out of range");
+  auto const stored = parameters_.insert(parameters_.begin() + static_cast<std::ptrdiff_t>(index),
+                                         target->addReference(this));
+  return static_cast<Reference*>(stored->get());
 }
 
 Reference* Operation::addParameterRef(Parameter* target) {
-  return appendParameterReference(target);
+  return insertParameterReference(parameters_.size(), target);
 }
 
 Reference* Operation::addParameterRef(Reference* target) {
-  return appendParameterReference(target);
+  return insertParameterReference(parameters_.size(), target);
+}
+
+Reference* Operation::insertParameterRef(std::size_t index, Parameter* target) {
+  return insertParameterReference(index, target);
 }
 
 Parameter const* Operation::parameter(std::size_t index) const {

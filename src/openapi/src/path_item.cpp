@@ -93,6 +93,13 @@ Reference* PathItem::addParameterRef(Reference* target) {
   return static_cast<Reference*>(parameters_.back().get());
 }
 
+Reference* PathItem::insertParameterRef(std::size_t index, Parameter* target) {
+  requireIndex(index, parameters_.size() + 1);
+  auto const stored = parameters_.insert(parameters_.begin() + static_cast<std::ptrdiff_t>(index),
+                                         target->addReference(this));
+  return static_cast<Reference*>(stored->get());
+}
+
 Parameter const* PathItem::parameter(std::size_t index) const {
   return resolveAs<Parameter>(static_cast<Node const*>(parameters_.at(index).get()));
 }

@@ -82,6 +82,15 @@ void Paths::replaceUrl(std::string const& oldUrl, std::string const& newUrl) {
   Node const* const stored = entry.mapped().get();
   items_.insert(std::move(entry));
   itemUrls_[stored] = newUrl;
+  for (auto& [former, current] : renamedUrls_) {
+    if (current == oldUrl) current = newUrl;
+  }
+  renamedUrls_[oldUrl] = newUrl;
+}
+
+std::string const& Paths::currentUrl(std::string const& url) const {
+  auto const found = renamedUrls_.find(url);
+  return found == renamedUrls_.end() ? url : found->second;
 }
 
 }  // namespace corvane::openapi

@@ -120,6 +120,21 @@ TEST_F(OperationTest, OwnParametersAreUniqueByNameAndLocation) {
   EXPECT_THROW(operation->parameter(2), std::out_of_range);
 }
 
+// A reference stored at a place of the list, with the same test as one appended.
+TEST_F(OperationTest, AParameterReferenceCanTakeAPlaceInTheList) {
+  operation->addQueryParameter("limit");
+  operation->insertParameterRef(0, document.components()->addPathParameter("Id", "id"));
+  operation->insertParameterRef(2, document.components()->addHeaderParameter("Trace", "X-Trace"));
+  EXPECT_EQ(effectiveNames(),
+            (std::vector<std::string>{"path id", "query limit", "header X-Trace"}));
+  EXPECT_THAT([&] { operation->insertParameterRef(0, document.components()->parameter("Id")); },
+              ThrowsMessage<std::runtime_error>(StrEq("Parameter already exists")));
+  QueryParameter* const offset = document.components()->addQueryParameter("Offset", "offset");
+  EXPECT_THROW(operation->insertParameterRef(4, offset), std::out_of_range);
+  EXPECT_TRUE(offset->references().empty());
+  EXPECT_EQ(operation->parameters().size(), 3u);
+}
+
 TEST_F(OperationTest, EffectiveParametersPutOwnOnesFirstAndDropOverriddenOnes) {
   operation->addQueryParameter("limit");
   operation->addPathParameter("id");

@@ -129,6 +129,30 @@ TEST(PathItem, ParametersMayRepeatAndLookupFindsTheFirst) {
   EXPECT_THROW(item.parameter(2), std::out_of_range);
 }
 
+// Each former URL leads to the URL the path has now, also after a second rename.
+TEST(Paths, RenamedPathsAreFoundByTheirFormerUrls) {
+  Paths paths(nullptr);
+  paths.addItem("/A");
+  paths.replaceUrl("/A", "/B");
+  paths.replaceUrl("/B", "/c");
+  EXPECT_EQ(paths.currentUrl("/A"), "/c");
+  EXPECT_EQ(paths.currentUrl("/B"), "/c");
+  EXPECT_EQ(paths.currentUrl("/c"), "/c");
+  EXPECT_EQ(paths.currentUrl("/other"), "/other");
+}
+
+TEST(PathItem, AParameterReferenceCanTakeAPlaceInTheList) {
+  OpenAPI document;
+  PathItem item(nullptr);
+  HeaderParameter* const own = item.addHeaderParameter("X-Trace");
+  PathParameter* const shared = document.components()->addPathParameter("Id", "id");
+  item.insertParameterRef(0, shared);
+  EXPECT_EQ(item.parameter(0), shared);
+  EXPECT_EQ(item.parameter(1), own);
+  EXPECT_THROW(item.insertParameterRef(3, shared), std::out_of_range);
+  EXPECT_EQ(shared->references().size(), 1u);
+}
+
 TEST(PathItem, LookupByNameSkipsADanglingReference) {
   OpenAPI document;
   document.components()->addHeaderParameter("Trace", "X-Trace");

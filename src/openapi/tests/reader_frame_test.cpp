@@ -125,11 +125,20 @@ TEST(ReadEntryPoints, MalformedTextIsAnErrorOfTheValueLayerNotAnIssue) {
   EXPECT_ANY_THROW(checkedReadFromFile(fixture("does_not_exist.json")));
 }
 
+// Nothing could place them, so no "(-1, -1)" stands in for a position.
 TEST(ReadEntryPoints, IssuesWithoutASourceValueArePrintedWithoutAPosition) {
   OpenAPIReadResult result;
   EXPECT_EQ(issueReport(result), "");
   result.issues.emplace_back(nullptr, nullptr, "Unresolved references found");
-  EXPECT_EQ(issueReport(result), "Unresolved references found at (-1, -1)\n");
+  EXPECT_EQ(issueReport(result), "Unresolved references found\n");
+}
+
+// A YAML file without a document (nothing, or only comments and markers) says so.
+TEST(ReadEntryPoints, AnEmptyYamlFileIsReportedAsEmpty) {
+  for (char const* text : {"", "# only a comment\n", "\n\n"}) {
+    auto const result = readFromString(text, FileFormat::YAML);
+    EXPECT_EQ(issueReport(*result), "The document is empty\n") << text;
+  }
 }
 
 // YAML positions mappings only; an issue about a scalar is placed at the object that holds it.

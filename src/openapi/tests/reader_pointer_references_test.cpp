@@ -3,6 +3,7 @@
 // reference back as written, and what cannot be followed is an issue at the "$ref" object.
 
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/paths.h"
@@ -101,6 +103,91 @@ TEST(ReadPointerReferences, ARewriteGivesEachReferenceBackAsWritten) {
   EXPECT_EQ(writer_test::rewrite(writer_test::read(written).get()), written);
 }
 
+// As bundlers write them: a reference to a parameter of a path that comes later in the document,
+// and one that names a parameter of another list by its place.
+constexpr char const* kForward = R"({"openapi": "3.0.3", "info": {"title": "T", "version": "1"},
+  "paths": {
+    "/a/{app_id}/d/{dep_id}": {"get": {"parameters": [
+      {"$ref": "#/paths/~1z~1%7Bapp_id%7D/get/parameters/0"},
+      {"name": "dep_id", "in": "path", "required": true, "schema": {"type": "string"}}],
+      "responses": {}}},
+    "/a/{app_id}/d/{dep_id}/cancel": {"post": {"parameters": [
+      {"$ref": "#/paths/~1z~1%7Bapp_id%7D/get/parameters/0"},
+      {"$ref": "#/paths/~1a~1%7Bapp_id%7D~1d~1%7Bdep_id%7D/get/parameters/1"}],
+      "responses": {}}},
+    "/z/{app_id}": {"get": {"parameters": [
+      {"name": "app_id", "in": "path", "required": true, "schema": {"type": "string"}}],
+      "responses": {}}}}})";
+
+std::vector<std::string> parameterNames(OpenAPIReadResult const& result, char const* path,
+                                        HttpMethod method) {
+  std::vector<std::string> names;
+  Operation const* operation = result.openapi->paths()->item(path)->operation(method);
+  for (Parameter const* parameter : operation->effectiveParameters()) {
+    names.push_back(parameter->name());
+  }
+  return names;
+}
+
+// A reference stored only once its target has been read keeps its place in the list, so that a
+// pointer to ".../parameters/1" names the same parameter before and after a rewrite.
+TEST(ReadPointerReferences, AParameterListKeepsItsOrderWhateverItsEntriesReferTo) {
+  auto const result = writer_test::read(kForward);
+  EXPECT_THAT(parameterNames(*result, "/a/{app_id}/d/{dep_id}", HttpMethod::GET),
+              ElementsAre("app_id", "dep_id"));
+  EXPECT_THAT(parameterNames(*result, "/a/{app_id}/d/{dep_id}/cancel", HttpMethod::POST),
+              ElementsAre("app_id", "dep_id"));
+
+  std::string const written = writer_test::rewrite(result.get());
+  EXPECT_EQ(writer_test::compactAt(written, "/paths/~1a~1{app_id}~1d~1{dep_id}/get/parameters"),
+            R"([{"$ref":"#/paths/~1z~1%7Bapp_id%7D/get/parameters/0"},)"
+            R"({"name":"dep_id","in":"path","required":true,"schema":{"type":"string"}}])");
+  auto const again = writer_test::read(written);
+  EXPECT_THAT(parameterNames(*again, "/a/{app_id}/d/{dep_id}/cancel", HttpMethod::POST),
+              ElementsAre("app_id", "dep_id"));
+}
+
+// A path renamed after the read (as the paths-well-formed fix does) is named by its new URL in
+// every pointer into it, written in the style of the original text.
+TEST(ReadPointerReferences, ARewriteFollowsARenamedPath) {
+  auto const result =
+      writer_test::read(R"({"openapi": "3.0.3", "info": {"title": "T", "version": "1"},
+  "paths": {
+    "/Apps/{id}": {"get": {"parameters": [{"name": "id", "in": "path", "required": true},
+                                          {"name": "q", "in": "query"}], "responses": {}}},
+    "/b/{id}": {"get": {"parameters": [{"$ref": "#/paths/~1Apps~1%7Bid%7D/get/parameters/0"},
+                                       {"$ref": "#/paths/~1Apps~1{id}/get/parameters/1"}],
+                        "responses": {}}}}})");
+  result->openapi->paths()->replaceUrl("/Apps/{id}", "/apps/{id}");
+  std::string const written = writer_test::rewrite(result.get());
+  EXPECT_EQ(writer_test::compactAt(written, "/paths/~1b~1{id}/get/parameters"),
+            R"([{"$ref":"#/paths/~1apps~1%7Bid%7D/get/parameters/0"},)"
+            R"({"$ref":"#/paths/~1apps~1{id}/get/parameters/1"}])");
+  auto const again = writer_test::read(written);
+  EXPECT_THAT(parameterNames(*again, "/b/{id}", HttpMethod::GET), ElementsAre("id", "q"));
+}
+
+// Two parameters of one name and location: the issue stands at the second of them in the list,
+// whichever of the two the reader could store first.
+TEST(ReadPointerReferences, ARepeatedParameterIsAnIssueAtTheSecondOfThePair) {
+  auto const result = readJson(R"({"openapi": "3.0.3",
+  "paths": {
+    "/a/{id}": {"get": {"parameters": [
+      {"$ref": "#/paths/~1z~1%7Bid%7D/get/parameters/0"},
+      {"name": "id", "in": "path", "required": true}], "responses": {}}},
+    "/b/{id}": {"get": {"parameters": [
+      {"name": "id", "in": "path", "required": true},
+      {"$ref": "#/components/parameters/Id"},
+      {"name": "q", "in": "query"}], "responses": {}}},
+    "/z/{id}": {"get": {"parameters": [
+      {"name": "id", "in": "path", "required": true}], "responses": {}}}},
+  "components": {"parameters": {"Id": {"name": "id", "in": "path", "required": true}}}})");
+  EXPECT_THAT(issueLines(*result), ElementsAre("Parameter already exists at (8, 7)",
+                                               "Parameter already exists at (5, 7)"));
+  // The path item goes on being read after the repeated reference.
+  EXPECT_THAT(parameterNames(*result, "/b/{id}", HttpMethod::GET), ElementsAre("id", "q"));
+}
+
 // A cycle through such references, a place that holds nothing and a place of another kind are
 // issues at the "$ref" objects; the read ends.
 TEST(ReadPointerReferences, CyclesAndMissingOrWrongTargetsAreIssues) {
@@ -119,7 +206,7 @@ TEST(ReadPointerReferences, CyclesAndMissingOrWrongTargetsAreIssues) {
                           "Circular reference: #/paths/~1a/get/responses/200 at (4, 12)",
                           "Unresolved reference: #/paths/~1nowhere/get/responses/200 at (5, 12)",
                           "Unresolved reference: #/components/schemas/S at (6, 12)",
-                          "Unresolved references found at (-1, -1)",
+                          "Unresolved references found",
                           "Circular reference: #/components/schemas/S/properties/a at (10, 12)",
                           "Circular reference: #/components/schemas/S/properties/b at (9, 12)"));
   EXPECT_THAT(operation(*result, "/a")->responses()->responses(), IsEmpty());

@@ -317,7 +317,7 @@ TEST(ReadSchemaReferences, MissingTargetsAreReportedOnceThenByTextInByteOrder) {
   // Each is located at its "$ref" object; a pointer to a place that is itself a missing reference
   // finds nothing either.
   EXPECT_THAT(issueLines(*result),
-              ElementsAre("Unresolved references found at (-1, -1)",
+              ElementsAre("Unresolved references found",
                           "Unresolved reference: #/components/schemas/A/properties/z at (4, 31)",
                           "Unresolved reference: #/components/schemas/Missing at (3, 31)",
                           "Unresolved reference: #/components/schemas/Missing at (5, 20)"));

@@ -23,12 +23,14 @@ inline std::filesystem::path fixture(char const* name) {
   return std::filesystem::path(CORVANE_OPENAPI_TEST_DIR) / "reader" / name;
 }
 
-// Each issue as the report writes it: "MESSAGE at (LINE, COLUMN)".
+// Each issue as the report writes it: "MESSAGE at (LINE, COLUMN)", or the message alone for an
+// issue without a source value.
 inline std::vector<std::string> issueLines(OpenAPIReadResult const& result) {
   std::vector<std::string> lines;
   for (Issue const& issue : result.issues) {
     Pos const pos = issue.jv != nullptr ? issue.jv->pos() : Pos::invalid();
-    lines.push_back(fmt::format("{} at ({}, {})", issue.message, pos.line, pos.column));
+    lines.push_back(pos.isSet() ? fmt::format("{} at ({}, {})", issue.message, pos.line, pos.column)
+                                : issue.message);
   }
   return lines;
 }

@@ -2,10 +2,15 @@
 
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <fmt/core.h>
 
 #include "configuration.h"
 #include "context.h"
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
@@ -37,6 +42,25 @@ VersionChange versionChangeFor(ChangeSeverity severity) {
       break;
   }
   unreachable("Unexpected change severity", "src/openapi_diff/src/differ", __LINE__);
+}
+
+// The version library's refusal names neither the document nor the text it refused; a second
+// line does. The source is parsed first, so it is the one named when both are refused.
+std::string bumpedVersion(openapi::OpenAPIReadResult const& source, VersionChange change,
+                          openapi::OpenAPIReadResult const& dest) {
+  std::string const& from = source.openapi->info()->version();
+  std::string const& to = dest.openapi->info()->version();
+  try {
+    return bumpVersionIfNeeded(from, change, to);
+  } catch (std::invalid_argument const& error) {
+    bool const sourceRefused = !isValidSemver(from);
+    openapi::OpenAPIReadResult const& refused = sourceRefused ? source : dest;
+    throw std::invalid_argument(fmt::format(
+        "{}\n{}: info.version is {}; expected major.minor.patch, three numbers up to 255 "
+        "(such as 1.2.3)",
+        error.what(), refused.fileName.value_or("document"),
+        toJsonLiteral(sourceRefused ? from : to)));
+  }
 }
 
 }  // namespace
@@ -112,9 +136,7 @@ std::uint64_t Differ::process(openapi::OpenAPIReadResult const* source,
     applied = versionChangeFor(report.maxSeverity);
     auto const span = telemetry::getSpanScope("bump_version");
     openapi::Info* destInfo = dest->openapi->info();
-    std::string version =
-        bumpVersionIfNeeded(source->openapi->info()->version(), applied, destInfo->version());
-    destInfo->setVersion(version);
+    destInfo->setVersion(bumpedVersion(*source, applied, *dest));
   }
   return (static_cast<std::uint64_t>(applied) << 32) |
          static_cast<std::uint32_t>(report.maxSeverity);

@@ -1,8 +1,11 @@
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <md4c-html.h>
 
 #include "formatters/factory.h"
 #include "formatters/markdown.h"
@@ -47,14 +50,74 @@ TEST(MarkdownChangelogFormatter, ModifiedAndDeprecatedOperations) {
             "\n## Operations Deprecated\n\n- POST /a at (-1, -1)\n\n");
 }
 
-TEST(MarkdownChangelogFormatter, EscapesMarkupFromTheDocument) {
+// The HTML that a GitHub-flavoured Markdown renderer makes of the text.
+std::string renderedHtml(std::string const& markdown) {
+  std::string html;
+  md_html(
+      markdown.data(), static_cast<MD_SIZE>(markdown.size()),
+      [](MD_CHAR const* text, MD_SIZE size, void* out) {
+        static_cast<std::string*>(out)->append(text, size);
+      },
+      &html, MD_DIALECT_GITHUB, 0);
+  return html;
+}
+
+std::string htmlText(std::string_view text) {
+  std::string escaped;
+  for (char const c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+// Paths are document text: rendered, each one shows as exactly its characters, with no link,
+// emphasis, code, raw HTML or autolink made of it.
+TEST(MarkdownChangelogFormatter, PathsRenderAsTheirOwnText) {
+  for (std::string const path :
+       {"/<script>alert(\"x\")</script>&'", "/[click](javascript:alert(1))", "/a/**b**/_c_",
+        "/`code`/~~gone~~", "/see https://example.com/x", "/see www.example.com", "/me@example.com",
+        "/&amp;/&#60;", "/back\\slash*", "/pets/{id}.json"}) {
+    ChangelogReport report;
+    report.addedOperations.emplace_back(path, "get", ChangeSeverity::non_breaking, Pos{1, 2});
+    EXPECT_EQ(
+        renderedHtml(render<MarkdownChangelogFormatter>(report)),
+        "<h2>Operations Added</h2>\n<ul>\n<li>GET " + htmlText(path) + " at (1, 2)</li>\n</ul>\n")
+        << path;
+  }
+}
+
+// A line break in a path would end the list item and start a heading of the document's own.
+TEST(MarkdownChangelogFormatter, ControlCharactersStayInTheItem) {
   ChangelogReport report;
-  report.addedOperations.emplace_back("/<script>alert(\"x\")</script>&'", "get",
-                                      ChangeSeverity::non_breaking, Pos{1, 2});
-  EXPECT_EQ(
-      render<MarkdownChangelogFormatter>(report),
-      "## Operations Added\n\n- GET /&lt;script&gt;alert(&#34;x&#34;)&lt;/script&gt;&amp;&#39; "
-      "at (1, 2)\n\n");
+  report.addedOperations.emplace_back("/a\n# b", "get", ChangeSeverity::non_breaking, Pos{1, 2});
+  std::string const markdown = render<MarkdownChangelogFormatter>(report);
+  EXPECT_EQ(markdown, "## Operations Added\n\n- GET /a&#10;\\# b at (1, 2)\n\n");
+  EXPECT_EQ(renderedHtml(markdown),
+            "<h2>Operations Added</h2>\n<ul>\n<li>GET /a\n# b at (1, 2)</li>\n</ul>\n");
+}
+
+// Characters without a meaning inside a line stay as they are, so common paths read plainly.
+TEST(MarkdownChangelogFormatter, PlainPathsStayReadable) {
+  ChangelogReport report;
+  report.addedOperations.emplace_back("/pets/{pet-id}/photos", "get", ChangeSeverity::non_breaking,
+                                      Pos{1, 2});
+  EXPECT_EQ(render<MarkdownChangelogFormatter>(report),
+            "## Operations Added\n\n- GET /pets/{pet-id}/photos at (1, 2)\n\n");
 }
 
 TEST(MarkdownChangelogFormatter, NothingWithoutOperations) {

@@ -107,7 +107,13 @@ std::string issueReport(OpenAPIReadResult const& result) {
   for (Issue const& issue : result.issues) {
     Pos pos = issue.jv != nullptr ? issue.jv->pos() : Pos::invalid();
     if (!pos.isSet() && issue.node != nullptr) pos = result.nodePos(issue.node);
-    report += fmt::format("{} at ({}, {})\n", issue.message, pos.line, pos.column);
+    // A position nothing could give (an empty document, the summary of unresolved references)
+    // is left out rather than printed as (-1, -1).
+    if (pos.isSet()) {
+      report += fmt::format("{} at ({}, {})\n", issue.message, pos.line, pos.column);
+    } else {
+      report += issue.message + '\n';
+    }
     unknownFormat = unknownFormat || issue.message.find("Unknown format: ") != std::string::npos;
   }
   if (unknownFormat) {

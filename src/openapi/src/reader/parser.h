@@ -138,6 +138,11 @@ class Parser {
   void readPathItem(jv::JV const* value, PathItem* pathItem);
   template <typename Owner>
   void readParameters(jv::JV const* array, Owner* owner);
+  template <typename Owner>
+  std::size_t parameterSlot(Owner const* owner, jv::JV const* array, std::size_t index) const;
+  template <typename Owner>
+  Reference* storeParameterRef(Owner* owner, jv::JV const* array, std::size_t index,
+                               Parameter* target);
   void readOperation(jv::JV const* object, Operation* operation);
   void readResponses(jv::JV const* object, Operation* operation);
   void readCallbacks(jv::JV const* object, Operation* operation);

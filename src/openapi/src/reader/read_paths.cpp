@@ -1,6 +1,8 @@
 // The readers of the operation part of a document: paths, path items, operations, their
 // parameter lists, responses and callbacks.
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +15,8 @@
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/paths.h"
+#include "corvane/openapi/read_result.h"
+#include "corvane/openapi/reference.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
@@ -66,14 +70,61 @@ void Parser::readPathItem(jv::JV const* value, PathItem* pathItem) {
   readExtensions(value, pathItem);
 }
 
+namespace {
+
+// The position in `array` of the item that an entry of a parameter list was read from; past the
+// end for an entry read from elsewhere.
+std::size_t itemIndex(OpenAPIReadResult const& result, jv::JV const* array, Node const* entry) {
+  auto const& items = array->arrayValue();
+  return static_cast<std::size_t>(std::find(items.begin(), items.end(), result.sourceValue(entry)) -
+                                  items.begin());
+}
+
+}  // namespace
+
+// Where the entry read from the item at `index` belongs in the owner's list: after every entry
+// read from an earlier item. A reference whose target is read later than the list is stored only
+// then, and must not move to the end: pointers such as ".../parameters/1" name entries by place.
+template <typename Owner>
+std::size_t Parser::parameterSlot(Owner const* owner, jv::JV const* array,
+                                  std::size_t index) const {
+  auto const& entries = owner->parameters();
+  std::size_t slot = entries.size();
+  while (slot > 0 && itemIndex(*result_, array, entries[slot - 1].get()) > index) --slot;
+  return slot;
+}
+
+// Stores a reference at its place in the list. A parameter whose name and location the list
+// holds already is an issue at the second of the two items, in the order the document lists them.
+template <typename Owner>
+Reference* Parser::storeParameterRef(Owner* owner, jv::JV const* array, std::size_t index,
+                                     Parameter* target) {
+  try {
+    return owner->insertParameterRef(parameterSlot(owner, array, index), target);
+  } catch (std::runtime_error const& error) {
+    Node const* const held = owner->parameter(target->name(), target->location());
+    std::size_t second = index;
+    for (auto const& entry : owner->parameters()) {
+      std::size_t const other = itemIndex(*result_, array, entry.get());
+      if (entry->resolveNode() == held && other > index && other < array->size()) second = other;
+    }
+    addIssue(owner, array->arrayValue()[second], error.what());
+    return nullptr;
+  }
+}
+
 // One bad plain parameter is one issue, placed where its value error points (the parameter item
 // for a missing member, the "in" text for an unknown location); the others are still read.
 template <typename Owner>
 void Parser::readParameters(jv::JV const* array, Owner* owner) {
-  for (jv::JV const* item : array->arrayValue()) {
+  auto const& items = array->arrayValue();
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    jv::JV const* const item = items[index];
     if (item->hasProperty("$ref")) {
       referenceComponent(item, owner, findParameter(item->stringPropertyValue("$ref")),
-                         [owner](Parameter* target) { return owner->addParameterRef(target); });
+                         [this, owner, array, index](Parameter* target) {
+                           return storeParameterRef(owner, array, index, target);
+                         });
       continue;
     }
     try {

@@ -62,7 +62,12 @@ std::string Parser::supportedVersion(jv::JV const* version) const {
 }
 
 void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
-  if (root == nullptr || !root->isObject()) {
+  // A YAML file without a document (empty, or only comments) gives no root value at all.
+  if (root == nullptr) {
+    addIssue(openapi, root, "The document is empty");
+    return;
+  }
+  if (!root->isObject()) {
     addIssue(openapi, root, "OpenAPI object must be an object");
     return;
   }

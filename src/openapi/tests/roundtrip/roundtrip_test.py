@@ -24,8 +24,10 @@ from decimal import Decimal, InvalidOperation
 import yaml
 from ruamel.yaml import YAML
 
+import rewrite_check
+
 FOLDERS = ["examples", "real-world", "schema-tests/3.0-pass", "schema-tests/3.1-pass",
-           "schema-tests/3.1-fail", "unsupported"]
+           "schema-tests/3.1-fail", "unsupported", "../apis-guru"]
 
 # Relative path (or folder prefix ending in "/") -> the text our reader's refusal must contain
 # (None: any refusal, or the OpenAPI schema's rejection, which the lint reports), and why.
@@ -51,7 +53,8 @@ Allowed differences, each made on purpose by the model and its writers:
 - empty "properties" left out; a parameter's "required": false left out;
 - schema keywords the Schema object has no field for left out (e.g. "summary" beside "$ref"),
   and false values of the flags it holds only when true ("deprecated", "readOnly", "writeOnly",
-  "uniqueItems", "nullable");
+  "uniqueItems", "nullable"); members of a "discriminator" other than "propertyName" and
+  "mapping" left out;
 - a "$ref" with other keywords beside it read as the alias that keeps them: the reference becomes
   the first "allOf" entry (3.1, and component or definition schemas in 3.0); a nested 3.0 "$ref"
   ignores the keywords beside it;
@@ -60,8 +63,8 @@ Allowed differences, each made on purpose by the model and its writers:
   left out;
 - a "type" list of one name as that name;
 - empty containers left out: "paths", "components" and its sections, "webhooks", an operation's or
-  path item's
-  "parameters", a media type's "encoding", a schema's "required";
+  path item's "parameters", the document's or an operation's "tags", a media type's "encoding", a
+  schema's "required";
 - defaults left out: "style", "explode", and false "allowReserved", "allowEmptyValue",
   "deprecated" and "required" of parameters, headers and encodings, false "deprecated" of
   operations and "required" of request bodies; a path parameter's "required": true added;
@@ -172,6 +175,11 @@ def read_yaml12(path):
         return reader.load(handle)
 
 
+def read_document(path):
+    """A document as Python's json or ruamel.yaml reads it, by its extension."""
+    return read_json(path) if path.endswith(".json") else read_yaml12(path)
+
+
 # --- Normalising ----------------------------------------------------------------------------
 
 def normalise_schema(schema, direct, is30):
@@ -192,6 +200,9 @@ def normalise_schema(schema, direct, is30):
     for key in list(schema):
         if key not in SCHEMA_KEYWORDS and not key.startswith("x-"):
             del schema[key]
+    if isinstance(schema.get("discriminator"), dict):
+        schema["discriminator"] = {key: item for key, item in schema["discriminator"].items()
+                                   if key in ("propertyName", "mapping") or key.startswith("x-")}
     if "const" in schema:
         schema["enum"] = [schema.pop("const")]
     if "definitions" in schema:
@@ -263,7 +274,7 @@ def normalise_object(result, parent_key):
     if parent_key == "components":
         for section in [key for key, item in result.items() if item == {}]:
             del result[section]
-    for container in ("paths", "components", "webhooks", "parameters", "encoding"):
+    for container in ("paths", "components", "webhooks", "parameters", "encoding", "tags"):
         if result.get(container) in ({}, []):
             del result[container]
     if result.get("type") == "http" and isinstance(result.get("scheme"), str):
@@ -277,7 +288,9 @@ def normalise_document(value, is30, parent_key=None):
         return value
     result = {}
     for key, item in value.items():
-        if not isinstance(key, str) or key.startswith("x-") or key in DATA_KEYS:
+        # The "default" of a map of responses is a response, not data.
+        data = key in DATA_KEYS and parent_key != "responses"
+        if not isinstance(key, str) or key.startswith("x-") or data:
             result[key] = item
         elif key == "schema":
             result[key] = normalise_schema(item, False, is30)
@@ -372,8 +385,10 @@ def expected_refusal(relative):
     return None
 
 
-def check_document(tool, config, corpus, relative, workdir, readers):
-    """The failures of one document, as text lines (none when it passes)."""
+def check_document(tool, config, corpus, relative, workdir, readers, rewrites=None):
+    """The failures of one document, as text lines (none when it passes). With `rewrites`, a
+    document that reads and writes back is also rewritten by `lint --fix` and
+    `diff --update-version` (rewrite_check.py)."""
     outdir = os.path.join(workdir, relative.replace("/", "__"))
     run = subprocess.run([tool, "run", os.path.join(corpus, relative), outdir, config],
                          capture_output=True, text=True, errors="replace", check=False)
@@ -406,6 +421,9 @@ def check_document(tool, config, corpus, relative, workdir, readers):
         found = []
         differences(expected, actual, "", found)
         failures.extend(f"{name}: {line}" for line in found)
+    if not failures and rewrites is not None:
+        failures.extend(rewrite_check.check_rewrites(
+            rewrites, os.path.join(corpus, relative), os.path.join(outdir, "rewrites")))
     return failures
 
 
@@ -426,6 +444,8 @@ def main():
     parser.add_argument("--config", required=True)
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--only", help="check only the documents whose path contains this text")
+    parser.add_argument("--corvane", help="the corvane program: also check the rewrites of "
+                        "lint --fix (with the rules of --config) and diff --update-version")
     parser.add_argument("--readers", default=",".join(reader[0] for reader in READERS),
                         help="the readers that read the written documents back, comma-separated")
     arguments = parser.parse_args()
@@ -445,8 +465,10 @@ def main():
     failed = 0
     with tempfile.TemporaryDirectory(prefix="corvane-roundtrip-") as workdir, \
             concurrent.futures.ProcessPoolExecutor(max_workers=arguments.jobs) as pool:
+        rewrites = None if arguments.corvane is None else rewrite_check.Rewrites(
+            arguments.corvane, arguments.config, arguments.tool, read_document, normalise)
         futures = {document: pool.submit(check_document, arguments.tool, arguments.config,
-                                         corpus, document, workdir, readers)
+                                         corpus, document, workdir, readers, rewrites)
                    for document in documents}
         for document in documents:
             failures = futures[document].result()

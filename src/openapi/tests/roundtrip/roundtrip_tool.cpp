@@ -10,6 +10,9 @@
 //               why the OpenAPI schema of the document's version rejects the original
 //       exit 2: the document is refused; the reason is on standard output
 //       exit 3: a written document does not read back; the reason is on standard output
+//   corvane_openapi_roundtrip_tool stamp DOCUMENT OUTPUT VERSION [TITLE]
+//       writes DOCUMENT to OUTPUT (same format, same key order) with that info.version and, when
+//       given, info.title: the two sides of a version update
 //
 // A tree dump is JSON in which every number is ["#", "its decimal text"] and every array is
 // ["[", items...], so that the script compares numbers exactly and never mistakes one for the
@@ -107,6 +110,20 @@ int run(fs::path const& document, fs::path const& outdir, fs::path const& config
   return 0;
 }
 
+int stamp(fs::path const& document, fs::path const& output, std::string const& version,
+          char const* title) {
+  auto const value = corvane::jv::readFile(document);
+  JV* const info = value->findNode("/info");
+  if (info == nullptr || !info->isObject()) {
+    std::cout << document.string() << ": no info object\n";
+    return 2;
+  }
+  info->setStringProperty("version", version);
+  if (title != nullptr) info->setStringProperty("title", title);
+  corvane::jv::writeFile(*value, output);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +133,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (mode == "run" && argc == 5) return run(argv[2], argv[3], argv[4]);
-  std::cerr << "usage: corvane_openapi_roundtrip_tool testdata | run DOCUMENT OUTDIR CONFIG\n";
+  if (mode == "stamp" && (argc == 5 || argc == 6)) {
+    return stamp(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
+  }
+  std::cerr << "usage: corvane_openapi_roundtrip_tool testdata | run DOCUMENT OUTDIR CONFIG | "
+               "stamp DOCUMENT OUTPUT VERSION [TITLE]\n";
   return 64;
 }

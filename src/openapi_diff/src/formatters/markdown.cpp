@@ -1,6 +1,7 @@
 #include "formatters/markdown.h"
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -13,20 +14,41 @@ namespace corvane::openapi_diff {
 
 namespace {
 
-// Heading lines begin with "##", which would otherwise open line statements. Paths come from the
-// documents, and Markdown passes markup through: escaping keeps a rendered report from running a
-// document's markup or script, as the HTML reports do.
+// Heading lines begin with "##", which would otherwise open line statements.
 void render(std::ostream& out, std::string_view text, nlohmann::json const& data) {
   tpl::Environment environment;
   environment.set_line_statement("##-##-##");
-  environment.set_html_autoescape(true);
   out << environment.render(text, data);
+}
+
+bool isAsciiPunctuation(char c) {
+  return (c >= '!' && c <= '/') || (c >= ':' && c <= '@') || (c >= '[' && c <= '`') ||
+         (c >= '{' && c <= '~');
+}
+
+// Paths come from the documents, and Markdown reads markup in them: links, emphasis, code spans,
+// raw HTML and autolinks. Every ASCII punctuation character is backslash-escaped, which Markdown
+// reads as the character itself, except "/", "{", "}" and "-", which mean nothing inside a line
+// and make up most paths. A line break or other control character would end the list item, so it
+// becomes a numeric character reference.
+std::string markdownText(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char const c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') {
+      escaped += "&#" + std::to_string(static_cast<int>(c)) + ';';
+      continue;
+    }
+    if (isAsciiPunctuation(c) && c != '/' && c != '{' && c != '}' && c != '-') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
 }
 
 nlohmann::json operationList(std::vector<ChangelogReport::Operation> const& operations) {
   nlohmann::json list = nlohmann::json::array();
   for (auto const& operation : operations) {
-    list.push_back({{"url", operation.url},
+    list.push_back({{"url", markdownText(operation.url)},
                     {"method", operation.method},
                     {"severity", severityToString(operation.severity)},
                     {"line", static_cast<long long>(operation.pos.line)},

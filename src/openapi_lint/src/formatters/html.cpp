@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "corvane/foundation/strings.h"
 #include "corvane/openapi_lint/context.h"
 #include "corvane/template/environment.h"
 #include "formatters/utils.h"
@@ -48,7 +49,8 @@ void HTMLFormatter::format(Context const& context) {
                            {"warnings", result.warningCount()}}},
                          {"files", nlohmann::json::array()}};
   for (auto const& [file, indices] : groups) {
-    nlohmann::json fileData = {{"path", file}, {"issues", nlohmann::json::array()}};
+    // A file name is bytes; one in another encoding would make the page invalid UTF-8.
+    nlohmann::json fileData = {{"path", toValidUtf8(file)}, {"issues", nlohmann::json::array()}};
     for (std::size_t index : indices) {
       fileData["issues"].push_back(issueData(result.issues()[index]));
     }

@@ -3,6 +3,7 @@
 #include <ostream>
 #include <string>
 
+#include "corvane/foundation/strings.h"
 #include "corvane/jv/json_writer.h"
 #include "corvane/number/number.h"
 #include "corvane/openapi_lint/context.h"
@@ -49,7 +50,8 @@ void JSONFormatter::format(Context const& context) {
   writer.writeArrayStart();
   for (auto const& [file, indices] : groups) {
     writer.writeObjectStart();
-    writeMember(writer, "filePath", file);
+    // A file name is bytes; one in another encoding would make the report invalid JSON text.
+    writeMember(writer, "filePath", toValidUtf8(file));
     writer.writeString("messages");
     writer.writeArrayStart();
     for (std::size_t index : indices) {

@@ -24,6 +24,9 @@ std::size_t utf8Length(char const* text);
 // them as U+FFFD.
 bool hasLoneSurrogate(std::string_view text);
 std::string replaceLoneSurrogates(std::string_view text);
+// The text with U+FFFD for each malformed UTF-8 sequence (such as the bytes of a file name in
+// another encoding), for output that must be valid UTF-8.
+std::string toValidUtf8(std::string_view text);
 
 std::string asciiToUpper(std::string text);
 std::string asciiToLower(std::string text);

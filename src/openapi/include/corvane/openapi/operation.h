@@ -92,6 +92,9 @@ class Operation : public Node {
   CookieParameter* addCookieParameter(std::string const& name);
   Reference* addParameterRef(Parameter* target);
   Reference* addParameterRef(Reference* target);
+  // The same test, then a Reference to `target` stored at `index` (at most the count): a list
+  // read from a document keeps its order when an entry's target is known only later.
+  Reference* insertParameterRef(std::size_t index, Parameter* target);
   // Resolved; an index past the end throws std::out_of_range.
   Parameter const* parameter(std::size_t index) const;
   Parameter* parameter(std::size_t index);
@@ -139,7 +142,7 @@ class Operation : public Node {
  private:
   template <typename Kind>
   Kind* appendParameter(std::string const& name, Parameter::Location location);
-  Reference* appendParameterReference(Node* target);
+  Reference* insertParameterReference(std::size_t index, Node* target);
   Reference* storeCallbackReference(std::string const& name, Node* target);
   Tag* undeclaredTag(std::string const& name);
 

@@ -66,6 +66,9 @@ class PathItem : public Node {
   CookieParameter* addCookieParameter(std::string const& name);
   Reference* addParameterRef(Parameter* target);
   Reference* addParameterRef(Reference* target);
+  // A Reference to `target` stored at `index` (at most the count), for a list read from a
+  // document whose entry's target is known only later.
+  Reference* insertParameterRef(std::size_t index, Parameter* target);
   // Resolved; an index past the end throws std::out_of_range.
   Parameter const* parameter(std::size_t index) const;
   Parameter* parameter(std::size_t index);

@@ -40,6 +40,9 @@ class Paths : public Node {
   // Renames a path, keeping the stored node. Throws std::runtime_error "Path does not exist OLD",
   // "New path URL cannot be empty" or "Path already exists NEW"; equal texts do nothing.
   void replaceUrl(std::string const& oldUrl, std::string const& newUrl);
+  // The URL that a path renamed with replaceUrl has now, for a URL it had before; any other URL
+  // as given. References that name a place inside a path by a pointer follow it this way.
+  std::string const& currentUrl(std::string const& url) const;
 
  private:
   // Where a new entry under the URL goes; a taken URL throws "Path already exists".
@@ -48,6 +51,8 @@ class Paths : public Node {
 
   Items items_;
   ItemUrls itemUrls_;
+  // Former URL to the URL the path has now.
+  std::map<std::string, std::string> renamedUrls_;
 };
 
 }  // namespace corvane::openapi
