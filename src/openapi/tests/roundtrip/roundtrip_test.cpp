@@ -1,10 +1,11 @@
 // Runs the round trip of roundtrip_test.py, with the rewrites of rewrite_check.py, on every shared
 // OpenAPI document, one test per document, so that CTest spreads the documents over its jobs. The
 // independent YAML readers and the rewrites take most of a large document's time, so a large
-// document gets one test per group of readers and one for its rewrites instead.
+// document's checks are spread over several tests.
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,24 +20,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// From this size on, a document's readers are spread over several tests: the GitHub documents
-// take 40 s with all readers, the next largest (5 MB) 10 s.
-constexpr std::uintmax_t kLargeDocument = 8 * 1024 * 1024;
-
 struct CheckGroup {
-  char const* name;     // the test name's suffix
-  char const* readers;  // the script's --readers
-  bool rewrites;        // whether the script checks the rewrites too
+  char const* name;      // the test name's suffix
+  char const* readers;   // the script's --readers; none: the rewrites alone
+  char const* rewrites;  // the script's --rewrites; none: no rewrites
 };
 
-// Our reader and Python's json take a few seconds on the largest document; PyYAML, ruamel.yaml
-// and the rewrites (which read the document three times) each take longer than those together.
-constexpr CheckGroup kAllChecks = {"", "ours-json,ours-yaml,json,pyyaml,ruamel", true};
-constexpr CheckGroup kLargeDocumentGroups[] = {
-    {"_ours_and_json", "ours-json,ours-yaml,json", false},
-    {"_pyyaml", "pyyaml", false},
-    {"_ruamel", "ruamel", false},
-    {"_rewrites", "", true}};
+constexpr char const* kAllReaders = "ours-json,ours-yaml,json,pyyaml,ruamel";
+constexpr char const* kAllRewrites = "lint-fix,update-version";
+
+// The larger a document, the more tests its checks are spread over. With all checks in one test,
+// the 2 to 5 MB documents took 30 to 50 s under load and the GitHub documents (10 and 13 MB)
+// minutes: for those, PyYAML, ruamel.yaml and each rewrite (which reads a YAML document twice with
+// ruamel.yaml) take longer than our reader and Python's json together. Each test of readers runs
+// the round-trip tool again, so the smaller documents keep their readers together.
+constexpr CheckGroup kAllChecks[] = {{"", kAllReaders, kAllRewrites}};
+constexpr CheckGroup kMediumDocumentGroups[] = {{"_readers", kAllReaders, ""},
+                                                {"_rewrites", "", kAllRewrites}};
+constexpr CheckGroup kLargeDocumentGroups[] = {{"_ours_and_json", "ours-json,ours-yaml,json", ""},
+                                               {"_pyyaml", "pyyaml", ""},
+                                               {"_ruamel", "ruamel", ""},
+                                               {"_lint_fix", "", "lint-fix"},
+                                               {"_update_version", "", "update-version"}};
+
+std::span<CheckGroup const> checkGroups(std::uintmax_t documentSize) {
+  constexpr std::uintmax_t kMiB = 1024 * 1024;
+  if (documentSize >= 8 * kMiB) return kLargeDocumentGroups;
+  if (documentSize >= 2 * kMiB) return kMediumDocumentGroups;
+  return kAllChecks;
+}
 
 struct RoundTripCase {
   std::string document;  // relative to the shared openapi folder; empty without test data
@@ -58,14 +70,12 @@ std::vector<std::string> sharedDocuments() {
 std::vector<RoundTripCase> roundTripCases() {
   std::vector<RoundTripCase> cases;
   for (std::string const& document : sharedDocuments()) {
-    if (fs::file_size(corpusDir() / document) < kLargeDocument) {
-      cases.push_back({document, kAllChecks});
-      continue;
+    for (CheckGroup const& group : checkGroups(fs::file_size(corpusDir() / document))) {
+      cases.push_back({document, group});
     }
-    for (CheckGroup const& group : kLargeDocumentGroups) cases.push_back({document, group});
   }
   // One empty case lets the test say why it skips.
-  if (cases.empty()) cases.push_back({"", kAllChecks});
+  if (cases.empty()) cases.push_back({"", kAllChecks[0]});
   return cases;
 }
 
@@ -77,7 +87,10 @@ void checkRoundTrip(RoundTripCase const& roundTrip) {
                           CORVANE_ROUNDTRIP_TOOL + "' --config '" + CORVANE_ROUNDTRIP_CONFIG +
                           "' --readers '" + roundTrip.group.readers + "' '" + roundTrip.document +
                           "'";
-  if (roundTrip.group.rewrites) arguments += std::string(" --corvane '") + CORVANE_BIN + "'";
+  if (*roundTrip.group.rewrites != '\0') {
+    arguments +=
+        std::string(" --corvane '") + CORVANE_BIN + "' --rewrites " + roundTrip.group.rewrites;
+  }
   auto const run = test_support::runProgram(CORVANE_SYSTEM_PYTHON3, arguments);
   EXPECT_EQ(run.status, 0) << run.output;
 }

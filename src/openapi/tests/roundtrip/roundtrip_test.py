@@ -386,8 +386,12 @@ def expected_refusal(relative):
 def check_document(tool, config, corpus, relative, workdir, readers, rewrites=None):
     """The failures of one document, as text lines (none when it passes). With `rewrites`, a
     document that reads and writes back is also rewritten by `lint --fix` and
-    `diff --update-version` (rewrite_check.py)."""
+    `diff --update-version` (rewrite_check.py). Without readers, only the rewrites are checked:
+    the round trip of a large document is left to tests of its own."""
     outdir = os.path.join(workdir, relative.replace("/", "__"))
+    if not readers:
+        return rewrite_check.check_rewrites(rewrites, os.path.join(corpus, relative),
+                                            os.path.join(outdir, "rewrites"))
     run = subprocess.run([tool, "run", os.path.join(corpus, relative), outdir, config],
                          capture_output=True, text=True, errors="replace", check=False)
     refusal = expected_refusal(relative)
@@ -431,9 +435,11 @@ def main():
     parser.add_argument("--config", required=True)
     parser.add_argument("--corvane", help="the corvane program: also check the rewrites of "
                         "lint --fix (with the rules of --config) and diff --update-version")
+    parser.add_argument("--rewrites", default=",".join(rewrite_check.KINDS),
+                        help="with --corvane, the rewrites to check, comma-separated")
     parser.add_argument("--readers", default=",".join(reader[0] for reader in READERS),
-                        help="the readers that read the written documents back, comma-separated "
-                        "(none when empty)")
+                        help="the readers that read the written documents back, comma-separated; "
+                        "none: the rewrites alone")
     parser.add_argument("documents", nargs="+",
                         help="the documents to check, relative to the shared openapi folder")
     arguments = parser.parse_args()
@@ -448,8 +454,14 @@ def main():
     unknown = readers - {reader[0] for reader in READERS}
     if unknown:
         parser.error(f"unknown readers: {', '.join(sorted(unknown))}")
+    kinds = arguments.rewrites.split(",")
+    unknown = set(kinds) - set(rewrite_check.KINDS)
+    if unknown:
+        parser.error(f"unknown rewrites: {', '.join(sorted(unknown))}")
+    if not readers and arguments.corvane is None:
+        parser.error("nothing to check: no readers and no --corvane")
     rewrites = None if arguments.corvane is None else rewrite_check.Rewrites(
-        arguments.corvane, arguments.config, arguments.tool, read_document, normalise)
+        arguments.corvane, arguments.config, arguments.tool, read_document, normalise, kinds)
     failed = 0
     with tempfile.TemporaryDirectory(prefix="corvane-roundtrip-") as workdir:
         for document in arguments.documents:
