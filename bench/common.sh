@@ -32,6 +32,11 @@ require_median_runs() {
   fi
 }
 
+# The median of the numbers on standard input, one a line.
+median() {
+  sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
+}
+
 # Sum of the durations of every span whose name starts with $1 in ./.corvane.telemetry, in seconds.
 span_seconds() {
   awk -v name="$1" '

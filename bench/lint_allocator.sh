@@ -65,8 +65,6 @@ if ! LD_PRELOAD=$mimalloc grep -q "$(basename "$mimalloc")" /proc/self/maps; the
   exit 1
 fi
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-
 system_times=() system_memory=() mimalloc_times=() mimalloc_memory=()
 for ((i = 0; i < runs; i++)); do
   read -r seconds memory <<<"$(run_lint '')"

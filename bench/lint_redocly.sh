@@ -92,8 +92,6 @@ check_redocly() {
     fail "redocly lint printed no summary on $document:"
 }
 
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-
 echo "corvane lint ($program) against redocly lint $redocly_version, medians of $runs runs"
 echo "load: $(uptime)"
 printf '%-40s %7s %10s %10s %9s %9s %8s\n' document MB corvane_s redocly_s ratio peak_MB mem/size

@@ -174,7 +174,9 @@ TEST_F(DiffUpdateVersion, VersionFollowsTheChangesUnlessTheDestinationIsAhead) {
     EXPECT_NE(written.find(std::string("\"version\": \"") + row.version + "\""), std::string::npos)
         << written;
     // A version that stays is not written anew: the file keeps its bytes.
-    if (std::string(row.version) == "3.0.0") EXPECT_EQ(written, text);
+    if (std::string(row.version) == "3.0.0") {
+      EXPECT_EQ(written, text);
+    }
   }
 }
 

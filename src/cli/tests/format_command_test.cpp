@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -280,78 +279,70 @@ TEST_F(FormatCommandTest, RefusedDocumentLeavesTheTargetAsItWas) {
   EXPECT_THAT(files(), ElementsAre("a.yaml", "out.json"));
 }
 
-// Every shared OpenAPI document, formatted once and then again, must give the same bytes the second
-// time and hold the same value as its source.
-TEST_F(FormatCommandTest, FormattingSharedDocumentsIsIdempotentAndKeepsTheirValue) {
-  fs::path const root = corvane::test_support::testDataDir() / "openapi";
-  if (!fs::is_directory(root / "examples") || !fs::is_directory(root / "real-world")) {
-    GTEST_SKIP() << "test data not found: " << root << " (set CORVANE_TESTDATA)";
-  }
-  std::vector<fs::path> sources;
-  for (char const* folder : {"examples", "real-world"}) {
-    for (auto const& entry : fs::recursive_directory_iterator(root / folder)) {
-      if (entry.is_regular_file() && corvane::jv::guessFormat(entry.path())) {
-        sources.push_back(entry.path());
-      }
+fs::path sharedDocumentsDir() { return corvane::test_support::testDataDir() / "openapi"; }
+
+// The OAI examples and the real-world documents, relative to the shared openapi folder.
+std::vector<std::string> formattedDocuments() {
+  std::vector<std::string> documents;
+  for (std::string const folder : {"examples", "real-world"}) {
+    for (std::string const& document :
+         corvane::test_support::documentsBelow(sharedDocumentsDir() / folder)) {
+      documents.push_back(folder + "/" + document);
     }
   }
-  std::sort(sources.begin(), sources.end());
-  ASSERT_FALSE(sources.empty());
-  std::string const preset = "version: '1.0'\ncommands:\n  format:\n    extends: [recommended]\n";
-  write("yaml.yaml", preset + "    openapi:\n      format: yaml\n");
-  write("json.yaml", preset + "    openapi:\n      format: json\n      indent: 4\n");
-  // A copy per source and configuration, named after its place so that names never collide.
-  struct Copy {
-    fs::path source;
-    std::string name;
-    std::string config;
-    std::string output;
-  };
-  std::vector<Copy> copies;
-  for (fs::path const& source : sources) {
-    // The extension stays in the stem: petstore.json and petstore.yaml must not meet as .yaml
-    // files.
-    std::string stem = fs::relative(source, root).string();
-    std::replace(stem.begin(), stem.end(), '/', '_');
-    std::replace(stem.begin(), stem.end(), '.', '_');
-    std::string const extension = source.extension().string();
-    bool const isJson = extension == ".json";
-    copies.push_back({source, stem + "-y" + extension, "yaml.yaml",
-                      isJson ? stem + "-y.yaml" : stem + "-y" + extension});
-    copies.push_back({source, stem + "-j" + extension, "json.yaml",
-                      isJson ? stem + "-j" + extension : stem + "-j.json"});
-  }
-  // The copies take the shared documents' read-only mode, which the command would refuse.
-  for (Copy const& copy : copies) {
-    fs::copy_file(copy.source, file(copy.name));
-    fs::permissions(file(copy.name), fs::perms::owner_write, fs::perm_options::add);
-  }
-  std::vector<std::string> const passes = {"first", "second"};
-  std::map<std::string, std::string> firstOutput;
-  for (std::string const& pass : passes) {
-    SCOPED_TRACE(pass);
-    for (char const* config : {"yaml.yaml", "json.yaml"}) {
-      std::string arguments = std::string("--config ") + config;
-      for (Copy const& copy : copies) {
-        if (copy.config == config) arguments += " " + (pass == "first" ? copy.name : copy.output);
-      }
-      RunResult const result = run(arguments);
-      ASSERT_EQ(result.status, 0) << result.output;
-    }
-    for (Copy const& copy : copies) {
-      if (pass == "first") {
-        firstOutput[copy.output] = read(copy.output);
-      } else {
-        EXPECT_EQ(read(copy.output), firstOutput[copy.output]) << copy.output;
-      }
-    }
-  }
-  for (Copy const& copy : copies) {
-    SCOPED_TRACE(copy.output);
-    auto const source = corvane::jv::readFile(copy.source);
-    auto const formatted = corvane::jv::readFile(file(copy.output));
-    EXPECT_TRUE(source->root()->equal(formatted->root()));
-  }
+  // One empty entry lets the test say why it skips.
+  if (documents.empty()) documents.emplace_back();
+  return documents;
 }
+
+class SharedDocumentFormatTest : public FormatCommandTest,
+                                 public ::testing::WithParamInterface<std::string> {
+ protected:
+  // Formats a copy of `source` under the recommended order with `settings` (the "openapi" section's
+  // members), then formats what was written again: the second time must give the same bytes, and
+  // both must hold the value of the source.
+  void expectIdempotentFormatting(fs::path const& source, std::string const& settings,
+                                  std::string const& extension) {
+    SCOPED_TRACE(settings);
+    write("config.yaml",
+          "version: '1.0'\ncommands:\n  format:\n    extends: [recommended]\n"
+          "    openapi:\n" +
+              settings);
+    // The copy takes the shared document's read-only mode, which the command would refuse.
+    std::string const copy = "copy" + source.extension().string();
+    fs::remove(file(copy));
+    fs::copy_file(source, file(copy));
+    fs::permissions(file(copy), fs::perms::owner_write, fs::perm_options::add);
+    // A document of the other format is written beside its source, under the format's extension.
+    bool const sameFormat = (source.extension() == ".json") == (extension == ".json");
+    std::string const output = sameFormat ? copy : "copy" + extension;
+
+    RunResult const first = run("--config config.yaml " + copy);
+    ASSERT_EQ(first.status, 0) << first.output;
+    std::string const formatted = read(output);
+    RunResult const second = run("--config config.yaml " + output);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(read(output), formatted);
+    EXPECT_TRUE(
+        corvane::jv::readFile(source)->root()->equal(corvane::jv::readFile(file(output))->root()));
+    fs::remove(file(output));
+  }
+};
+
+TEST_P(SharedDocumentFormatTest, FormattingIsIdempotentAndKeepsTheValue) {
+  if (GetParam().empty()) {
+    GTEST_SKIP() << "test data not found: " << sharedDocumentsDir() << " (set CORVANE_TESTDATA)";
+  }
+  fs::path const source = sharedDocumentsDir() / GetParam();
+  expectIdempotentFormatting(source, "      format: yaml\n", ".yaml");
+  expectIdempotentFormatting(source, "      format: json\n      indent: 4\n", ".json");
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedDocuments, SharedDocumentFormatTest,
+                         ::testing::ValuesIn(formattedDocuments()), [](auto const& paramInfo) {
+                           return paramInfo.param.empty()
+                                      ? std::string("absent")
+                                      : corvane::test_support::testNameOf(paramInfo.param);
+                         });
 
 }  // namespace

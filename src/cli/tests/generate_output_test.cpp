@@ -275,7 +275,9 @@ TEST_P(GenerateOutputTest, WritesOnlyWhatItMayAndSaysWhenItCannot) {
     EXPECT_TRUE(changed == place || changed.starts_with(place + "/")) << changed;
   }
   EXPECT_TRUE(after.contains(writesFolder(target) ? place + "/" + target.written : place));
-  if (throughALink) EXPECT_TRUE(fs::is_symlink(folder / output));
+  if (throughALink) {
+    EXPECT_TRUE(fs::is_symlink(folder / output));
+  }
   expectNoRawControlBytes(after);
   if (hostile.options == kControlOptions) {
     auto const package = corvane::jv::readFile(folder / output / "package.json");

@@ -161,7 +161,7 @@ TEST_P(OutputDigestTest, OutputsMatchTheRecordedDigests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, OutputDigestTest, ::testing::ValuesIn(documents()),
-                         [](auto const& info) { return folderName(info.param); });
+                         [](auto const& paramInfo) { return folderName(paramInfo.param); });
 
 }  // namespace
 }  // namespace corvane::cli

@@ -75,7 +75,7 @@ std::string produce(JVDoc const& document, FileFormat format, std::uint32_t inde
       writer.setIndentSize(indentSize);
       writer.setPropertyFactory(std::move(factory));
       writer.write(document);
-      return writer.toString();
+      return std::move(writer.output());
     }
   }
   badFormat();

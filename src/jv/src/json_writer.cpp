@@ -7,8 +7,8 @@
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
-#include "jv_access.h"
 #include "member_order.h"
+#include "text_size.h"
 
 namespace corvane::jv {
 
@@ -88,8 +88,9 @@ void JSONWriter::setPropertyFactory(PropertyFactory factory) {
 }
 
 void JSONWriter::write(JVDoc const& document) {
-  std::size_t const sourceSize = JVAccess::sourceSize(document);
-  if (sourceSize != 0) output_.reserve(output_.size() + sourceSize + sourceSize / 4 + 4096);
+  if (document.root() != nullptr) {
+    output_.reserve(output_.size() + textSizeToReserve(document, indentSize_));
+  }
   write(document.root(), document);
 }
 
@@ -99,42 +100,6 @@ void JSONWriter::write(JV const* node) {
   write(node, empty);
 }
 
-namespace {
-
-// A close upper estimate of the text a tree becomes, so the output is allocated once: growing a
-// string of many megabytes step by step costs far more (fresh pages each time) than one walk.
-std::size_t estimateSize(JV const* root, std::size_t indent) {
-  std::size_t total = 0;
-  std::vector<std::pair<JV const*, std::size_t>> pending{{root, 0}};
-  while (!pending.empty()) {
-    auto const [node, depth] = pending.back();
-    pending.pop_back();
-    std::size_t const lineStart = indent * depth + 2;
-    if (node->isValueless()) continue;
-    switch (node->type()) {
-      case JV::Type::String:
-        total += lineStart + node->stringValue().size() + node->stringValue().size() / 16 + 2;
-        break;
-      case JV::Type::Array:
-        total += 2 * lineStart + 2;
-        for (JV const* item : node->arrayValue()) pending.emplace_back(item, depth + 1);
-        break;
-      case JV::Type::Object:
-        total += 2 * lineStart + 2;
-        for (auto const& member : node->objectValue()) {
-          total += member.first.size() + 4;
-          pending.emplace_back(member.second, depth + 1);
-        }
-        break;
-      default:
-        total += lineStart + 24;
-    }
-  }
-  return total;
-}
-
-}  // namespace
-
 // Without a factory of its own, the writer follows the document's recorded key order.
 void JSONWriter::write(JV const* node, JVDoc const& document) {
   if (!propertyFactory_) {
@@ -143,7 +108,7 @@ void JSONWriter::write(JV const* node, JVDoc const& document) {
     memberOrder_ = std::make_shared<MemberOrder>();
     levels_.resize(kMaxDepth + 1);
   }
-  if (output_.capacity() < 4096) output_.reserve(estimateSize(node, indentSize_));
+  if (output_.capacity() < 4096) output_.reserve(estimateTextSize(node, indentSize_));
   writeNode(node);
 }
 

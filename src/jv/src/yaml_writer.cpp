@@ -11,6 +11,7 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "text_size.h"
 
 namespace corvane::jv {
 
@@ -203,6 +204,9 @@ void YAMLWriter::setPropertyFactory(PropertyFactory factory) {
 
 void YAMLWriter::write(JVDoc const& document) {
   if (!impl_->propertyFactory) impl_->propertyFactory = documentPropertyFactory(document);
+  if (document.root() != nullptr) {
+    impl_->output.reserve(impl_->output.size() + textSizeToReserve(document, impl_->indentSize));
+  }
   impl_->emitStreamStart();
   impl_->emitDocumentStart();
   writeNode(document.root());
@@ -212,6 +216,7 @@ void YAMLWriter::write(JVDoc const& document) {
 
 void YAMLWriter::write(JV const* node) {
   if (!impl_->propertyFactory) impl_->propertyFactory = defaultSortedPropertiesFactory;
+  impl_->output.reserve(impl_->output.size() + estimateTextSize(node, impl_->indentSize));
   impl_->emitStreamStart();
   impl_->emitDocumentStart();
   writeNode(node);
@@ -236,6 +241,8 @@ void YAMLWriter::endSequence() {
 }
 
 std::string const& YAMLWriter::toString() const { return impl_->output; }
+
+std::string& YAMLWriter::output() { return impl_->output; }
 
 void YAMLWriter::writeNode(JV const* node) {
   if (node->isValueless()) return;

@@ -1,10 +1,12 @@
-// Samples of every component schema of the real-world documents, checked with our own JSON Schema
+// Samples of the component schemas of the real-world documents, checked with our own JSON Schema
 // validator: each value must be valid for its schema, unless the generator refuses the schema
 // with a NodeError, and at most 5 % of a document's schemas may be refused. Refusals and invalid
-// samples are printed with their reasons.
+// samples are printed with their reasons. A document with many schemas is checked on a fixed
+// sample of them that still uses every keyword, type and format the document's schemas use (see
+// schema_sample.h): some generate values of tens of megabytes, and all of them took minutes.
 
-#include <algorithm>
-#include <cctype>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -37,27 +39,23 @@
 #include "corvane/openapi/schema_format.h"
 #include "corvane/test_support/test_support.h"
 #include "schema_document.h"
+#include "schema_sample.h"
 
 namespace corvane::jv_generator {
 namespace {
 
 constexpr int kValuesPerSchema = 3;
+// More component schemas than this, and a document is checked on a sample of them.
+constexpr std::size_t kSampleSize = 300;
+constexpr std::uint64_t kSampleSeed = 2024;
 
 constexpr char const* kComponentsPrefix = "#/components/schemas/";
 
 std::filesystem::path corpusDir() { return test_support::testDataDir() / "openapi" / "real-world"; }
 
 std::vector<std::string> corpusDocuments() {
-  std::vector<std::string> documents;
-  if (std::filesystem::is_directory(corpusDir())) {
-    for (auto const& entry : std::filesystem::recursive_directory_iterator(corpusDir())) {
-      auto const extension = entry.path().extension();
-      if (extension == ".json" || extension == ".yaml") {
-        documents.push_back(std::filesystem::relative(entry.path(), corpusDir()).string());
-      }
-    }
-  }
-  std::sort(documents.begin(), documents.end());
+  std::vector<std::string> documents = test_support::documentsBelow(corpusDir());
+  // One empty entry lets the test say why it skips.
   if (documents.empty()) documents.emplace_back();
   return documents;
 }
@@ -127,7 +125,8 @@ void adaptSchemaValue(jv::JV* value, std::string const& definitionsPrefix, bool 
 }
 
 struct DocumentRun {
-  std::size_t schemas = 0;
+  std::size_t schemas = 0;  // those sampled and found
+  std::size_t components = 0;
   std::size_t refused = 0;
   std::size_t values = 0;
   std::map<std::string, std::size_t> reasons;
@@ -173,9 +172,12 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
   }
   jv::schema::JVSchema const validator(&validation);
 
+  std::set<std::string> const sample = test::sampleSchemas(components, kSampleSize, kSampleSeed);
   fake_data::sharedFakeData().seed(2024);
   DocumentRun run;
   for (auto const& [name, place] : read->openapi->components()->schemas()) {
+    ++run.components;
+    if (sample.count(name) == 0) continue;
     auto const* const schema = place->resolveNodeAs<openapi::Schema>();
     if (schema == nullptr) continue;
     ++run.schemas;
@@ -203,8 +205,9 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
     }
   }
 
-  std::cout << GetParam() << ": " << run.schemas << " schemas, " << run.values << " values, "
-            << run.refused << " refused, " << run.invalid.size() << " with an invalid value\n";
+  std::cout << GetParam() << ": " << run.schemas << " of " << run.components << " schemas, "
+            << run.values << " values, " << run.refused << " refused, " << run.invalid.size()
+            << " with an invalid value\n";
   for (auto const& [reason, count] : run.reasons) {
     std::cout << "  refused " << count << "x (" << run.examples[reason]
               << " and others): " << reason << '\n';
@@ -218,12 +221,9 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
 
 INSTANTIATE_TEST_SUITE_P(RealWorld, GeneratorCorpusTest, ::testing::ValuesIn(corpusDocuments()),
                          [](auto const& paramInfo) {
-                           std::string name = paramInfo.param.empty() ? "absent" : paramInfo.param;
-                           std::replace_if(
-                               name.begin(), name.end(),
-                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
-                               '_');
-                           return name;
+                           return paramInfo.param.empty()
+                                      ? std::string("absent")
+                                      : test_support::testNameOf(paramInfo.param);
                          });
 
 }  // namespace

@@ -84,7 +84,7 @@ class StatefulPlugin : public PartsPlugin {
 
  private:
   struct State {
-    explicit State(std::vector<std::string>& log) : log(log) {}
+    explicit State(std::vector<std::string>& entries) : log(entries) {}
     ~State() { log.push_back("state:destroyed"); }
     std::vector<std::string>& log;
   } state_;

@@ -6,9 +6,12 @@
 # Usage: compile_clients.sh CORVANE CACHE_DIR TESTDATA_DIR [FIXTURE...]
 #   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
 #   CACHE_DIR (in the build tree) receives typescript and @types/node once, from npm; when npm is
-#   unreachable the test is skipped (exit status 77). Each client is generated and compiled in a
-#   temporary folder of its own. Formats a document uses beyond the built-in ones are taken from
-#   the generator's "Unknown format" errors and declared in a configuration given with -c.
+#   unreachable the test is skipped (exit status 77). Each client is generated in a folder of its
+#   own, and one run of the compiler checks them all: the standard library and Node's types, which
+#   take it seconds to read and check, are done once instead of once per client. Every file of a
+#   client is a module, so clients do not see each other's names; an error is blamed on the client
+#   whose folder it names. Formats a document uses beyond the built-in ones are taken from the
+#   generator's "Unknown format" errors and declared in a configuration given with -c.
 set -euo pipefail
 
 program=$1
@@ -35,7 +38,8 @@ install_toolchain() {
     "typescript@^5.3.3" "@types/node@20")
 }
 
-# A stand-in for the client's run-time package: the one type the client imports from it.
+# A stand-in for the client's run-time package, which every client below FOLDER finds: the one
+# type the client imports from it.
 write_runtime_stand_in() {
   local package=$1/node_modules/@quintara/wrendle-core
   mkdir -p "$package"
@@ -64,16 +68,21 @@ generate() {
   (cd "$folder" && "$program" generate client fetch "$document" -c config.json -o client)
 }
 
-compile() {
-  local folder=$1
-  (cd "$folder" && "$cache/node_modules/.bin/tsc" --strict --noEmit --target ES2020 \
+# compile FOLDER...: the clients in these folders of the work folder, in one compiler run, whose
+# messages name the files relative to the work folder.
+compile() (
+  local sources=() folder
+  cd "$work"
+  for folder in "$@"; do sources+=("$folder"/client/src/*.ts); done
+  "$cache/node_modules/.bin/tsc" --pretty false --strict --noEmit --target ES2020 \
     --lib ES2020,DOM --moduleResolution node --types node \
-    --typeRoots "$cache/node_modules/@types" client/src/*.ts)
-}
+    --typeRoots "$cache/node_modules/@types" "${sources[@]}"
+)
 
 install_toolchain
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+write_runtime_stand_in "$work"
 
 documents=()
 while IFS= read -r document; do documents+=("$document"); done < <(
@@ -81,16 +90,37 @@ while IFS= read -r document; do documents+=("$document"); done < <(
 documents+=("$@")
 
 failures=0
-for document in "${documents[@]}"; do
-  folder=$(mktemp -d "$work/client-XXXXXX")
-  write_runtime_stand_in "$folder"
-  if generate "$document" "$folder" && compile "$folder"; then
-    echo "ok: $document ($(grep -c '^export async function' "$folder/client/src/actions.ts") actions)"
+folders=()         # the folder of each generated client, relative to the work folder
+folder_sources=()  # the document each was generated from
+for index in "${!documents[@]}"; do
+  folder=client-$index
+  mkdir "$work/$folder"
+  if generate "${documents[$index]}" "$work/$folder"; then
+    folders+=("$folder")
+    folder_sources+=("${documents[$index]}")
   else
-    echo "FAILED: $document"
+    echo "FAILED: ${documents[$index]} (generation)"
     failures=$((failures + 1))
   fi
-  rm -rf "$folder"
 done
+
+status=0
+messages=$(compile "${folders[@]}") || status=$?
+for index in "${!folders[@]}"; do
+  folder=${folders[$index]}
+  if grep -q "^$folder/" <<<"$messages"; then
+    echo "FAILED: ${folder_sources[$index]} (its files are $folder/ below)"
+    failures=$((failures + 1))
+  else
+    echo "ok: ${folder_sources[$index]} ($(grep -c '^export async function' "$work/$folder/client/src/actions.ts") actions)"
+  fi
+done
+if ((status != 0)); then
+  echo "$messages"
+  if ! grep -q '^client-[0-9]*/' <<<"$messages"; then
+    echo "FAILED: the compiler failed without naming a client"
+    failures=$((failures + 1))
+  fi
+fi
 echo "${#documents[@]} clients, $failures failed"
 [[ $failures -eq 0 ]]

@@ -1,8 +1,7 @@
 // Robustness over the shared corpus: every document of openapi/examples and openapi/real-world is
-// linted with each built-in rule set, twice from two reads; neither run may throw, and the two
-// reports must be the same text.
+// linted with each built-in rule set, twice from two reads, in a test of its own; neither run may
+// throw, and the two reports must be the same text.
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -23,16 +22,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> corpusDocuments(fs::path const& folder) {
-  std::vector<fs::path> documents;
-  for (auto const& entry : fs::recursive_directory_iterator(folder)) {
-    std::string const extension = entry.path().extension().string();
-    if (entry.is_regular_file() &&
-        (extension == ".json" || extension == ".yaml" || extension == ".yml")) {
-      documents.push_back(entry.path());
+fs::path corpusDir() { return test_support::testDataDir() / "openapi"; }
+
+// The documents of the examples and real-world folders, relative to the shared openapi folder: a
+// test each, so that CTest spreads them over its jobs.
+std::vector<std::string> corpusDocuments() {
+  std::vector<std::string> documents;
+  for (std::string const folder : {"examples", "real-world"}) {
+    for (std::string const& document : test_support::documentsBelow(corpusDir() / folder)) {
+      documents.push_back(folder + "/" + document);
     }
   }
-  std::sort(documents.begin(), documents.end());
+  // One empty entry lets the test say why it skips.
+  if (documents.empty()) documents.emplace_back();
   return documents;
 }
 
@@ -48,36 +50,33 @@ std::string lintReport(openapi::OpenAPIReadResult& document, fs::path const& fil
   return out.str();
 }
 
-class LintCorpusTest : public ::testing::TestWithParam<char const*> {};
+class LintCorpusTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(LintCorpusTest, EveryRulesetLintsEveryDocumentStably) {
+TEST_P(LintCorpusTest, EveryRulesetLintsTheDocumentStably) {
   registerStandardStuff();
-  fs::path const folder = test_support::testDataDir() / "openapi" / GetParam();
-  if (!fs::is_directory(folder)) GTEST_SKIP() << "test data folder absent: " << folder;
-  std::vector<fs::path> const documents = corpusDocuments(folder);
-  ASSERT_FALSE(documents.empty());
-  for (fs::path const& file : documents) {
-    // Two reads, so that nothing in the report can hang on where the model sits in memory; each
-    // serves every rule set, since checking leaves the model as it is. Unchecked: custom formats
-    // that no configuration declares are the reader's concern, not the linter's.
-    auto const firstRead = openapi::uncheckedReadFromFile(file);
-    auto const secondRead = openapi::uncheckedReadFromFile(file);
-    for (std::string const setId : {"all", "recommended", "strict", "json-api"}) {
-      SCOPED_TRACE(file.string() + " with " + setId);
-      std::string first;
-      std::string second;
-      ASSERT_NO_THROW(first = lintReport(*firstRead, file, setId));
-      ASSERT_NO_THROW(second = lintReport(*secondRead, file, setId));
-      EXPECT_FALSE(first.empty());
-      EXPECT_EQ(first, second);
-    }
+  if (GetParam().empty()) GTEST_SKIP() << "test data folder absent: " << corpusDir();
+  fs::path const file = corpusDir() / GetParam();
+  // Two reads, so that nothing in the report can hang on where the model sits in memory; each
+  // serves every rule set, since checking leaves the model as it is. Unchecked: custom formats
+  // that no configuration declares are the reader's concern, not the linter's.
+  auto const firstRead = openapi::uncheckedReadFromFile(file);
+  auto const secondRead = openapi::uncheckedReadFromFile(file);
+  for (std::string const setId : {"all", "recommended", "strict", "json-api"}) {
+    SCOPED_TRACE(setId);
+    std::string first;
+    std::string second;
+    ASSERT_NO_THROW(first = lintReport(*firstRead, file, setId));
+    ASSERT_NO_THROW(second = lintReport(*secondRead, file, setId));
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folders, LintCorpusTest, ::testing::Values("examples", "real-world"),
+INSTANTIATE_TEST_SUITE_P(SharedDocuments, LintCorpusTest, ::testing::ValuesIn(corpusDocuments()),
                          [](auto const& paramInfo) {
-                           return std::string(paramInfo.param) == "examples" ? "Examples"
-                                                                             : "RealWorld";
+                           return paramInfo.param.empty()
+                                      ? std::string("absent")
+                                      : test_support::testNameOf(paramInfo.param);
                          });
 
 }  // namespace

@@ -39,15 +39,17 @@ def as_text(value):
 
 class Rewrites:
     """What the check needs: the corvane program, the configuration with every fixable rule on
-    (and the custom formats of the documents), the round-trip tool and the reader of a file."""
+    (and the custom formats of the documents), the round-trip tool, the reader of a file, and the
+    rewrites to check (names from KINDS; all by default)."""
 
-    def __init__(self, corvane, config, tool, read, normalise):
+    def __init__(self, corvane, config, tool, read, normalise, kinds=None):
         # The programs run in the documents' own folders.
         self.corvane = os.path.abspath(corvane)
         self.config = os.path.abspath(config)
         self.tool = os.path.abspath(tool)
         self.read = read
         self.normalise = normalise
+        self.kinds = list(KINDS) if kinds is None else kinds
 
 
 # --- References -----------------------------------------------------------------------------
@@ -309,11 +311,17 @@ def check_update_version(rewrites, document, original, workdir, extension):
             for line in compare(original, rewrites.normalise(rewritten), {})]
 
 
+# The rewrites, by the names the round-trip script takes them by.
+KINDS = {"lint-fix": check_lint_fix, "update-version": check_update_version}
+
+
 def check_rewrites(rewrites, document, workdir):
-    """The failures of the two rewrites of one document, as text lines (none when both keep
-    its meaning). `workdir` is the document's own folder."""
+    """The failures of the rewrites of one document, as text lines (none when they keep its
+    meaning). `workdir` is the document's own folder."""
     extension = os.path.splitext(document)[1]
     original = rewrites.normalise(rewrites.read(document))
     os.makedirs(workdir, exist_ok=True)
-    return (check_lint_fix(rewrites, document, original, workdir, extension)
-            + check_update_version(rewrites, document, original, workdir, extension))
+    failures = []
+    for kind in rewrites.kinds:
+        failures.extend(KINDS[kind](rewrites, document, original, workdir, extension))
+    return failures

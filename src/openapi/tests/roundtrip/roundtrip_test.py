@@ -8,12 +8,13 @@ the original means: the same key types, values and keywords, up to the normalisa
 NORMALISATIONS, which the model makes on purpose. Documents the reader must refuse are listed in
 EXPECTED_REFUSALS with the reason; they must be refused with that reason.
 
-Run by CTest; exit 0 when every document passes, 1 otherwise, 77 when the shared test data is
-absent.
+Run by the GoogleTest driver roundtrip_test.cpp, one document per test (and for large documents
+a few readers, or the rewrites, per test), so that CTest spreads the documents over its jobs.
+Documents are given relative to the shared openapi folder; exit 0 when every document given
+passes, 1 otherwise, 77 when the shared test data is absent.
 """
 
 import argparse
-import concurrent.futures
 import json
 import os
 import subprocess
@@ -25,9 +26,6 @@ import yaml
 from ruamel.yaml import YAML
 
 import rewrite_check
-
-FOLDERS = ["examples", "real-world", "schema-tests/3.0-pass", "schema-tests/3.1-pass",
-           "schema-tests/3.1-fail", "unsupported", "../apis-guru"]
 
 # Relative path (or folder prefix ending in "/") -> the text our reader's refusal must contain
 # (None: any refusal, or the OpenAPI schema's rejection, which the lint reports), and why.
@@ -388,8 +386,12 @@ def expected_refusal(relative):
 def check_document(tool, config, corpus, relative, workdir, readers, rewrites=None):
     """The failures of one document, as text lines (none when it passes). With `rewrites`, a
     document that reads and writes back is also rewritten by `lint --fix` and
-    `diff --update-version` (rewrite_check.py)."""
+    `diff --update-version` (rewrite_check.py). Without readers, only the rewrites are checked:
+    the round trip of a large document is left to tests of its own."""
     outdir = os.path.join(workdir, relative.replace("/", "__"))
+    if not readers:
+        return rewrite_check.check_rewrites(rewrites, os.path.join(corpus, relative),
+                                            os.path.join(outdir, "rewrites"))
     run = subprocess.run([tool, "run", os.path.join(corpus, relative), outdir, config],
                          capture_output=True, text=True, errors="replace", check=False)
     refusal = expected_refusal(relative)
@@ -427,27 +429,19 @@ def check_document(tool, config, corpus, relative, workdir, readers, rewrites=No
     return failures
 
 
-def corpus_documents(corpus):
-    documents = []
-    for folder in FOLDERS:
-        for directory, _, files in os.walk(os.path.join(corpus, folder)):
-            for file_name in files:
-                if file_name.endswith((".json", ".yaml", ".yml")):
-                    path = os.path.join(directory, file_name)
-                    documents.append(os.path.relpath(path, corpus).replace(os.sep, "/"))
-    return sorted(documents)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--tool", required=True)
     parser.add_argument("--config", required=True)
-    parser.add_argument("--jobs", type=int, default=2)
-    parser.add_argument("--only", help="check only the documents whose path contains this text")
     parser.add_argument("--corvane", help="the corvane program: also check the rewrites of "
                         "lint --fix (with the rules of --config) and diff --update-version")
+    parser.add_argument("--rewrites", default=",".join(rewrite_check.KINDS),
+                        help="with --corvane, the rewrites to check, comma-separated")
     parser.add_argument("--readers", default=",".join(reader[0] for reader in READERS),
-                        help="the readers that read the written documents back, comma-separated")
+                        help="the readers that read the written documents back, comma-separated; "
+                        "none: the rewrites alone")
+    parser.add_argument("documents", nargs="+",
+                        help="the documents to check, relative to the shared openapi folder")
     arguments = parser.parse_args()
 
     testdata = subprocess.run([arguments.tool, "testdata"], capture_output=True, text=True,
@@ -456,27 +450,28 @@ def main():
     if not os.path.isdir(corpus):
         print(f"test data not found: {corpus} (set CORVANE_TESTDATA)")
         return 77
-    readers = set(arguments.readers.split(","))
+    readers = set(filter(None, arguments.readers.split(",")))
     unknown = readers - {reader[0] for reader in READERS}
     if unknown:
         parser.error(f"unknown readers: {', '.join(sorted(unknown))}")
-    documents = [document for document in corpus_documents(corpus)
-                 if not arguments.only or arguments.only in document]
+    kinds = arguments.rewrites.split(",")
+    unknown = set(kinds) - set(rewrite_check.KINDS)
+    if unknown:
+        parser.error(f"unknown rewrites: {', '.join(sorted(unknown))}")
+    if not readers and arguments.corvane is None:
+        parser.error("nothing to check: no readers and no --corvane")
+    rewrites = None if arguments.corvane is None else rewrite_check.Rewrites(
+        arguments.corvane, arguments.config, arguments.tool, read_document, normalise, kinds)
     failed = 0
-    with tempfile.TemporaryDirectory(prefix="corvane-roundtrip-") as workdir, \
-            concurrent.futures.ProcessPoolExecutor(max_workers=arguments.jobs) as pool:
-        rewrites = None if arguments.corvane is None else rewrite_check.Rewrites(
-            arguments.corvane, arguments.config, arguments.tool, read_document, normalise)
-        futures = {document: pool.submit(check_document, arguments.tool, arguments.config,
-                                         corpus, document, workdir, readers, rewrites)
-                   for document in documents}
-        for document in documents:
-            failures = futures[document].result()
+    with tempfile.TemporaryDirectory(prefix="corvane-roundtrip-") as workdir:
+        for document in arguments.documents:
+            failures = check_document(arguments.tool, arguments.config, corpus, document, workdir,
+                                      readers, rewrites)
             print(f"{'FAIL' if failures else 'ok  '} {document}")
             for line in failures:
                 print(f"     {line}")
             failed += bool(failures)
-    print(f"{len(documents) - failed} of {len(documents)} documents pass")
+    print(f"{len(arguments.documents) - failed} of {len(arguments.documents)} documents pass")
     if failed:
         print(NORMALISATIONS)
     return 1 if failed else 0

@@ -7,6 +7,9 @@
 #     must build; nothing the hostile texts ask for may happen at build time (no file written).
 #   MODE "dom": the petstore site's page, loaded in headless Chromium, holds every operation's
 #     anchor and the request samples; the hostile fixture's pages run none of its texts there.
+#   MODE "site", with DOCUMENT SETTINGS FOLDER after TESTDATA_DIR: builds one site into FOLDER; the
+#     other modes run this script so for each of their sites, as many at a time as the machine has
+#     cores (every `astro build` takes a process of its own).
 #   CACHE_DIR (in the build tree) receives, once, this folder's package.json with the stand-in
 #     template package beside it, installed by npm (its cache is CACHE_DIR/npm-cache); when npm is
 #     needed and unreachable the test is skipped (exit status 77). TESTDATA_DIR gives way to
@@ -18,7 +21,8 @@ shopt -s inherit_errexit
 mode=$1
 program=$2
 cache=$3
-data=${CORVANE_TESTDATA:-$4}/openapi
+testdata=$4
+data=${CORVANE_TESTDATA:-$testdata}/openapi
 here=$(cd "$(dirname "$0")" && pwd)
 readonly SKIP=77
 readonly TEMPLATE=corvane-site-template-stand-in
@@ -134,10 +138,9 @@ check_slots() {
   [[ -z $missing ]] || fail "the stand-in components render no slot named: $missing"
 }
 
-# build DOCUMENT SETTINGS: generates the site into a folder of its own and builds it; prints the folder.
+# build DOCUMENT SETTINGS FOLDER: generates the site into FOLDER and builds it.
 build() {
-  local document=$1 settings=$2 folder
-  folder=$(mktemp -d "$cache/sites/site-XXXXXX")
+  local document=$1 settings=$2 folder=$3
   write_config "$folder/config.json" "$settings"
   if ! (cd "$folder" && "$program" generate doc html "$document" -c config.json -o site) >"$folder/generate.log" 2>&1; then
     cat "$folder/generate.log" >&2
@@ -150,7 +153,21 @@ build() {
   fi
   [[ -f $folder/site/dist/index.html ]] || fail "astro build wrote no index.html: $document"
   echo "ok: $document (${settings:-default}): $(find "$folder/site/dist" -name '*.html' | wc -l) pages" >&2
-  echo "$folder"
+}
+
+# build_sites DOCUMENT SETTINGS [DOCUMENT SETTINGS]...: builds each site in a folder of its own, up
+# to `nproc` at a time, and appends the folders to `folders` in the order given.
+build_sites() {
+  local arguments=() folder
+  while (($# > 0)); do
+    folder=$(mktemp -d "$cache/sites/site-XXXXXX")
+    folders+=("$folder")
+    arguments+=("$1" "$2" "$folder")
+    shift 2
+  done
+  printf '%s\0' "${arguments[@]}" |
+    xargs -0 -n 3 -P "$(nproc)" "$here/$(basename "$0")" site "$program" "$cache" "$testdata" ||
+    fail "not every site was built"
 }
 
 # serve FOLDER: serves FOLDER/site/dist on a free loopback port; sets `server` (its process) and
@@ -242,6 +259,10 @@ check_petstore_dom() {
   echo "ok: petstore page holds its anchors and samples" >&2
 }
 
+if [[ $mode == site ]]; then
+  build "$5" "$6" "$7"
+  exit 0
+fi
 if [[ ! -d $data/examples || ! -d $data/real-world ]]; then
   echo "skipped: test data not found: $data (set CORVANE_TESTDATA)"
   exit $SKIP
@@ -254,24 +275,23 @@ trap 'stop_serving; rm -rf "${folders[@]}"' EXIT
 
 case $mode in
   build)
+    # The GitHub site takes longer than all others together: it starts first.
+    sites=("$data/real-world/github/api.github.com.json" "$DEFAULT_SETTINGS")
+    sites+=("$here/hostile.yaml" "$DEFAULT_SETTINGS" "$here/hostile.yaml" "$GROUPED_SETTINGS")
     while IFS= read -r document; do
-      for settings in "$DEFAULT_SETTINGS" "$GROUPED_SETTINGS"; do
-        folders+=("$(build "$document" "$settings")")
-      done
+      sites+=("$document" "$DEFAULT_SETTINGS" "$document" "$GROUPED_SETTINGS")
     done < <(find "$data/examples" -type f -name '*.yaml' | sort)
-    folders+=("$(build "$data/real-world/github/api.github.com.json" "$DEFAULT_SETTINGS")")
-    for settings in "$DEFAULT_SETTINGS" "$GROUPED_SETTINGS"; do
-      folders+=("$(build "$here/hostile.yaml" "$settings")")
-      check_hostile_build "${folders[-1]}"
-    done
+    build_sites "${sites[@]}"
+    check_hostile_build "${folders[1]}"
+    check_hostile_build "${folders[2]}"
     ;;
   dom)
-    folders+=("$(build "$data/examples/v3.0/petstore.yaml" "$DEFAULT_SETTINGS")")
-    check_petstore_dom "${folders[-1]}"
-    for settings in "$DEFAULT_SETTINGS" "$GROUPED_SETTINGS"; do
-      folders+=("$(build "$here/hostile.yaml" "$settings")")
-      check_hostile_build "${folders[-1]}"
-      check_hostile_dom "${folders[-1]}"
+    build_sites "$data/examples/v3.0/petstore.yaml" "$DEFAULT_SETTINGS" \
+      "$here/hostile.yaml" "$DEFAULT_SETTINGS" "$here/hostile.yaml" "$GROUPED_SETTINGS"
+    check_petstore_dom "${folders[0]}"
+    for folder in "${folders[@]:1}"; do
+      check_hostile_build "$folder"
+      check_hostile_dom "$folder"
     done
     ;;
   *) fail "unknown mode $mode" ;;

@@ -39,6 +39,8 @@ class YAMLWriter {
   void endSequence();
 
   std::string const& toString() const;
+  // The text written so far, for the caller to take.
+  std::string& output();
 
  private:
   void writeNode(JV const* node);
