@@ -20,3 +20,12 @@ function(corvane_add_tests module)
                         GTest::gmock_main corvane_warnings)
   gtest_discover_tests(${target} NO_PRETTY_VALUES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
+
+# corvane_precompile_json(<target>)
+#
+# nlohmann/json.hpp preprocesses to about 100,000 lines, and most sources of the templated
+# generators include it to fill their template data: compiling it once per target instead of once
+# per source saves most of their build time.
+function(corvane_precompile_json target)
+  target_precompile_headers(${target} PRIVATE <nlohmann/json.hpp>)
+endfunction()
