@@ -214,12 +214,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {"Service interface method for handling get '/pets/{petId}' could not be named",
                    "Controller method for handling get '/pets/{petId}' could not be named",
-                   "Controller test method for handling get '/pets/{petId}' could not be named"}},
+                   "Controller test method for handling get '/pets/{petId}' could not be named",
+                   "The configuration's section \"/commands/generate/server_spring\" needs "
+                   "\"action_naming\" to name and group the operations; docs/configuration.md "
+                   "describes it under \"/commands/generate/server_spring\".\n"}},
         // A Spring section without grouping leaves every operation ungrouped.
         ErrorCase{"layout.yaml",
                   "by_id_ungrouped.yaml",
                   {"Operation get '/pets' could not be grouped",
-                   "Operation post '/pets' could not be grouped"}},
+                   "Operation post '/pets' could not be grouped",
+                   "needs \"controller_grouping\" to name and group the operations;"}},
         ErrorCase{"clash.yaml",
                   "by_id.yaml",
                   {"More than one operation maps to the 'same' method in the service interface "
@@ -357,6 +361,21 @@ TEST_F(SpringPluginTest, DocumentTextsAndNamesBecomeValidJava) {
                    "}",
                    "}",
                    ""}));
+}
+
+TEST_F(SpringPluginTest, NamesOfObjectAndOfTheJavaLibraryAreLeftFree) {
+  SpringRun const result = run("object_names.yaml", "edge_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("Warning maxLength 3000000000 is beyond Integer.MAX_VALUE: "
+                                       "@Size uses 2147483647"));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/ListPets200ResponseDTO_1.java"),
+              HasSubstr("@Size(max = 2147483647)"));
+  // A record type whose name starts with "List" is no list.
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/ListPets200ResponseDTO.java"),
+              HasSubstr("    this(new ListPets200ResponseDTO_1()"));
+  // "wait" is a final method of Object.
+  EXPECT_THAT(result.read("src/main/java/com/corvane/wait/WaitController.java"),
+              HasSubstr("this.service.wait1()"));
 }
 
 }  // namespace
