@@ -46,7 +46,8 @@ void appendSize(Context& context, openapi::Schema const* schema,
         Bounds{"minProperties", found.minProperties, "maxProperties", found.maxProperties}}) {
     if (!min && !max) continue;
     if (written) {
-      context.addIssue(IssueSeverity::Error,
+      // Only the annotation is dropped: the project still compiles.
+      context.addIssue(IssueSeverity::Warning,
                        "Schema has multiple Size annotations for multiple types, skipping", schema);
       continue;
     }

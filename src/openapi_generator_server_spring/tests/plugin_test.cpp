@@ -233,16 +233,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "More than one operation maps to the 'handleSame' method in the controller "
                    "'PetsController'",
                    "More than one operation maps to the 'testSame' method in the controller "
-                   "'PetsControllerTest'"}},
-        ErrorCase{"missing_schemas.yaml",
-                  "url_config.yaml",
-                  {"Parameter 'q' has no schema defined, skipping",
-                   "Request body has no schema defined, skipping",
-                   "Response has no schema defined, skipping",
-                   "Schema has multiple Size annotations for multiple types, skipping",
-                   "Request body has no application/json media type, skipping",
-                   "Response has no media type 'application/json', skipping"}}),
+                   "'PetsControllerTest'"}}),
     [](auto const& paramInfo) { return std::to_string(paramInfo.index); });
+
+// What is skipped leaves code that compiles: the project is written, and the skips are shown.
+TEST_F(SpringPluginTest, MissingSchemasAreSkippedWithWarnings) {
+  SpringRun const result = run("missing_schemas.yaml", "url_config.yaml");
+  EXPECT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.files(), Not(IsEmpty()));
+  for (char const* message : {"Warning Parameter 'q' has no schema defined, skipping",
+                              "Warning Request body has no schema defined, skipping",
+                              "Warning Response has no schema defined, skipping",
+                              "Warning Schema has multiple Size annotations for multiple types, "
+                              "skipping",
+                              "Warning Request body has no application/json media type, skipping",
+                              "Warning Response has no media type 'application/json', skipping"}) {
+    EXPECT_THAT(result.output, HasSubstr(message));
+  }
+}
 
 TEST_F(SpringPluginTest, InvalidCodegenNameEndsTheRun) {
   EXPECT_THROW(
