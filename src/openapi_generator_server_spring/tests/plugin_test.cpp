@@ -371,6 +371,16 @@ TEST_F(SpringPluginTest, DocumentTextsAndNamesBecomeValidJava) {
                    ""}));
 }
 
+TEST_F(SpringPluginTest, ARecordOfMoreComponentsThanAConstructorTakesIsLeftWithout) {
+  SpringRun const result = run("wide_record.yaml", "edge_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.output,
+              HasSubstr("Warning NamedType with 255 properties is more than a record can hold "
+                        "(254), left without fields (com.corvane.wide.GetWide200ResponseDTO)"));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/wide/GetWide200ResponseDTO.java"),
+              HasSubstr("public record GetWide200ResponseDTO () {"));
+}
+
 TEST_F(SpringPluginTest, NamesOfObjectAndOfTheJavaLibraryAreLeftFree) {
   SpringRun const result = run("object_names.yaml", "edge_config.yaml");
   ASSERT_FALSE(result.failed) << result.output;
