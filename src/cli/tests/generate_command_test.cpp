@@ -329,34 +329,33 @@ TEST_F(GenerateCommandTest, ExpressWritesItsServerWithThePackageOptions) {
   }
 }
 
-struct RefusedTagCase {
+struct HostileTagCase {
   char const* name;
   std::string arguments;
-  char const* output;
+  char const* file;  // below the output folder
 };
 
-// A name from the document is quoted with its control bytes escaped: a NUL would end the message.
-RefusedTagCase const kRefusedTagCases[] = {
+// A tag that is a reserved word or a control byte still gets a module (a package) of its own.
+HostileTagCase const kHostileTagCases[] = {
     {"ExpressOperatorTag", "server express " + fixture("delete_tag.yaml"),
-     "Tag 'delete' gives no usable module name\n"},
+     "src/modules/delete_/routes.ts"},
     {"ExpressControlByteTag", "server express " + fixture("control_tag.json"),
-     "Tag '\\u0000' gives no usable module name\n"},
+     "src/modules/tag/routes.ts"},
     {"SpringControlByteTag",
      "server spring " + fixture("control_tag.json") + " -c " + fixture("spring_by_tag.yaml"),
-     "Invalid package name: 'com.corvane.\\u0000'\n"},
+     "src/main/java/com/corvane/__/_1Controller.java"},
 };
 
-class GenerateRefusedTagTest : public GenerateCommandTest,
-                               public ::testing::WithParamInterface<RefusedTagCase> {};
+class GenerateHostileTagTest : public GenerateCommandTest,
+                               public ::testing::WithParamInterface<HostileTagCase> {};
 
-TEST_P(GenerateRefusedTagTest, NamesTheTagAndWritesNothing) {
+TEST_P(GenerateHostileTagTest, GivesTheTagAModuleOfAUsableName) {
   RunResult const result = run(GetParam().arguments + " -o out");
-  EXPECT_EQ(result.output, GetParam().output);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(wroteNothing());
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_TRUE(fs::exists(dir_ / "out" / GetParam().file)) << result.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Tags, GenerateRefusedTagTest, ::testing::ValuesIn(kRefusedTagCases),
+INSTANTIATE_TEST_SUITE_P(Tags, GenerateHostileTagTest, ::testing::ValuesIn(kHostileTagCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GenerateCommandTest, ExpressKeepsTheSchemaCopyInsideTheOutput) {

@@ -1,6 +1,7 @@
 #include "corvane/code_morph_java/naming.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 
@@ -13,7 +14,7 @@
 
 namespace corvane::code_morph::java {
 
-std::pair<std::string_view, std::string_view> const reservedWordsMapping[56] = {
+std::pair<std::string_view, std::string_view> const reservedWordsMapping[58] = {
     {"abstract", "isAbstract"},
     {"assert", "assert1"},
     {"boolean", "isBoolean"},
@@ -70,9 +71,22 @@ std::pair<std::string_view, std::string_view> const reservedWordsMapping[56] = {
     {"sealed", "sealed1"},
     {"non-sealed", "nonSealed"},
     {"permits", "permits1"},
+    {"goto", "goto1"},
+    {"const", "const1"},
 };
 
 namespace {
+
+// The keywords and literals of the language, "_" included: no identifier may be one of them.
+constexpr std::array<std::string_view, 54> kKeywords{
+    "_",       "abstract",  "assert",       "boolean",  "break",      "byte",    "case",
+    "catch",   "char",      "class",        "const",    "continue",   "default", "do",
+    "double",  "else",      "enum",         "extends",  "false",      "final",   "finally",
+    "float",   "for",       "goto",         "if",       "implements", "import",  "instanceof",
+    "int",     "interface", "long",         "native",   "new",        "null",    "package",
+    "private", "protected", "public",       "return",   "short",      "static",  "strictfp",
+    "super",   "switch",    "synchronized", "this",     "throw",      "throws",  "transient",
+    "true",    "try",       "void",         "volatile", "while"};
 
 Regex const& packagePattern() {
   static Regex const pattern("^[a-z_][a-zA-Z0-9_]*(\\.[a-z_][a-zA-Z0-9_]*)*$");
@@ -136,6 +150,27 @@ std::uint32_t decodeUtf8(std::string_view text, std::size_t& index) {
 }  // namespace
 
 bool isValidVariableName(std::string const& name) { return isIdentifier(name); }
+
+bool isKeyword(std::string_view name) {
+  return std::find(kKeywords.begin(), kKeywords.end(), name) != kKeywords.end();
+}
+
+std::string toPackageSegment(std::string const& name) {
+  std::string segment;
+  for (char const c : toCamelCase(name)) {
+    if (isIdentifierByte(c)) {
+      segment += c;
+    } else if (segment.empty() || segment.back() != '_') {
+      segment += '_';
+    }
+  }
+  if (segment.empty()) return "_0";
+  if (segment.front() >= '0' && segment.front() <= '9') segment.insert(0, 1, '_');
+  if (segment.front() >= 'A' && segment.front() <= 'Z')
+    segment.front() = char(segment.front() - 'A' + 'a');
+  if (isKeyword(segment)) segment += '_';
+  return segment;
+}
 
 std::string toVariableName(std::string const& name) {
   std::string converted = toCamelCase(name);

@@ -25,6 +25,8 @@ TEST(JavaNaming, VariableNames) {
                                                         {"boolean", "isBoolean"},
                                                         {"abstract", "isAbstract"},
                                                         {"new", "new1"},
+                                                        {"goto", "goto1"},
+                                                        {"const", "const1"},
                                                         {"", ""},
                                                         // Not identifiers after camel-casing.
                                                         {"+1", "_1"},
@@ -39,6 +41,35 @@ TEST(JavaNaming, VariableNames) {
   EXPECT_TRUE(isValidVariableName("class"));
   EXPECT_FALSE(isValidVariableName("pet-id"));
   EXPECT_FALSE(isValidVariableName(""));
+}
+
+TEST(JavaNaming, PackageSegmentsAreIdentifiersThatNoKeywordTakes) {
+  struct Case {
+    char const* name;
+    char const* expected;
+  };
+  for (auto const& [name, expected] : std::vector<Case>{
+           {"pets", "pets"},
+           {"pet-store", "petStore"},
+           {"1-Click Applications", "_1ClickApplications"},
+           {"2FA", "_2FA"},
+           {"issueCustomFieldConfiguration(apps)", "issueCustomFieldConfiguration_apps_"},
+           {"reposOwnerRepoGitCommitsSha.DiffType", "reposOwnerRepoGitCommitsSha_DiffType"},
+           {"admin.Actions", "admin_Actions"},
+           {"(Apps)", "_Apps_"},
+           {"class", "class_"},
+           {"goto", "goto_"},
+           {"true", "true_"},
+           {"record", "record"},
+           {"caf\xc3\xa9", "caf_"},
+           {"---", "_0"},
+           {"", "_0"}}) {
+    EXPECT_EQ(toPackageSegment(name), expected) << name;
+    EXPECT_TRUE(isValidPackageName(toPackageSegment(name))) << name;
+  }
+  EXPECT_TRUE(isKeyword("goto"));
+  EXPECT_TRUE(isKeyword("null"));
+  EXPECT_FALSE(isKeyword("record"));
 }
 
 TEST(JavaNaming, ClassNamesAndUniqueNames) {

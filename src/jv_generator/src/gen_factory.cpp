@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <variant>
@@ -156,6 +157,18 @@ long floorDiv(long value, long divisor) {
   return value / divisor - ((value % divisor != 0 && value < 0) ? 1 : 0);
 }
 
+// An integer schema's bound as a long (an exclusive one a step further in), clamped to the 64-bit
+// range: bounds such as 1e20 still leave values to draw.
+long integerBound(number::Number const& bound, bool exclusive, bool lower) {
+  constexpr long kLowest = std::numeric_limits<long>::min();
+  constexpr long kHighest = std::numeric_limits<long>::max();
+  if (bound.compare(kHighest) >= 0) return kHighest;
+  if (bound.compare(kLowest) <= 0) return kLowest;
+  long const value = bound.toLong();
+  if (!exclusive) return value;
+  return lower ? value + 1 : value - 1;
+}
+
 std::optional<long> integerStep(Schema const* schema) {
   auto const& multipleOf = schema->multipleOf();
   if (!multipleOf || !multipleOf->isInteger() || multipleOf->compare(0L) <= 0) return std::nullopt;
@@ -268,10 +281,8 @@ GenPtr GenFactory::handleIntegerSchema(Schema const* schema) const {
       resolveRange<number::Number>(low ? std::optional(low->first) : std::nullopt,
                                    high ? std::optional(high->first) : std::nullopt,
                                    configuration_->minimum(), configuration_->maximum());
-  long min = range.min.toLong();
-  long max = range.max.toLong();
-  if (low && low->second) ++min;
-  if (high && high->second) --max;
+  long const min = integerBound(range.min, low && low->second, true);
+  long const max = integerBound(range.max, high && high->second, false);
   std::optional<long> const step = integerStep(schema);
   if (!step) return std::make_unique<IntegerPart>(min, max);
   return std::make_unique<IntegerPart>(ceilDiv(min, *step), floorDiv(max, *step), *step);

@@ -1,5 +1,6 @@
 #include "corvane/jv_generator/generator.h"
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -202,6 +203,7 @@ constexpr RangeCase kRangeCases[] = {
     {"LoneMinLengthAboveRange", R"({"type": "string", "minLength": 20})", 20, 30},
     // 42 would break the bound: a number within it instead.
     {"UntypedBoundRulingOutFortyTwo", R"({"minimum": 100})", 100, 110},
+
     {"MaxLengthAloneStartsAtZero", R"({"type": "string", "maxLength": 3})", 0, 3},
     {"HugeMaxLengthIsCapped", R"({"type": "string", "minLength": 990, "maxLength": 100000})", 990,
      1000},
@@ -295,6 +297,33 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatTest, ::testing::ValuesIn(kFormatCases),
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });
+
+// An integer's bounds beyond 64 bits (1e20 in a real description) are clamped to that range, so
+// that values are still drawn.
+TEST(Generator, IntegerBoundsBeyondSixtyFourBitsAreClamped) {
+  struct Case {
+    char const* schema;
+    long min;
+    long max;
+  };
+  constexpr long kLowest = std::numeric_limits<long>::min();
+  constexpr long kHighest = std::numeric_limits<long>::max();
+  for (auto const& [schema, min, max] :
+       {Case{R"({"type": "integer", "minimum": 7, "maximum": 1e20})", 7, kHighest},
+        Case{R"({"type": "integer", "minimum": -1e20, "maximum": -5})", kLowest, -5},
+        Case{R"({"type": "integer", "minimum": 1e20})", kHighest, kHighest},
+        Case{R"({"type": "integer", "exclusiveMaximum": -1e30})", kLowest, kLowest}}) {
+    SCOPED_TRACE(schema);
+    SchemaDocument const document = single(schema);
+    Generator generator(document.schema());
+    for (int i = 0; i < 20; ++i) {
+      std::unique_ptr<jv::JV> const value = generator.generate();
+      ASSERT_TRUE(value->isNumber() && value->numberValue().isInteger()) << toJson(value.get());
+      EXPECT_GE(value->numberValue().compare(min), 0) << toJson(value.get());
+      EXPECT_LE(value->numberValue().compare(max), 0) << toJson(value.get());
+    }
+  }
+}
 
 TEST(Generator, PlainStringsAreLettersOfTheDrawnLength) {
   for (std::string const& json : samplesOf(R"({"type": "string", "minLength": 3,

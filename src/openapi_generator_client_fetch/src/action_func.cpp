@@ -9,8 +9,10 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
+#include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
 #include "function_name.h"
+#include "operation_traits.h"
 
 namespace corvane::openapi_generator::client_fetch {
 
@@ -23,35 +25,52 @@ std::string paramValue(std::string const& name) {
   return fmt::format("params[{}]", toJsonLiteral(name));
 }
 
-// A summary is free text: "*/" inside it would end the comment early.
-std::string commentText(std::string text) {
+// A summary is free text: "*/" inside it would end the comment early. Like every text of the
+// document written here, a lone surrogate kept from a JSON escape becomes U+FFFD.
+std::string commentText(std::string const& summary) {
+  std::string text = replaceLoneSurrogates(summary);
   replace(text, "*/", "*\\/");
   return text;
 }
 
+std::string literal(std::string const& text) { return toJsonLiteral(replaceLoneSurrogates(text)); }
+
 }  // namespace
 
 ActionFunc::ActionFunc(openapi::OperationInfo const& info, code_morph::typescript::SourceFile* file)
-    : sourceFile_(file), path_(info.path), operation_(info.operation) {}
+    : sourceFile_(file), path_(info.path), method_(info.method), operation_(info.operation) {}
 
 ActionFunc::~ActionFunc() = default;
 
 void ActionFunc::collectData() {
   name_ = toFunctionName(operation_->operationId().value_or("temp"));
   for (openapi::Parameter const* parameter : operation_->effectiveParameters()) {
-    params_.insert_or_assign(parameter->name(), ParameterInfo{parameter->name(), parameter});
+    std::string const key = keyFor(*parameter);
+    params_.emplace(key, ParameterInfo{parameter->name(), parameter});
     switch (parameter->location()) {
       case openapi::Parameter::Location::query:
         hasQueryParams_ = true;
         break;
       case openapi::Parameter::Location::header:
-        headerParams_.insert_or_assign(parameter->name(), parameter->name());
+        headerParams_.emplace(parameter->name(), key);
         break;
       case openapi::Parameter::Location::path:
       case openapi::Parameter::Location::cookie:
         break;
     }
   }
+  hasBody_ = operation_->requestBody() != nullptr;
+  answersWithJson_ = answersWithJson(*operation_);
+  needsAuthorizationCookie_ = needsAuthorizationCookie(*operation_);
+}
+
+std::string ActionFunc::keyFor(openapi::Parameter const& parameter) const {
+  std::string key = replaceLoneSurrogates(parameter.name());
+  if (!params_.contains(key)) return key;
+  key += "_" + openapi::parameterLocationToString(parameter.location());
+  // Only a parameter that is itself named "NAME_LOCATION" can still be in the way.
+  while (params_.contains(key)) key += "_";
+  return key;
 }
 
 void ActionFunc::generateCode() {
@@ -61,11 +80,14 @@ void ActionFunc::generateCode() {
   function->exported = true;
   bool const hasParams = !params_.empty();
   if (hasParams) function->addParameter("params", "Record<string, unknown>");
+  if (hasBody_) function->addParameter("body", "unknown");
   function->addParameter("extraParams", "ExtraCallParams")->optional = true;
-  function->addBlock(fmt::format("const url = makeUrl({});", toJsonLiteral(path_)));
+  addUrlBlock(function);
   addQueryBlocks(function);
   function->addBlock("const headerParameters: Record<string, string> = {};");
   addHeaderBlocks(function);
+  addRequestBlocks(function);
+  addCallBlocks(function, hasParams);
   generateJSDocs(function, hasParams);
 }
 
@@ -74,6 +96,7 @@ void ActionFunc::generateJSDocs(code_morph::typescript::Function* function, bool
   comment += fmt::format(" * {}\n", commentText(operation_->summary().value_or("")));
   comment += " *\n";
   if (hasParams) comment += " * @param params\n";
+  if (hasBody_) comment += " * @param body\n";
   comment += " * @param extraParams\n";
   comment += " */";
   function->docComment = std::move(comment);
@@ -86,13 +109,50 @@ void ActionFunc::addImports() const {
   if (hasQueryParams_) sourceFile_->addImport(kUtils, "addQueryParam");
   sourceFile_->addTypeImport(kUtils, "ExtraCallParams");
   sourceFile_->addImport(kUtils, "applyExtraParams");
+  if (needsAuthorizationCookie_) sourceFile_->addImport(kUtils, "authorizeRequest");
+  if (answersWithJson_) {
+    sourceFile_->addImport(kUtils, "callJsonApi");
+    sourceFile_->addImport(kUtils, "dispatchSuccess");
+  }
+}
+
+// The path with each "{NAME}" of a path parameter replaced by its encoded value; a placeholder that
+// no path parameter fills stays as it is written.
+void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
+  std::map<std::string, std::string> pathKeys;
+  for (auto const& [key, info] : params_) {
+    if (info.parameter->location() == openapi::Parameter::Location::path) {
+      pathKeys.emplace(info.name, key);
+    }
+  }
+  std::string expression;
+  std::string literalPart;
+  std::size_t copied = 0;
+  for (auto open = path_.find('{'); open != std::string::npos; open = path_.find('{', copied)) {
+    auto const close = path_.find('}', open);
+    if (close == std::string::npos) break;
+    auto const found = pathKeys.find(path_.substr(open + 1, close - open - 1));
+    literalPart += path_.substr(copied, (found == pathKeys.end() ? close + 1 : open) - copied);
+    copied = close + 1;
+    if (found == pathKeys.end()) continue;
+    if (!literalPart.empty()) expression += literal(literalPart) + " + ";
+    expression += fmt::format("encodeURIComponent(String({})) + ", paramValue(found->second));
+    literalPart.clear();
+  }
+  literalPart += path_.substr(copied);
+  if (literalPart.empty() && !expression.empty()) {
+    expression.resize(expression.size() - 3);
+  } else {
+    expression += literal(literalPart);
+  }
+  function->addBlock(fmt::format("const url = makeUrl({});", expression));
 }
 
 void ActionFunc::addQueryBlocks(code_morph::typescript::Function* function) const {
   for (auto const& [name, info] : params_) {
     if (info.parameter->location() != openapi::Parameter::Location::query) continue;
     function->addBlock(
-        fmt::format("addQueryParam(url, {}, {});", toJsonLiteral(name), paramValue(name)));
+        fmt::format("addQueryParam(url, {}, {});", literal(info.name), paramValue(name)));
   }
 }
 
@@ -100,8 +160,29 @@ void ActionFunc::addHeaderBlocks(code_morph::typescript::Function* function) con
   for (auto const& [header, key] : headerParams_) {
     std::string const value = paramValue(key);
     function->addBlock(
-        fmt::format("if ({0}) headerParameters[{1}] = String({0});", value, toJsonLiteral(header)));
+        fmt::format("if ({0}) headerParameters[{1}] = String({0});", value, literal(header)));
   }
+}
+
+void ActionFunc::addRequestBlocks(code_morph::typescript::Function* function) const {
+  std::string const method = asciiToUpper(openapi::operationMethodToString(method_));
+  std::string request = fmt::format("const request: RequestInit = {{\n  method: \"{}\",\n", method);
+  request += "  headers: { ...COMMON_HEADERS, ...headerParameters },\n";
+  if (hasBody_) request += "  body: JSON.stringify(body),\n";
+  function->addBlock(request + "};");
+  if (needsAuthorizationCookie_) function->addBlock("authorizeRequest(request, extraParams);");
+  function->addBlock("applyExtraParams(request, extraParams);");
+}
+
+void ActionFunc::addCallBlocks(code_morph::typescript::Function* function, bool hasParams) const {
+  if (!answersWithJson_) {
+    function->addBlock("return callApi(url, request);");
+    return;
+  }
+  function->addBlock("const result = await callJsonApi(url, request);");
+  function->addBlock(fmt::format("dispatchSuccess({}, {}, result);", toJsonLiteral(name_),
+                                 hasParams ? "params" : "{}"));
+  function->addBlock("return result;");
 }
 
 }  // namespace corvane::openapi_generator::client_fetch

@@ -1,13 +1,17 @@
 #pragma once
 
 // One operation's exported async function in "src/actions.ts": it takes the operation's parameter
-// values in `params` (keyed by parameter name) and the per-call settings in `extraParams`, builds
-// the request URL with its query parameters and collects the header parameters. Values are read
-// with bracket access and quoted names, so any parameter name gives valid code.
+// values in `params`, the request body in `body` (for an operation that has one) and the per-call
+// settings in `extraParams`; it fills the path parameters into the URL, adds the query parameters,
+// builds the request from the method, the common headers, the header parameters and the body, and
+// sends it. Values are read with bracket access and quoted keys, so any parameter name gives valid
+// code. A parameter's key is its name; a later parameter with the name of an earlier one (in
+// another location) is read from "NAME_LOCATION", so that neither is lost.
 
 #include <map>
 #include <string>
 
+#include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator/part.h"
 
 namespace corvane::code_morph::typescript {
@@ -24,6 +28,7 @@ struct OperationInfo;
 namespace corvane::openapi_generator::client_fetch {
 
 struct ParameterInfo {
+  // The parameter's own name; the key it is read under in `params` may differ.
   std::string name;
   // Borrowed from the document model.
   openapi::Parameter const* parameter = nullptr;
@@ -45,16 +50,26 @@ class ActionFunc final : public Part {
 
  private:
   void addImports() const;
+  void addUrlBlock(code_morph::typescript::Function* function) const;
   void addQueryBlocks(code_morph::typescript::Function* function) const;
   void addHeaderBlocks(code_morph::typescript::Function* function) const;
+  void addRequestBlocks(code_morph::typescript::Function* function) const;
+  void addCallBlocks(code_morph::typescript::Function* function, bool hasParams) const;
+  // The key under which the parameter's value is read from `params`.
+  std::string keyFor(openapi::Parameter const& parameter) const;
 
   code_morph::typescript::SourceFile* sourceFile_;
   std::string path_;
+  HttpMethod method_;
   openapi::Operation const* operation_;
   std::string name_;
   bool hasQueryParams_ = false;
+  bool hasBody_ = false;
+  bool answersWithJson_ = false;
+  bool needsAuthorizationCookie_ = false;
+  // By key.
   std::map<std::string, ParameterInfo> params_;
-  // Header name to the key its value is read under in `params`: the same name.
+  // Header name to the key its value is read under in `params`.
   std::map<std::string, std::string> headerParams_;
 };
 

@@ -38,6 +38,12 @@ TEST(ActionFunc, PetsGiveTheExpectedModule) {
             "  const url = makeUrl(\"/pets\");\n"
             "  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
             "  const headerParameters: Record<string, string> = {};\n"
+            "  const request: RequestInit = {\n"
+            "    method: \"GET\",\n"
+            "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
+            "  };\n"
+            "  applyExtraParams(request, extraParams);\n"
+            "  return callApi(url, request);\n"
             "}\n"
             "\n"
             "/**\n"
@@ -48,10 +54,16 @@ TEST(ActionFunc, PetsGiveTheExpectedModule) {
             " */\n"
             "export async function getPet(params: Record<string, unknown>, "
             "extraParams?: ExtraCallParams) {\n"
-            "  const url = makeUrl(\"/pets/{petId}\");\n"
+            "  const url = makeUrl(\"/pets/\" + encodeURIComponent(String(params[\"petId\"])));\n"
             "  const headerParameters: Record<string, string> = {};\n"
             "  if (params[\"traceId\"]) headerParameters[\"traceId\"] = "
             "String(params[\"traceId\"]);\n"
+            "  const request: RequestInit = {\n"
+            "    method: \"GET\",\n"
+            "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
+            "  };\n"
+            "  applyExtraParams(request, extraParams);\n"
+            "  return callApi(url, request);\n"
             "}\n");
 }
 
@@ -67,22 +79,42 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
                                  "ExtraCallParams) {\n"
                                  "  const url = makeUrl(\"/a\");\n"
                                  "  const headerParameters: Record<string, string> = {};\n"
+                                 "  const request: RequestInit = {\n"
+                                 "    method: \"GET\",\n"
+                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
+                                 "  };\n"
+                                 "  applyExtraParams(request, extraParams);\n"
+                                 "  return callApi(url, request);\n"
                                  "}\n"));
   // Path and cookie parameters are only reachable through `params`.
   EXPECT_THAT(actions, HasSubstr("export async function pathAndCookie(params: Record<string, "
                                  "unknown>, extraParams?: ExtraCallParams) {\n"
-                                 "  const url = makeUrl(\"/b/{id}\");\n"
+                                 "  const url = makeUrl(\"/b/\" + "
+                                 "encodeURIComponent(String(params[\"id\"])));\n"
                                  "  const headerParameters: Record<string, string> = {};\n"
+                                 "  const request: RequestInit = {\n"
+                                 "    method: \"GET\",\n"
+                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
+                                 "  };\n"
+                                 "  applyExtraParams(request, extraParams);\n"
+                                 "  return callApi(url, request);\n"
                                  "}\n"));
   // Query parameters in name order; the path-level "id" is overridden, so it occurs once.
   EXPECT_THAT(actions, HasSubstr("export async function overridden(params: Record<string, "
                                  "unknown>, extraParams?: ExtraCallParams) {\n"
-                                 "  const url = makeUrl(\"/c/{id}\");\n"
+                                 "  const url = makeUrl(\"/c/\" + "
+                                 "encodeURIComponent(String(params[\"id\"])));\n"
                                  "  addQueryParam(url, \"a\", params[\"a\"]);\n"
                                  "  addQueryParam(url, \"b\", params[\"b\"]);\n"
                                  "  const headerParameters: Record<string, string> = {};\n"
                                  "  if (params[\"token\"]) headerParameters[\"token\"] = "
                                  "String(params[\"token\"]);\n"
+                                 "  const request: RequestInit = {\n"
+                                 "    method: \"GET\",\n"
+                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
+                                 "  };\n"
+                                 "  applyExtraParams(request, extraParams);\n"
+                                 "  return callApi(url, request);\n"
                                  "}\n"));
 }
 
@@ -100,6 +132,53 @@ TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
               HasSubstr("  addQueryParam(url, \"page[size]\", params[\"page[size]\"]);\n"));
   EXPECT_THAT(actions, HasSubstr("  if (params[\"x-a\\\"b\"]) headerParameters[\"x-a\\\"b\"] = "
                                  "String(params[\"x-a\\\"b\"]);\n"));
+}
+
+TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
+  std::string const actions = actionsOf("requests.yaml");
+  EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
+                                  "applyExtraParams, callJsonApi, dispatchSuccess, addQueryParam, "
+                                  "authorizeRequest } from \"./utils\";\n"));
+  // Path parameters of any name are filled in, encoded.
+  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/owners/\" + encodeURIComponent("
+                                 "String(params[\"owner-id\"])) + \"/pets/\" + "
+                                 "encodeURIComponent(String(params[\"pet-id\"])));\n"));
+  // A body argument, and a JSON reply parsed and dispatched.
+  EXPECT_THAT(actions, HasSubstr("export async function createPet(body: unknown, extraParams?: "
+                                 "ExtraCallParams) {\n"));
+  EXPECT_THAT(actions, HasSubstr("    method: \"POST\",\n"
+                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
+                                 "    body: JSON.stringify(body),\n"
+                                 "  };\n"
+                                 "  applyExtraParams(request, extraParams);\n"
+                                 "  const result = await callJsonApi(url, request);\n"
+                                 "  dispatchSuccess(\"createPet\", {}, result);\n"
+                                 "  return result;\n"));
+  // A query and a header parameter of one name: the later one is read from NAME_LOCATION.
+  EXPECT_THAT(actions, HasSubstr("  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
+                                 "  const headerParameters: Record<string, string> = {};\n"
+                                 "  if (params[\"limit_header\"]) headerParameters[\"limit\"] = "
+                                 "String(params[\"limit_header\"]);\n"));
+  // Only the operation whose security names the cookie scheme sends the cookie.
+  EXPECT_THAT(actions, HasSubstr("  authorizeRequest(request, extraParams);\n"
+                                 "  applyExtraParams(request, extraParams);\n"
+                                 "  return callApi(url, request);\n"
+                                 "}\n"));
+  std::string::size_type count = 0;
+  for (auto at = actions.find("authorizeRequest("); at != std::string::npos;
+       at = actions.find("authorizeRequest(", at + 1)) {
+    ++count;
+  }
+  EXPECT_EQ(count, 1U);
+}
+
+TEST(ActionFunc, LoneSurrogatesBecomeReplacementCharacters) {
+  std::string const actions = actionsOf("lone_surrogates.json");
+  EXPECT_THAT(actions, HasSubstr(" * Say \xef\xbf\xbd\n"));
+  EXPECT_THAT(actions, HasSubstr("makeUrl(\"/a\xef\xbf\xbd\")"));
+  EXPECT_THAT(actions,
+              HasSubstr("addQueryParam(url, \"q\xef\xbf\xbd\", params[\"q\xef\xbf\xbd\"])"));
+  EXPECT_THAT(actions, Not(HasSubstr("\xed\xa0\x80")));
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ Context::~Context() = default;
 
 std::string Context::moduleName(std::string const& tag) { return toSnakeCase(tag); }
 
-std::string Context::moduleIndexFile(std::string const& tag) {
-  return fmt::format("modules/{}/index", moduleName(tag));
+std::string Context::moduleIndexFile(std::string const& moduleName) {
+  return fmt::format("modules/{}/index", moduleName);
 }
 
-std::string Context::moduleRouterFile(std::string const& tag) {
-  return fmt::format("modules/{}/routes", moduleName(tag));
+std::string Context::moduleRouterFile(std::string const& moduleName) {
+  return fmt::format("modules/{}/routes", moduleName);
 }
 
 tpl::Template Context::compileTemplate(std::string_view text) const {

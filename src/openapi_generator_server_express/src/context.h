@@ -33,11 +33,12 @@ class Context {
   Configuration& configuration() { return configuration_; }
   Configuration const& configuration() const { return configuration_; }
 
-  // The tag in snake case: "PetStore" and "pet store" give "pet_store".
+  // The tag in snake case: "PetStore" and "pet store" give "pet_store". The plugin makes it usable
+  // and unique (uniqueModuleNames).
   static std::string moduleName(std::string const& tag);
-  // Module-file names, placed by the project at "src/NAME.ts".
-  static std::string moduleIndexFile(std::string const& tag);
-  static std::string moduleRouterFile(std::string const& tag);
+  // Module-file names of a module, placed by the project at "src/NAME.ts".
+  static std::string moduleIndexFile(std::string const& moduleName);
+  static std::string moduleRouterFile(std::string const& moduleName);
 
   tpl::Template compileTemplate(std::string_view text) const;
   // Replaces the whole text of `file` with the rendering.

@@ -1,13 +1,37 @@
 #pragma once
 
-// OpenAPI path templates as Express route paths.
+// OpenAPI path templates as Express route paths that match exactly the document's paths.
 
 #include <string>
+#include <vector>
 
 namespace corvane::openapi_generator::server_express {
 
-// Every "{name}" becomes ":name", left to right without overlaps; everything else is kept as it
-// is, with no escaping: "/pets/{petId}" gives "/pets/:petId", "/files/{}" stays as it is.
+// A path parameter: the name the route gives it (letters, digits and "_", which Express accepts)
+// and the name the document gives it.
+struct RouteParameter {
+  std::string routerName;
+  std::string documentName;
+};
+
+struct ExpressRoute {
+  std::string path;
+  std::vector<RouteParameter> parameters;
+};
+
+// Every "{name}" (one or more bytes other than "}") becomes a route parameter: ":name" when the
+// name is letters, digits and "_", else the name with every run of other bytes replaced by "_"
+// ("param" when nothing is left), numbered "_2", "_3", … when an earlier parameter of the path has
+// it. Between them the literal text is written as a client sends it and as the router matches it
+// literally: bytes a URL percent-encodes in a path (controls, blank, '"', "#", "<", ">", "?", "`",
+// "{", "}", and every byte outside ASCII, a lone surrogate taken as U+FFFD) as "%XX"; the bytes the
+// router reads as pattern syntax ("\", "^", "$", "|", "*", "+", "(", ")", "[", "]", ":") behind a
+// backslash; a letter, digit or "_" right after a parameter as "\xHH", so that it does not lengthen
+// the parameter's name. "/users/{user-id}" gives "/users/:user_id", "/v1/items:batchGet" gives
+// "/v1/items\:batchGet".
+ExpressRoute toExpressRoute(std::string const& url);
+
+// The path of toExpressRoute.
 std::string pathItemUrlToExpressUrlExp(std::string const& url);
 
 }  // namespace corvane::openapi_generator::server_express

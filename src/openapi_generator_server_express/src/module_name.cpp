@@ -2,37 +2,57 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <string_view>
+
+#include "context.h"
 
 namespace corvane::openapi_generator::server_express {
 
 namespace {
 
 // Words the modules index cannot import under: the reserved words of strict mode, "eval" and
-// "arguments"; "require" and "exports", which the compiler keeps for CommonJS output; "app", which
-// the includeMe parameter would hide; and "index", whose import "./index" would be the modules
-// index itself, so its includeMe would call itself for ever.
-constexpr std::array<std::string_view, 52> kUnusableNames{
-    "app",        "arguments", "await",    "break",      "case",    "catch",   "class",
-    "const",      "continue",  "debugger", "default",    "delete",  "do",      "else",
-    "enum",       "eval",      "export",   "exports",    "extends", "false",   "finally",
-    "for",        "function",  "if",       "implements", "import",  "in",      "index",
-    "instanceof", "interface", "let",      "new",        "null",    "package", "private",
-    "protected",  "public",    "require",  "return",     "static",  "super",   "switch",
-    "this",       "throw",     "true",     "try",        "typeof",  "var",     "void",
-    "while",      "with",      "yield"};
+// "arguments"; "require", "exports" and "module", which the compiler's CommonJS output and Node's
+// module wrapper keep for themselves; "undefined", which cannot be redeclared; "app", which the
+// includeMe parameter would hide; and "index", whose import "./index" would be the modules index
+// itself, so its includeMe would call itself for ever.
+constexpr std::array<std::string_view, 54> kUnusableNames{
+    "app",        "arguments", "await",    "break",      "case",    "catch",  "class",
+    "const",      "continue",  "debugger", "default",    "delete",  "do",     "else",
+    "enum",       "eval",      "export",   "exports",    "extends", "false",  "finally",
+    "for",        "function",  "if",       "implements", "import",  "in",     "index",
+    "instanceof", "interface", "let",      "module",     "new",     "null",   "package",
+    "private",    "protected", "public",   "require",    "return",  "static", "super",
+    "switch",     "this",      "throw",    "true",       "try",     "typeof", "undefined",
+    "var",        "void",      "while",    "with",       "yield"};
 
-bool isIdentifierStart(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$';
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string usableName(std::string const& tag) {
+  std::string name = Context::moduleName(tag);
+  if (name.empty()) return "tag";
+  if (isDigit(name.front())) name = "tag_" + name;
+  if (std::find(kUnusableNames.begin(), kUnusableNames.end(), name) != kUnusableNames.end()) {
+    name += '_';
+  }
+  return name;
 }
-
-bool isIdentifierPart(char c) { return isIdentifierStart(c) || (c >= '0' && c <= '9'); }
 
 }  // namespace
 
-bool isUsableModuleName(std::string_view name) {
-  if (name.empty() || !isIdentifierStart(name.front())) return false;
-  if (!std::all_of(name.begin(), name.end(), isIdentifierPart)) return false;
-  return std::find(kUnusableNames.begin(), kUnusableNames.end(), name) == kUnusableNames.end();
+std::map<std::string, std::string> uniqueModuleNames(std::vector<std::string> const& tags) {
+  std::map<std::string, std::string> names;
+  std::set<std::string> taken;
+  for (std::string const& tag : tags) {
+    std::string const base = usableName(tag);
+    std::string name = base;
+    for (int number = 2; taken.contains(name); ++number) {
+      name = base + "_" + std::to_string(number);
+    }
+    taken.insert(name);
+    names.emplace(tag, std::move(name));
+  }
+  return names;
 }
 
 }  // namespace corvane::openapi_generator::server_express

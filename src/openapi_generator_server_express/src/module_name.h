@@ -1,12 +1,21 @@
 #pragma once
 
-// Whether a module name can be written where the generated modules index uses it: as the name of
-// a namespace import in strict-mode module code, beside the parameter "app" of its includeMe.
+// The module names of the tags: what the generated modules index imports each module under, and
+// the folder of its files below "src/modules".
 
-#include <string_view>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace corvane::openapi_generator::server_express {
 
-bool isUsableModuleName(std::string_view name);
+// Every tag (given in byte order) mapped to a module name that is a usable identifier and that no
+// other tag of the list gets. The name is the tag in snake_case (Context::moduleName); one that
+// leaves nothing becomes "tag" and one that starts with a digit gets "tag_" in front; a name that
+// strict-mode module code cannot import under, or that the generated code itself uses, gets "_"
+// appended ("delete_", "module_", "app_"); a name that an earlier tag already has gets "_2", "_3",
+// …
+// ("Pets" keeps "pets", then "pets" gets "pets_2").
+std::map<std::string, std::string> uniqueModuleNames(std::vector<std::string> const& tags);
 
 }  // namespace corvane::openapi_generator::server_express

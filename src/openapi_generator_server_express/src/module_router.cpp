@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "context.h"
+#include "corvane/foundation/escape.h"
 #include "corvane/openapi/operation_method.h"
 #include "express_url.h"
 #include "resources.h"
@@ -17,11 +18,30 @@ ModuleRouter::ModuleRouter(Context* context, code_morph::typescript::SourceFile*
 
 ModuleRouter::~ModuleRouter() = default;
 
+namespace {
+
+// ", params: { 'DOCUMENT-NAME': req.params['ROUTER_NAME'], … }": the path parameters under the
+// document's names; nothing for a route without any.
+std::string paramsMember(std::vector<RouteParameter> const& parameters) {
+  if (parameters.empty()) return {};
+  std::string text = ", params: { ";
+  for (RouteParameter const& parameter : parameters) {
+    if (&parameter != &parameters.front()) text += ", ";
+    text += toJavaScriptLiteral(parameter.documentName) + ": req.params[" +
+            toJavaScriptLiteral(parameter.routerName) + "]";
+  }
+  return text + " }";
+}
+
+}  // namespace
+
 void ModuleRouter::collectData() {
   nlohmann::json operations = nlohmann::json::array();
   for (openapi::OperationInfo const& info : operations_) {
+    ExpressRoute const route = toExpressRoute(info.path);
     operations.push_back({{"method", openapi::operationMethodToString(info.method)},
-                          {"url", pathItemUrlToExpressUrlExp(info.path)}});
+                          {"url", route.path},
+                          {"params", paramsMember(route.parameters)}});
   }
   data_["operations"] = std::move(operations);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // "src/modules/MODULE/routes.ts": an includeMe(app) that registers every operation of the module
-// on the application, each answering { status: 'ok', id: ROUTE }.
+// on the application, each answering { status: 'ok', id: ROUTE } and, for a route with path
+// parameters, their values under the document's names in "params".
 
 #include <vector>
 
@@ -16,7 +17,8 @@ class ModuleRouter final : public Part {
                std::vector<openapi::OperationInfo> operations);
   ~ModuleRouter() override;
 
-  // "operations": per operation its lower-case "method" and its Express route "url".
+  // "operations": per operation its lower-case "method", its Express route "url" and "params", the
+  // reply's member that maps the document's parameter names to the router's values (or nothing).
   void collectData() override;
 
  private:

@@ -1,6 +1,6 @@
 #include "corvane/openapi_generator_server_express/plugin.h"
 
-#include <stdexcept>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,9 +8,12 @@
 #include <fmt/core.h>
 
 #include "app_object.h"
-#include "corvane/foundation/escape.h"
+#include "corvane/foundation/strings.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator/config_section.h"
 #include "corvane/openapi_generator/context.h"
+#include "corvane/openapi_generator/issue.h"
 #include "corvane/openapi_generator/operation_grouper.h"
 #include "corvane/openapi_generator/schema_copy.h"
 #include "module_index.h"
@@ -58,21 +61,19 @@ void Plugin::configureParts() {
   OperationGrouper grouper;
   grouper.addCriterium(GroupingCriterium::Tag);
   grouper.run(openapi);
-  // Checked before any part exists, so a bad tag stops the run with nothing planned.
-  for (auto const& [tag, operations] : grouper.groups) {
-    if (!isUsableModuleName(Context::moduleName(tag))) {
-      throw std::runtime_error(
-          fmt::format("Tag '{}' gives no usable module name", escapeControlCharacters(tag)));
-    }
-  }
+  warnAboutUngrouped(grouper.ungrouped);
+  std::vector<std::string> tags;
+  for (auto const& [tag, operations] : grouper.groups) tags.push_back(tag);
+  std::map<std::string, std::string> const namesOfTags = uniqueModuleNames(tags);
   std::vector<std::string> moduleNames;
   for (auto& [tag, operations] : grouper.groups) {
+    std::string const& name = namesOfTags.at(tag);
     parts.push_back(std::make_unique<ModuleIndex>(
-        expressContext, project.addModuleFile(Context::moduleIndexFile(tag))));
+        expressContext, project.addModuleFile(Context::moduleIndexFile(name))));
     parts.push_back(std::make_unique<ModuleRouter>(
-        expressContext, project.addModuleFile(Context::moduleRouterFile(tag)),
+        expressContext, project.addModuleFile(Context::moduleRouterFile(name)),
         std::move(operations)));
-    moduleNames.push_back(Context::moduleName(tag));
+    moduleNames.push_back(name);
   }
   parts.push_back(std::make_unique<ModulesIndex>(
       expressContext, project.addModuleFile("modules/index"), std::move(moduleNames)));
@@ -88,6 +89,27 @@ void Plugin::configureParts() {
     parts.push_back(std::make_unique<TypeScriptConfig>(expressContext, project.tsConfigFile()));
   }
   addSchemaFilePart();
+}
+
+// Operations without a declared tag get no route; each is named, so that a server without them
+// does not pass for a complete one.
+void Plugin::warnAboutUngrouped(std::vector<openapi::OperationInfo> const& ungrouped) const {
+  if (ungrouped.empty()) return;
+  std::vector<Issue> issues;
+  for (openapi::OperationInfo const& info : ungrouped) {
+    issues.emplace_back(
+        IssueSeverity::Warning,
+        fmt::format("Operation {} '{}' has no declared tag and gets no route",
+                    openapi::operationMethodToString(info.method),
+                    replaceLoneSurrogates(info.path)),
+        context.nodePosFunc() ? context.nodePosFunc()(info.operation) : Pos::invalid());
+  }
+  print(issues);
+  // Apart, so that it comes last: the list is sorted by position.
+  print({Issue(IssueSeverity::Warning,
+               fmt::format("{} operation{} without a declared tag got no route", ungrouped.size(),
+                           ungrouped.size() == 1 ? "" : "s"),
+               Pos::invalid())});
 }
 
 void Plugin::addSchemaFilePart() {

@@ -64,10 +64,12 @@ TEST_F(ExpressContextTest, CallbackGivenANumberFailsWithTheTypeError) {
           HasSubstr("type must be string, but is number")));
 }
 
-TEST_F(ExpressContextTest, ModuleFilesAreNamedAfterTheTagInSnakeCase) {
-  EXPECT_EQ(Context::moduleIndexFile("Pet Store"), "modules/pet_store/index");
-  EXPECT_EQ(Context::moduleRouterFile("PetStore"), "modules/pet_store/routes");
-  EXPECT_EQ(Context::moduleIndexFile("---"), "modules//index");
+TEST_F(ExpressContextTest, ModuleNamesAreTheTagsInSnakeCaseAndNameTheModuleFiles) {
+  EXPECT_EQ(Context::moduleName("Pet Store"), "pet_store");
+  EXPECT_EQ(Context::moduleName("PetStore"), "pet_store");
+  EXPECT_EQ(Context::moduleName("---"), "");
+  EXPECT_EQ(Context::moduleIndexFile("pet_store"), "modules/pet_store/index");
+  EXPECT_EQ(Context::moduleRouterFile("pet_store"), "modules/pet_store/routes");
 }
 
 }  // namespace

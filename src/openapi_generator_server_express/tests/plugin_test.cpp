@@ -128,11 +128,13 @@ TEST_F(ExpressPluginTest, RouterRegistersItsOperationsInPathThenMethodOrder) {
             "  });\n"
             "\n"
             "  app.get('/pets/:petId', (req: Request, res: Response) => {\n"
-            "    res.json({ status: 'ok', id: '/pets/:petId' });\n"
+            "    res.json({ status: 'ok', id: '/pets/:petId', params: { 'petId': "
+            "req.params['petId'] } });\n"
             "  });\n"
             "\n"
             "  app.delete('/pets/:petId', (req: Request, res: Response) => {\n"
-            "    res.json({ status: 'ok', id: '/pets/:petId' });\n"
+            "    res.json({ status: 'ok', id: '/pets/:petId', params: { 'petId': "
+            "req.params['petId'] } });\n"
             "  });\n"
             "\n"
             "  \n"
@@ -142,8 +144,11 @@ TEST_F(ExpressPluginTest, RouterRegistersItsOperationsInPathThenMethodOrder) {
 TEST_F(ExpressPluginTest, RouteLiteralsEscapeQuotesAndBackslashes) {
   run(dataFile("routes.yaml"));
   std::string const routes = read("src/modules/store_orders/routes.ts");
-  EXPECT_THAT(routes, HasSubstr("  app.get('/o\\'k\\\\:x', (req: Request, res: Response) => {\n"
-                                "    res.json({ status: 'ok', id: '/o\\'k\\\\:x' });\n"));
+  // The backslash is escaped once for the router, then both for the literal.
+  EXPECT_THAT(routes,
+              HasSubstr("  app.get('/o\\'k\\\\\\\\:x', (req: Request, res: Response) => {\n"
+                        "    res.json({ status: 'ok', id: '/o\\'k\\\\\\\\:x', params: { 'x': "
+                        "req.params['x'] } });\n"));
   EXPECT_THAT(routes, HasSubstr("  app.put('/orders/:orderId/lines/:lineId.json', "));
   // Untagged operations and those of undeclared tags get no route anywhere.
   for (std::string const module : {"pets", "store_orders"}) {
@@ -385,21 +390,6 @@ std::string twoTags(std::string const& first, std::string const& second) {
 }
 
 FailureCase const kFailureCases[] = {
-    {"ReservedWordDelete", documentWithTag("delete"), "",
-     "Tag 'delete' gives no usable module name"},
-    {"ReservedWordPackage", documentWithTag("Package"), "",
-     "Tag 'Package' gives no usable module name"},
-    {"ReservedWordAwait", documentWithTag("await"), "", "Tag 'await' gives no usable module name"},
-    {"NoLettersOrDigits", documentWithTag("---"), "", "Tag '---' gives no usable module name"},
-    {"LeadingDigit", documentWithTag("2fa"), "", "Tag '2fa' gives no usable module name"},
-    {"NameOfTheIncludeParameter", documentWithTag("App"), "",
-     "Tag 'App' gives no usable module name"},
-    {"NameOfTheModulesIndexItself", documentWithTag("index"), "",
-     "Tag 'index' gives no usable module name"},
-    {"NameTheCompilerKeeps", documentWithTag("require"), "",
-     "Tag 'require' gives no usable module name"},
-    {"TwoTagsOneModule", twoTags("Pet Store", "pet-store"), "",
-     "Source file already exists: src/modules/pet_store/index.ts"},
     {"SchemaCopyOverAGeneratedFile", documentWithTag("pets"),
      "      openapi_schema: tsconfig.json\n",
      "The schema copy out/tsconfig.json clashes with the generated file out/tsconfig.json"},
@@ -431,6 +421,58 @@ TEST_P(ExpressFailureTest, StopsWithNothingWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Documents, ExpressFailureTest, ::testing::ValuesIn(kFailureCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+struct ModuleNameCase {
+  char const* name;
+  std::string document;
+  // The modules index's import lines.
+  char const* imports;
+};
+
+// Every tag gets a module whose name the index can import under, and no two tags share one.
+ModuleNameCase const kModuleNameCases[] = {
+    {"ReservedWord", documentWithTag("delete"), "import * as delete_ from './delete_';\n"},
+    {"ReservedWordInAnotherCase", documentWithTag("Package"),
+     "import * as package_ from './package_';\n"},
+    {"NameOfNodesModuleWrapper", documentWithTag("Module"),
+     "import * as module_ from './module_';\n"},
+    {"NoLettersOrDigits", documentWithTag("---"), "import * as tag from './tag';\n"},
+    {"LeadingDigit", documentWithTag("2fa"), "import * as tag_2fa from './tag_2fa';\n"},
+    {"NameOfTheIncludeParameter", documentWithTag("App"), "import * as app_ from './app_';\n"},
+    {"NameOfTheModulesIndexItself", documentWithTag("index"),
+     "import * as index_ from './index_';\n"},
+    {"NameTheCompilerKeeps", documentWithTag("require"),
+     "import * as require_ from './require_';\n"},
+    {"TwoTagsOneName", twoTags("Pet Store", "pet-store"),
+     "import * as pet_store from './pet_store';\nimport * as pet_store_2 from './pet_store_2';\n"},
+    {"ClashWithAPrefixedName", twoTags("1-Click", "tag 1 click"),
+     "import * as tag_1_click from './tag_1_click';\n"
+     "import * as tag_1_click_2 from './tag_1_click_2';\n"},
+};
+
+class ExpressModuleNameTest : public ExpressPluginTest,
+                              public ::testing::WithParamInterface<ModuleNameCase> {};
+
+TEST_P(ExpressModuleNameTest, GivesEveryTagAUsableUniqueModule) {
+  run(writeLocal("api.yaml", GetParam().document));
+  EXPECT_THAT(read("src/modules/index.ts"),
+              StartsWith(std::string("import { type Express } from 'express';\n") +
+                         GetParam().imports + "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, ExpressModuleNameTest, ::testing::ValuesIn(kModuleNameCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(ExpressPluginTest, WarnsOfEveryOperationWithoutADeclaredTag) {
+  ::testing::internal::CaptureStdout();
+  run(dataFile("routes.yaml"));
+  std::string const output = ::testing::internal::GetCapturedStdout();
+  EXPECT_THAT(output, HasSubstr("Warning Operation get '/ghost' has no declared tag and gets no "
+                                "route\n"));
+  EXPECT_THAT(output, HasSubstr("Warning Operation get '/health' has no declared tag and gets no "
+                                "route\n"));
+  EXPECT_THAT(output, HasSubstr("Warning 2 operations without a declared tag got no route\n"));
+}
 
 TEST_F(ExpressPluginTest, TagNamesBecomeSnakeCaseModules) {
   run(writeLocal("api.yaml", twoTags("HTTPServer", "v2Items")));

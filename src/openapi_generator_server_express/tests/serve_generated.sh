@@ -4,7 +4,7 @@
 # petstore fixture of this module and the Figma document of the shared test data. Every reply is
 # bounded in time, so a server that never starts fails the test instead of hanging it.
 #
-# Usage: serve_generated.sh CORVANE CACHE_DIR TESTDATA_DIR PETSTORE
+# Usage: serve_generated.sh CORVANE CACHE_DIR TESTDATA_DIR PETSTORE HOSTILE
 #   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
 #   CACHE_DIR (in the build tree) holds npm's download cache. When npm is unreachable the test is
 #   skipped (exit status 77); missing test data is a failure. Each project is generated, built and
@@ -15,6 +15,7 @@ program=$1
 cache=$2
 data=${CORVANE_TESTDATA:-$3}/openapi
 petstore=$4
+hostile=$5
 readonly SKIP=77
 
 figma=$data/real-world/figma/openapi.yaml
@@ -63,7 +64,7 @@ build() {
 # expect PORT PATH BODY: the reply to GET PATH is exactly BODY.
 expect() {
   local body
-  if ! body=$(curl --silent --show-error --max-time 10 "http://127.0.0.1:$1$2"); then
+  if ! body=$(curl --silent --show-error --globoff --max-time 10 "http://127.0.0.1:$1$2"); then
     echo "no reply to GET $2"
     return 1
   fi
@@ -143,11 +144,33 @@ check() {
 failures=0
 check petstore "$petstore" \
   /pets '{"status":"ok","id":"/pets"}' \
-  /pets/7 '{"status":"ok","id":"/pets/:petId"}' \
+  /pets/7 '{"status":"ok","id":"/pets/:petId","params":{"petId":"7"}}' \
   /no/such/path 'Hello World' || failures=$((failures + 1))
 check figma "$figma" \
-  /v1/files/abc '{"status":"ok","id":"/v1/files/:file_key"}' \
+  /v1/files/abc '{"status":"ok","id":"/v1/files/:file_key","params":{"file_key":"abc"}}' \
   /v1/me '{"status":"ok","id":"/v1/me"}' \
   /pets 'Hello World' || failures=$((failures + 1))
-echo "2 servers, $failures failed"
+check hostile "$hostile" \
+  /users/42 '{"status":"ok","id":"/users/:user_id","params":{"user-id":"42"}}' \
+  /users/42/x 'Hello World' \
+  /files/a.b '{"status":"ok","id":"/files/:name.:ext","params":{"name":"a","ext":"b"}}' \
+  /v1/items:batchGet '{"status":"ok","id":"/v1/items\\:batchGet"}' \
+  /v1/itemsXbatchGet 'Hello World' \
+  '/a(b)' '{"status":"ok","id":"/a\\(b\\)"}' \
+  /ab 'Hello World' \
+  '/incidentReport()' '{"status":"ok","id":"/incidentReport\\(\\)"}' \
+  /incidentReport 'Hello World' \
+  '/a(' '{"status":"ok","id":"/a\\("}' \
+  /a 'Hello World' \
+  '/p+q' '{"status":"ok","id":"/p\\+q"}' \
+  /ppq 'Hello World' \
+  '/r%3Fs' '{"status":"ok","id":"/r%3Fs"}' \
+  '/r?s' 'Hello World' \
+  /s 'Hello World' \
+  '/t*u' '{"status":"ok","id":"/t\\*u"}' \
+  /tXu 'Hello World' \
+  '/cost$' '{"status":"ok","id":"/cost\\$"}' \
+  /cost 'Hello World' \
+  /health 'Hello World' || failures=$((failures + 1))
+echo "3 servers, $failures failed"
 [[ $failures -eq 0 ]]

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -35,6 +36,10 @@ namespace java = code_morph::java;
 constexpr std::array<std::string_view, 12> kTakenClassNames{
     "Boolean", "Double",  "Integer", "List", "Object", "Override",
     "Record",  "Service", "String",  "Test", "Void",   "RestController"};
+
+constexpr std::array<std::string_view, 9> kObjectMethods{"clone",     "equals",   "finalize",
+                                                         "getClass",  "hashCode", "notify",
+                                                         "notifyAll", "toString", "wait"};
 
 // The key under which `node` is stored in `map`, if it is.
 template <typename Map>
@@ -176,13 +181,36 @@ void Context::renderTemplate(tpl::Template const& compiled, nlohmann::json const
   file->setText(renderTemplate(compiled, data));
 }
 
+void Context::nameModules(std::vector<std::string> const& modules) {
+  moduleSegments_.clear();
+  std::set<std::string> taken;
+  for (std::string const& module : modules) {
+    std::string const segment = java::uniqueName(
+        java::toPackageSegment(module),
+        [&taken](std::string const& candidate) { return taken.contains(candidate); });
+    taken.insert(segment);
+    moduleSegments_.insert_or_assign(module, segment);
+  }
+}
+
+std::string Context::moduleSegment(std::string const& module) const {
+  auto const found = moduleSegments_.find(module);
+  return found != moduleSegments_.end() ? found->second : java::toPackageSegment(module);
+}
+
+std::string Context::moduleClassName(std::string const& module) {
+  std::string name = java::toClassName(module);
+  if (name.empty() || name == "Rest") name += '_';
+  return name;
+}
+
 std::string Context::webRootPackageName() const {
   auto const& suffix = configuration_.webPackageNameSuffix();
   return suffix ? configuration_.packageName() + "." + *suffix : configuration_.packageName();
 }
 
 std::string Context::webModulePackageName(std::string const& module) const {
-  return fmt::format("{}.{}", webRootPackageName(), toCamelCase(module));
+  return fmt::format("{}.{}", webRootPackageName(), moduleSegment(module));
 }
 
 std::string Context::domainRootPackageName() const {
@@ -196,7 +224,7 @@ std::string Context::domainSharedPackageName() const {
 
 std::string Context::domainModulePackageName(std::string const& module) const {
   std::string name = domainRootPackageName();
-  if (!module.empty()) name += "." + toCamelCase(module);
+  if (!module.empty()) name += "." + moduleSegment(module);
   return name;
 }
 
@@ -205,21 +233,19 @@ std::string Context::applicationClassQName() const {
 }
 
 std::string Context::controllerQName(std::string const& module) const {
-  return fmt::format("{}.{}Controller", webModulePackageName(module), java::toClassName(module));
+  return fmt::format("{}.{}Controller", webModulePackageName(module), moduleClassName(module));
 }
 
 std::string Context::controllerTestQName(std::string const& module) const {
-  return fmt::format("{}.{}ControllerTest", webModulePackageName(module),
-                     java::toClassName(module));
+  return fmt::format("{}.{}ControllerTest", webModulePackageName(module), moduleClassName(module));
 }
 
 std::string Context::serviceInterfaceQName(std::string const& module) const {
-  return fmt::format("{}.{}Service", domainModulePackageName(module), java::toClassName(module));
+  return fmt::format("{}.{}Service", domainModulePackageName(module), moduleClassName(module));
 }
 
 std::string Context::serviceClassQName(std::string const& module) const {
-  return fmt::format("{}.{}ServiceImpl", domainModulePackageName(module),
-                     java::toClassName(module));
+  return fmt::format("{}.{}ServiceImpl", domainModulePackageName(module), moduleClassName(module));
 }
 
 std::optional<std::string> Context::actionName(openapi::OperationInfo const& info) const {
@@ -230,7 +256,12 @@ std::optional<std::string> Context::actionName(openapi::OperationInfo const& inf
                                                std::string const& prefix) const {
   auto const name = actionNamer_(info);
   if (!name) return std::nullopt;
-  return java::toVariableName(prefix + *name);
+  std::string method = java::toVariableName(prefix + *name);
+  // A method named like one of Object's would override or hide it ("wait" is final).
+  if (std::find(kObjectMethods.begin(), kObjectMethods.end(), method) != kObjectMethods.end()) {
+    method += '1';
+  }
+  return method;
 }
 
 std::string Context::paramDtoQName(std::string const& module, openapi::Operation const* operation,

@@ -5,6 +5,7 @@
 // It is also the one place where package, class and method names are made.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,7 @@ class Context {
   Configuration const& configuration() const { return configuration_; }
   TypeInfoMap& typeInfoMap() { return typeInfoMap_; }
   ActionNamer& actionNamer() { return actionNamer_; }
+  ActionNamer const& actionNamer() const { return actionNamer_; }
   void setNodePosFunc(NodePosFunc function) { nodePos_ = std::move(function); }
 
   // The Spring section of a configuration file: its keys, then "action_naming".
@@ -73,6 +75,15 @@ class Context {
   std::string renderTemplate(tpl::Template const& compiled, nlohmann::json const& data) const;
   void renderTemplate(tpl::Template const& compiled, nlohmann::json const& data,
                       code_morph::java::SourceFile* file) const;
+
+  // Gives each group (module) its package segment (code_morph::java::toPackageSegment), numbered
+  // "2", "3", … in the order given when an earlier group has it, so that no two groups share a
+  // package. A module not named here gets its segment unnumbered.
+  void nameModules(std::vector<std::string> const& modules);
+  std::string moduleSegment(std::string const& module) const;
+  // The PascalCase class-name stem of a module's classes; "_" is appended to a stem whose classes
+  // would take the simple name of a class they import ("Rest" + "Controller").
+  static std::string moduleClassName(std::string const& module);
 
   std::string webRootPackageName() const;
   std::string webModulePackageName(std::string const& module) const;
@@ -111,6 +122,7 @@ class Context {
   TypeInfoMap typeInfoMap_;
   NodePosFunc nodePos_ = defaultNodePos;
   ActionNamer actionNamer_;
+  std::map<std::string, std::string> moduleSegments_;
 };
 
 }  // namespace corvane::openapi_generator::server_spring

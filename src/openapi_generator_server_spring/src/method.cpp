@@ -55,8 +55,9 @@ std::optional<Method::ArgData> Method::collectParameterData(openapi::Parameter c
                                                             bool forController) {
   openapi::Schema const* const schema = parameter->schemaOrMediaType().effectiveSchema();
   if (schema == nullptr) {
+    // Left out, so the project still compiles: worth a warning, not a project less.
     context_->addIssue(
-        IssueSeverity::Error,
+        IssueSeverity::Warning,
         fmt::format("Parameter '{}' has no schema defined, skipping", parameter->name()),
         parameter);
     return std::nullopt;
@@ -82,7 +83,8 @@ std::optional<Method::ArgData> Method::collectRequestBodyData(bool forController
   }
   openapi::Schema const* const schema = mediaType->schema();
   if (schema == nullptr) {
-    context_->addIssue(IssueSeverity::Error, "Request body has no schema defined, skipping", body);
+    context_->addIssue(IssueSeverity::Warning, "Request body has no schema defined, skipping",
+                       body);
     return std::nullopt;
   }
   auto const binding =
@@ -110,7 +112,8 @@ std::optional<Method::ResultData> Method::collectResponseData(bool /*forControll
   }
   openapi::Schema const* const schema = mediaType->schema();
   if (schema == nullptr) {
-    context_->addIssue(IssueSeverity::Error, "Response has no schema defined, skipping", response);
+    context_->addIssue(IssueSeverity::Warning, "Response has no schema defined, skipping",
+                       response);
     return std::nullopt;
   }
   std::string annotation;

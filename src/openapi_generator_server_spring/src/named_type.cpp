@@ -1,5 +1,6 @@
 #include "named_type.h"
 
+#include <cstddef>
 #include <set>
 #include <stdexcept>
 
@@ -26,6 +27,8 @@ std::set<std::string> const& forbiddenComponentNames() {
                                            "notify", "notifyAll", "toString", "wait"};
   return names;
 }
+
+constexpr std::size_t kMaxRecordComponents = 254;
 
 bool hasSeveralTypes(openapi::Schema const* schema) {
   auto const types = schema->types();
@@ -83,6 +86,17 @@ void NamedType::collectData() {
                        fmt::format("NamedType with non-object type is not supported ({}.{})",
                                    packageName_, className_),
                        schema_);
+    Part::collectData();
+    return;
+  }
+  // A constructor takes at most 254 arguments besides `this`, so a record holds no more components.
+  if (schema_->properties().size() > kMaxRecordComponents) {
+    context_->addIssue(
+        IssueSeverity::Warning,
+        fmt::format("NamedType with {} properties is more than a record can hold "
+                    "({}), left without fields ({}.{})",
+                    schema_->properties().size(), kMaxRecordComponents, packageName_, className_),
+        schema_);
     Part::collectData();
     return;
   }

@@ -1,6 +1,11 @@
 #include "corvane/openapi_generator_server_spring/plugin.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "app_class.h"
 #include "controller.h"
@@ -59,6 +64,9 @@ void Plugin::configureParts() {
     grouper.addCriterium(criterium);
   }
   grouper.run(openapi);
+  std::vector<std::string> groups;
+  for (auto const& [group, operations] : grouper.groups) groups.push_back(group);
+  springContext.nameModules(groups);
   for (auto const& info : grouper.ungrouped) {
     springContext.addIssue(IssueSeverity::Error,
                            fmt::format("Operation {} '{}' could not be grouped",
@@ -103,10 +111,29 @@ void Plugin::addGroupParts(std::string const& group,
   handler.checkUnresolved();
 }
 
+// Without these two settings every operation is an error: say once which are missing and where
+// they are described.
+void Plugin::printMissingSettings() const {
+  Context const& springContext = impl_->context;
+  std::vector<std::string> missing;
+  if (springContext.actionNamer().sources().empty()) missing.emplace_back("\"action_naming\"");
+  if (springContext.configuration().controllerGroupCriteria().empty()) {
+    missing.emplace_back("\"controller_grouping\"");
+  }
+  if (missing.empty()) return;
+  fmt::print(
+      "The configuration's section \"/commands/generate/server_spring\" needs {} to name and "
+      "group the operations; docs/configuration.md describes {} under "
+      "\"/commands/generate/server_spring\".\n",
+      fmt::join(missing, " and "), missing.size() == 1 ? "it" : "them");
+  std::fflush(stdout);
+}
+
 void Plugin::generateCode() {
   Context const& springContext = impl_->context;
   if (springContext.hasErrors()) {
     springContext.printIssues();
+    printMissingSettings();
     failed_ = true;
     return;
   }

@@ -1,5 +1,7 @@
 #include "validation_annotations.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include <fmt/core.h>
@@ -16,20 +18,41 @@ namespace {
 
 namespace constraints = code_morph::java::jakarta::constraints;
 
-using Bounds = std::pair<std::optional<std::size_t>, std::optional<std::size_t>>;
+struct Bounds {
+  char const* minKeyword;
+  std::optional<std::size_t> min;
+  char const* maxKeyword;
+  std::optional<std::size_t> max;
+};
+
+// @Size takes int bounds: a larger one would not compile, so it is clamped, with a warning.
+void clampToInt(Context& context, openapi::Schema const* schema, char const* keyword,
+                std::optional<std::size_t>& bound) {
+  constexpr std::size_t kIntMax = std::numeric_limits<std::int32_t>::max();
+  if (!bound || *bound <= kIntMax) return;
+  context.addIssue(
+      IssueSeverity::Warning,
+      fmt::format("{} {} is beyond Integer.MAX_VALUE: @Size uses {}", keyword, *bound, kIntMax),
+      schema);
+  bound = kIntMax;
+}
 
 void appendSize(Context& context, openapi::Schema const* schema,
                 openapi::SchemaConstraints const& found, ValidationAnnotations& result) {
   bool written = false;
-  for (auto const& [min, max] :
-       {Bounds{found.minLength, found.maxLength}, Bounds{found.minItems, found.maxItems},
-        Bounds{found.minProperties, found.maxProperties}}) {
+  for (auto [minKeyword, min, maxKeyword, max] :
+       {Bounds{"minLength", found.minLength, "maxLength", found.maxLength},
+        Bounds{"minItems", found.minItems, "maxItems", found.maxItems},
+        Bounds{"minProperties", found.minProperties, "maxProperties", found.maxProperties}}) {
     if (!min && !max) continue;
     if (written) {
-      context.addIssue(IssueSeverity::Error,
+      // Only the annotation is dropped: the project still compiles.
+      context.addIssue(IssueSeverity::Warning,
                        "Schema has multiple Size annotations for multiple types, skipping", schema);
       continue;
     }
+    clampToInt(context, schema, minKeyword, min);
+    clampToInt(context, schema, maxKeyword, max);
     result.text += " " + constraints::formatSizeValidation(min, max);
     result.imports.push_back(constraints::SIZE.import);
     written = true;

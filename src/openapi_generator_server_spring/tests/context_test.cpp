@@ -27,7 +27,7 @@ TEST(SpringContext, PackageAndClassNames) {
   EXPECT_EQ(context.webModulePackageName("pets"), "com.example.pets");
   EXPECT_EQ(context.domainModulePackageName("pet-store"), "com.example.petStore");
   EXPECT_EQ(context.domainModulePackageName(""), "com.example");
-  EXPECT_EQ(context.webModulePackageName(""), "com.example.");
+  EXPECT_EQ(context.webModulePackageName(""), "com.example._0");
   EXPECT_EQ(context.domainSharedPackageName(), "com.example.shared");
   context.configuration().setWebPackageNameSuffix("web");
   context.configuration().setDomainPackageNameSuffix("domain");
@@ -37,6 +37,22 @@ TEST(SpringContext, PackageAndClassNames) {
   EXPECT_EQ(context.serviceClassQName("pets"), "com.example.domain.pets.PetsServiceImpl");
   EXPECT_EQ(context.applicationClassQName(), "com.example.Application");
   EXPECT_EQ(context.domainSharedPackageName(), "com.example.domain.shared");
+}
+
+TEST(SpringContext, EveryGroupGetsAPackageOfItsOwn) {
+  Context context;
+  context.configuration().setPackageName("com.example");
+  context.nameModules(
+      {"1-Click Applications", "Pets", "class", "pet-store", "petStore", "pets", "rest"});
+  EXPECT_EQ(context.webModulePackageName("1-Click Applications"),
+            "com.example._1ClickApplications");
+  EXPECT_EQ(context.webModulePackageName("Pets"), "com.example.pets");
+  EXPECT_EQ(context.webModulePackageName("pets"), "com.example.pets2");
+  EXPECT_EQ(context.domainModulePackageName("petStore"), "com.example.petStore2");
+  EXPECT_EQ(context.controllerQName("class"), "com.example.class_.ClassController");
+  // "RestController" is the annotation every controller imports.
+  EXPECT_EQ(context.controllerQName("rest"), "com.example.rest.Rest_Controller");
+  EXPECT_EQ(context.serviceInterfaceQName("rest"), "com.example.rest.Rest_Service");
 }
 
 TEST(SpringContext, DtoNames) {

@@ -214,12 +214,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "",
                   {"Service interface method for handling get '/pets/{petId}' could not be named",
                    "Controller method for handling get '/pets/{petId}' could not be named",
-                   "Controller test method for handling get '/pets/{petId}' could not be named"}},
+                   "Controller test method for handling get '/pets/{petId}' could not be named",
+                   "The configuration's section \"/commands/generate/server_spring\" needs "
+                   "\"action_naming\" to name and group the operations; docs/configuration.md "
+                   "describes it under \"/commands/generate/server_spring\".\n"}},
         // A Spring section without grouping leaves every operation ungrouped.
         ErrorCase{"layout.yaml",
                   "by_id_ungrouped.yaml",
                   {"Operation get '/pets' could not be grouped",
-                   "Operation post '/pets' could not be grouped"}},
+                   "Operation post '/pets' could not be grouped",
+                   "needs \"controller_grouping\" to name and group the operations;"}},
         ErrorCase{"clash.yaml",
                   "by_id.yaml",
                   {"More than one operation maps to the 'same' method in the service interface "
@@ -229,16 +233,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "More than one operation maps to the 'handleSame' method in the controller "
                    "'PetsController'",
                    "More than one operation maps to the 'testSame' method in the controller "
-                   "'PetsControllerTest'"}},
-        ErrorCase{"missing_schemas.yaml",
-                  "url_config.yaml",
-                  {"Parameter 'q' has no schema defined, skipping",
-                   "Request body has no schema defined, skipping",
-                   "Response has no schema defined, skipping",
-                   "Schema has multiple Size annotations for multiple types, skipping",
-                   "Request body has no application/json media type, skipping",
-                   "Response has no media type 'application/json', skipping"}}),
+                   "'PetsControllerTest'"}}),
     [](auto const& paramInfo) { return std::to_string(paramInfo.index); });
+
+// What is skipped leaves code that compiles: the project is written, and the skips are shown.
+TEST_F(SpringPluginTest, MissingSchemasAreSkippedWithWarnings) {
+  SpringRun const result = run("missing_schemas.yaml", "url_config.yaml");
+  EXPECT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.files(), Not(IsEmpty()));
+  for (char const* message : {"Warning Parameter 'q' has no schema defined, skipping",
+                              "Warning Request body has no schema defined, skipping",
+                              "Warning Response has no schema defined, skipping",
+                              "Warning Schema has multiple Size annotations for multiple types, "
+                              "skipping",
+                              "Warning Request body has no application/json media type, skipping",
+                              "Warning Response has no media type 'application/json', skipping"}) {
+    EXPECT_THAT(result.output, HasSubstr(message));
+  }
+}
 
 TEST_F(SpringPluginTest, InvalidCodegenNameEndsTheRun) {
   EXPECT_THROW(
@@ -357,6 +369,31 @@ TEST_F(SpringPluginTest, DocumentTextsAndNamesBecomeValidJava) {
                    "}",
                    "}",
                    ""}));
+}
+
+TEST_F(SpringPluginTest, ARecordOfMoreComponentsThanAConstructorTakesIsLeftWithout) {
+  SpringRun const result = run("wide_record.yaml", "edge_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.output,
+              HasSubstr("Warning NamedType with 255 properties is more than a record can hold "
+                        "(254), left without fields (com.corvane.wide.GetWide200ResponseDTO)"));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/wide/GetWide200ResponseDTO.java"),
+              HasSubstr("public record GetWide200ResponseDTO () {"));
+}
+
+TEST_F(SpringPluginTest, NamesOfObjectAndOfTheJavaLibraryAreLeftFree) {
+  SpringRun const result = run("object_names.yaml", "edge_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.output, HasSubstr("Warning maxLength 3000000000 is beyond Integer.MAX_VALUE: "
+                                       "@Size uses 2147483647"));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/ListPets200ResponseDTO_1.java"),
+              HasSubstr("@Size(max = 2147483647)"));
+  // A record type whose name starts with "List" is no list.
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/ListPets200ResponseDTO.java"),
+              HasSubstr("    this(new ListPets200ResponseDTO_1()"));
+  // "wait" is a final method of Object.
+  EXPECT_THAT(result.read("src/main/java/com/corvane/wait/WaitController.java"),
+              HasSubstr("this.service.wait1()"));
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ if [[ ! -d "$testdata/openapi" ]]; then
 fi
 classpath=$(IFS=:; echo "${classpath_jars[*]}")
 
-# document (below $testdata/openapi) and configuration (below toolchain/)
+# document (below $testdata/openapi, or below toolchain/ when it starts with "./") and
+# configuration (below toolchain/)
 cases=(
+  "./java_names.yaml examples.yaml"
   "examples/v3.0/uspto.yaml examples.yaml"
   "examples/v3.1/tictactoe.yaml examples.yaml"
   "real-world/figma/openapi.yaml figma.yaml"
@@ -48,9 +50,14 @@ cases=(
 failures=0
 for entry in "${cases[@]}"; do
   read -r document config <<<"$entry"
+  if [[ "$document" == ./* ]]; then
+    path=$here/${document#./}
+  else
+    path=$testdata/openapi/$document
+  fi
   work=$(mktemp -d)
   # The run writes its trace file into the working directory.
-  if ! (cd "$work" && "$program" generate server spring "$testdata/openapi/$document" -o project \
+  if ! (cd "$work" && "$program" generate server spring "$path" -o project \
         -c "$here/$config" >generate.log 2>&1); then
     echo "FAIL $document: generation failed"
     cat "$work/generate.log"

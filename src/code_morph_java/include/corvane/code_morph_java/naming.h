@@ -10,10 +10,19 @@
 namespace corvane::code_morph::java {
 
 // The reserved words and their replacements, searched in order for an exact match.
-extern std::pair<std::string_view, std::string_view> const reservedWordsMapping[56];
+extern std::pair<std::string_view, std::string_view> const reservedWordsMapping[58];
 
 // An ASCII identifier; reserved words are not rejected.
 bool isValidVariableName(std::string const& name);
+// One of the language's keywords or literals ("class", "goto", "true", "_", …); the contextual
+// keywords ("record", "var", …) are identifiers.
+bool isKeyword(std::string_view name);
+// A package name segment made from a name of a document: camelCase of the name (toCamelCase),
+// every run of bytes other than ASCII letters, digits and "_" replaced by one "_", "_" put in front
+// of a leading digit, a leading upper-case letter lower-cased, and "_" appended to a keyword
+// ("class_"); a name that leaves nothing gives "_0". Different names may give one segment:
+// callers that need unique segments number them.
+std::string toPackageSegment(std::string const& name);
 // camelCase of the name, a reserved word replaced by its table entry. What still is no identifier
 // (a name from a document such as "+1") has every other byte replaced by "_" and, when it starts
 // with a digit, a "_" put in front; the empty name stays empty, and a name that leaves nothing or

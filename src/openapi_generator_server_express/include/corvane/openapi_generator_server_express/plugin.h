@@ -8,8 +8,13 @@
 // Nothing is written until every part has generated its code, so a failing run writes no file.
 
 #include <memory>
+#include <vector>
 
 #include "corvane/openapi_generator/plugin.h"
+
+namespace corvane::openapi {
+struct OperationInfo;
+}  // namespace corvane::openapi
 
 namespace corvane::openapi_generator::server_express {
 
@@ -25,12 +30,13 @@ class Plugin final : public openapi_generator::Plugin {
   void setConfig(jv::JV const* config) override;
   void setDefaultConfig() override;
   void configureSelf() override;
-  // Throws std::runtime_error "Tag 'NAME' gives no usable module name" for a tag whose module name
-  // is no JavaScript identifier the generated index can import under.
+  // Every tag gets a module of a usable, unique name (uniqueModuleNames); operations without a
+  // declared tag get no route, and a warning names each of them.
   void configureParts() override;
   void generateCode() override;
 
  private:
+  void warnAboutUngrouped(std::vector<openapi::OperationInfo> const& ungrouped) const;
   void addSchemaFilePart();
 
   std::unique_ptr<PluginImpl> impl_;

@@ -38,6 +38,7 @@ class Plugin final : public openapi_generator::Plugin {
  private:
   void addGroupParts(std::string const& group,
                      std::vector<openapi::OperationInfo> const& operations);
+  void printMissingSettings() const;
 
   std::unique_ptr<PluginImpl> impl_;
   bool failed_ = false;
