@@ -26,6 +26,11 @@ std::string fixture(std::string const& name) {
   return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "generate" / name).string();
 }
 
+// How the program introduces the reader's report on a fixture it refuses.
+std::string invalidDocument(std::string const& name) {
+  return "Invalid OpenAPI document " + fixture(name) + ":\n";
+}
+
 class GenerateCommandTest : public ::testing::Test {
  protected:
   RunResult run(std::string const& arguments) const { return runCli("generate " + arguments); }
@@ -82,7 +87,8 @@ TEST_P(PlaceholderTargetTest, UnreadableDocumentFailsBeforeTheAnnouncement) {
   RunResult const result =
       run(std::string(GetParam().target) + " " + fixture("unreadable.yaml") + " -o out");
   // The position follows the YAML reader's line numbering, which is not this test's concern.
-  EXPECT_THAT(result.output, StartsWith("OperationId cannot be empty at ("));
+  EXPECT_THAT(result.output,
+              StartsWith(invalidDocument("unreadable.yaml") + "OperationId cannot be empty at ("));
   EXPECT_THAT(result.output, Not(HasSubstr("Running")));
   EXPECT_EQ(result.status, 1);
 }
@@ -180,7 +186,8 @@ TEST_F(GenerateCommandTest, CustomFormatsOfTheConfigurationReachTheReader) {
   std::string const document = fixture("money.yaml");
   RunResult const without = run("server fastify " + document + " -o out");
   EXPECT_EQ(without.status, 1);
-  EXPECT_THAT(without.output, StartsWith("Unknown format: money at ("));
+  EXPECT_THAT(without.output,
+              StartsWith(invalidDocument("money.yaml") + "Unknown format: money at ("));
 
   RunResult const with =
       run("server fastify " + document + " -c " + fixture("money_format.yaml") + " -o out");
@@ -192,7 +199,8 @@ TEST_F(GenerateCommandTest, FetchClientIsWrittenUnderTheOutputWithTheFormatsOfIt
   std::string const document = fixture("money.yaml");
   RunResult const without = run("client fetch " + document + " -o out");
   EXPECT_EQ(without.status, 1);
-  EXPECT_THAT(without.output, StartsWith("Unknown format: money at ("));
+  EXPECT_THAT(without.output,
+              StartsWith(invalidDocument("money.yaml") + "Unknown format: money at ("));
   EXPECT_TRUE(wroteNothing());
 
   RunResult const with =
@@ -208,7 +216,7 @@ TEST_F(GenerateCommandTest, FetchClientIsWrittenUnderTheOutputWithTheFormatsOfIt
 
 TEST_F(GenerateCommandTest, ConfigWithoutAValueIsNoConfiguration) {
   RunResult const result = run("server fastify " + fixture("money.yaml") + " -o out -c");
-  EXPECT_THAT(result.output, StartsWith("Unknown format: money"));
+  EXPECT_THAT(result.output, StartsWith(invalidDocument("money.yaml") + "Unknown format: money"));
   EXPECT_EQ(result.status, 1);
 }
 

@@ -64,7 +64,8 @@ std::vector<CliCase> const kCliCases = {
     {"IssuesOfTheDocumentAreNotReported", "i18n " + fixture("untitled_with_issues.yaml"), 0,
      "{\n  \"/info/title\": \"\",\n  \"/paths/~1pets/get/responses/200/description\": \"\"\n}\n"},
     {"DocumentWithoutInfoFails", "i18n " + fixture("no_info.yaml"), 1,
-     "The document has no info object\n"},
+     "Invalid OpenAPI document " + fixture("no_info.yaml") +
+         ":\nThe document has no info object\n"},
     {"MissingInputFails", "i18n " + fixture("pets.yaml") + "-missing", 1,
      "Cannot open file: " + fixture("pets.yaml") + "-missing\n"},
     {"Help", "i18n --help", 0, kHelp},

@@ -79,7 +79,13 @@ void Generator::run() {
   std::unique_ptr<openapi::OpenAPIReadResult> result;
   {
     auto const span = telemetry::getSpanScope("read");
-    result = openapi::checkedReadFromFile(context_.inputPath(), &context_.formatRegistry());
+    // The reader's report locates each issue by line and column only: say which file it is about.
+    try {
+      result = openapi::checkedReadFromFile(context_.inputPath(), &context_.formatRegistry());
+    } catch (std::runtime_error const& error) {
+      throw std::runtime_error("Invalid OpenAPI document " + context_.inputPath() + ":\n" +
+                               error.what());
+    }
   }
   InstalledFunctions const functions(context_, *result);
   auto const span = telemetry::getSpanScope("run");

@@ -68,7 +68,8 @@ std::unique_ptr<openapi::OpenAPIReadResult> readDocument(std::string const& path
   // The model always holds an Info object, but only an "info" object in the source gives it a
   // place: without one there is no key for its title.
   if (result->sourceValue(result->openapi->info()) == nullptr) {
-    throw std::runtime_error("The document has no info object");
+    throw std::runtime_error(
+        fmt::format("Invalid OpenAPI document {}:\nThe document has no info object", path));
   }
   return result;
 }

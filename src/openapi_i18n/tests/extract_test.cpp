@@ -189,10 +189,12 @@ TEST_F(ExtractTest, MembersComeInByteOrderOfTheirKeys) {
 
 TEST_F(ExtractTest, DocumentWithoutAnInfoObjectFailsAndWritesNothing) {
   for (char const* document :
-       {"openapi: 3.1.0\npaths: {}\n", "openapi: 3.1.0\ninfo: Pets\npaths: {}\n"}) {
+       {"openapi: 3.1.0\npaths: {}\n", "openapi: 3.1.0\ninfo: Pets\npaths: {}\n", ""}) {
     SCOPED_TRACE(document);
     EXPECT_THAT([&] { extractYaml(document); },
-                ThrowsMessage<std::runtime_error>(StrEq("The document has no info object")));
+                ThrowsMessage<std::runtime_error>(StrEq("Invalid OpenAPI document " +
+                                                        (dir_ / "api.yaml").string() +
+                                                        ":\nThe document has no info object")));
     EXPECT_FALSE(fs::exists(dir_ / "texts.json"));
   }
 }
