@@ -13,6 +13,7 @@
 #include "corvane/openapi_generator_doc_html/resources.h"
 #include "corvane/openapi_i18n/translator.h"
 #include "expression_json.h"
+#include "site_names.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -48,6 +49,11 @@ Context::Context() {
 }
 
 Context::~Context() = default;
+
+void Context::setOpenAPI(openapi::OpenAPI const* document) {
+  openapi_ = document;
+  names_.reset();
+}
 
 tpl::Template Context::compileTemplate(std::string_view text) const { return env_.parse(text); }
 

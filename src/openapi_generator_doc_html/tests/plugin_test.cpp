@@ -197,8 +197,8 @@ TEST_F(SitePlan, CopyOntoAProjectFileIsRefusedInsteadOfOverwritten) {
   EXPECT_TRUE(files().empty());
 }
 
-TEST_F(SitePlan, OperationsWithTheSameComponentNameFailBeforeWritingAnything) {
-  std::string const document = R"(openapi: 3.0.3
+TEST_F(SitePlan, OperationsWithTheSameComponentNameGetFilesOfTheirOwn) {
+  generate(R"(openapi: 3.0.3
 info: {title: T, version: "1"}
 paths:
   /a:
@@ -209,10 +209,9 @@ paths:
     get:
       operationId: GetPet
       responses: {"200": {description: ok}}
-)";
-  EXPECT_EQ(failure(document, std::nullopt),
-            "Source file already exists: src/components/operations/GetPet.astro");
-  EXPECT_TRUE(files().empty());
+)");
+  EXPECT_TRUE(files().contains("src/components/operations/GetPet.astro"));
+  EXPECT_TRUE(files().contains("src/components/operations/GetPet_2.astro"));
 }
 
 TEST_F(SitePlan, OddOperationIdsGiveIdentifierNamesThatMatchTheirFiles) {
