@@ -29,6 +29,7 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/standalone_schema_writer.h"
+#include "corvane/uri_template/uri_template.h"
 #include "uri_template_rewrite.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -140,15 +141,23 @@ openapi::Server const* findDefaultServer(openapi::OperationInfo const& info) {
 }
 
 std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* server) {
-  std::string url = serverBase(server);
   std::string const written = server == nullptr ? "" : server->url();
+  std::string url;
+  try {
+    url = serverBase(server);
+  } catch (uri_template::TemplateError const& error) {
+    throw openapi::NodeError(fmt::format("{} {}: server URL {}: {}", upperMethod(info), info.path,
+                                         written, error.what()),
+                             server);
+  }
   bool const joined = (!written.empty() && written.back() == '/') ||
                       (!info.path.empty() && info.path.front() == '/');
   if (!joined) url += '/';
-  if (info.path.find('{') == std::string::npos) {
-    url += info.path;
-  } else {
+  try {
     url += expandTemplateText(info.path, placeholderOf);
+  } catch (uri_template::TemplateError const& error) {
+    throw openapi::NodeError(fmt::format("{} {}: {}", upperMethod(info), info.path, error.what()),
+                             info.operation);
   }
   return url + queryPart(info.operation);
 }
