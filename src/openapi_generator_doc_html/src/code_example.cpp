@@ -11,6 +11,7 @@
 #include "corvane/foundation/naming_convention.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/deser.h"
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/jv_generator/generator.h"
@@ -96,7 +97,16 @@ std::string writeJson(std::unique_ptr<jv::JV> value, bool pretty) {
   options.format = FileFormat::JSON;
   options.indentSize = pretty ? 2 : 0;
   std::string text;
-  jv::writeString(document, text, options);
+  try {
+    jv::writeString(document, text, options);
+  } catch (jv::JSONWriterError const& error) {
+    // An example from the document may nest deeper than the writer goes: it is shown cut there,
+    // as schemas are.
+    if (error.status() != jv::JSONWriterError::Status::MaxDepthExceeded) throw;
+    openapi::cutDeeperLevels(document.root());
+    text.clear();
+    jv::writeString(document, text, options);
+  }
   return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include "code_example.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/server.h"
+#include "corvane/openapi/standalone_schema_writer.h"
 #include "operation_test_support.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -179,6 +181,21 @@ paths:
   EXPECT_THAT([&] { buildUrl(get, findDefaultServer(get)); },
               ThrowsMessage<openapi::NodeError>(StrEq(
                   "GET /a/{b: server URL https://{x}.test/{: Unclosed expression at offset 17")));
+}
+
+TEST(CodeExample, ExamplesTooDeepForTheJsonWriterAreCutWithAMarker) {
+  std::string example = "1";
+  for (int level = 0; level < 200; ++level) example = "[" + example + "]";
+  SiteDocument site(
+      "openapi: 3.1.0\ninfo: {title: T, version: \"1\"}\npaths:\n  /a:\n    get:\n"
+      "      responses:\n        \"200\":\n          description: ok\n"
+      "          content: {application/json: {example: " +
+      example + "}}\n");
+  CodeSample const sample = generateJSONResponse(
+      site.operation("/a", "get").operation->responses()->response("200"), true);
+  // The arrays down to the 127th level are shown, and the marker stands for the rest.
+  EXPECT_EQ(std::count(sample.code.begin(), sample.code.end(), '['), 127);
+  EXPECT_NE(sample.code.find(openapi::kCutMarker), std::string::npos);
 }
 
 TEST(CodeExample, ServersComeFromTheOperationThenThePathItemThenTheDocument) {
