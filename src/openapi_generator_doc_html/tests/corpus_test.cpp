@@ -5,7 +5,6 @@
 // kept, since some sites take hundreds of megabytes.
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -57,17 +56,12 @@ bool isSlow(std::string const& document) {
 
 std::vector<CorpusCase> corpusCases(bool slow) {
   std::vector<std::string> documents;
-  for (char const* folder : {"openapi/examples", "openapi/real-world", "apis-guru"}) {
-    fs::path const dir = test_support::testDataDir() / folder;
-    if (!fs::is_directory(dir)) continue;
-    for (auto const& entry : fs::recursive_directory_iterator(dir)) {
-      auto const extension = entry.path().extension();
-      if (extension != ".json" && extension != ".yaml") continue;
-      std::string document = fs::relative(entry.path(), test_support::testDataDir()).string();
-      if (isSlow(document) == slow) documents.push_back(std::move(document));
+  for (std::string const folder : {"openapi/examples", "openapi/real-world", "apis-guru"}) {
+    for (std::string const& document :
+         test_support::documentsBelow(test_support::testDataDir() / folder)) {
+      if (isSlow(document) == slow) documents.push_back(folder + "/" + document);
     }
   }
-  std::sort(documents.begin(), documents.end());
   // One empty entry lets the test say why it skips.
   if (documents.empty() && !slow) documents.emplace_back();
   std::vector<CorpusCase> cases;
@@ -78,11 +72,7 @@ std::vector<CorpusCase> corpusCases(bool slow) {
 }
 
 std::string testNameOf(CorpusCase const& row) {
-  std::string name = std::string(row.layoutName) + "_" + row.document;
-  for (char& c : name) {
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  }
-  return name;
+  return test_support::testNameOf(std::string(row.layoutName) + "_" + row.document);
 }
 
 // Checks each file as the site writes it, and keeps only what the checks need.
