@@ -26,9 +26,14 @@ void addCallbacks(tpl::Environment& env) {
   addTextCallback(env, "toAstroText",
                   [](std::string const& text) { return trimLines(toAstroText(text)); });
   // Inside a double-quoted value Astro takes braces and angle brackets as text; escaping them
-  // would show the entities in component props, so only '&' and '"' are escaped.
-  addTextCallback(env, "toAstroAttribute",
-                  [](std::string const& text) { return "\"" + toHtmlAttributeText(text) + "\""; });
+  // would show the entities in component props, so only '&' and '"' are escaped. Astro copies a
+  // component's quoted value into a JavaScript string as it stands, where a backslash starts an
+  // escape (and one before the closing quote breaks the build): such a value is written as an
+  // expression.
+  addTextCallback(env, "toAstroAttribute", [](std::string const& text) {
+    if (text.find('\\') != std::string::npos) return "{" + toExpressionJson(json(text)) + "}";
+    return "\"" + toHtmlAttributeText(text) + "\"";
+  });
   env.add_callback("toExpressionJson", [](tpl::Arguments& arguments) {
     return json(toExpressionJson(*arguments.at(0)));
   });
