@@ -3,8 +3,8 @@
 #include <array>
 
 #include "character_reference.h"
+#include "corvane/markdown/url_scheme.h"
 #include "escaping.h"
-#include "url_scheme.h"
 
 namespace corvane::markdown {
 

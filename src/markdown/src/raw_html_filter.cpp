@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "character_reference.h"
+#include "corvane/markdown/url_scheme.h"
 #include "escaping.h"
 #include "html_tag.h"
-#include "url_scheme.h"
 
 namespace corvane::markdown {
 

@@ -1,4 +1,4 @@
-#include "url_scheme.h"
+#include "corvane/markdown/url_scheme.h"
 
 #include <array>
 #include <cstddef>

@@ -87,5 +87,43 @@ TEST(StandaloneSchemaWriter, DanglingReferenceGivesNoNestedSchema) {
   EXPECT_EQ(text, "allOf:\n- {}\n");
 }
 
+// A schema of `levels` objects, each the property "a" of the one above.
+std::string nestedObjects(int levels) {
+  std::string text = R"({"type":"string"})";
+  for (int level = 0; level < levels; ++level) {
+    text = R"({"type":"object","properties":{"a":)" + text + "}}";
+  }
+  return text;
+}
+
+std::size_t countOf(std::string const& text, std::string const& needle) {
+  std::size_t count = 0;
+  for (auto at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+TEST(StandaloneSchemaWriter, SchemasTooDeepForTheJsonWriterAreCutWithAMarker) {
+  struct Row {
+    int levels;
+    std::size_t shownLevels;
+    std::size_t markers;
+  };
+  // Each object level takes two JSON levels (the schema and its "properties"): the 64th keeps
+  // its "properties" key, whose object is the 128th level.
+  for (Row const row : {Row{63, 63, 0}, Row{64, 64, 1}, Row{300, 64, 1}}) {
+    SCOPED_TRACE(row.levels);
+    auto const result = read(R"({"openapi":"3.1.0","info":{"title":"t","version":"1"},)"
+                             R"("paths":{},"components":{"schemas":{"S":)" +
+                             nestedObjects(row.levels) + "}}}");
+    std::string text;
+    ASSERT_NO_THROW(
+        writeToString(result->openapi->components()->schema("S"), text, FileFormat::JSON));
+    EXPECT_EQ(countOf(text, "\"properties\""), row.shownLevels);
+    EXPECT_EQ(countOf(text, kCutMarker), row.markers);
+  }
+}
+
 }  // namespace
 }  // namespace corvane::openapi

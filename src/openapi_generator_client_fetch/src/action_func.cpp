@@ -1,5 +1,7 @@
 #include "action_func.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "corvane/code_morph_typescript/function.h"
@@ -11,7 +13,6 @@
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
-#include "function_name.h"
 #include "operation_traits.h"
 
 namespace corvane::openapi_generator::client_fetch {
@@ -37,13 +38,17 @@ std::string literal(std::string const& text) { return toJsonLiteral(replaceLoneS
 
 }  // namespace
 
-ActionFunc::ActionFunc(openapi::OperationInfo const& info, code_morph::typescript::SourceFile* file)
-    : sourceFile_(file), path_(info.path), method_(info.method), operation_(info.operation) {}
+ActionFunc::ActionFunc(openapi::OperationInfo const& info, code_morph::typescript::SourceFile* file,
+                       std::string name)
+    : sourceFile_(file),
+      path_(info.path),
+      method_(info.method),
+      operation_(info.operation),
+      name_(std::move(name)) {}
 
 ActionFunc::~ActionFunc() = default;
 
 void ActionFunc::collectData() {
-  name_ = toFunctionName(operation_->operationId().value_or("temp"));
   for (openapi::Parameter const* parameter : operation_->effectiveParameters()) {
     std::string const key = keyFor(*parameter);
     params_.emplace(key, ParameterInfo{parameter->name(), parameter});

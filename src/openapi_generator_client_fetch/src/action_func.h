@@ -36,8 +36,10 @@ struct ParameterInfo {
 
 class ActionFunc final : public Part {
  public:
-  // `file` is the actions module, borrowed from the plugin's project.
-  ActionFunc(openapi::OperationInfo const& info, code_morph::typescript::SourceFile* file);
+  // `file` is the actions module, borrowed from the plugin's project; `name` is the function's
+  // name among all operations of the document (function_name.h).
+  ActionFunc(openapi::OperationInfo const& info, code_morph::typescript::SourceFile* file,
+             std::string name);
   ~ActionFunc() override;
 
   void collectData() override;

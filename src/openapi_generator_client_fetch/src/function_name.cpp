@@ -2,7 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
+
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_iterator.h"
+#include "corvane/openapi/operation_method.h"
+#include "corvane/openapi_generator/unique_names.h"
 
 namespace corvane::openapi_generator::client_fetch {
 
@@ -94,6 +101,42 @@ std::string toFunctionName(std::string const& operationId) {
   for (char const byte : operationId) name += isIdentifierByte(byte) ? byte : '_';
   if (isReserved(name)) name += '_';
   return name;
+}
+
+std::string methodAndPathName(openapi::OperationInfo const& info) {
+  std::string name = openapi::operationMethodToString(info.method);
+  std::size_t start = 0;
+  while (start <= info.path.size()) {
+    std::size_t end = info.path.find('/', start);
+    if (end == std::string::npos) end = info.path.size();
+    std::string segment = info.path.substr(start, end - start);
+    std::erase_if(segment, [](char c) { return c == '{' || c == '}'; });
+    if (!segment.empty()) name += "_" + segment;
+    start = end + 1;
+  }
+  return name;
+}
+
+FunctionNames::FunctionNames(openapi::OpenAPI const* document) {
+  UniqueNames unique;
+  // The name each operationId got, for a repeated one.
+  std::map<std::string, std::string> byOperationId;
+  for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) {
+    auto const& operationId = info.operation->operationId();
+    if (!operationId) continue;
+    auto const [entry, isNew] = byOperationId.try_emplace(*operationId);
+    if (isNew) entry->second = unique.assign(*operationId, toFunctionName(*operationId));
+    names_.try_emplace(info.operation, entry->second);
+  }
+  for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) {
+    if (info.operation->operationId()) continue;
+    std::string const source = methodAndPathName(info);
+    names_.try_emplace(info.operation, unique.assign(source, toFunctionName(source)));
+  }
+}
+
+std::string const& FunctionNames::nameOf(openapi::Operation const* operation) const {
+  return names_.at(operation);
 }
 
 }  // namespace corvane::openapi_generator::client_fetch

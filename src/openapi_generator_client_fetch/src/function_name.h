@@ -9,9 +9,38 @@
 // function of the same name would clash with or shadow.
 
 #include <string>
+#include <unordered_map>
+
+namespace corvane::openapi {
+class OpenAPI;
+class Operation;
+struct OperationInfo;
+}  // namespace corvane::openapi
 
 namespace corvane::openapi_generator::client_fetch {
 
 std::string toFunctionName(std::string const& operationId);
+
+// What names an operation without operationId: its lower-case method and its path segments,
+// joined by "_", braces dropped ("GET /repositories/{workspace}" gives
+// "get_repositories_workspace").
+std::string methodAndPathName(openapi::OperationInfo const& info);
+
+// The function names of a document's operations, each mapped by toFunctionName and assigned
+// once: first the operations with an operationId, then the others, each in operation order, so
+// that a name taken from an operationId never yields to one made from a path. A name that an
+// earlier operation took gets "_2", "_3", ...; operationIds outside ASCII, which map to as many
+// "_" as they have bytes, thus stay apart. Two operations with the same operationId get the same
+// name, which the actions module refuses ("Function already exists NAME").
+class FunctionNames {
+ public:
+  explicit FunctionNames(openapi::OpenAPI const* document);
+
+  // The name of an operation of the document.
+  std::string const& nameOf(openapi::Operation const* operation) const;
+
+ private:
+  std::unordered_map<openapi::Operation const*, std::string> names_;
+};
 
 }  // namespace corvane::openapi_generator::client_fetch

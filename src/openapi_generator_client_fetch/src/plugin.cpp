@@ -4,6 +4,7 @@
 #include "corvane/code_morph_typescript/project.h"
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi_generator/context.h"
+#include "function_name.h"
 #include "index_file.h"
 #include "utils_file.h"
 
@@ -28,8 +29,9 @@ void Plugin::configureParts() {
   project_->addSourceFile("src/types.ts")->setText(kEmptyModule);
   project_->addSourceFile("src/formatters.ts");
   code_morph::typescript::SourceFile* const actions = project_->addSourceFile("src/actions.ts");
+  FunctionNames const names(openapi);
   for (openapi::OperationInfo const& info : openapi::OperationIterator(openapi)) {
-    parts.push_back(std::make_unique<ActionFunc>(info, actions));
+    parts.push_back(std::make_unique<ActionFunc>(info, actions, names.nameOf(info.operation)));
   }
   // Without functions the module would be empty, and an empty file is no module to re-export.
   if (parts.empty()) actions->setText(kEmptyModule);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "corvane/openapi/operation_iterator.h"
+
 namespace corvane::openapi_generator::client_fetch {
 namespace {
 
@@ -39,6 +41,33 @@ TEST_P(FunctionNameTest, MapsTheOperationId) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OperationIds, FunctionNameTest, ::testing::ValuesIn(kNameCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+struct PathCase {
+  char const* name;
+  HttpMethod method;
+  char const* path;
+  char const* expected;
+};
+
+constexpr PathCase kPathCases[] = {
+    {"SegmentsJoinedWithBracesDropped", HttpMethod::GET, "/repositories/{workspace}",
+     "get_repositories_workspace"},
+    {"RootIsTheMethodAlone", HttpMethod::POST, "/", "post"},
+    {"EmptySegmentsAreSkipped", HttpMethod::DELETE, "//a//{b}/", "delete_a_b"},
+    {"OtherCharactersAreLeftToTheMapping", HttpMethod::PATCH, "/a-b/{c}.json", "patch_a-b_c.json"},
+};
+
+class MethodAndPathNameTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(MethodAndPathNameTest, JoinsMethodAndSegments) {
+  openapi::OperationInfo info;
+  info.method = GetParam().method;
+  info.path = GetParam().path;
+  EXPECT_EQ(methodAndPathName(info), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, MethodAndPathNameTest, ::testing::ValuesIn(kPathCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -69,11 +70,25 @@ TEST(ClientFetchPlugin, SecondFunctionOfANameStopsTheRunBeforeAnythingIsWritten)
   EXPECT_THAT(run.written().order, IsEmpty());
 }
 
-TEST(ClientFetchPlugin, OperationsWithoutOperationIdShareTheNameTemp) {
-  ClientRun run(test::fixture("without_operation_ids.yaml"));
-  EXPECT_THAT([&] { run.run(); },
-              ThrowsMessage<std::runtime_error>(StrEq("Function already exists temp")));
-  EXPECT_THAT(run.written().order, IsEmpty());
+// The exported function names of the actions module, in order.
+std::vector<std::string> functionNames(std::string const& actions) {
+  std::string const head = "export async function ";
+  std::vector<std::string> names;
+  for (auto at = actions.find(head); at != std::string::npos; at = actions.find(head, at + 1)) {
+    auto const start = at + head.size();
+    names.push_back(actions.substr(start, actions.find('(', start) - start));
+  }
+  return names;
+}
+
+TEST(ClientFetchPlugin, NamesThatCollideOrVanishOnceMappedGiveDistinctFunctions) {
+  ClientRun run(test::fixture("colliding_names.yaml"));
+  run.run();
+  // In operation order; names from operationIds are assigned before names from paths.
+  EXPECT_THAT(functionNames(run.file("actions.ts")),
+              ElementsAre("get", "delete_", "get_a_2", "get_a", "______", "_______2",
+                          "get_items_id_json", "get_repositories_workspace",
+                          "delete_repositories_workspace", "get_repositories_workspace_2"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "corvane/foundation/naming_convention.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/deser.h"
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/jv_generator/generator.h"
@@ -29,6 +30,7 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/standalone_schema_writer.h"
+#include "corvane/uri_template/uri_template.h"
 #include "uri_template_rewrite.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -95,7 +97,16 @@ std::string writeJson(std::unique_ptr<jv::JV> value, bool pretty) {
   options.format = FileFormat::JSON;
   options.indentSize = pretty ? 2 : 0;
   std::string text;
-  jv::writeString(document, text, options);
+  try {
+    jv::writeString(document, text, options);
+  } catch (jv::JSONWriterError const& error) {
+    // An example from the document may nest deeper than the writer goes: it is shown cut there,
+    // as schemas are.
+    if (error.status() != jv::JSONWriterError::Status::MaxDepthExceeded) throw;
+    openapi::cutDeeperLevels(document.root());
+    text.clear();
+    jv::writeString(document, text, options);
+  }
   return text;
 }
 
@@ -140,15 +151,23 @@ openapi::Server const* findDefaultServer(openapi::OperationInfo const& info) {
 }
 
 std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* server) {
-  std::string url = serverBase(server);
   std::string const written = server == nullptr ? "" : server->url();
+  std::string url;
+  try {
+    url = serverBase(server);
+  } catch (uri_template::TemplateError const& error) {
+    throw openapi::NodeError(fmt::format("{} {}: server URL {}: {}", upperMethod(info), info.path,
+                                         written, error.what()),
+                             server);
+  }
   bool const joined = (!written.empty() && written.back() == '/') ||
                       (!info.path.empty() && info.path.front() == '/');
   if (!joined) url += '/';
-  if (info.path.find('{') == std::string::npos) {
-    url += info.path;
-  } else {
+  try {
     url += expandTemplateText(info.path, placeholderOf);
+  } catch (uri_template::TemplateError const& error) {
+    throw openapi::NodeError(fmt::format("{} {}: {}", upperMethod(info), info.path, error.what()),
+                             info.operation);
   }
   return url + queryPart(info.operation);
 }

@@ -31,8 +31,9 @@ using HeaderSet = std::map<std::string, std::string>;
 // of them names one, and the samples then use an empty base.
 openapi::Server const* findDefaultServer(openapi::OperationInfo const& info);
 // Base, path and query with every variable replaced by its placeholder. Names that cannot stand
-// as template variables ("page-size") are encoded for the expansion and written back as they
-// were. A path or server URL that is no URI template throws uri_template::TemplateError.
+// as template variables ("page-size", "") are encoded for the expansion and written back as they
+// were; characters no URI may hold are percent-encoded. A path or server URL with a '{' that is
+// never closed throws openapi::NodeError naming the method and path, so only the sample is lost.
 std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* server);
 // Content-Type for a JSON body, then the header parameters (a later one replaces an earlier).
 void buildHeaders(openapi::Operation const* operation, HeaderSet& headers);

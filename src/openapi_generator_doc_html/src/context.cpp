@@ -13,6 +13,7 @@
 #include "corvane/openapi_generator_doc_html/resources.h"
 #include "corvane/openapi_i18n/translator.h"
 #include "expression_json.h"
+#include "site_names.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -25,9 +26,14 @@ void addCallbacks(tpl::Environment& env) {
   addTextCallback(env, "toAstroText",
                   [](std::string const& text) { return trimLines(toAstroText(text)); });
   // Inside a double-quoted value Astro takes braces and angle brackets as text; escaping them
-  // would show the entities in component props, so only '&' and '"' are escaped.
-  addTextCallback(env, "toAstroAttribute",
-                  [](std::string const& text) { return "\"" + toHtmlAttributeText(text) + "\""; });
+  // would show the entities in component props, so only '&' and '"' are escaped. Astro copies a
+  // component's quoted value into a JavaScript string as it stands, where a backslash starts an
+  // escape (and one before the closing quote breaks the build): such a value is written as an
+  // expression.
+  addTextCallback(env, "toAstroAttribute", [](std::string const& text) {
+    if (text.find('\\') != std::string::npos) return "{" + toExpressionJson(json(text)) + "}";
+    return "\"" + toHtmlAttributeText(text) + "\"";
+  });
   env.add_callback("toExpressionJson", [](tpl::Arguments& arguments) {
     return json(toExpressionJson(*arguments.at(0)));
   });
@@ -48,6 +54,11 @@ Context::Context() {
 }
 
 Context::~Context() = default;
+
+void Context::setOpenAPI(openapi::OpenAPI const* document) {
+  openapi_ = document;
+  names_.reset();
+}
 
 tpl::Template Context::compileTemplate(std::string_view text) const { return env_.parse(text); }
 

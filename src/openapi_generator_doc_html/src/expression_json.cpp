@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "valid_text.h"
+
 namespace corvane::openapi_generator::doc_html {
 
 namespace {
@@ -23,10 +25,22 @@ std::string_view escapeOf(char c) {
   }
 }
 
+// The library refuses bytes that are no UTF-8 when it serialises; values are copied and repaired
+// only then, since template data reaches here repaired already.
+std::string dumpValid(nlohmann::json const& value) {
+  try {
+    return value.dump();
+  } catch (nlohmann::json::type_error const&) {
+    nlohmann::json valid = value;
+    replaceLoneSurrogatesIn(valid);
+    return valid.dump();
+  }
+}
+
 }  // namespace
 
 std::string toExpressionJson(nlohmann::json const& value) {
-  std::string const text = value.dump();
+  std::string const text = dumpValid(value);
   std::string out;
   out.reserve(text.size());
   bool inString = false;

@@ -1,16 +1,16 @@
 // The naming services of the site context: ids, URLs, files and imports. Every name derives from
 // the operation, the tag or the resource, the two granularities and the locale's prefix.
 
+#include <memory>
+
 #include <fmt/core.h>
 
 #include "corvane/foundation/assert.h"
 #include "corvane/foundation/naming_convention.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
-#include "corvane/openapi/operation_method.h"
-#include "corvane/openapi/schema.h"
-#include "corvane/openapi/tag.h"
 #include "corvane/openapi_generator_doc_html/context.h"
+#include "site_names.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -35,48 +35,37 @@ std::string replaceAny(std::string text, std::string_view characters, char repla
   return text;
 }
 
-// Names become JavaScript identifiers and file names: anything but ASCII letters, digits and "_"
-// would break an import or make two spellings of one file.
-std::string identifierCharactersOnly(std::string text) {
-  for (char& c : text) {
-    bool const letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    bool const digit = c >= '0' && c <= '9';
-    if (!letter && !digit && c != '_') c = '_';
-  }
-  return text;
-}
-
-std::string methodKey(openapi::OperationInfo const& info) {
-  return openapi::operationMethodToString(info.method);
-}
-
 [[noreturn]] void unknownGranularity(int line) {
   corvane::unreachable(nullptr, "src/openapi_generator_doc_html/src/navigation", line);
 }
 
 }  // namespace
 
+SiteNames const& Context::names() const {
+  OperationGranularity const operations = config_.operationGranularity();
+  ResourceGranularity const resources = config_.resourceGranularity();
+  if (names_ == nullptr || !names_->madeFor(operations, resources)) {
+    names_ = std::make_unique<SiteNames>(openapi_, operations, resources);
+  }
+  return *names_;
+}
+
 std::string Context::operationName(openapi::OperationInfo const& info) const {
-  auto const& operationId = info.operation->operationId();
-  std::string const name =
-      operationId ? toPascalCase(*operationId) : fmt::format("{}_{}", info.path, methodKey(info));
-  return identifierCharactersOnly(replaceAny(name, "/{}", '_'));
+  return names().operationName(info);
 }
 
 std::string Context::operationGroupName(openapi::Tag const* tag) const {
-  return toSnakeCase(tag->name());
+  return names().groupName(tag);
 }
 
 std::string Context::resourceName(openapi::Schema const* schema, std::string const& name) const {
-  std::string base = name;
-  if (base.empty() && schema != nullptr && schema->title()) base = *schema->title();
-  return identifierCharactersOnly(toPascalCase(replaceAny(base, "/ .", '_')));
+  return names().resourceName(schema, name);
 }
 
 std::string Context::overviewNavigationId() const { return "overview"; }
 
 std::string Context::operationNavigationId(openapi::OperationInfo const& info) const {
-  return replaceAny(fmt::format("operation_{}/{}", info.path, methodKey(info)), "/{}", '_');
+  return names().operationNavigationId(info);
 }
 
 std::string Context::operationGroupNavigationId(openapi::Tag const* tag) const {

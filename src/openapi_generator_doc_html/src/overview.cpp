@@ -7,6 +7,7 @@
 #include "corvane/foundation/assert.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/markdown/to_html.h"
+#include "corvane/markdown/url_scheme.h"
 #include "corvane/openapi/api_key_security_scheme.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/external_documentation.h"
@@ -38,8 +39,15 @@ void addHtml(json& object, char const* key, std::optional<std::string> const& ma
   if (markdown) object[key] = html(*markdown);
 }
 
+// The template package makes links of these URLs: a script URL is left out, as the Markdown
+// renderer drops links to one, and the texts around it stay.
+void addLinkUrl(json& object, char const* key, std::optional<std::string> const& url) {
+  if (url && !markdown::hasUnsafeScheme(*url)) object[key] = *url;
+}
+
 json externalDocsData(openapi::ExternalDocumentation const* docs) {
-  json object = {{"url", docs->url()}};
+  json object = json::object();
+  addLinkUrl(object, "url", docs->url());
   addOptional(object, "description", docs->description());
   return object;
 }
@@ -47,7 +55,7 @@ json externalDocsData(openapi::ExternalDocumentation const* docs) {
 json contactData(openapi::Contact const* contact) {
   json object = json::object();
   addOptional(object, "name", contact->name());
-  addOptional(object, "url", contact->url());
+  addLinkUrl(object, "url", contact->url());
   addOptional(object, "email", contact->email());
   return object;
 }
@@ -55,7 +63,7 @@ json contactData(openapi::Contact const* contact) {
 json licenseData(openapi::License const* license) {
   json object = {{"name", license->name()}};
   addOptional(object, "identifier", license->identifier());
-  addOptional(object, "url", license->url());
+  addLinkUrl(object, "url", license->url());
   return object;
 }
 
@@ -149,7 +157,7 @@ void Overview::collectData() {
   addOptional(data, "summary", context->translate(locale, info, "summary", info->summary()));
   addHtml(data, "description",
           context->translate(locale, info, "description", info->description()));
-  addOptional(data, "termsOfService", info->termsOfService());
+  addLinkUrl(data, "termsOfService", info->termsOfService());
   if (info->contact() != nullptr) {
     json contact = contactData(info->contact());
     if (!contact.empty()) data["contact"] = contact;
@@ -161,7 +169,8 @@ void Overview::collectData() {
   if (!document->servers().empty()) {
     data["servers"] = json::array();
     for (auto const& server : document->servers()) {
-      json entry = {{"url", server->url()}};
+      json entry = json::object();
+      addLinkUrl(entry, "url", server->url());
       addHtml(entry, "description", server->description());
       data["servers"].push_back(entry);
     }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "corvane/openapi_generator_doc_html/context.h"
+#include "valid_text.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -15,6 +16,7 @@ Part::~Part() = default;
 void Part::generateCode() {
   // Taken now rather than when the part was made, so every part sees the final configuration.
   data["template"] = context->templateData();
+  replaceLoneSurrogatesIn(data);
   context->renderTemplate(tmpl, data, file);
 }
 

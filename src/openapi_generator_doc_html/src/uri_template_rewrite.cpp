@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "corvane/uri_template/expansion.h"
 #include "corvane/uri_template/uri_template.h"
@@ -13,8 +13,11 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 constexpr std::string_view kOperators = "+#./;?&";
+// What an empty variable name ("{}") is expanded under: no encoded name has this form, since
+// encoding keeps '_' as it is.
+constexpr char const* kEmptyName = "%5F";
 
-struct RewrittenTemplate {
+struct RewrittenExpression {
   std::string text;
   // Encoded name to the name as written, for the names that needed encoding.
   std::map<std::string, std::string> renamed;
@@ -26,56 +29,85 @@ bool isVariableName(std::string const& name) {
   return !name.empty() && uri_template::isValid("{" + name + "}");
 }
 
-// Splits a variable specification into its name and its modifier (":n" or "*").
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// ":" and a length of 1 to 9999.
+bool isPrefixModifier(std::string_view modifier) {
+  if (modifier.size() < 2 || modifier.size() > 5 || modifier[1] == '0') return false;
+  for (char const c : modifier.substr(1)) {
+    if (!isDigit(c)) return false;
+  }
+  return true;
+}
+
+// Splits a variable specification into its name and its modifier (":n" or "*"); text after a
+// ':' that is no prefix length belongs to the name.
 std::pair<std::string, std::string> splitModifier(std::string const& spec) {
   std::size_t const colon = spec.rfind(':');
-  if (colon != std::string::npos) return {spec.substr(0, colon), spec.substr(colon)};
+  if (colon != std::string::npos && isPrefixModifier(std::string_view(spec).substr(colon))) {
+    return {spec.substr(0, colon), spec.substr(colon)};
+  }
   if (!spec.empty() && spec.back() == '*') return {spec.substr(0, spec.size() - 1), "*"};
   return {spec, ""};
 }
 
-std::string rewriteSpec(std::string const& spec, RewrittenTemplate& out) {
+std::string encodedName(std::string const& name) {
+  if (name.empty()) return kEmptyName;
+  return isVariableName(name) ? name : uri_template::encodeVariableName(name);
+}
+
+std::string rewriteSpec(std::string const& spec, RewrittenExpression& out) {
   auto const [name, modifier] = splitModifier(spec);
-  std::string const encoded = isVariableName(name) ? name : uri_template::encodeVariableName(name);
+  std::string const encoded = encodedName(name);
   if (encoded != name) out.renamed[encoded] = name;
   out.written[encoded] = name;
   return encoded + modifier;
 }
 
-std::string rewriteExpression(std::string const& body, RewrittenTemplate& out) {
-  std::string rewritten;
+// The expression between the braces, its operator kept and each name encoded as needed.
+RewrittenExpression rewriteExpression(std::string const& body) {
+  RewrittenExpression out;
+  out.text = "{";
   std::size_t start = 0;
   if (!body.empty() && kOperators.find(body.front()) != std::string_view::npos) {
-    rewritten += body.front();
+    out.text += body.front();
     start = 1;
   }
   while (start <= body.size()) {
     std::size_t const comma = body.find(',', start);
     std::size_t const end = comma == std::string::npos ? body.size() : comma;
-    rewritten += rewriteSpec(body.substr(start, end - start), out);
+    out.text += rewriteSpec(body.substr(start, end - start), out);
     if (comma == std::string::npos) break;
-    rewritten += ',';
+    out.text += ',';
     start = comma + 1;
   }
-  return rewritten;
+  out.text += "}";
+  return out;
 }
 
-RewrittenTemplate rewrite(std::string const& text) {
-  RewrittenTemplate out;
-  std::size_t position = 0;
-  while (position < text.size()) {
-    std::size_t const open = text.find('{', position);
-    std::size_t const close = open == std::string::npos ? open : text.find('}', open);
-    if (close == std::string::npos) {
-      // Left to the parser, which names the fault.
-      out.text += text.substr(position);
-      break;
+bool isHexDigit(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+bool isOutsideUris(char c) {
+  auto const byte = static_cast<unsigned char>(c);
+  if (byte <= 0x20 || byte == 0x7F) return true;
+  return std::string_view("\"<>\\^`|}").find(c) != std::string_view::npos;
+}
+
+void appendLiteral(std::string_view text, std::string& out) {
+  constexpr char kHexDigits[] = "0123456789ABCDEF";
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    char const c = text[at];
+    bool const escape =
+        c == '%' && at + 2 < text.size() && isHexDigit(text[at + 1]) && isHexDigit(text[at + 2]);
+    if ((c == '%' && !escape) || isOutsideUris(c)) {
+      auto const byte = static_cast<unsigned char>(c);
+      out += '%';
+      out += kHexDigits[byte >> 4];
+      out += kHexDigits[byte & 0x0F];
+    } else {
+      out += c;
     }
-    out.text += text.substr(position, open - position) + "{";
-    out.text += rewriteExpression(text.substr(open + 1, close - open - 1), out) + "}";
-    position = close + 1;
   }
-  return out;
 }
 
 // Named expressions write "name=": the encoded names go back to their written form there.
@@ -90,10 +122,8 @@ void restoreNames(std::string& expanded, std::map<std::string, std::string> cons
   }
 }
 
-}  // namespace
-
-std::string expandTemplateText(std::string const& text, TemplateValue const& valueOf) {
-  RewrittenTemplate const rewritten = rewrite(text);
+std::string expandExpression(std::string const& body, TemplateValue const& valueOf) {
+  RewrittenExpression const rewritten = rewriteExpression(body);
   uri_template::Template const parsed = uri_template::parse(rewritten.text);
   uri_template::Variables variables;
   for (auto const& [encoded, name] : rewritten.written) {
@@ -101,6 +131,28 @@ std::string expandTemplateText(std::string const& text, TemplateValue const& val
   }
   std::string expanded = uri_template::expand(parsed, variables);
   restoreNames(expanded, rewritten.renamed);
+  return expanded;
+}
+
+}  // namespace
+
+std::string expandTemplateText(std::string const& text, TemplateValue const& valueOf) {
+  std::string expanded;
+  std::size_t position = 0;
+  while (position < text.size()) {
+    std::size_t const open = text.find('{', position);
+    if (open == std::string::npos) {
+      appendLiteral(std::string_view(text).substr(position), expanded);
+      break;
+    }
+    std::size_t const close = text.find('}', open);
+    if (close == std::string::npos) {
+      throw uri_template::TemplateError("Unclosed expression at offset " + std::to_string(open));
+    }
+    appendLiteral(std::string_view(text).substr(position, open - position), expanded);
+    expanded += expandExpression(text.substr(open + 1, close - open - 1), valueOf);
+    position = close + 1;
+  }
   return expanded;
 }
 

@@ -3,21 +3,27 @@
 
 #include "code_example.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/openapi/node.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/server.h"
+#include "corvane/openapi/standalone_schema_writer.h"
 #include "operation_test_support.h"
 
 namespace corvane::openapi_generator::doc_html {
 namespace {
 
 using test::SiteDocument;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 constexpr char const* kVisits = R"(openapi: 3.1.0
 info: {title: T, version: "1"}
@@ -117,6 +123,21 @@ TEST(CodeExample, UrlsJoinTheBaseAndExpandPathAndQueryWithPlaceholders) {
        "/teams/ENTERPRISE_TEAM"},
       {"camel-case path variable", "", "/pets/{petId}", "[{name: petId, in: path, required: true}]",
        "/pets/{petId}", "/pets/PET_ID"},
+      {"quote after a variable stays", "", "/users/{id}", "[]", "/users/{id}/o'reilly",
+       "/users/ID/o'reilly"},
+      {"characters no URI holds are encoded", "", "/users/{id}", "[]", "/users/{id}/a b\"<>\\^`|",
+       "/users/ID/a%20b%22%3C%3E%5C%5E%60%7C"},
+      {"lone percent and closing brace are encoded", "", "/users/{id}", "[]", "/a%/{id}/b}%41",
+       "/a%25/ID/b%7D%41"},
+      {"the same without a variable", "", "/users/{id}", "[]", "/a b/o'reilly", "/a%20b/o'reilly"},
+      {"empty braces expand to nothing", "", "/users/{id}", "[]", "/files/{}/x", "/files//x"},
+      {"a colon without a length belongs to the name", "", "/users/{id}", "[]", "/a/{b:c}",
+       "/a/B%3AC"},
+      {"prefix modifier", "", "/users/{id}", "[]", "/a/{name:2}", "/a/NA"},
+      {"quote after a server variable stays",
+       "servers: [{url: 'https://{region}.example.com/o''reilly', variables: {region: {default: "
+       "eu}}}]",
+       "/pets", "[]", "/pets", "https://eu.example.com/o'reilly/pets"},
   };
   for (UrlCase const& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,6 +148,54 @@ TEST(CodeExample, UrlsJoinTheBaseAndExpandPathAndQueryWithPlaceholders) {
     info.path = c.pathText;
     EXPECT_EQ(buildUrl(info, findDefaultServer(info)), c.url);
   }
+}
+
+TEST(CodeExample, QuoteInAPathIsEscapedForTheShellAndForJavaScript) {
+  SiteDocument site(R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+paths:
+  "/users/{id}/o'reilly":
+    get: {responses: {"200": {description: ok}}}
+)");
+  auto const info = site.operation("/users/{id}/o'reilly", "get");
+  EXPECT_EQ(generateCURLRequest(info, true).code, "curl -L \\\n  '/users/ID/o'\\''reilly'");
+  EXPECT_EQ(generateVanillaJSRequest(info, true).code,
+            "const json = await fetch(\"/users/ID/o'reilly\");");
+}
+
+TEST(CodeExample, AnUnclosedExpressionRefusesTheSampleNamingMethodAndPath) {
+  SiteDocument site(R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+paths:
+  "/a/{b":
+    get:
+      servers: [{url: "https://{x}.test/{", variables: {x: {default: y}}}]
+      responses: {"200": {description: ok}}
+    put: {responses: {"200": {description: ok}}}
+)");
+  auto const get = site.operation("/a/{b", "get");
+  auto const put = site.operation("/a/{b", "put");
+  EXPECT_THAT(
+      [&] { buildUrl(put, nullptr); },
+      ThrowsMessage<openapi::NodeError>(StrEq("PUT /a/{b: Unclosed expression at offset 3")));
+  EXPECT_THAT([&] { buildUrl(get, findDefaultServer(get)); },
+              ThrowsMessage<openapi::NodeError>(StrEq(
+                  "GET /a/{b: server URL https://{x}.test/{: Unclosed expression at offset 17")));
+}
+
+TEST(CodeExample, ExamplesTooDeepForTheJsonWriterAreCutWithAMarker) {
+  std::string example = "1";
+  for (int level = 0; level < 200; ++level) example = "[" + example + "]";
+  SiteDocument site(
+      "openapi: 3.1.0\ninfo: {title: T, version: \"1\"}\npaths:\n  /a:\n    get:\n"
+      "      responses:\n        \"200\":\n          description: ok\n"
+      "          content: {application/json: {example: " +
+      example + "}}\n");
+  CodeSample const sample = generateJSONResponse(
+      site.operation("/a", "get").operation->responses()->response("200"), true);
+  // The arrays down to the 127th level are shown, and the marker stands for the rest.
+  EXPECT_EQ(std::count(sample.code.begin(), sample.code.end(), '['), 127);
+  EXPECT_NE(sample.code.find(openapi::kCutMarker), std::string::npos);
 }
 
 TEST(CodeExample, ServersComeFromTheOperationThenThePathItemThenTheDocument) {

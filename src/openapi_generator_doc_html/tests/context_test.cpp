@@ -141,6 +141,8 @@ TEST_F(SiteContext, CallbacksEscapeForAstro) {
             "a &lt;b&gt; &amp; &lcub;c&rcub;\n  &quot;d&quot;");
   EXPECT_EQ(render("{{ toAstroAttribute(\"/pets/{petId} <absent> a&b\\\"\") }}"),
             "\"/pets/{petId} <absent> a&amp;b&quot;\"");
+  EXPECT_EQ(render("{{ toAstroAttribute(\"/o'reilly/{id} \\\"a\\\\\\\"\") }}"),
+            "{\"/o'reilly/\\u007bid\\u007d \\\"a\\\\\\\"\"}");
   EXPECT_EQ(render("{{ toJsonLiteral(\"a\\\"b\") }}|{{ toJavaScriptLiteral(\"it's\", 1) }}"),
             "\"a\\\"b\"|'it\\'s'");
   EXPECT_EQ(render("{{ trimLines(text) }}", data), "a <b> & {c}\n  \"d\"");

@@ -30,5 +30,11 @@ TEST(ExpressionJson, EscapesInsideStringsOnly) {
   }
 }
 
+TEST(ExpressionJson, LoneSurrogatesBecomeReplacementCharacters) {
+  // "\ud800" as the reader keeps it, in a key and in a value.
+  json const value = {{"k\xED\xA0\x80", {"\xED\xBF\xBFx"}}};
+  EXPECT_EQ(toExpressionJson(value), "{\"k\xEF\xBF\xBD\":[\"\xEF\xBF\xBDx\"]}");
+}
+
 }  // namespace
 }  // namespace corvane::openapi_generator::doc_html

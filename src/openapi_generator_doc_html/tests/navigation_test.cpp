@@ -83,7 +83,7 @@ TEST_F(SiteNavigation, NamesAndIds) {
   EXPECT_EQ(context.operationNavigationId(root), "operation___get");
   EXPECT_EQ(context.resourceName(pet, "pet.v2 item"), "PetV2Item");
   EXPECT_EQ(context.resourceName(untitled, ""), "ShownTitle");
-  EXPECT_EQ(context.resourceName(nullptr, ""), "");
+  EXPECT_EQ(context.resourceName(nullptr, ""), "x");
   EXPECT_EQ(context.resourceNavigationId(pet, "pet.v2 item"), "resource_PetV2Item");
   EXPECT_EQ(context.operationGroupName(tag), "pet_store");
   EXPECT_EQ(context.operationGroupNavigationId(tag), "tag_pet_store");

@@ -194,7 +194,7 @@ TEST(OperationPages, TheUsageComponentLinksTheResourcesAnOperationUses) {
                         "\n"
                         "<UsageList>\n"
                         "    <UsageEntry href=\"#resource_Owner\" label=\"Owner\" />\n"
-                        "    <UsageEntry href=\"#resource_Pet\" label=\"pet\" />\n"
+                        "    <UsageEntry href=\"#resource_Pet_2\" label=\"pet\" />\n"
                         "    \n"
                         "</UsageList>\n"));
   EXPECT_THAT(site.render<OperationUsage>(std::nullopt, site.operation("/pets", "post")),

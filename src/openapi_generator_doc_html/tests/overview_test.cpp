@@ -158,6 +158,32 @@ components:
   EXPECT_THAT(body, Not(HasSubstr("{process")));
 }
 
+TEST_F(OverviewParts, ScriptUrlsAreLeftOutAndTheirTextsStay) {
+  load(R"yaml(openapi: 3.1.0
+info:
+  title: T
+  version: "1"
+  termsOfService: 'JavaScript:terms()'
+  contact: {name: Ann, url: ' javascript:contact()', email: ann@example.com}
+  license: {name: MIT, url: "java\tscript:license()"}
+externalDocs: {url: 'VBScript:docs()', description: Read this}
+servers:
+  - url: 'data:text/html,server'
+    description: First
+  - url: https://two
+paths: {}
+)yaml");
+  std::string const text = render<Overview>();
+  EXPECT_THAT(text, Not(HasSubstr("script:")));
+  EXPECT_THAT(text, Not(HasSubstr("data:")));
+  EXPECT_THAT(text, Not(HasSubstr("termsOfService")));
+  EXPECT_THAT(text, HasSubstr(R"(<Contact slot="contact" name="Ann" email="ann@example.com" />)"));
+  EXPECT_THAT(text, HasSubstr(R"(<License slot="license" name="MIT" />)"));
+  EXPECT_THAT(text, HasSubstr(R"(<ExternalLink slot="externalDocs">Read this</ExternalLink>)"));
+  EXPECT_THAT(text, HasSubstr("<Server slot=\"servers\"><p>First</p></Server>\n"
+                              "    <Server url=\"https://two\" slot=\"servers\"></Server>\n"));
+}
+
 TEST_F(OverviewParts, TranslatedSummaryWithoutOneInTheDocument) {
   load(kMinimal);
   configure(R"({"i18n": {"locales": ["en", "de"]}})");

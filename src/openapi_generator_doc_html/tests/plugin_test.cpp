@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/foundation/strings.h"
 #include "site_test_support.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -197,8 +198,8 @@ TEST_F(SitePlan, CopyOntoAProjectFileIsRefusedInsteadOfOverwritten) {
   EXPECT_TRUE(files().empty());
 }
 
-TEST_F(SitePlan, OperationsWithTheSameComponentNameFailBeforeWritingAnything) {
-  std::string const document = R"(openapi: 3.0.3
+TEST_F(SitePlan, OperationsWithTheSameComponentNameGetFilesOfTheirOwn) {
+  generate(R"(openapi: 3.0.3
 info: {title: T, version: "1"}
 paths:
   /a:
@@ -209,10 +210,9 @@ paths:
     get:
       operationId: GetPet
       responses: {"200": {description: ok}}
-)";
-  EXPECT_EQ(failure(document, std::nullopt),
-            "Source file already exists: src/components/operations/GetPet.astro");
-  EXPECT_TRUE(files().empty());
+)");
+  EXPECT_TRUE(files().contains("src/components/operations/GetPet.astro"));
+  EXPECT_TRUE(files().contains("src/components/operations/GetPet_2.astro"));
 }
 
 TEST_F(SitePlan, OddOperationIdsGiveIdentifierNamesThatMatchTheirFiles) {
@@ -229,6 +229,32 @@ components:
 )");
   EXPECT_TRUE(files().contains("src/components/operations/Get_pet_x__y_.astro"));
   EXPECT_TRUE(files().contains("src/components/schemas/AB_c.astro"));
+}
+
+TEST_F(SitePlan, LoneSurrogatesAreWrittenAsReplacementCharacters) {
+  std::string const document = R"({"openapi": "3.0.3",
+  "info": {"title": "T \ud800", "version": "1", "description": "\udc00"},
+  "tags": [{"name": "t\ud800", "description": "\udfff"}],
+  "paths": {"/a": {"get": {"summary": "\ud800", "tags": ["t\ud800"],
+    "parameters": [{"name": "p\ud800", "in": "query",
+                    "schema": {"type": "string", "enum": ["\ud800"]}}],
+    "responses": {"200": {"description": "\ud800"}}}}},
+  "components": {
+    "schemas": {"S": {"type": "string", "enum": ["\ud800"], "description": "\udc01"}},
+    "securitySchemes": {"k": {"type": "apiKey", "name": "\ud800", "in": "header"}}}})";
+  for (char const* operations : {"merge", "group"}) {
+    SCOPED_TRACE(operations);
+    generate(document,
+             std::string(R"({"commands": {"generate": {"doc_html": {"operations": ")") +
+                 operations + R"("}}}})",
+             "config.json", "api.json");
+    for (std::string const& file : files()) {
+      SCOPED_TRACE(file);
+      EXPECT_NO_THROW(utf8Length(output(file)));
+    }
+    EXPECT_THAT(output("src/components/Overview.astro"), HasSubstr("T \xEF\xBF\xBD"));
+    EXPECT_THAT(output("src/components/Overview.astro"), HasSubstr("\"name\":\"\xEF\xBF\xBD\""));
+  }
 }
 
 class ProjectFiles : public test::SiteFolder {};

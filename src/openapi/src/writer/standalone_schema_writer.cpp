@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/deser.h"
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi/discriminator.h"
@@ -41,13 +44,33 @@ using writer::SchemaList;
 // The schema behind a place; null for a Reference whose target is gone.
 Schema const* placeSchema(SchemaPlace const& place) { return place->resolveNodeAs<Schema>(); }
 
+// The deepest level of objects and arrays the JSON writer accepts; the document's root is level 1.
+constexpr std::size_t kDeepestLevel = jv::JSONWriter::kMaxDepth - 1;
+
 }  // namespace
+
+void cutDeeperLevels(jv::JV* root) {
+  std::vector<std::pair<jv::JV*, std::size_t>> pending{{root, 1}};
+  while (!pending.empty()) {
+    auto const [node, level] = pending.back();
+    pending.pop_back();
+    if (!node->isArray() && !node->isObject()) continue;
+    if (level > kDeepestLevel) {
+      node->setString(kCutMarker);
+    } else if (node->isArray()) {
+      for (jv::JV* item : node->arrayValue()) pending.emplace_back(item, level + 1);
+    } else {
+      for (auto const& [key, member] : node->objectValue()) pending.emplace_back(member, level + 1);
+    }
+  }
+}
 
 void writeToString(Schema const* schema, std::string& output, FileFormat format) {
   jv::JVDoc document;
   document.setRoot(jv::JV::Type::Object);
   StandaloneSchemaWriter writer;
   writer.writeSchema(schema, document.root());
+  cutDeeperLevels(document.root());
   jv::writeString(document, output, format);
 }
 

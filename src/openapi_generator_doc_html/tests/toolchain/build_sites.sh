@@ -4,7 +4,11 @@
 # Usage: build_sites.sh MODE CORVANE CACHE_DIR TESTDATA_DIR
 #   MODE "build": the sites of the OAI examples (default configuration, and two locales with group
 #     granularity), of the GitHub document (its custom formats declared) and of the hostile fixture
-#     must build; nothing the hostile texts ask for may happen at build time (no file written).
+#     must build; nothing the hostile texts ask for may happen at build time (no file written). So
+#     must the sites of edge_cases.json (names that collide or vanish once mapped, paths that are
+#     no URI templates, lone surrogates, a schema nested past the JSON writer, script URLs), with
+#     a page for every page file and no script URL left, and of three public-directory documents,
+#     each in a layout of its own (a page per operation; groups; resources on pages of their own).
 #   MODE "dom": the petstore site's page, loaded in headless Chromium, holds every operation's
 #     anchor and the request samples; the hostile fixture's pages run none of its texts there.
 #   MODE "site", with DOCUMENT SETTINGS FOLDER after TESTDATA_DIR: builds one site into FOLDER; the
@@ -23,6 +27,7 @@ program=$2
 cache=$3
 testdata=$4
 data=${CORVANE_TESTDATA:-$testdata}/openapi
+guru=${CORVANE_TESTDATA:-$testdata}/apis-guru
 here=$(cd "$(dirname "$0")" && pwd)
 readonly SKIP=77
 readonly TEMPLATE=corvane-site-template-stand-in
@@ -127,6 +132,8 @@ EOF
 
 readonly DEFAULT_SETTINGS=''
 readonly GROUPED_SETTINGS='"operations": "group", "resources": "separate", "i18n": {"locales": ["en", "de"]}'
+readonly SEPARATE_SETTINGS='"operations": "separate"'
+readonly RESOURCE_PAGES_SETTINGS='"resources": "separate"'
 
 # Astro drops the content given to a slot that the receiving component lacks: every slot name the
 # generated files fill must be one the stand-ins render, so nothing the site hands over goes unseen.
@@ -168,6 +175,24 @@ build_sites() {
   printf '%s\0' "${arguments[@]}" |
     xargs -0 -n 3 -P "$(nproc)" "$here/$(basename "$0")" site "$program" "$cache" "$testdata" ||
     fail "not every site was built"
+}
+
+# Astro skips page files whose names it takes for hidden or private ones: every page file must give
+# a page.
+check_every_page_built() {
+  local pages built
+  pages=$(find "$1/site/src/pages" -name '*.astro' | wc -l)
+  built=$(find "$1/site/dist" -name '*.html' | wc -l)
+  [[ $pages -eq $built ]] || fail "$pages page files gave $built pages: $1"
+}
+
+# The script URLs of edge_cases.json are nowhere in the generated files or the built pages.
+check_no_script_urls() {
+  if grep -rlE "alert\('(terms|contact|server)'\)|msgbox|data:text/html" "$1/site/src" "$1/site/dist" \
+    --include='*.astro' --include='*.html'; then
+    fail "a script URL reached the site"
+  fi
+  echo "ok: no script URL in the site" >&2
 }
 
 # serve FOLDER: serves FOLDER/site/dist on a free loopback port; sets `server` (its process) and
@@ -263,7 +288,7 @@ if [[ $mode == site ]]; then
   build "$5" "$6" "$7"
   exit 0
 fi
-if [[ ! -d $data/examples || ! -d $data/real-world ]]; then
+if [[ ! -d $data/examples || ! -d $data/real-world || ! -d $guru ]]; then
   echo "skipped: test data not found: $data (set CORVANE_TESTDATA)"
   exit $SKIP
 fi
@@ -278,12 +303,22 @@ case $mode in
     # The GitHub site takes longer than all others together: it starts first.
     sites=("$data/real-world/github/api.github.com.json" "$DEFAULT_SETTINGS")
     sites+=("$here/hostile.yaml" "$DEFAULT_SETTINGS" "$here/hostile.yaml" "$GROUPED_SETTINGS")
+    sites+=("$here/edge_cases.json" "$DEFAULT_SETTINGS" "$here/edge_cases.json" "$GROUPED_SETTINGS")
+    # Schema names that differ only in case or punctuation, tags that start with a digit; tags
+    # outside ASCII; no operationId at all.
+    sites+=("$guru/clearblade.com.json" "$SEPARATE_SETTINGS" "$guru/corrently.io.json" "$GROUPED_SETTINGS")
+    sites+=("$guru/keycloak.local.json" "$RESOURCE_PAGES_SETTINGS")
     while IFS= read -r document; do
       sites+=("$document" "$DEFAULT_SETTINGS" "$document" "$GROUPED_SETTINGS")
     done < <(find "$data/examples" -type f -name '*.yaml' | sort)
     build_sites "${sites[@]}"
     check_hostile_build "${folders[1]}"
     check_hostile_build "${folders[2]}"
+    for folder in "${folders[@]:3:2}"; do
+      check_every_page_built "$folder"
+      check_no_script_urls "$folder"
+    done
+    for folder in "${folders[@]:5:3}"; do check_every_page_built "$folder"; done
     ;;
   dom)
     build_sites "$data/examples/v3.0/petstore.yaml" "$DEFAULT_SETTINGS" \

@@ -9,11 +9,23 @@
 
 #include "corvane/jv/file_format.h"
 
+namespace corvane::jv {
+class JV;
+}  // namespace corvane::jv
+
 namespace corvane::openapi {
 
 class Schema;
 
-// Replaces `output` with the schema written in the format (indentation 2).
+// What stands for an object or array nested deeper than the JSON writer allows.
+inline constexpr char const* kCutMarker = "(not shown: nested more than 127 levels deep)";
+
+// Replaces every object and array below the 127th level of the tree (the root being the first),
+// the deepest the JSON writer accepts, with kCutMarker.
+void cutDeeperLevels(jv::JV* root);
+
+// Replaces `output` with the schema written in the format (indentation 2). A schema nested too
+// deeply for the JSON writer is shown down to its deepest level, cut there (cutDeeperLevels).
 void writeToString(Schema const* schema, std::string& output, FileFormat format);
 
 }  // namespace corvane::openapi

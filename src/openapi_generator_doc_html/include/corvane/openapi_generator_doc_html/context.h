@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -40,6 +41,8 @@ namespace corvane::openapi_generator::doc_html {
 
 using Locale = std::optional<std::string>;
 
+class SiteNames;
+
 // The identifier under which a page imports a component, and the module path it imports from.
 struct ComponentImport {
   std::string name;
@@ -66,7 +69,7 @@ class Context {
   openapi::OpenAPI const* openapi() const { return openapi_; }
 
   // The document and the translator are borrowed and must outlive the run.
-  void setOpenAPI(openapi::OpenAPI const* document) { openapi_ = document; }
+  void setOpenAPI(openapi::OpenAPI const* document);
   void setTranslator(openapi_i18n::Translator const* translator) { translator_ = translator; }
   void setKeyFunc(KeyFunc function) { keyFunc_ = std::move(function); }
 
@@ -102,7 +105,9 @@ class Context {
                                                         Locale const& currentLocale) const;
 
   // Names and anchor ids. Operation and resource names hold identifier characters only, so the
-  // component files, imports and URLs made from them agree.
+  // component files, imports and URLs made from them agree. The names of the document's
+  // operations, tags and resources, and its operation anchors, are distinct in every form the
+  // configured granularities use and never empty (site_names.h); they are assigned on first use.
   std::string operationName(openapi::OperationInfo const& info) const;
   std::string operationGroupName(openapi::Tag const* tag) const;
   std::string resourceName(openapi::Schema const* schema, std::string const& name) const;
@@ -159,6 +164,8 @@ class Context {
   std::string operationPagePart(openapi::OperationInfo const& info) const;
   std::string resourcePagePart(openapi::Schema const* schema, std::string const& name) const;
   void recordMissing(Locale const& locale, std::string const& key) const;
+  // Made on first use, and again when the granularities changed since.
+  SiteNames const& names() const;
 
   openapi::OpenAPI const* openapi_ = nullptr;
   Configuration config_;
@@ -167,6 +174,7 @@ class Context {
   KeyFunc keyFunc_;
   // Grows while parts collect their data, which the const services do.
   mutable std::set<std::string> missingTranslatedKeys_;
+  mutable std::unique_ptr<SiteNames> names_;
 };
 
 }  // namespace corvane::openapi_generator::doc_html
