@@ -34,9 +34,10 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 constexpr char const* kJson = "application/json";
-// Schemas shared through references are shown this many references deep; deeper ones by their
-// reference alone.
-constexpr std::size_t kMaxInlinedReferences = 2;
+// A response schema is shown with one referenced schema inlined on each path down (the body's own
+// component, or the first one an inline body schema refers to); those below by their references.
+// Large documents share schemas so widely that a second level made pages of hundreds of KiB.
+constexpr std::size_t kMaxInlinedReferences = 1;
 
 openapi::MediaType const* jsonBody(openapi::Operation const* operation) {
   openapi::RequestBody const* body = operation->requestBody();

@@ -16,11 +16,6 @@ namespace corvane::openapi_generator::doc_html {
 
 namespace {
 
-// Within 300 generation steps (about one per value written) optional properties and items are
-// added; strings are at most 24 characters unless their schema asks for more; a sample that its
-// required content alone makes larger than 100,000 values stops there. A typical response is a
-// few KiB.
-constexpr jv_generator::SizeLimits kSampleLimits{.budget = 300, .cap = 100'000, .textLength = 24};
 // Larger samples are not shown.
 constexpr std::size_t kMaxSampleBytes = 1024 * 1024;
 
@@ -44,7 +39,7 @@ SampleCache::Entry& SampleCache::entry(openapi::Schema const* schema) {
   Entry made;
   try {
     jv_generator::Generator generator;
-    generator.setSizeLimits(kSampleLimits);
+    generator.setSizeLimits(jv_generator::kReaderSizeLimits);
     generator.setSchema(schema);
     // The writer needs no pointer index, and building one for a large sample costs far more than
     // writing it.

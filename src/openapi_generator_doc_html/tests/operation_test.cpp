@@ -264,8 +264,9 @@ std::string sharedSchemas() {
   return text + "    L8: {type: boolean}\n";
 }
 
-// Samples are sized for a reader and shared schemas are shown two references deep, each deeper
-// one by its reference; only a sample whose required content alone is too large is left out.
+// Samples are sized for a reader and a response schema is shown one reference deep, each schema
+// it refers to by its reference; only a sample whose required content alone is too large is
+// left out.
 TEST(OperationComponent, SamplesAndSchemasAreSizedForReading) {
   SiteDocument site(document(R"(  /a:
     get:
@@ -297,10 +298,10 @@ TEST(OperationComponent, SamplesAndSchemasAreSizedForReading) {
   for (char const* shown : {"200", "201", "202"}) {
     EXPECT_THAT(text, HasSubstr(std::string("<h3>") + shown + " + application/json</h3>"));
   }
-  // L0 and L1 are inlined, L2 is where the schema is cut; L6 shows L7 and cuts at L8.
-  EXPECT_THAT(text, HasSubstr(R"(\"$ref\": \"#/components/schemas/L2\")"));
-  EXPECT_THAT(text, Not(HasSubstr("#/components/schemas/L1")));
-  EXPECT_THAT(text, HasSubstr(R"(\"$ref\": \"#/components/schemas/L8\")"));
+  // Each schema is shown with the references it makes: L0 refers to L1, L6 to L7.
+  EXPECT_THAT(text, HasSubstr(R"(\"$ref\": \"#/components/schemas/L1\")"));
+  EXPECT_THAT(text, Not(HasSubstr("#/components/schemas/L2")));
+  EXPECT_THAT(text, HasSubstr(R"(\"$ref\": \"#/components/schemas/L7\")"));
   EXPECT_LT(text.size(), 64U * 1024U);
 }
 
