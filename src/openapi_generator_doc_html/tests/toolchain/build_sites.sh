@@ -6,7 +6,8 @@
 #     granularity), of the GitHub document (its custom formats declared) and of the hostile fixture
 #     must build; nothing the hostile texts ask for may happen at build time (no file written).
 #   MODE "dom": the petstore site's page, loaded in headless Chromium, holds every operation's
-#     anchor and the request samples; the hostile fixture's pages run none of its texts there.
+#     anchor and the request samples; Stripe's page loads within 30 s and shows an operation's
+#     response example and schema; the hostile fixture's pages run none of its texts there.
 #   MODE "site", with DOCUMENT SETTINGS FOLDER after TESTDATA_DIR: builds one site into FOLDER; the
 #     other modes run this script so for each of their sites, as many at a time as the machine has
 #     cores (every `astro build` takes a process of its own).
@@ -101,8 +102,8 @@ install_toolchain() {
   flock -u 9
 }
 
-# The configuration of a run: the stand-in as the template package, the GitHub document's formats,
-# and the given doc_html settings (a JSON object's members, possibly none).
+# The configuration of a run: the stand-in as the template package, the GitHub and Stripe
+# documents' formats, and the given doc_html settings (a JSON object's members, possibly none).
 write_config() {
   local file=$1 settings=$2
   cat >"$file" <<EOF
@@ -111,7 +112,9 @@ write_config() {
   "openapi": {
     "custom_formats": [
       {"name": "repo.nwo", "type": "string"},
-      {"name": "timestamp", "type": "integer"}
+      {"name": "timestamp", "type": "integer"},
+      {"name": "unix-time", "type": "integer"},
+      {"name": "decimal", "type": "string"}
     ]
   },
   "commands": {
@@ -259,6 +262,30 @@ check_petstore_dom() {
   echo "ok: petstore page holds its anchors and samples" >&2
 }
 
+# Stripe's single page, the heaviest of the shared documents: it loads in chromium within 30 s,
+# and an operation shows a response example and a response schema.
+check_stripe_dom() {
+  local folder=$1 dom started elapsed
+  serve "$folder"
+  started=$SECONDS
+  dom=$(dump_dom "$folder" /)
+  elapsed=$((SECONDS - started))
+  stop_serving
+  ((elapsed <= 30)) || fail "Stripe's page took $elapsed s to load in chromium"
+  python3 -c '
+import sys
+dom = sys.stdin.read()
+start = dom.find("id=\"operation__v1_customers_post\"")
+end = dom.find("data-component=\"Operation\"", start)
+section = dom[start:end]
+for part in ("ResponseExamples", "ResponseSchemas"):
+    at = section.find("data-component=\"%s\"" % part)
+    if start < 0 or at < 0 or section.find("data-component=\"CodeBlock\"", at) < 0:
+        sys.exit("no " + part + " with a code block")
+' <<<"$dom" || fail "POST /v1/customers lacks a response example or schema on Stripe's page"
+  echo "ok: Stripe's page loads in $elapsed s and shows response examples and schemas" >&2
+}
+
 if [[ $mode == site ]]; then
   build "$5" "$6" "$7"
   exit 0
@@ -286,10 +313,12 @@ case $mode in
     check_hostile_build "${folders[2]}"
     ;;
   dom)
-    build_sites "$data/examples/v3.0/petstore.yaml" "$DEFAULT_SETTINGS" \
+    build_sites "$data/real-world/stripe/spec3.2023-08-31.yaml" "$DEFAULT_SETTINGS" \
+      "$data/examples/v3.0/petstore.yaml" "$DEFAULT_SETTINGS" \
       "$here/hostile.yaml" "$DEFAULT_SETTINGS" "$here/hostile.yaml" "$GROUPED_SETTINGS"
-    check_petstore_dom "${folders[0]}"
-    for folder in "${folders[@]:1}"; do
+    check_stripe_dom "${folders[0]}"
+    check_petstore_dom "${folders[1]}"
+    for folder in "${folders[@]:2}"; do
       check_hostile_build "$folder"
       check_hostile_dom "$folder"
     done
