@@ -49,7 +49,7 @@ void collectOperationResourceUsage(openapi::OperationInfo const& info, ResourceS
 
 // Usage lists show at most this many entries: a schema shared by every operation (a common error)
 // would otherwise list every operation for every resource, more than a reader or a page can take.
-inline constexpr std::size_t kMaxListedUsages = 5;
+inline constexpr std::size_t kMaxListedUsages = 3;
 // Keeps the first kMaxListedUsages entries of the array `data["usages"]`; when there were more,
 // "moreUsages" tells how many were left out.
 void limitUsages(nlohmann::json& data);

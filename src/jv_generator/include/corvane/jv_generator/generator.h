@@ -52,11 +52,11 @@ struct SizeLimits {
   std::size_t textLength = std::numeric_limits<std::size_t>::max();
 };
 
-// Samples shown to a reader: within 50 steps optional properties and items are added, strings are
-// at most 24 characters unless their schema asks for more, and a sample whose required content
+// Samples shown to a reader: within 25 steps optional properties and items are added, strings are
+// at most 16 characters unless their schema asks for more, and a sample whose required content
 // alone makes more than 100,000 values stops there. A typical response is a few KiB; a page that
 // shows hundreds of them stays one a browser opens.
-inline constexpr SizeLimits kReaderSizeLimits{.budget = 50, .cap = 100'000, .textLength = 24};
+inline constexpr SizeLimits kReaderSizeLimits{.budget = 25, .cap = 100'000, .textLength = 16};
 
 class Generator {
  public:
