@@ -22,7 +22,8 @@ using RNG = std::minstd_rand;
 
 // From this many enclosing objects and arrays on, values are kept minimal so that a schema that
 // refers to itself stops: null where allowed, arrays of their fewest items, objects of their
-// required properties only, the choice that nests nothing.
+// required properties only, the choice that nests nothing. Values are also kept minimal once the
+// generator's size budget is spent.
 inline constexpr unsigned kMaxDepth = 8;
 // A schema whose required content still nests this deep cannot stop.
 inline constexpr unsigned kHardDepth = kMaxDepth + 16;
@@ -52,9 +53,12 @@ class Context {
   virtual unsigned depth() const = 0;
   virtual void enterLevel() = 0;
   virtual void leaveLevel() = 0;
+  // Whether the value being generated has used up the generator's size budget.
+  virtual bool budgetSpent() const = 0;
   virtual ~Context();
 
-  bool atDepthLimit() const { return depth() >= kMaxDepth; }
+  // Whether the value being written now is to be minimal: at the depth limit or past the budget.
+  bool staysMinimal() const { return depth() >= kMaxDepth || budgetSpent(); }
 };
 
 // One more level of nesting for the lifetime of the scope. Throws openapi::NodeError "Schema

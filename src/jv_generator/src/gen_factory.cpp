@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "bounds.h"
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/jv.h"
@@ -173,6 +175,27 @@ std::optional<long> integerStep(Schema const* schema) {
   auto const& multipleOf = schema->multipleOf();
   if (!multipleOf || !multipleOf->isInteger() || multipleOf->compare(0L) <= 0) return std::nullopt;
   return multipleOf->toLong();
+}
+
+// `count` undeclared properties for an object schema: "property1", "property2" and so on, without
+// the declared names. An object that allows no undeclared property gets none (its part then
+// refuses the count it cannot reach).
+ExtraProperties extraProperties(Schema const* schema, PropertyDefinitions const& declared,
+                                std::size_t count) {
+  ExtraProperties extras;
+  extras.schema = schema->additionalProperties();
+  if (extras.schema != nullptr && extras.schema->isFalsy()) return extras;
+  if (count > kMaxItemsCap) {
+    throw openapi::NodeError(
+        fmt::format("Minimum count {} is above the sample limit of {}", count, kMaxItemsCap),
+        nullptr);
+  }
+  extras.unsure = !schema->patternProperties().empty() || schema->propertyNames() != nullptr;
+  for (std::size_t index = 1; extras.names.size() < count; ++index) {
+    std::string name = fmt::format("property{}", index);
+    if (declared.count(name) == 0) extras.names.push_back(std::move(name));
+  }
+  return extras;
 }
 
 }  // namespace
@@ -341,7 +364,8 @@ GenPtr GenFactory::handleStringSchema(Schema const* schema) const {
         *pattern, schema->minLength().value_or(0),
         std::min<unsigned long>(schema->maxLength().value_or(kMaxLengthCap), kMaxLengthCap));
   }
-  return std::make_unique<StringPart>(length.min, length.max);
+  unsigned long const longest = std::min<unsigned long>(length.max, textLength_);
+  return std::make_unique<StringPart>(length.min, std::max(length.min, longest));
 }
 
 GenPtr GenFactory::handleArraySchema(Schema const* schema) const {
@@ -399,9 +423,17 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
   } else if (maxProperties && *maxProperties < total) {
     minOptional = 0;
   }
+  ExtraProperties extras;
+  if (minProperties && *minProperties > total && shapes.size() == 1) {
+    // More properties than the schema declares: the declared ones all, and undeclared ones
+    // where "additionalProperties" allows them.
+    extras = extraProperties(shapes.front(), properties, *minProperties - total);
+    if (!extras.names.empty()) minOptional = std::min(minOptional, maxOptional);
+  }
   unsigned long const fewestOptional = minProperties ? minOptional : 0;
   return std::make_unique<ObjectPart>(std::move(required), std::move(optional), minOptional,
-                                      maxOptional, fewestOptional, std::move(merged));
+                                      maxOptional, fewestOptional, std::move(merged),
+                                      std::move(extras));
 }
 
 GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {

@@ -35,8 +35,9 @@ using PropertyDefinitions = std::map<std::string, std::vector<openapi::Schema co
 
 class GenFactory final : public openapi::NodeVisitHandler {
  public:
-  GenFactory(PartMap& parts, Configuration const* configuration)
-      : parts_(parts), configuration_(configuration) {}
+  // `textLength`: the longest plain string drawn where "minLength" does not ask for more.
+  GenFactory(PartMap& parts, Configuration const* configuration, std::size_t textLength)
+      : parts_(parts), configuration_(configuration), textLength_(textLength) {}
 
   using openapi::NodeVisitHandler::handle;
   void handle(openapi::Schema const* schema) override;
@@ -63,6 +64,7 @@ class GenFactory final : public openapi::NodeVisitHandler {
 
   PartMap& parts_;
   Configuration const* configuration_;
+  std::size_t textLength_;
 };
 
 }  // namespace corvane::jv_generator

@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "context.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
@@ -52,6 +54,9 @@ struct Generator::Impl final : Context {
   unsigned depth() const override { return levels; }
   void enterLevel() override { ++levels; }
   void leaveLevel() override { --levels; }
+  bool budgetSpent() const override { return steps >= limits.budget; }
+  // Counts one step of the value being generated; throws past the cap.
+  void countStep();
   void runPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
 
   openapi::Schema const* schema = nullptr;
@@ -60,6 +65,9 @@ struct Generator::Impl final : Context {
   Configuration config;
   unsigned levels = 0;
   unsigned handOvers = 0;
+  SizeLimits limits;
+  // Steps taken for the value being generated, across its redraws and attempts.
+  std::size_t steps = 0;
   // Set by generateNonNull for the next schema only; the values below it may be null again.
   bool nonNullAsked = false;
   bool avoidingNull = false;
@@ -89,7 +97,14 @@ void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::
   }
 }
 
+void Generator::Impl::countStep() {
+  if (++steps <= limits.cap) return;
+  throw openapi::NodeError(fmt::format("The generated sample is larger than {} values", limits.cap),
+                           schema);
+}
+
 void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
+  countStep();
   auto const found = parts.find(target);
   if (found == parts.end()) {
     throw openapi::NodeError("No sample part was built for this schema", target);
@@ -134,12 +149,14 @@ Generator::~Generator() = default;
 void Generator::setSchema(openapi::Schema const* schema) {
   if (schema == impl_->schema) return;
   impl_->schema = schema;
-  GenFactory factory(impl_->parts, &impl_->config);
+  GenFactory factory(impl_->parts, &impl_->config, impl_->limits.textLength);
   openapi::NodeVisitor visitor(factory);
   visitor.visit(schema);
 }
 
 openapi::Schema const* Generator::schema() const { return impl_->schema; }
+
+void Generator::setSizeLimits(SizeLimits const& limits) { impl_->limits = limits; }
 
 Configuration& Generator::configuration() { return impl_->config; }
 
@@ -149,6 +166,8 @@ std::unique_ptr<jv::JV> Generator::generate() {
   if (impl_->schema == nullptr) {
     throw openapi::NodeError("No schema to generate a sample value for", nullptr);
   }
+  // The budget and the cap hold for the whole value, every attempt included.
+  impl_->steps = 0;
   for (unsigned attempt = 0; attempt < kRootAttempts; ++attempt) {
     auto value = std::make_unique<jv::JV>();
     impl_->levels = 0;

@@ -1,9 +1,10 @@
-// Samples of the component schemas of the real-world documents, checked with our own JSON Schema
-// validator: each value must be valid for its schema, unless the generator refuses the schema
-// with a NodeError, and at most 5 % of a document's schemas may be refused. Refusals and invalid
-// samples are printed with their reasons. A document with many schemas is checked on a fixed
-// sample of them that still uses every keyword, type and format the document's schemas use (see
-// schema_sample.h): some generate values of tens of megabytes, and all of them took minutes.
+// Samples of the component schemas of the real-world documents, at full size and sized for a
+// reader, checked with our own JSON Schema validator: each value must be valid for its schema,
+// unless the generator refuses the schema with a NodeError, and at most 5 % of a document's schemas
+// may be refused. Refusals and invalid samples are printed with their reasons. A document with many
+// schemas is checked on a fixed sample of them that still uses every keyword, type and format the
+// document's schemas use (see schema_sample.h): some generate values of tens of megabytes, and all
+// of them took minutes.
 
 #include <cstddef>
 #include <cstdint>
@@ -184,8 +185,9 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
     jv::schema::JVSchema const* const compiled = validator.context()->findSchema(
         jv::JVPointer(std::vector<std::string>{definitionsKey, name}));
     ASSERT_NE(compiled, nullptr) << name;
-    try {
-      Generator generator(schema);
+    // Values of the full sizes, and values sized for a reader, which stop adding optional
+    // content at the budget.
+    auto const checkValues = [&](Generator& generator, char const* sizes) {
       for (int i = 0; i < kValuesPerSchema; ++i) {
         std::unique_ptr<jv::JV> const value = generator.generate();
         ++run.values;
@@ -195,9 +197,17 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
         for (auto const& issue : result.issues) issues.insert(issue.message);
         std::string text;
         for (std::string const& issue : issues) text += issue + "; ";
-        run.invalid.push_back(name + ": " + text + "in " + test::toJson(value.get()));
-        break;
+        run.invalid.push_back(name + sizes + ": " + text + "in " + test::toJson(value.get()));
+        return;
       }
+    };
+    try {
+      Generator generator(schema);
+      checkValues(generator, "");
+      Generator readable;
+      readable.setSizeLimits(kReaderSizeLimits);
+      readable.setSchema(schema);
+      checkValues(readable, " (sized for a reader)");
     } catch (openapi::NodeError const& error) {
       ++run.refused;
       ++run.reasons[error.what()];

@@ -85,6 +85,15 @@ constexpr ConstantCase kConstantCases[] = {
          "c": {"type": "null"}}})",
      R"({"a":1,"b":2,"c":null})"},
     {"RequiredNameDeclaredNowhere", R"({"type": "object", "required": ["x"]})", R"({"x":42})"},
+    // "minProperties" beyond the declared properties: undeclared ones fill the count.
+    {"MinPropertiesWithoutProperties",
+     R"({"type": "object", "minProperties": 1, "maxProperties": 10,
+         "additionalProperties": {"type": "string", "maxLength": 0}})",
+     R"({"property1":""})"},
+    {"MinPropertiesBeyondProperties",
+     R"({"type": "object", "minProperties": 3, "properties": {"a": {"const": 1},
+         "property1": {"const": 2}}})",
+     R"({"a":1,"property1":2,"property2":42})"},
     {"AdditionalPropertiesFalseAddsNothing",
      R"({"type": "object", "properties": {"a": {"const": 1}}, "additionalProperties": false})",
      R"({"a":1})"},
@@ -405,6 +414,75 @@ TEST(Generator, DeepValuesKeepOnlyWhatTheSchemaRequires) {
   EXPECT_EQ(deepest, 4);
 }
 
+// The number of values in a sample: the value itself and everything inside it.
+std::size_t valueCount(jv::JV const* value) {
+  std::size_t count = 1;
+  if (value->isArray()) {
+    for (jv::JV const* item : value->arrayValue()) count += valueCount(item);
+  } else if (value->isObject()) {
+    for (auto const& [name, member] : value->objectValue()) count += valueCount(member);
+  }
+  return count;
+}
+
+TEST(Generator, PastTheBudgetValuesKeepOnlyWhatTheSchemaRequires) {
+  SchemaDocument const document(R"({"S": {"type": "object", "required": ["id"], "properties": {
+      "id": {"const": 1}, "tags": {"type": "array", "items": {"type": "string"}},
+      "children": {"type": "array", "items": {"$ref": "#/components/schemas/S"}}}}})");
+  Generator spent(document.schema());
+  spent.setSizeLimits({.budget = 1, .cap = 1000});
+  for (std::string const& value : samples(spent, 5)) EXPECT_EQ(value, R"({"id":1})");
+
+  // Unbounded, the optional properties nest to the depth limit; with a budget the value stops
+  // growing soon after it, each value still complete.
+  Generator unbounded(document.schema());
+  Generator budgeted(document.schema());
+  budgeted.setSizeLimits({.budget = 50, .cap = 1000});
+  std::size_t largestUnbounded = 0;
+  for (int i = 0; i < 20; ++i) {
+    largestUnbounded = std::max(largestUnbounded, valueCount(unbounded.generate().get()));
+    std::unique_ptr<jv::JV> const value = budgeted.generate();
+    EXPECT_LE(valueCount(value.get()), 60U) << toJson(value.get());
+  }
+  EXPECT_GT(largestUnbounded, 200U);
+}
+
+TEST(Generator, ASampleThatOutgrowsTheCapStopsThere) {
+  SchemaDocument const document = single(R"({"type": "array", "minItems": 100, "items": {
+      "type": "array", "minItems": 100, "items": {"type": "integer"}}})");
+  Generator generator(document.schema());
+  generator.setSizeLimits({.budget = 0, .cap = 1000});
+  try {
+    generator.generate();
+    ADD_FAILURE() << "generating succeeded";
+  } catch (openapi::NodeError const& error) {
+    EXPECT_STREQ(error.what(), "The generated sample is larger than 1000 values");
+    EXPECT_EQ(error.node(), document.schema());
+  }
+}
+
+TEST(Generator, TextLengthShortensStringsDownToTheirMinLength) {
+  SchemaDocument const document(R"({
+      "Long": {"type": "string", "maxLength": 5000},
+      "Unbounded": {"type": "string", "minLength": 2},
+      "Demanding": {"type": "string", "minLength": 30, "maxLength": 5000}})");
+  struct Row {
+    char const* schema;
+    std::size_t min;
+    std::size_t max;
+  };
+  for (Row const row : {Row{"Long", 0, 8}, Row{"Unbounded", 2, 8}, Row{"Demanding", 30, 30}}) {
+    SCOPED_TRACE(row.schema);
+    Generator generator;
+    generator.setSizeLimits({.textLength = 8});
+    generator.setSchema(document.schema(row.schema));
+    for (int i = 0; i < 50; ++i) {
+      std::size_t const length = generator.generate()->stringValue().size();
+      EXPECT_THAT(length, AllOf(Ge(row.min), Le(row.max)));
+    }
+  }
+}
+
 TEST(Generator, SettingTheSameRootAgainBuildsNothing) {
   SchemaDocument const document = single(R"({"type": "integer"})");
   Generator generator(document.schema());
@@ -450,10 +528,12 @@ constexpr FailureCase kFailureCases[] = {
     {"MaxPropertiesBelowRequired", R"({"S": {"type": "object", "maxProperties": 0,
        "required": ["a"], "properties": {"a": {}}}})",
      "S", "S", "Max properties is greater than the number of optional properties", false},
-    {"MinPropertiesBeyondProperties", R"({"S": {"type": "object", "minProperties": 3,
-       "properties": {"a": {}, "b": {}}}})",
+    {"MinPropertiesBeyondClosedProperties", R"({"S": {"type": "object", "minProperties": 3,
+       "properties": {"a": {}, "b": {}}, "additionalProperties": false}})",
      "S", "S", "Min optional prop count must be less than or equal to max optional prop count",
      false},
+    {"MinPropertiesAboveCap", R"({"S": {"type": "object", "minProperties": 500}})", "S", "S",
+     "Minimum count 500 is above the sample limit of 100", false},
     {"FalseItems", R"({"F": {"not": {}}, "S": {"type": "array",
        "items": {"$ref": "#/components/schemas/F"}}})",
      "S", "F", "Cannot generate a JV object for a falsy schema", false},

@@ -74,6 +74,33 @@ TEST_P(StandaloneSchemaWriterTest, WritesTheSchemaOnItsOwn) {
 INSTANTIATE_TEST_SUITE_P(Schemas, StandaloneSchemaWriterTest, ::testing::ValuesIn(kStandaloneCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
+TEST(StandaloneSchemaWriter, SchemasBeyondTheInlinedReferencesAreCutWithAMarker) {
+  auto const result =
+      read(R"({"openapi":"3.1.0","info":{"title":"t","version":"1"},"paths":{},"components":{)"
+           R"("schemas":{"S":{"properties":{"a":{"$ref":"#/components/schemas/T"}}},)"
+           R"("T":{"properties":{"b":{"$ref":"#/components/schemas/U"},)"
+           R"("c":{"$ref":"#/components/schemas/U/properties/x"}}},)"
+           R"("U":{"properties":{"x":{"type":"string"}}}}}})");
+  struct Row {
+    std::size_t maxInlinedReferences;
+    char const* expected;
+  };
+  // The component root counts as one reference. A cut component schema is shown by its
+  // reference, any other cut schema by a comment.
+  for (Row const row :
+       {Row{1, R"({"properties":{"a":{"$ref":"#/components/schemas/T"}}})"},
+        Row{2, R"({"properties":{"a":{"properties":{"b":{"$ref":"#/components/schemas/U"},)"
+               R"("c":{"$comment":"Not shown: nested too deeply"}}}}})"},
+        Row{3, R"({"properties":{"a":{"properties":{"b":{"properties":{"x":{"type":"string"}}},)"
+               R"("c":{"type":"string"}}}}})"}}) {
+    SCOPED_TRACE(row.maxInlinedReferences);
+    std::string text;
+    writeToString(result->openapi->components()->schema("S"), text, FileFormat::JSON,
+                  row.maxInlinedReferences);
+    EXPECT_EQ(compactAt(text), row.expected);
+  }
+}
+
 TEST(StandaloneSchemaWriter, DanglingReferenceGivesNoNestedSchema) {
   OpenAPI model;
   Schema* const schema = model.components()->addSchema("S");

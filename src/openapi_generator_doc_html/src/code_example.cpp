@@ -5,8 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include <fmt/format.h>
-
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/naming_convention.h"
 #include "corvane/foundation/strings.h"
@@ -14,7 +12,6 @@
 #include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
-#include "corvane/jv_generator/generator.h"
 #include "corvane/openapi/example.h"
 #include "corvane/openapi/examples.h"
 #include "corvane/openapi/media_type.h"
@@ -31,6 +28,7 @@
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/standalone_schema_writer.h"
 #include "corvane/uri_template/uri_template.h"
+#include "sample_cache.h"
 #include "uri_template_rewrite.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -38,7 +36,10 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 constexpr char const* kJson = "application/json";
-constexpr std::size_t kMaxSampleBytes = 1024 * 1024;
+// A response schema is shown with one referenced schema inlined on each path down (the body's own
+// component, or the first one an inline body schema refers to); those below by their references.
+// Large documents share schemas so widely that a second level made pages of hundreds of KiB.
+constexpr std::size_t kMaxInlinedReferences = 1;
 
 openapi::MediaType const* jsonBody(openapi::Operation const* operation) {
   openapi::RequestBody const* body = operation->requestBody();
@@ -180,40 +181,33 @@ void buildHeaders(openapi::Operation const* operation, HeaderSet& headers) {
   }
 }
 
-CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExamples,
-                                bool pretty) {
+CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExamples, bool pretty,
+                                SampleCache* samples) {
   if (useExamples) {
     if (auto example = exampleValue(mediaType->examples())) {
       return {writeJson(std::move(example), pretty), false};
     }
   }
   if (mediaType->schema() == nullptr) return {"", true};
-  jv_generator::Generator generator(mediaType->schema());
-  std::string text = writeJson(generator.generate(), pretty);
-  // Wide schemas nested to the generator's depth limit can make samples of hundreds of megabytes,
-  // which no page can show and which would exhaust memory across a large document.
-  if (text.size() > kMaxSampleBytes) {
-    throw openapi::NodeError(
-        fmt::format("The generated sample is larger than {} bytes", kMaxSampleBytes),
-        mediaType->schema());
-  }
-  return {std::move(text), true};
+  if (samples == nullptr) return {SampleCache().text(mediaType->schema(), pretty), true};
+  return {samples->text(mediaType->schema(), pretty), true};
 }
 
-CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples) {
+CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples,
+                                SampleCache* samples) {
   openapi::MediaType const* mediaType = response->mediaType(kJson);
   if (mediaType == nullptr) return {};
-  return buildMediaTypeSample(mediaType, useExamples, true);
+  return buildMediaTypeSample(mediaType, useExamples, true, samples);
 }
 
 std::string generateJSONSchema(openapi::Schema const* schema) {
   std::string text;
-  openapi::writeToString(schema, text, FileFormat::JSON);
+  openapi::writeToString(schema, text, FileFormat::JSON, kMaxInlinedReferences);
   return text;
 }
 
 CodeSample generateCURLRequest(openapi::OperationInfo const& info, openapi::Server const* server,
-                               bool useExamples) {
+                               bool useExamples, SampleCache* samples) {
   CodeSample sample{"curl -L", false};
   if (info.method != HttpMethod::GET) sample.code += " \\\n  -X " + upperMethod(info);
   HeaderSet headers;
@@ -221,19 +215,21 @@ CodeSample generateCURLRequest(openapi::OperationInfo const& info, openapi::Serv
   sample.code += headerLines(headers);
   sample.code += " \\\n  " + shellWord(buildUrl(info, server));
   if (openapi::MediaType const* body = jsonBody(info.operation)) {
-    CodeSample const bodySample = buildMediaTypeSample(body, useExamples, false);
+    CodeSample const bodySample = buildMediaTypeSample(body, useExamples, false, samples);
     sample.code += " \\\n  -d '" + shellQuoted(bodySample.code) + "'";
     sample.generated = bodySample.generated;
   }
   return sample;
 }
 
-CodeSample generateCURLRequest(openapi::OperationInfo const& info, bool useExamples) {
-  return generateCURLRequest(info, findDefaultServer(info), useExamples);
+CodeSample generateCURLRequest(openapi::OperationInfo const& info, bool useExamples,
+                               SampleCache* samples) {
+  return generateCURLRequest(info, findDefaultServer(info), useExamples, samples);
 }
 
 CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info,
-                                    openapi::Server const* server, bool useExamples) {
+                                    openapi::Server const* server, bool useExamples,
+                                    SampleCache* samples) {
   CodeSample sample{"const json = await fetch(" + toJsonLiteral(buildUrl(info, server)), false};
   HeaderSet headers;
   buildHeaders(info.operation, headers);
@@ -253,7 +249,7 @@ CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info,
     sample.code += "  },\n";
   }
   if (openapi::MediaType const* body = jsonBody(info.operation)) {
-    CodeSample const bodySample = buildMediaTypeSample(body, useExamples, false);
+    CodeSample const bodySample = buildMediaTypeSample(body, useExamples, false, samples);
     sample.code += "  body: JSON.stringify(" + bodySample.code + ")\n";
     sample.generated = bodySample.generated;
   }
@@ -261,8 +257,9 @@ CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info,
   return sample;
 }
 
-CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info, bool useExamples) {
-  return generateVanillaJSRequest(info, findDefaultServer(info), useExamples);
+CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info, bool useExamples,
+                                    SampleCache* samples) {
+  return generateVanillaJSRequest(info, findDefaultServer(info), useExamples, samples);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -3,7 +3,9 @@
 // The request samples (a cURL command line and a fetch call), the sample JSON responses and the
 // response schemas that an operation's component shows. Parameters appear as placeholders made
 // from their names ("petId" is shown as PET_ID); bodies come from the document's examples when
-// asked, else from the sample-value generator. Nothing is caught here: the component decides.
+// asked, else from the sample-value generator, sized for reading (sample_cache.h). Generated bodies
+// come from the run's cache when one is given, else are generated for the call. Nothing is caught
+// here: the component decides.
 
 #include <map>
 #include <string>
@@ -18,6 +20,8 @@ struct OperationInfo;
 }  // namespace corvane::openapi
 
 namespace corvane::openapi_generator::doc_html {
+
+class SampleCache;
 
 struct CodeSample {
   std::string code;
@@ -37,22 +41,27 @@ openapi::Server const* findDefaultServer(openapi::OperationInfo const& info);
 std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* server);
 // Content-Type for a JSON body, then the header parameters (a later one replaces an earlier).
 void buildHeaders(openapi::Operation const* operation, HeaderSet& headers);
-// A generated sample of more than 1 MiB throws openapi::NodeError, so only that sample is lost.
-// One body as JSON (the first named example with a value, so runs agree): compact on one line, or
-// indented with a final line break when `pretty`.
-CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExamples, bool pretty);
+// A generated sample that cannot be made or shown throws openapi::NodeError, so only that sample is
+// lost. One body as JSON (the first named example with a value, so runs agree): compact on one
+// line, or indented with a final line break when `pretty`.
+CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExamples, bool pretty,
+                                SampleCache* samples = nullptr);
 // The pretty JSON body of the response's "application/json" content; empty without one.
-CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples);
+CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples,
+                                SampleCache* samples = nullptr);
 // The schema as a self-contained JSON Schema document.
 std::string generateJSONSchema(openapi::Schema const* schema);
 // Single quotes inside the -H and -d arguments are written '\'' so the command pastes safely.
 CodeSample generateCURLRequest(openapi::OperationInfo const& info, openapi::Server const* server,
-                               bool useExamples);
-CodeSample generateCURLRequest(openapi::OperationInfo const& info, bool useExamples);
+                               bool useExamples, SampleCache* samples = nullptr);
+CodeSample generateCURLRequest(openapi::OperationInfo const& info, bool useExamples,
+                               SampleCache* samples = nullptr);
 // Every string of the call is a JSON literal, escaped as such.
 CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info,
-                                    openapi::Server const* server, bool useExamples);
-CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info, bool useExamples);
+                                    openapi::Server const* server, bool useExamples,
+                                    SampleCache* samples = nullptr);
+CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info, bool useExamples,
+                                    SampleCache* samples = nullptr);
 
 // The inside of a single-quoted shell word: each single quote written '\''.
 std::string shellQuoted(std::string const& text);

@@ -13,6 +13,7 @@
 #include "corvane/openapi_generator_doc_html/resources.h"
 #include "corvane/openapi_i18n/translator.h"
 #include "expression_json.h"
+#include "sample_cache.h"
 #include "site_names.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -45,7 +46,7 @@ void addOptional(json& object, char const* key, std::optional<std::string> const
 
 }  // namespace
 
-Context::Context() {
+Context::Context() : samples_(std::make_unique<SampleCache>()) {
   // The partials call the callbacks, which must be known when they are parsed.
   addCallbacks(env_);
   env_.include_template("partial_imports.jinja", env_.parse(resources::partial_imports));
@@ -58,9 +59,15 @@ Context::~Context() = default;
 void Context::setOpenAPI(openapi::OpenAPI const* document) {
   openapi_ = document;
   names_.reset();
+  // The samples are kept by schema: those of another document must not answer for its schemas.
+  samples_ = std::make_unique<SampleCache>();
 }
 
-tpl::Template Context::compileTemplate(std::string_view text) const { return env_.parse(text); }
+tpl::Template Context::compileTemplate(std::string_view text) const {
+  auto found = compiled_.find(std::string(text));
+  if (found == compiled_.end()) found = compiled_.emplace(text, env_.parse(text)).first;
+  return found->second;
+}
 
 void Context::renderTemplate(tpl::Template const& parsed, nlohmann::json const& data,
                              code_morph::astro::SourceFile* file) const {

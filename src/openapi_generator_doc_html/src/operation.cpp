@@ -20,7 +20,6 @@
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
-#include "schema_size.h"
 #include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -30,8 +29,6 @@ namespace {
 using json = nlohmann::json;
 
 constexpr char const* kJson = "application/json";
-// Beyond this a response schema, written with its references inlined, is too large to show.
-constexpr std::size_t kMaxShownSchemaObjects = 20000;
 
 char const* slotOf(openapi::Parameter::Location location) {
   switch (location) {
@@ -180,10 +177,10 @@ void Operation::collectRequestSamples() {
   Configuration const& configuration = context->configuration();
   bool const useExamples = configuration.useRequestBodyExamples();
   auto const attempt = [&](RequestBodyExampleVariant variant, char const* key, char const* what,
-                           CodeSample (*build)(openapi::OperationInfo const&, bool)) {
+                           CodeSample (*build)(openapi::OperationInfo const&, bool, SampleCache*)) {
     if (!configuration.generateRequestCode(variant)) return;
     try {
-      data[key] = sampleEntry(build(info_, useExamples));
+      data[key] = sampleEntry(build(info_, useExamples, &context->samples()));
     } catch (openapi::NodeError const& error) {
       if (configuration.failOnGeneratorError()) throw;
       std::cout << fmt::format("Cannot generate {} request example: {}", what, error.what())
@@ -201,14 +198,6 @@ void Operation::collectResponseSchemas() {
   forEachResponse(info_.operation, [&](std::string const& status, openapi::Response const* item) {
     for (auto const& [mediaType, content] : item->mediaTypes()) {
       if (content->schema() == nullptr) continue;
-      if (inlinedSchemaCount(content->schema(), kMaxShownSchemaObjects) >= kMaxShownSchemaObjects) {
-        std::cout << fmt::format(
-                         "Cannot show response schema {} {}: more than {} schema objects "
-                         "once its references are inlined",
-                         status, mediaType, kMaxShownSchemaObjects)
-                  << std::endl;
-        continue;
-      }
       schemas.push_back(json{{"status", status},
                              {"mediaType", mediaType},
                              {"code", generateJSONSchema(content->schema())}});
@@ -222,7 +211,8 @@ void Operation::collectResponseExamples() {
   json examples = json::array();
   forEachResponse(info_.operation, [&](std::string const& status, openapi::Response const* item) {
     try {
-      CodeSample const sample = generateJSONResponse(item, configuration.useResponseExamples());
+      CodeSample const sample =
+          generateJSONResponse(item, configuration.useResponseExamples(), &context->samples());
       if (sample.code.empty()) return;
       json entry = sampleEntry(sample);
       entry["status"] = status;

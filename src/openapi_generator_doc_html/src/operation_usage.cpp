@@ -25,6 +25,7 @@ void OperationUsage::collectData() {
                                     {"label", schema->title() ? *schema->title() : name}});
   }
   data["usages"] = std::move(usages);
+  limitUsages(data);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -31,6 +31,7 @@ void ResourceUsage::collectData() {
     data["usages"].push_back(
         {{"href", context->operationNavigationUrl(info, locale)}, {"label", *label}});
   }
+  limitUsages(data);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -1,6 +1,7 @@
 #include "utils.h"
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -209,6 +210,13 @@ void collectUsages(openapi::Node const* node, UsageSet& usages,
 void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages) {
   std::set<openapi::Node const*> visited;
   collectUsages(schema, usages, visited);
+}
+
+void limitUsages(nlohmann::json& data) {
+  json& usages = data["usages"];
+  if (usages.size() <= kMaxListedUsages) return;
+  data["moreUsages"] = usages.size() - kMaxListedUsages;
+  usages.erase(usages.begin() + static_cast<std::ptrdiff_t>(kMaxListedUsages), usages.end());
 }
 
 void collectOperationResourceUsage(openapi::OperationInfo const& info, ResourceSet& resources) {

@@ -4,6 +4,7 @@
 // constraints, an operation's effective security, the operations that use a schema and the
 // component schemas an operation uses. They only read the model and never fail on a document.
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -45,5 +46,12 @@ void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages);
 // Adds the named component schemas reachable from the operation's parameters, request body and
 // response contents.
 void collectOperationResourceUsage(openapi::OperationInfo const& info, ResourceSet& resources);
+
+// Usage lists show at most this many entries: a schema shared by every operation (a common error)
+// would otherwise list every operation for every resource, more than a reader or a page can take.
+inline constexpr std::size_t kMaxListedUsages = 3;
+// Keeps the first kMaxListedUsages entries of the array `data["usages"]`; when there were more,
+// "moreUsages" tells how many were left out.
+void limitUsages(nlohmann::json& data);
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -1,12 +1,14 @@
 // Every document of the shared examples, real-world and public-directory folders gives a site with
 // the default settings and with a page per operation, each document and layout in a test of its
-// own: the run ends normally, every .astro and .ts file is valid UTF-8, and every operation has a
-// component file and an anchor of its own. Files are checked as the site writes them and not
-// kept, since some sites take hundreds of megabytes.
+// own: the run ends normally, shows every response example and schema (it prints no line that a
+// sample was "larger than" the cut-offs, nor that a response schema cannot be shown), every .astro
+// and .ts file is valid UTF-8, and every operation has a component file and an anchor of its own.
+// Files are checked as the site writes them and not kept, since some sites take tens of megabytes.
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -14,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "corvane/foundation/filesystem.h"
@@ -33,6 +36,9 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 namespace fs = std::filesystem;
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // Sites of these take a minute or more (building their samples, mostly), where the others take
 // seconds.
@@ -115,6 +121,21 @@ class CheckingFileSystem final : public FileSystem {
   }
 };
 
+// What the run prints to standard output while this lives.
+class CapturedOutput {
+ public:
+  CapturedOutput() : previous_(std::cout.rdbuf(text_.rdbuf())) {}
+  ~CapturedOutput() { std::cout.rdbuf(previous_); }
+  CapturedOutput(CapturedOutput const&) = delete;
+  CapturedOutput& operator=(CapturedOutput const&) = delete;
+
+  std::string text() const { return text_.str(); }
+
+ private:
+  std::ostringstream text_;
+  std::streambuf* previous_;
+};
+
 std::string readText(fs::path const& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -154,7 +175,15 @@ TEST_P(DocHtmlCorpus, EveryOperationHasFilesAndAnAnchorOfItsOwn) {
   generator.setInputPath(document.string());
   generator.setConfigFilePath(configFile.string());
   generator.addPlugin(std::make_unique<Plugin>(generator.context()))->setOutputPath("site");
-  ASSERT_NO_THROW(generator.run());
+  std::string printed;
+  {
+    CapturedOutput const output;
+    ASSERT_NO_THROW(generator.run());
+    printed = output.text();
+  }
+
+  EXPECT_THAT(printed, Not(HasSubstr("larger than")));
+  EXPECT_THAT(printed, Not(HasSubstr("Cannot show response schema")));
 
   EXPECT_EQ(checked.notUtf8, std::vector<std::string>());
   EXPECT_EQ(checked.operationComponents, operations);

@@ -264,7 +264,10 @@ std::string sharedSchemas() {
   return text + "    L8: {type: boolean}\n";
 }
 
-TEST(OperationComponent, SamplesAndSchemasTooLargeToShowAreLeftOut) {
+// Samples are sized for a reader and a response schema is shown one reference deep, each schema
+// it refers to by its reference; only a sample whose required content alone is too large is
+// left out.
+TEST(OperationComponent, SamplesAndSchemasAreSizedForReading) {
   SiteDocument site(document(R"(  /a:
     get:
       responses:
@@ -287,18 +290,19 @@ TEST(OperationComponent, SamplesAndSchemasTooLargeToShowAreLeftOut) {
   ::testing::internal::CaptureStdout();
   std::string const text = component(site, "/a", "get");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
-            "Cannot show response schema 201 application/json: more than 20000 schema objects "
-            "once its references are inlined\n"
-            "Cannot generate response example: The generated sample is larger than 1048576 "
-            "bytes\n"
             "Cannot generate response example: The generated sample is larger than 1048576 "
             "bytes\n");
   EXPECT_THAT(text, Not(HasSubstr("<h3>200</h3>")));
-  EXPECT_THAT(text, Not(HasSubstr("<h3>201</h3>")));
+  EXPECT_THAT(text, HasSubstr("<h3>201</h3>"));
   EXPECT_THAT(text, HasSubstr("<h3>202</h3>"));
-  EXPECT_THAT(text, HasSubstr("<h3>200 + application/json</h3>"));
-  EXPECT_THAT(text, Not(HasSubstr("<h3>201 + application/json</h3>")));
-  EXPECT_THAT(text, HasSubstr("<h3>202 + application/json</h3>"));
+  for (char const* shown : {"200", "201", "202"}) {
+    EXPECT_THAT(text, HasSubstr(std::string("<h3>") + shown + " + application/json</h3>"));
+  }
+  // Each schema is shown with the references it makes: L0 refers to L1, L6 to L7.
+  EXPECT_THAT(text, HasSubstr(R"(\"$ref\": \"#/components/schemas/L1\")"));
+  EXPECT_THAT(text, Not(HasSubstr("#/components/schemas/L2")));
+  EXPECT_THAT(text, HasSubstr(R"(\"$ref\": \"#/components/schemas/L7\")"));
+  EXPECT_LT(text.size(), 64U * 1024U);
 }
 
 TEST(OperationComponent, TextsAreTranslatedForTheLocale) {

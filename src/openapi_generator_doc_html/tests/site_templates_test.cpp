@@ -46,7 +46,7 @@ TEST(SiteTemplateTexts, HaveTheirSizes) {
       {resources::single_page, 848},         {resources::ungrouped_operations_page, 430},
       {resources::typescript_config, 291},   {resources::astro_config, 569},
       {resources::tailwind_config, 403},     {resources::changelog_page, 350},
-      {resources::operation_page, 379},      {resources::operation_usage, 349}};
+      {resources::operation_page, 379},      {resources::operation_usage, 422}};
   for (auto const& row : rows) {
     SCOPED_TRACE(row.text.substr(0, 80));
     EXPECT_EQ(row.text.size(), row.size);

@@ -23,10 +23,12 @@ ArrayPart::ArrayPart(openapi::Schema const* items, unsigned long minItems, unsig
 void ArrayPart::generate(Context& context, jv::JV* out) {
   out->setArray();
   unsigned long const count =
-      context.atDepthLimit() ? fewestItems_ : distribution_(context.random());
+      context.staysMinimal() ? fewestItems_ : distribution_(context.random());
   if (count == 0) return;
   LevelScope const level(context);
   for (unsigned long i = 0; i < count; ++i) {
+    // Once the budget is spent, the array keeps only the items its schema asks for.
+    if (i >= fewestItems_ && context.budgetSpent()) break;
     jv::JV* const item = out->addNull();
     generateItem(context, item);
     if (!uniqueItems_) continue;

@@ -1,9 +1,10 @@
 #pragma once
 
 // ArrayPart -- array schemas: one uniform count in [minItems, maxItems], then each item through
-// the item schema (or 42 without one). At the depth limit: the schema's fewest items, without a
-// draw. With "uniqueItems" an item equal to an earlier one is drawn again a few times, then left
-// out; fewer distinct items than the schema's minimum fail.
+// the item schema (or 42 without one). Where values stay minimal: the schema's fewest items,
+// without a draw; a budget spent while the items are added ends the array at that many. With
+// "uniqueItems" an item equal to an earlier one is drawn again a few times, then left out; fewer
+// distinct items than the schema's minimum fail.
 
 #include <random>
 
@@ -13,7 +14,7 @@ namespace corvane::jv_generator {
 
 class ArrayPart final : public GenBase {
  public:
-  // `fewestItems`: the schema's own minimum (for the depth limit). Throws openapi::NodeError
+  // `fewestItems`: the schema's own minimum (for minimal values). Throws openapi::NodeError
   // "Size range must be ordered" (without a node).
   ArrayPart(openapi::Schema const* items, unsigned long minItems, unsigned long maxItems,
             unsigned long fewestItems = 0, bool uniqueItems = false);

@@ -26,7 +26,7 @@ ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches)
 }
 
 void ChoicePart::generate(Context& context, jv::JV* out) {
-  if (context.atDepthLimit() && flatBranch_ != nullptr) {
+  if (context.staysMinimal() && flatBranch_ != nullptr) {
     context.generate(flatBranch_, out);
     return;
   }

@@ -3,9 +3,10 @@
 // The parts of schemas without a type that are built from other schemas.
 //
 // ChoicePart -- "oneOf" or "anyOf": one equal-chance choice among the branches, then the chosen
-//   branch's sample. At the depth limit a branch that nests nothing (of type null, of scalar types
-//   only, or of enum values) is taken, without a draw, when there is one. When several branches
-//   allow null, null would match them all: the chosen branch is asked for another value.
+//   branch's sample. Where values stay minimal (depth limit, spent budget) a branch that nests
+//   nothing (of type null, of scalar types only, or of enum values) is taken, without a draw, when
+//   there is one. When several branches allow null, null would match them all: the chosen branch
+//   is asked for another value.
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 // DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
 //   sample of one definition that satisfies every definition. The definitions are tried in the

@@ -19,7 +19,7 @@ void MultiTypePart::generate(Context& context, jv::JV* out) {
   // The alternatives come in the order null, boolean, integer, number, string, object, array:
   // the first nests least.
   bool const skipNull = startsWithNull_ && context.avoidsNull();
-  if (context.atDepthLimit()) {
+  if (context.staysMinimal()) {
     alternatives_[skipNull ? 1 : 0]->generate(context, out);
     return;
   }

@@ -2,8 +2,9 @@
 
 // MultiTypePart -- schemas of several types: one equal-chance choice among the alternatives (one
 // per type, in the order null, boolean, integer, number, string, object, array), then the chosen
-// alternative's draws. At the depth limit the first alternative is taken, without a draw: null or a
-// scalar when the schema allows one. Where null is to be avoided, the choice is among the others.
+// alternative's draws. Where values stay minimal the first alternative is taken, without a draw:
+// null or a scalar when the schema allows one. Where null is to be avoided, the choice is among the
+// others.
 
 #include <random>
 #include <vector>

@@ -10,11 +10,12 @@ namespace corvane::jv_generator {
 
 ObjectPart::ObjectPart(PropertyList required, PropertyList optional, unsigned long minOptional,
                        unsigned long maxOptional, unsigned long fewestOptional,
-                       std::map<std::string, GenPtr> merged)
+                       std::map<std::string, GenPtr> merged, ExtraProperties extras)
     : required_(std::move(required)),
       optional_(std::move(optional)),
       fewestOptional_(std::min<unsigned long>(fewestOptional, optional_.size())),
-      merged_(std::move(merged)) {
+      merged_(std::move(merged)),
+      extras_(std::move(extras)) {
   if (minOptional > maxOptional) {
     throw openapi::NodeError(
         "Min optional prop count must be less than or equal to max optional prop count", nullptr);
@@ -42,16 +43,29 @@ void ObjectPart::addProperty(Context& context, jv::JV* out,
   }
 }
 
+void ObjectPart::addExtras(Context& context, jv::JV* out) const {
+  if (extras_.unsure) context.markUnsure();
+  for (std::string const& name : extras_.names) {
+    jv::JV* const value = out->setNullProperty(name);
+    if (extras_.schema != nullptr) {
+      context.generate(extras_.schema, value);
+    } else {
+      context.generateTruthy(value);
+    }
+  }
+}
+
 void ObjectPart::generateFewest(Context& context, jv::JV* out) const {
-  if (required_.empty() && fewestOptional_ == 0) return;
+  if (required_.empty() && fewestOptional_ == 0 && extras_.names.empty()) return;
   LevelScope const level(context);
   for (auto const& property : required_) addProperty(context, out, property);
   for (std::size_t i = 0; i < fewestOptional_; ++i) addProperty(context, out, optional_[i]);
+  addExtras(context, out);
 }
 
 void ObjectPart::generate(Context& context, jv::JV* out) {
   out->setObject();
-  if (context.atDepthLimit()) {
+  if (context.staysMinimal()) {
     generateFewest(context, out);
     return;
   }
@@ -61,7 +75,15 @@ void ObjectPart::generate(Context& context, jv::JV* out) {
   PropertyList chosen;
   std::sample(optional_.begin(), optional_.end(), std::back_inserter(chosen),
               std::min<std::size_t>(count, optional_.size()), context.random());
-  for (auto const& property : chosen) addProperty(context, out, property);
+  std::size_t added = 0;
+  for (auto const& property : chosen) {
+    // Once the budget is spent, the optional properties that "minProperties" does not ask for
+    // are left out.
+    if (added >= fewestOptional_ && context.budgetSpent()) break;
+    addProperty(context, out, property);
+    ++added;
+  }
+  addExtras(context, out);
 }
 
 }  // namespace corvane::jv_generator

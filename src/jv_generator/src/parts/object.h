@@ -3,8 +3,10 @@
 // ObjectPart -- object schemas: every required property, then a uniform count in [minOptional,
 // maxOptional] of the optional ones chosen by selection sampling (which keeps their order). A
 // property without a schema gets its merged part (declared by several branches) or, declared
-// nowhere but required, 42. At the depth limit: only
-// the required properties and the first optional ones "minProperties" asks for, without a draw.
+// nowhere but required, 42. Where values stay minimal: only the required properties and the
+// first optional ones "minProperties" asks for, without a draw; a budget spent while the chosen
+// optional properties are added leaves out those after it. Properties that "minProperties" asks
+// for beyond the declared ones are added last, always.
 
 #include <map>
 #include <random>
@@ -18,6 +20,15 @@ namespace corvane::jv_generator {
 
 using PropertyList = std::vector<std::pair<std::string, openapi::Schema const*>>;
 
+// The properties an object needs beyond those it declares when "minProperties" asks for more:
+// undeclared names, each filled from "additionalProperties" (42 without it).
+struct ExtraProperties {
+  std::vector<std::string> names;
+  openapi::Schema const* schema = nullptr;
+  // A pattern property may also claim a name, so the value is checked as a whole.
+  bool unsure = false;
+};
+
 class ObjectPart final : public GenBase {
  public:
   // Throws openapi::NodeError (without a node) "Min optional prop count must be less than or equal
@@ -27,18 +38,20 @@ class ObjectPart final : public GenBase {
   // limit).
   ObjectPart(PropertyList required, PropertyList optional, unsigned long minOptional,
              unsigned long maxOptional, unsigned long fewestOptional = 0,
-             std::map<std::string, GenPtr> merged = {});
+             std::map<std::string, GenPtr> merged = {}, ExtraProperties extras = {});
   void generate(Context& context, jv::JV* out) override;
 
  private:
   void generateFewest(Context& context, jv::JV* out) const;
   void addProperty(Context& context, jv::JV* out,
                    std::pair<std::string, openapi::Schema const*> const& property) const;
+  void addExtras(Context& context, jv::JV* out) const;
 
   PropertyList required_;
   PropertyList optional_;
   unsigned long fewestOptional_;
   std::map<std::string, GenPtr> merged_;
+  ExtraProperties extras_;
   std::uniform_int_distribution<unsigned long> distribution_;
 };
 

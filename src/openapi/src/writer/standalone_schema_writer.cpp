@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -12,6 +13,8 @@
 #include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "corvane/jv/pointer.h"
+#include "corvane/openapi/components.h"
 #include "corvane/openapi/discriminator.h"
 #include "corvane/openapi/external_documentation.h"
 #include "corvane/openapi/schema.h"
@@ -47,6 +50,23 @@ Schema const* placeSchema(SchemaPlace const& place) { return place->resolveNodeA
 // The deepest level of objects and arrays the JSON writer accepts; the document's root is level 1.
 constexpr std::size_t kDeepestLevel = jv::JSONWriter::kMaxDepth - 1;
 
+// Whether the schema was reached through a reference: one that does not lie inside the schema
+// written above it, or a root that is a component schema (the components hold it).
+bool isReferenced(Schema const* schema, Schema const* above) {
+  if (above == nullptr) return dynamic_cast<Components const*>(schema->parent()) != nullptr;
+  return schema->parent() != above;
+}
+
+// The name under which the schema is a component, if it is one.
+std::optional<std::string> componentName(Schema const* schema) {
+  auto const* components = dynamic_cast<Components const*>(schema->parent());
+  if (components == nullptr) return std::nullopt;
+  for (auto const& [name, component] : components->schemas()) {
+    if (component.get() == schema) return name;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 void cutDeeperLevels(jv::JV* root) {
@@ -65,10 +85,11 @@ void cutDeeperLevels(jv::JV* root) {
   }
 }
 
-void writeToString(Schema const* schema, std::string& output, FileFormat format) {
+void writeToString(Schema const* schema, std::string& output, FileFormat format,
+                   std::size_t maxInlinedReferences) {
   jv::JVDoc document;
   document.setRoot(jv::JV::Type::Object);
-  StandaloneSchemaWriter writer;
+  StandaloneSchemaWriter writer(maxInlinedReferences);
   writer.writeSchema(schema, document.root());
   cutDeeperLevels(document.root());
   jv::writeString(document, output, format);
@@ -77,14 +98,39 @@ void writeToString(Schema const* schema, std::string& output, FileFormat format)
 void StandaloneSchemaWriter::writeSchema(Schema const* schema, jv::JV* object) {
   // Back at a schema that is being written further up: the cycle is cut to the empty schema.
   if (std::find(schemaStack_.begin(), schemaStack_.end(), schema) != schemaStack_.end()) return;
+  if (isCut(schema)) {
+    writeCutMarker(schema, object);
+    return;
+  }
+  bool const inlined = isReferenced(schema, schemaStack_.empty() ? nullptr : schemaStack_.back());
   schemaStack_.push_back(schema);
+  if (inlined) ++inlinedReferences_;
+  auto const leave = [&] {
+    if (inlined) --inlinedReferences_;
+    schemaStack_.pop_back();
+  };
   try {
     writer::SchemaKeywordWriter<StandaloneSchemaWriter>(*this).write(schema, object);
   } catch (...) {
-    schemaStack_.pop_back();
+    leave();
     throw;
   }
-  schemaStack_.pop_back();
+  leave();
+}
+
+bool StandaloneSchemaWriter::isCut(Schema const* schema) const {
+  if (schemaStack_.empty()) return false;
+  return isReferenced(schema, schemaStack_.back()) && inlinedReferences_ >= maxInlinedReferences_;
+}
+
+void StandaloneSchemaWriter::writeCutMarker(Schema const* schema, jv::JV* object) const {
+  if (std::optional<std::string> const name = componentName(schema)) {
+    std::string pointer;
+    jv::jpointerMake(pointer, "#/components/schemas", *name);
+    object->setStringProperty("$ref", pointer);
+  } else {
+    object->setStringProperty("$comment", std::string("Not shown: nested too deeply"));
+  }
 }
 
 void StandaloneSchemaWriter::writeSchemaTypes(Schema const* schema, jv::JV* object) {

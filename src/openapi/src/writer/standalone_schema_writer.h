@@ -29,7 +29,8 @@ class XML;
 
 class StandaloneSchemaWriter {
  public:
-  StandaloneSchemaWriter() = default;
+  explicit StandaloneSchemaWriter(std::size_t maxInlinedReferences)
+      : maxInlinedReferences_(maxInlinedReferences) {}
 
   // Fills `object`, which the caller has created empty.
   void writeSchema(Schema const* schema, jv::JV* object);
@@ -57,8 +58,16 @@ class StandaloneSchemaWriter {
   void writeSchemaTypes(Schema const* schema, jv::JV* object);
   void writeSchemaSubSchemas(Schema const* schema, jv::JV* object);
 
+  // Whether `schema`, to be written below the top of the stack, is written as a marker instead.
+  bool isCut(Schema const* schema) const;
+  void writeCutMarker(Schema const* schema, jv::JV* object) const;
+
+  std::size_t maxInlinedReferences_;
   // The root schema and every schema on the way down to the one being written.
   std::vector<Schema const*> schemaStack_;
+  // How many schemas of the stack were reached through a reference: a component root, and those
+  // that do not lie inside the schema above them.
+  std::size_t inlinedReferences_ = 0;
 };
 
 }  // namespace corvane::openapi

@@ -10,7 +10,8 @@
 #     a page for every page file and no script URL left, and of three public-directory documents,
 #     each in a layout of its own (a page per operation; groups; resources on pages of their own).
 #   MODE "dom": the petstore site's page, loaded in headless Chromium, holds every operation's
-#     anchor and the request samples; the hostile fixture's pages run none of its texts there.
+#     anchor and the request samples; Stripe's page shows an operation's response example and
+#     schema (its load time is printed); the hostile fixture's pages run none of its texts there.
 #   MODE "site", with DOCUMENT SETTINGS FOLDER after TESTDATA_DIR: builds one site into FOLDER; the
 #     other modes run this script so for each of their sites, as many at a time as the machine has
 #     cores (every `astro build` takes a process of its own).
@@ -106,8 +107,8 @@ install_toolchain() {
   flock -u 9
 }
 
-# The configuration of a run: the stand-in as the template package, the GitHub document's formats,
-# and the given doc_html settings (a JSON object's members, possibly none).
+# The configuration of a run: the stand-in as the template package, the GitHub and Stripe
+# documents' formats, and the given doc_html settings (a JSON object's members, possibly none).
 write_config() {
   local file=$1 settings=$2
   cat >"$file" <<EOF
@@ -116,7 +117,9 @@ write_config() {
   "openapi": {
     "custom_formats": [
       {"name": "repo.nwo", "type": "string"},
-      {"name": "timestamp", "type": "integer"}
+      {"name": "timestamp", "type": "integer"},
+      {"name": "unix-time", "type": "integer"},
+      {"name": "decimal", "type": "string"}
     ]
   },
   "commands": {
@@ -266,11 +269,14 @@ check_hostile_dom() {
   echo "ok: hostile texts stayed text in the browser" >&2
 }
 
-# The petstore's single page: an anchor per operation and the request samples of each.
+# The petstore's single page: an anchor per operation and the request samples of each. Sets
+# `petstore_seconds`, the time its page took to load.
 check_petstore_dom() {
-  local folder=$1 dom anchor
+  local folder=$1 dom anchor started
   serve "$folder"
+  started=$SECONDS
   dom=$(dump_dom "$folder" /)
+  petstore_seconds=$((SECONDS - started))
   stop_serving
   grep -q 'data-scripts-ran="yes"' <<<"$dom" || fail "the layout's script did not run in chromium"
   for anchor in operation__pets_get operation__pets_post operation__pets__petId__get; do
@@ -282,6 +288,31 @@ check_petstore_dom() {
     fail "the page lacks a fetch sample per operation"
   grep -q "http://petstore.swagger.io/v1/pets" <<<"$dom" || fail "the samples do not use the server URL"
   echo "ok: petstore page holds its anchors and samples" >&2
+}
+
+# Stripe's single page, the heaviest of the shared documents: an operation shows a response
+# example and a response schema. The time the page takes to load beyond the petstore's (chromium's
+# own start and the machine's load, measured in the same run) is printed: the aim is 30 s, which a
+# loaded shared machine does not reliably give.
+check_stripe_dom() {
+  local folder=$1 dom started elapsed
+  serve "$folder"
+  started=$SECONDS
+  dom=$(dump_dom "$folder" /)
+  elapsed=$((SECONDS - started - petstore_seconds))
+  stop_serving
+  python3 -c '
+import sys
+dom = sys.stdin.read()
+start = dom.find("id=\"operation__v1_customers_post\"")
+end = dom.find("data-component=\"Operation\"", start)
+section = dom[start:end]
+for part in ("ResponseExamples", "ResponseSchemas"):
+    at = section.find("data-component=\"%s\"" % part)
+    if start < 0 or at < 0 or section.find("data-component=\"CodeBlock\"", at) < 0:
+        sys.exit("no " + part + " with a code block")
+' <<<"$dom" || fail "POST /v1/customers lacks a response example or schema on Stripe's page"
+  echo "ok: Stripe's page loads in $elapsed s more than the petstore's and shows response examples and schemas" >&2
 }
 
 if [[ $mode == site ]]; then
@@ -296,6 +327,7 @@ install_toolchain
 mkdir -p "$cache/sites"
 folders=()
 server=''
+petstore_seconds=0
 trap 'stop_serving; rm -rf "${folders[@]}"' EXIT
 
 case $mode in
@@ -321,10 +353,12 @@ case $mode in
     for folder in "${folders[@]:5:3}"; do check_every_page_built "$folder"; done
     ;;
   dom)
-    build_sites "$data/examples/v3.0/petstore.yaml" "$DEFAULT_SETTINGS" \
+    build_sites "$data/real-world/stripe/spec3.2023-08-31.yaml" "$DEFAULT_SETTINGS" \
+      "$data/examples/v3.0/petstore.yaml" "$DEFAULT_SETTINGS" \
       "$here/hostile.yaml" "$DEFAULT_SETTINGS" "$here/hostile.yaml" "$GROUPED_SETTINGS"
-    check_petstore_dom "${folders[0]}"
-    for folder in "${folders[@]:1}"; do
+    check_petstore_dom "${folders[1]}"
+    check_stripe_dom "${folders[0]}"
+    for folder in "${folders[@]:2}"; do
       check_hostile_build "$folder"
       check_hostile_dom "$folder"
     done

@@ -17,8 +17,11 @@
 // and drawn again a bounded number of times; a value that still breaks its schema is never handed
 // out: "No sample value satisfies the schema". After a failed setSchema the generator must not be
 // used to generate. Values are bounded: objects and arrays stop nesting at depth 8, arrays hold at
-// most 100 items and strings at most 1,000 characters.
+// most 100 items and strings at most 1,000 characters. A caller that shows its samples to readers
+// sizes them further (setSizeLimits).
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 
 #include "corvane/jv_generator/configuration.h"
@@ -32,6 +35,28 @@ class Schema;
 }  // namespace corvane::openapi
 
 namespace corvane::jv_generator {
+
+// How large the values of a generator may grow. By default nothing beyond the fixed bounds above.
+struct SizeLimits {
+  // Counted in generation steps: one for each value written (the root, every property value and
+  // every item) and one for each hand-over between composition branches; redraws count again.
+  // Within `budget` steps optional properties and items are drawn as usual; past it the rest of
+  // the value stays minimal (required properties only, fewest items, null where allowed), so the
+  // value stays complete and valid for its schema.
+  std::size_t budget = std::numeric_limits<std::size_t>::max();
+  // A value whose required content still grows past `cap` steps stops there with
+  // openapi::NodeError "The generated sample is larger than {cap} values", so an oversized sample
+  // costs no more than the cap.
+  std::size_t cap = std::numeric_limits<std::size_t>::max();
+  // Plain strings are drawn no longer than this, unless their schema's "minLength" asks for more.
+  std::size_t textLength = std::numeric_limits<std::size_t>::max();
+};
+
+// Samples shown to a reader: within 25 steps optional properties and items are added, strings are
+// at most 16 characters unless their schema asks for more, and a sample whose required content
+// alone makes more than 100,000 values stops there. A typical response is a few KiB; a page that
+// shows hundreds of them stays one a browser opens.
+inline constexpr SizeLimits kReaderSizeLimits{.budget = 25, .cap = 100'000, .textLength = 16};
 
 class Generator {
  public:
@@ -50,6 +75,10 @@ class Generator {
   // outlive the generator's use. Throws openapi::NodeError.
   void setSchema(openapi::Schema const* schema);
   openapi::Schema const* schema() const;
+
+  // Sizes each value for a reader (see SizeLimits). The text length reaches only schemas handled
+  // afterwards; the budget and the cap every later value.
+  void setSizeLimits(SizeLimits const& limits);
 
   // Changes reach only schemas handled afterwards.
   Configuration& configuration();

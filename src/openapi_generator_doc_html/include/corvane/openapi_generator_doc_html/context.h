@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -38,6 +39,8 @@ class SourceFile;
 }  // namespace corvane::code_morph::astro
 
 namespace corvane::openapi_generator::doc_html {
+
+class SampleCache;
 
 using Locale = std::optional<std::string>;
 
@@ -73,7 +76,11 @@ class Context {
   void setTranslator(openapi_i18n::Translator const* translator) { translator_ = translator; }
   void setKeyFunc(KeyFunc function) { keyFunc_ = std::move(function); }
 
-  // Template syntax errors throw the engine's ParseError.
+  // The generated bodies of the run, each schema's made once for every page that shows it.
+  SampleCache& samples() const { return *samples_; }
+
+  // Parses a text once per run: every part of a kind shares the compiled template. Template
+  // syntax errors throw the engine's ParseError.
   tpl::Template compileTemplate(std::string_view text) const;
   // Renders into the file's text; rendering and callback errors pass through.
   void renderTemplate(tpl::Template const& parsed, nlohmann::json const& data,
@@ -175,6 +182,9 @@ class Context {
   // Grows while parts collect their data, which the const services do.
   mutable std::set<std::string> missingTranslatedKeys_;
   mutable std::unique_ptr<SiteNames> names_;
+  std::unique_ptr<SampleCache> samples_;
+  // By template text: the parts compile theirs as they are made.
+  mutable std::unordered_map<std::string, tpl::Template> compiled_;
 };
 
 }  // namespace corvane::openapi_generator::doc_html

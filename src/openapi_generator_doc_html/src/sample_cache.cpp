@@ -1,0 +1,67 @@
+#include "sample_cache.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+#include "corvane/jv_generator/generator.h"
+#include "corvane/openapi/schema.h"
+
+namespace corvane::openapi_generator::doc_html {
+
+namespace {
+
+// Larger samples are not shown.
+constexpr std::size_t kMaxSampleBytes = 1024 * 1024;
+
+std::string writeJson(jv::JVDoc const& sample, bool pretty) {
+  jv::StreamWriteOptions options;
+  options.format = FileFormat::JSON;
+  options.indentSize = pretty ? 2 : 0;
+  std::string text;
+  jv::writeString(sample, text, options);
+  return text;
+}
+
+}  // namespace
+
+SampleCache::SampleCache() = default;
+
+SampleCache::~SampleCache() = default;
+
+SampleCache::Entry& SampleCache::entry(openapi::Schema const* schema) {
+  if (auto found = entries_.find(schema); found != entries_.end()) return found->second;
+  Entry made;
+  try {
+    jv_generator::Generator generator;
+    generator.setSizeLimits(jv_generator::kReaderSizeLimits);
+    generator.setSchema(schema);
+    // The writer needs no pointer index, and building one for a large sample costs far more than
+    // writing it.
+    made.sample.setRoot(generator.generate().release(), false);
+  } catch (openapi::NodeError const& error) {
+    made.failure = error;
+  }
+  return entries_.emplace(schema, std::move(made)).first->second;
+}
+
+std::string const& SampleCache::text(openapi::Schema const* schema, bool pretty) {
+  Entry& found = entry(schema);
+  std::optional<std::string>& text = pretty ? found.pretty : found.compact;
+  if (text) return *text;
+  if (found.failure) throw *found.failure;
+  std::string written = writeJson(found.sample, pretty);
+  if (written.size() > kMaxSampleBytes) {
+    found.failure = openapi::NodeError(
+        fmt::format("The generated sample is larger than {} bytes", kMaxSampleBytes), schema);
+    throw *found.failure;
+  }
+  return text.emplace(std::move(written));
+}
+
+}  // namespace corvane::openapi_generator::doc_html

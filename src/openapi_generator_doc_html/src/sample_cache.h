@@ -1,0 +1,47 @@
+#pragma once
+
+// The generated bodies of one site run. Each distinct schema's sample is generated once and shown
+// wherever the schema is a body (a shared error schema answers for every operation), sized for a
+// reader: within a budget the generator adds optional properties and items, beyond it the rest of
+// the value stays minimal, and a sample whose required content alone outgrows the cap stops there.
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "corvane/jv/jv_doc.h"
+#include "corvane/openapi/node.h"
+
+namespace corvane::openapi {
+class Schema;
+}  // namespace corvane::openapi
+
+namespace corvane::openapi_generator::doc_html {
+
+class SampleCache {
+ public:
+  SampleCache();
+  ~SampleCache();
+  SampleCache(SampleCache const&) = delete;
+  SampleCache& operator=(SampleCache const&) = delete;
+
+  // The schema's sample as JSON: compact on one line, or indented with a final line break when
+  // `pretty`. Throws openapi::NodeError when no sample can be generated or it is too large to
+  // show, and the same error again for every later call with that schema.
+  std::string const& text(openapi::Schema const* schema, bool pretty);
+
+ private:
+  struct Entry {
+    // Holds the sample as its root; set unless generating it failed.
+    jv::JVDoc sample;
+    std::optional<std::string> compact;
+    std::optional<std::string> pretty;
+    std::optional<openapi::NodeError> failure;
+  };
+
+  Entry& entry(openapi::Schema const* schema);
+
+  std::unordered_map<openapi::Schema const*, Entry> entries_;
+};
+
+}  // namespace corvane::openapi_generator::doc_html
