@@ -5,7 +5,6 @@
 // and .ts file is valid UTF-8, and every operation has a component file and an anchor of its own.
 // Files are checked as the site writes them and not kept, since some sites take tens of megabytes.
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -40,11 +39,6 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// Sites of these take a minute or more (building their samples, mostly), where the others take
-// seconds.
-constexpr std::string_view kSlowDocuments[] = {"docusign.net.json", "spec3.2023-03-16.yaml",
-                                               "spec3.2023-08-31.yaml"};
-
 struct CorpusCase {
   std::string document;  // relative to the shared test data folder; empty when it is absent
   char const* layout;    // the doc_html settings added to the configuration
@@ -54,22 +48,16 @@ struct CorpusCase {
 constexpr char const* kLayouts[][2] = {{"", "Default"},
                                        {"      operations: separate\n", "Separate"}};
 
-bool isSlow(std::string const& document) {
-  std::string const name = fs::path(document).filename().string();
-  return std::find(std::begin(kSlowDocuments), std::end(kSlowDocuments), name) !=
-         std::end(kSlowDocuments);
-}
-
-std::vector<CorpusCase> corpusCases(bool slow) {
+std::vector<CorpusCase> corpusCases() {
   std::vector<std::string> documents;
   for (std::string const folder : {"openapi/examples", "openapi/real-world", "apis-guru"}) {
     for (std::string const& document :
          test_support::documentsBelow(test_support::testDataDir() / folder)) {
-      if (isSlow(document) == slow) documents.push_back(folder + "/" + document);
+      documents.push_back(folder + "/" + document);
     }
   }
   // One empty entry lets the test say why it skips.
-  if (documents.empty() && !slow) documents.emplace_back();
+  if (documents.empty()) documents.emplace_back();
   std::vector<CorpusCase> cases;
   for (std::string const& document : documents) {
     for (auto const& [layout, name] : kLayouts) cases.push_back({document, layout, name});
@@ -190,10 +178,7 @@ TEST_P(DocHtmlCorpus, EveryOperationHasFilesAndAnAnchorOfItsOwn) {
   for (auto const& [id, count] : checked.anchors) EXPECT_EQ(count, 1) << id;
 }
 
-INSTANTIATE_TEST_SUITE_P(SharedDocuments, DocHtmlCorpus, ::testing::ValuesIn(corpusCases(false)),
-                         [](auto const& paramInfo) { return testNameOf(paramInfo.param); });
-// Marked, so that a quick run can leave them out (ctest -E SlowDocuments).
-INSTANTIATE_TEST_SUITE_P(SlowDocuments, DocHtmlCorpus, ::testing::ValuesIn(corpusCases(true)),
+INSTANTIATE_TEST_SUITE_P(SharedDocuments, DocHtmlCorpus, ::testing::ValuesIn(corpusCases()),
                          [](auto const& paramInfo) { return testNameOf(paramInfo.param); });
 
 }  // namespace
