@@ -15,6 +15,7 @@
 #include "expression_json.h"
 #include "sample_cache.h"
 #include "site_names.h"
+#include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -61,6 +62,7 @@ void Context::setOpenAPI(openapi::OpenAPI const* document) {
   names_.reset();
   // The samples are kept by schema: those of another document must not answer for its schemas.
   samples_ = std::make_unique<SampleCache>();
+  componentSchemaNames_ = indexComponentSchemas(document);
 }
 
 tpl::Template Context::compileTemplate(std::string_view text) const {

@@ -18,7 +18,7 @@ OperationUsage::OperationUsage(Context* siteContext, openapi::OperationInfo info
 
 void OperationUsage::collectData() {
   ResourceSet resources;
-  collectOperationResourceUsage(info_, resources);
+  collectOperationResourceUsage(info_, context->componentSchemaNames(), resources);
   nlohmann::json usages = nlohmann::json::array();
   for (auto const& [name, schema] : resources) {
     usages.push_back(nlohmann::json{{"href", context->resourceNavigationUrl(schema, name, locale)},

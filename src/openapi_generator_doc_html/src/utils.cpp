@@ -219,16 +219,25 @@ void limitUsages(nlohmann::json& data) {
   usages.erase(usages.begin() + static_cast<std::ptrdiff_t>(kMaxListedUsages), usages.end());
 }
 
-void collectOperationResourceUsage(openapi::OperationInfo const& info, ResourceSet& resources) {
+ComponentSchemaNames indexComponentSchemas(openapi::OpenAPI const* document) {
+  ComponentSchemaNames names;
+  if (document == nullptr || document->components() == nullptr) return names;
+  for (auto const& [name, schema] : document->components()->schemas()) {
+    names.emplace(schema.get(), name);
+  }
+  return names;
+}
+
+void collectOperationResourceUsage(openapi::OperationInfo const& info,
+                                   ComponentSchemaNames const& components, ResourceSet& resources) {
   SchemaSet reached = rootSchemas(info.operation);
   SchemaSet const roots = reached;
   SchemaVisitHandler handler(&reached);
   openapi::NodeVisitor visitor(handler);
   for (openapi::Schema const* root : roots) visitor.visit(root);
-  auto const* document = dynamic_cast<openapi::OpenAPI const*>(info.operation->root());
-  if (document == nullptr || document->components() == nullptr) return;
-  for (auto const& [name, schema] : document->components()->schemas()) {
-    if (reached.count(schema.get()) != 0) resources.emplace(name, schema.get());
+  for (openapi::Schema const* schema : reached) {
+    auto const found = components.find(schema);
+    if (found != components.end()) resources.emplace(found->second, schema);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json_fwd.hpp>
@@ -16,6 +17,7 @@
 
 namespace corvane::openapi {
 class Node;
+class OpenAPI;
 class Operation;
 class Schema;
 }  // namespace corvane::openapi
@@ -31,6 +33,8 @@ struct OperationSecurity {
 
 using UsageSet = std::set<openapi::OperationInfo>;
 using ResourceSet = std::set<std::pair<std::string, openapi::Schema const*>>;
+// The name of each component schema of a document, by schema.
+using ComponentSchemaNames = std::unordered_map<openapi::Schema const*, std::string>;
 
 // "string or null", "array of integers(int32)", "<any>" for no restriction or no type.
 std::string schemaTypeString(openapi::Schema const* schema, bool plural);
@@ -43,9 +47,14 @@ OperationSecurity collectSecurityRequirements(openapi::Operation const* operatio
 void collectUsages(openapi::Node const* node, UsageSet& usages,
                    std::set<openapi::Node const*>& visited);
 void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages);
-// Adds the named component schemas reachable from the operation's parameters, request body and
-// response contents.
-void collectOperationResourceUsage(openapi::OperationInfo const& info, ResourceSet& resources);
+// The document's component schemas by schema (none for no document). Made once per run and
+// given to collectOperationResourceUsage, so that each operation looks up the schemas it reaches
+// instead of scanning every component.
+ComponentSchemaNames indexComponentSchemas(openapi::OpenAPI const* document);
+// Adds the named component schemas (of `components`, the operation's document's) reachable from
+// the operation's parameters, request body and response contents.
+void collectOperationResourceUsage(openapi::OperationInfo const& info,
+                                   ComponentSchemaNames const& components, ResourceSet& resources);
 
 // Usage lists show at most this many entries: a schema shared by every operation (a common error)
 // would otherwise list every operation for every resource, more than a reader or a page can take.

@@ -229,7 +229,7 @@ components:
 
   std::vector<std::string> resources(std::string const& operationId) {
     ResourceSet found;
-    collectOperationResourceUsage(operation(operationId), found);
+    collectOperationResourceUsage(operation(operationId), context.componentSchemaNames(), found);
     std::vector<std::string> names;
     for (auto const& [name, resource] : found) {
       EXPECT_EQ(resource, schema(name));
@@ -292,7 +292,7 @@ TEST_F(Walks, ResourcesOfAnOperation) {
   EXPECT_EQ(resources("postE"), (Names{"Error", "Pet", "User"}));
   EXPECT_EQ(resources("ownSecurity"), Names{});
   ResourceSet found = {{"Kept", nullptr}};
-  collectOperationResourceUsage(operation("getB"), found);
+  collectOperationResourceUsage(operation("getB"), context.componentSchemaNames(), found);
   EXPECT_EQ(found.size(), 2u);
 }
 

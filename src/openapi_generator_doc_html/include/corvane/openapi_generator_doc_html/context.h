@@ -78,6 +78,10 @@ class Context {
 
   // The generated bodies of the run, each schema's made once for every page that shows it.
   SampleCache& samples() const { return *samples_; }
+  // The document's component schemas by schema, indexed once per run for the usage lists.
+  std::unordered_map<openapi::Schema const*, std::string> const& componentSchemaNames() const {
+    return componentSchemaNames_;
+  }
 
   // Parses a text once per run: every part of a kind shares the compiled template. Template
   // syntax errors throw the engine's ParseError.
@@ -183,6 +187,7 @@ class Context {
   mutable std::set<std::string> missingTranslatedKeys_;
   mutable std::unique_ptr<SiteNames> names_;
   std::unique_ptr<SampleCache> samples_;
+  std::unordered_map<openapi::Schema const*, std::string> componentSchemaNames_;
   // By template text: the parts compile theirs as they are made.
   mutable std::unordered_map<std::string, tpl::Template> compiled_;
 };
