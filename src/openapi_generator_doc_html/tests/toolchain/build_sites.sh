@@ -312,7 +312,7 @@ for part in ("ResponseExamples", "ResponseSchemas"):
     if start < 0 or at < 0 or section.find("data-component=\"CodeBlock\"", at) < 0:
         sys.exit("no " + part + " with a code block")
 ' <<<"$dom" || fail "POST /v1/customers lacks a response example or schema on Stripe's page"
-  echo "ok: Stripe's page loads in $elapsed s more than the petstore's and shows response examples and schemas" >&2
+  echo "ok: Stripe's page loads in $elapsed s more than the petstore's ($petstore_seconds s) and shows response examples and schemas" >&2
 }
 
 if [[ $mode == site ]]; then
