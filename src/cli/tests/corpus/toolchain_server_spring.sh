@@ -12,25 +12,7 @@ config=$2
 stubs=$3
 shift 3
 
-classpath_jars=(
-  /usr/share/maven-repo/org/springframework/spring-web/4.3.30.RELEASE/spring-web-4.3.30.RELEASE.jar
-  /usr/share/maven-repo/org/springframework/spring-context/4.3.30.RELEASE/spring-context-4.3.30.RELEASE.jar
-  /usr/share/java/jakarta-validation-api.jar
-  /usr/share/java/jackson-annotations.jar
-  /usr/share/java/junit-jupiter-api.jar
-  /usr/share/java/apiguardian-api.jar
-)
-if ! command -v javac >/dev/null; then
-  echo "javac not found (see scripts/install-deps)"
-  exit 77
-fi
-for jar in "${classpath_jars[@]}"; do
-  if [[ ! -f "$jar" ]]; then
-    echo "$jar not found (see scripts/install-deps)"
-    exit 77
-  fi
-done
-classpath=$(IFS=:; echo "${classpath_jars[*]}")
+source "$(dirname "$stubs")/javac_classpath.sh"
 
 failures=0
 for document in "$@"; do

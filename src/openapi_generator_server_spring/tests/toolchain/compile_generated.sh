@@ -13,29 +13,11 @@ program=$1
 testdata=${CORVANE_TESTDATA:-$2}
 here=$(cd "$(dirname "$0")" && pwd)
 
-classpath_jars=(
-  /usr/share/maven-repo/org/springframework/spring-web/4.3.30.RELEASE/spring-web-4.3.30.RELEASE.jar
-  /usr/share/maven-repo/org/springframework/spring-context/4.3.30.RELEASE/spring-context-4.3.30.RELEASE.jar
-  /usr/share/java/jakarta-validation-api.jar
-  /usr/share/java/jackson-annotations.jar
-  /usr/share/java/junit-jupiter-api.jar
-  /usr/share/java/apiguardian-api.jar
-)
-if ! command -v javac >/dev/null; then
-  echo "javac not found (Debian package openjdk-17-jdk-headless; see scripts/install-deps)"
-  exit 77
-fi
-for jar in "${classpath_jars[@]}"; do
-  if [[ ! -f "$jar" ]]; then
-    echo "$jar not found (see scripts/install-deps)"
-    exit 77
-  fi
-done
+source "$here/javac_classpath.sh"
 if [[ ! -d "$testdata/openapi" ]]; then
   echo "shared test documents not found: $testdata"
   exit 77
 fi
-classpath=$(IFS=:; echo "${classpath_jars[*]}")
 
 # document (below $testdata/openapi, or below toolchain/ when it starts with "./") and
 # configuration (below toolchain/)
