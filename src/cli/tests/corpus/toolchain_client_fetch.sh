@@ -11,29 +11,13 @@ program=$1
 config=$2
 cache=$3
 shift 3
-readonly SKIP=77
 
-if [[ ! -x "$cache/node_modules/.bin/tsc" || ! -d "$cache/node_modules/@types/node" ]]; then
-  if ! command -v npm >/dev/null || ! timeout 60 npm ping >/dev/null 2>&1; then
-    echo "skipped: npm is not installed or its registry is unreachable"
-    exit $SKIP
-  fi
-  mkdir -p "$cache"
-  printf '{"name": "corvane-corpus-clients", "private": true}\n' >"$cache/package.json"
-  (cd "$cache" && timeout 600 npm install --no-audit --no-fund --loglevel=error \
-    "typescript@^5.3.3" "@types/node@20")
-fi
+source "$(dirname "$0")/../../../openapi_generator_client_fetch/tests/toolchain/typescript_toolchain.sh"
+install_typescript "$cache" corvane-corpus-clients
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The clients' run-time package, of which they only import a type; found from every client folder.
-package=$work/node_modules/@quintara/wrendle-core
-mkdir -p "$package"
-printf '{"name": "@quintara/wrendle-core", "version": "0.0.0", "types": "index.d.ts"}\n' \
-  >"$package/package.json"
-cat >"$package/index.d.ts" <<'TS'
-export type JSONValue = string | number | boolean | null | JSONValue[] | { [key: string]: JSONValue };
-TS
+add_runtime_stand_in "$work"
 
 failures=0
 roots=()
