@@ -37,23 +37,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The generated server listens on all interfaces; the test keeps it on the loopback interface.
-cat >"$work/loopback.js" <<'JS'
-const net = require('net');
-const listen = net.Server.prototype.listen;
-net.Server.prototype.listen = function (port, ...rest) {
-  if (typeof port === 'number' || typeof port === 'string') {
-    const callback = rest.find((argument) => typeof argument === 'function');
-    return listen.call(this, Number(port), '127.0.0.1', callback);
-  }
-  return listen.call(this, port, ...rest);
-};
-JS
-
-free_port() {
-  timeout 10 node -e "const s = require('net').createServer();
-s.listen(0, '127.0.0.1', () => { console.log(s.address().port); s.close(); });"
-}
+source "$(dirname "$0")/server_support.sh"
 
 # build FOLDER: installs the project's packages and compiles it into FOLDER/dist.
 build() {
@@ -91,7 +75,7 @@ serve() {
   shift
   port=$(free_port)
   log="$folder/server.log"
-  (cd "$folder" && PORT=$port exec node --require "$work/loopback.js" dist/server.js) >"$log" 2>&1 &
+  (cd "$folder" && PORT=$port exec node --require "$loopback_hook" dist/server.js) >"$log" 2>&1 &
   server_pid=$!
   if ! wait_for_log "$log" "Server is running on port $port" 30; then
     echo "the server did not start:"

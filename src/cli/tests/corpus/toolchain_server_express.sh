@@ -23,18 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The generated server listens on all interfaces; the test keeps it on the loopback interface.
-cat >"$work/loopback.js" <<'JS'
-const net = require('net');
-const listen = net.Server.prototype.listen;
-net.Server.prototype.listen = function (port, ...rest) {
-  if (typeof port === 'number' || typeof port === 'string') {
-    const callback = rest.find((argument) => typeof argument === 'function');
-    return listen.call(this, Number(port), '127.0.0.1', callback);
-  }
-  return listen.call(this, port, ...rest);
-};
-JS
+source "$here/../../../openapi_generator_server_express/tests/server_support.sh"
 
 # The packages of the generated package.json, installed once.
 install_packages() {
@@ -50,17 +39,12 @@ install_packages() {
   (cd "$cache" && timeout 900 npm install --no-audit --no-fund --loglevel=error)
 }
 
-free_port() {
-  timeout 10 node -e "const s = require('net').createServer();
-s.listen(0, '127.0.0.1', () => { console.log(s.address().port); s.close(); });"
-}
-
 # serve PROJECT: starts the built server, checks its routes, stops it with SIGTERM.
 serve() {
   local project=$1 port log status=0
   port=$(free_port)
   log=$project/server.log
-  (cd "$project" && PORT=$port exec node --require "$work/loopback.js" dist/server.js) >"$log" 2>&1 &
+  (cd "$project" && PORT=$port exec node --require "$loopback_hook" dist/server.js) >"$log" 2>&1 &
   server_pid=$!
   for ((i = 0; i < 300; i++)); do
     if grep -qF "Server is running on port $port" "$log"; then break; fi
