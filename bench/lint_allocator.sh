@@ -15,6 +15,8 @@
 # mimalloc must have had it loaded (checked through the process's own memory map).
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=lint_runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lint_runs.sh"
 
 program=$(program_path "${1:-}")
 runs=${2:-7}
@@ -42,23 +44,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # corvane writes its trace file into the working directory
 
-# Runs corvane lint once with the given preloaded library (none when empty) and prints
-# "<s> <peak KiB>"; stops the script unless the run did its work.
-run_lint() {
-  local preload=$1 exit_status=0 seconds memory
-  LD_PRELOAD=$preload /usr/bin/time -f '%e %M' -o time.txt "$program" lint --config "$config" \
-    --formatter json "$document" >report.json || exit_status=$?
-  if [[ "$exit_status" -ne 0 ]] || ! jq -e --arg file "$(realpath "$document")" \
-    'length == 1 and .[0].filePath == $file and (.[0].messages | length) > 0' \
-    report.json >/dev/null; then
-    echo "corvane lint (LD_PRELOAD=$preload) exited with $exit_status or printed no report:" >&2
-    head -c 2000 report.json >&2
-    exit 1
-  fi
-  read -r seconds memory < <(tail -n 1 time.txt)
-  echo "$seconds $memory"
-}
-
 # The preloaded library must really replace malloc: a process started the same way maps it.
 if ! LD_PRELOAD=$mimalloc grep -q "$(basename "$mimalloc")" /proc/self/maps; then
   echo "LD_PRELOAD=$mimalloc does not load it" >&2
@@ -67,9 +52,9 @@ fi
 
 system_times=() system_memory=() mimalloc_times=() mimalloc_memory=()
 for ((i = 0; i < runs; i++)); do
-  read -r seconds memory <<<"$(run_lint '')"
+  read -r seconds memory _ <<<"$(lint_once LD_PRELOAD=)"
   system_times+=("$seconds") system_memory+=("$memory")
-  read -r seconds memory <<<"$(run_lint "$mimalloc")"
+  read -r seconds memory _ <<<"$(lint_once LD_PRELOAD="$mimalloc")"
   mimalloc_times+=("$seconds") mimalloc_memory+=("$memory")
 done
 

@@ -15,6 +15,8 @@
 # Every run must exit with 0 and print a JSON report naming the document.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=lint_runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lint_runs.sh"
 
 program=$(program_path "${1:-}")
 runs=${2:-7}
@@ -36,28 +38,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # corvane writes its trace file into the working directory
 
-# Runs corvane lint once with the given environment settings (none: the program's default) and
-# prints "<s> <peak KiB> <minor page faults>"; stops the script unless the run did its work.
-run_lint() {
-  local exit_status=0 seconds memory faults
-  env "$@" /usr/bin/time -f '%e %M %R' -o time.txt "$program" lint --config "$config" \
-    --formatter json "$document" >report.json || exit_status=$?
-  if [[ "$exit_status" -ne 0 ]] || ! jq -e --arg file "$(realpath "$document")" \
-    'length == 1 and .[0].filePath == $file and (.[0].messages | length) > 0' \
-    report.json >/dev/null; then
-    echo "corvane lint ($*) exited with $exit_status or printed no report:" >&2
-    head -c 2000 report.json >&2
-    exit 1
-  fi
-  read -r seconds memory faults < <(tail -n 1 time.txt)
-  echo "$seconds $memory $faults"
-}
-
 huge_times=() huge_memory=() huge_faults=() small_times=() small_memory=() small_faults=()
 for ((i = 0; i < runs; i++)); do
-  read -r seconds memory faults <<<"$(run_lint)"
+  read -r seconds memory faults <<<"$(lint_once)"
   huge_times+=("$seconds") huge_memory+=("$memory") huge_faults+=("$faults")
-  read -r seconds memory faults <<<"$(run_lint MIMALLOC_LARGE_OS_PAGES=0)"
+  read -r seconds memory faults <<<"$(lint_once MIMALLOC_LARGE_OS_PAGES=0)"
   small_times+=("$seconds") small_memory+=("$memory") small_faults+=("$faults")
 done
 

@@ -16,6 +16,16 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
+// How every function that sends no body ends: the GET request, sent as it is.
+std::string const kGetRequestEnd =
+    "  const request: RequestInit = {\n"
+    "    method: \"GET\",\n"
+    "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
+    "  };\n"
+    "  applyExtraParams(request, extraParams);\n"
+    "  return callApi(url, request);\n"
+    "}\n";
+
 std::string actionsOf(char const* fixtureName) {
   ClientRun run(test::fixture(fixtureName));
   run.run();
@@ -23,48 +33,37 @@ std::string actionsOf(char const* fixtureName) {
 }
 
 TEST(ActionFunc, PetsGiveTheExpectedModule) {
-  EXPECT_EQ(actionsOf("pets.yaml"),
-            "import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, ExtraCallParams, "
-            "applyExtraParams } from \"./utils\";\n"
-            "\n"
-            "/**\n"
-            " * List pets\n"
-            " *\n"
-            " * @param params\n"
-            " * @param extraParams\n"
-            " */\n"
-            "export async function listPets(params: Record<string, unknown>, "
-            "extraParams?: ExtraCallParams) {\n"
-            "  const url = makeUrl(\"/pets\");\n"
-            "  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
-            "  const headerParameters: Record<string, string> = {};\n"
-            "  const request: RequestInit = {\n"
-            "    method: \"GET\",\n"
-            "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
-            "  };\n"
-            "  applyExtraParams(request, extraParams);\n"
-            "  return callApi(url, request);\n"
-            "}\n"
-            "\n"
-            "/**\n"
-            " * \n"
-            " *\n"
-            " * @param params\n"
-            " * @param extraParams\n"
-            " */\n"
-            "export async function getPet(params: Record<string, unknown>, "
-            "extraParams?: ExtraCallParams) {\n"
-            "  const url = makeUrl(\"/pets/\" + encodeURIComponent(String(params[\"petId\"])));\n"
-            "  const headerParameters: Record<string, string> = {};\n"
-            "  if (params[\"traceId\"]) headerParameters[\"traceId\"] = "
-            "String(params[\"traceId\"]);\n"
-            "  const request: RequestInit = {\n"
-            "    method: \"GET\",\n"
-            "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
-            "  };\n"
-            "  applyExtraParams(request, extraParams);\n"
-            "  return callApi(url, request);\n"
-            "}\n");
+  EXPECT_EQ(
+      actionsOf("pets.yaml"),
+      std::string("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, ExtraCallParams, "
+                  "applyExtraParams } from \"./utils\";\n"
+                  "\n"
+                  "/**\n"
+                  " * List pets\n"
+                  " *\n"
+                  " * @param params\n"
+                  " * @param extraParams\n"
+                  " */\n"
+                  "export async function listPets(params: Record<string, unknown>, "
+                  "extraParams?: ExtraCallParams) {\n"
+                  "  const url = makeUrl(\"/pets\");\n"
+                  "  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
+                  "  const headerParameters: Record<string, string> = {};\n") +
+          kGetRequestEnd +
+          "\n"
+          "/**\n"
+          " * \n"
+          " *\n"
+          " * @param params\n"
+          " * @param extraParams\n"
+          " */\n"
+          "export async function getPet(params: Record<string, unknown>, "
+          "extraParams?: ExtraCallParams) {\n"
+          "  const url = makeUrl(\"/pets/\" + encodeURIComponent(String(params[\"petId\"])));\n"
+          "  const headerParameters: Record<string, string> = {};\n"
+          "  if (params[\"traceId\"]) headerParameters[\"traceId\"] = "
+          "String(params[\"traceId\"]);\n" +
+          kGetRequestEnd);
 }
 
 TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
@@ -72,50 +71,35 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
   // The first operation has no query parameter: addQueryParam joins the import line last.
   EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
                                   "applyExtraParams, addQueryParam } from \"./utils\";\n"));
-  EXPECT_THAT(actions, HasSubstr(" *\n"
-                                 " * @param extraParams\n"
-                                 " */\n"
-                                 "export async function noParameters(extraParams?: "
-                                 "ExtraCallParams) {\n"
-                                 "  const url = makeUrl(\"/a\");\n"
-                                 "  const headerParameters: Record<string, string> = {};\n"
-                                 "  const request: RequestInit = {\n"
-                                 "    method: \"GET\",\n"
-                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
-                                 "  };\n"
-                                 "  applyExtraParams(request, extraParams);\n"
-                                 "  return callApi(url, request);\n"
-                                 "}\n"));
+  EXPECT_THAT(actions,
+              HasSubstr(std::string(" *\n"
+                                    " * @param extraParams\n"
+                                    " */\n"
+                                    "export async function noParameters(extraParams?: "
+                                    "ExtraCallParams) {\n"
+                                    "  const url = makeUrl(\"/a\");\n"
+                                    "  const headerParameters: Record<string, string> = {};\n") +
+                        kGetRequestEnd));
   // Path and cookie parameters are only reachable through `params`.
-  EXPECT_THAT(actions, HasSubstr("export async function pathAndCookie(params: Record<string, "
-                                 "unknown>, extraParams?: ExtraCallParams) {\n"
-                                 "  const url = makeUrl(\"/b/\" + "
-                                 "encodeURIComponent(String(params[\"id\"])));\n"
-                                 "  const headerParameters: Record<string, string> = {};\n"
-                                 "  const request: RequestInit = {\n"
-                                 "    method: \"GET\",\n"
-                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
-                                 "  };\n"
-                                 "  applyExtraParams(request, extraParams);\n"
-                                 "  return callApi(url, request);\n"
-                                 "}\n"));
+  EXPECT_THAT(actions,
+              HasSubstr(std::string("export async function pathAndCookie(params: Record<string, "
+                                    "unknown>, extraParams?: ExtraCallParams) {\n"
+                                    "  const url = makeUrl(\"/b/\" + "
+                                    "encodeURIComponent(String(params[\"id\"])));\n"
+                                    "  const headerParameters: Record<string, string> = {};\n") +
+                        kGetRequestEnd));
   // Query parameters in name order; the path-level "id" is overridden, so it occurs once.
-  EXPECT_THAT(actions, HasSubstr("export async function overridden(params: Record<string, "
-                                 "unknown>, extraParams?: ExtraCallParams) {\n"
-                                 "  const url = makeUrl(\"/c/\" + "
-                                 "encodeURIComponent(String(params[\"id\"])));\n"
-                                 "  addQueryParam(url, \"a\", params[\"a\"]);\n"
-                                 "  addQueryParam(url, \"b\", params[\"b\"]);\n"
-                                 "  const headerParameters: Record<string, string> = {};\n"
-                                 "  if (params[\"token\"]) headerParameters[\"token\"] = "
-                                 "String(params[\"token\"]);\n"
-                                 "  const request: RequestInit = {\n"
-                                 "    method: \"GET\",\n"
-                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
-                                 "  };\n"
-                                 "  applyExtraParams(request, extraParams);\n"
-                                 "  return callApi(url, request);\n"
-                                 "}\n"));
+  EXPECT_THAT(actions,
+              HasSubstr(std::string("export async function overridden(params: Record<string, "
+                                    "unknown>, extraParams?: ExtraCallParams) {\n"
+                                    "  const url = makeUrl(\"/c/\" + "
+                                    "encodeURIComponent(String(params[\"id\"])));\n"
+                                    "  addQueryParam(url, \"a\", params[\"a\"]);\n"
+                                    "  addQueryParam(url, \"b\", params[\"b\"]);\n"
+                                    "  const headerParameters: Record<string, string> = {};\n"
+                                    "  if (params[\"token\"]) headerParameters[\"token\"] = "
+                                    "String(params[\"token\"]);\n") +
+                        kGetRequestEnd));
 }
 
 TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
