@@ -2,9 +2,10 @@
 
 // Runs the built corvane program for the end-to-end tests of the commands.
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <ios>
 #include <string>
 
 #include "corvane/test_support/program_run.h"
@@ -19,11 +20,18 @@ inline RunResult runCli(std::string const& arguments,
   return test_support::runProgram(CORVANE_BIN, arguments, directory);
 }
 
+// The whole file, read in one piece into a string of its size: a growing stream buffer would copy
+// and touch several times the pages of a large file (the program itself is over 100 MB). Empty
+// when the file cannot be read.
 inline std::string readFile(std::filesystem::path const& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream content;
-  content << file.rdbuf();
-  return content.str();
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  std::streamoff const size = file ? static_cast<std::streamoff>(file.tellg()) : -1;
+  if (size < 0) return {};
+  std::string content(static_cast<std::size_t>(size), '\0');
+  file.seekg(0);
+  file.read(content.data(), static_cast<std::streamsize>(content.size()));
+  content.resize(static_cast<std::size_t>(file.gcount()));
+  return content;
 }
 
 }  // namespace corvane::cli_test

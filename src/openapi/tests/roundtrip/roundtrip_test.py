@@ -24,6 +24,7 @@ from decimal import Decimal, InvalidOperation
 
 import yaml
 from ruamel.yaml import YAML
+from ruamel.yaml.resolver import VersionedResolver
 
 import rewrite_check
 
@@ -160,8 +161,18 @@ def read_yaml11(path):
         return yaml.load(handle, Loader=ExactYaml11Loader)
 
 
+class Yaml12Resolver(VersionedResolver):
+    """ruamel.yaml's resolver, held to its YAML 1.2 rules. The base class works the version out
+    again for every scalar, through two caught exceptions under ruamel's C parser (which never
+    shows it a "%YAML" directive, so that it always ends at its default, 1.2): a seventh of the
+    time to read a large document."""
+
+    processing_version = (1, 2)
+
+
 def read_yaml12(path):
     reader = YAML(typ="safe")
+    reader.Resolver = Yaml12Resolver
     constructor = type(reader.constructor)
     base_int = constructor.construct_yaml_int
     reader.constructor.add_constructor(
