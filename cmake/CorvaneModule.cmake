@@ -2,7 +2,9 @@
 #
 # Builds the test executable corvane_<module>_tests from the module's tests/ folder, links GoogleTest,
 # the module and the shared test support, and registers every test case with CTest. Fixtures in
-# tests/data (or DATA_DIR) are found through CORVANE_<MODULE>_TEST_DIR. The tests see the module's
+# tests/data (or DATA_DIR) are found through CORVANE_<MODULE>_TEST_DIR, a path relative to the source
+# tree (test_support::sourcePath resolves it), so that the test objects compile the same in every
+# checkout and the compiler cache serves them to another clone. The tests see the module's
 # private headers in src/ the way its own sources do, so that include/ holds only what other
 # modules use.
 function(corvane_add_tests module)
@@ -10,11 +12,12 @@ function(corvane_add_tests module)
   if(NOT ARG_DATA_DIR)
     set(ARG_DATA_DIR "${CMAKE_CURRENT_SOURCE_DIR}/data")
   endif()
+  file(RELATIVE_PATH data_dir "${PROJECT_SOURCE_DIR}" "${ARG_DATA_DIR}")
   set(target corvane_${module}_tests)
   add_executable(${target} ${ARG_SOURCES})
   string(TOUPPER "${module}" module_upper)
   target_compile_definitions(${target} PRIVATE
-    CORVANE_${module_upper}_TEST_DIR="${ARG_DATA_DIR}")
+    CORVANE_${module_upper}_TEST_DIR="${data_dir}")
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src/${module}/src")
   target_link_libraries(${target} PRIVATE corvane::${module} corvane::test_support ${ARG_LIBRARIES}
                         GTest::gmock_main corvane_warnings)

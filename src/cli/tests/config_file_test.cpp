@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "corvane/jv/jv.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::cli {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-std::string const kDataDir = CORVANE_CLI_TEST_DIR;
+std::string const kDataDir = test_support::sourcePath(CORVANE_CLI_TEST_DIR).string();
 
 void loadText(ConfigFile& config, std::string const& text, FileFormat format = FileFormat::JSON) {
   std::istringstream input(text);

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include "cli_test_support.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace {
 
@@ -232,8 +233,7 @@ struct CompleteRunCase {
 };
 
 std::string lintFixture(char const* name) {
-  return std::filesystem::canonical(std::filesystem::path(CORVANE_CLI_TEST_DIR) / "lint" / name)
-      .string();
+  return std::filesystem::canonical(corvane::cli_test::dataDir() / "lint" / name).string();
 }
 
 std::string const kLintUnix =
@@ -299,9 +299,9 @@ TEST(CorvaneProgram, FormatWritesTheWholeFileBeforeTheProcessEnds) {
 // Neither reports nor messages may carry the folder the program was built from: it exists on the
 // building machine only.
 TEST(CorvaneProgram, BinaryHoldsNoSourceFolderPath) {
-  std::string const binary = readFile(CORVANE_BIN);
+  std::string const binary = readFile(corvane::test_support::buildPath(CORVANE_BIN));
   ASSERT_FALSE(binary.empty());
-  EXPECT_EQ(binary.find(CORVANE_SOURCE_DIR), std::string::npos);
+  EXPECT_EQ(binary.find(corvane::test_support::sourcePath().string()), std::string::npos);
 }
 
 }  // namespace

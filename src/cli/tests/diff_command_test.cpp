@@ -20,7 +20,7 @@ using corvane::cli_test::runCli;
 namespace fs = std::filesystem;
 
 std::string fixture(std::string const& name) {
-  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "diff" / name).string();
+  return fs::canonical(corvane::cli_test::dataDir() / "diff" / name).string();
 }
 
 std::string const kBase = fixture("base.json");
@@ -183,7 +183,7 @@ TEST_F(DiffUpdateVersion, VersionFollowsTheChangesUnlessTheDestinationIsAhead) {
 // The destination is written back whole: a parameter given by a reference to a later path keeps
 // its place, so ".../parameters/1" still names dep_id and the file reads back.
 TEST_F(DiffUpdateVersion, RewriteKeepsTheOrderOfParameterLists) {
-  fs::path const source = fs::path(CORVANE_CLI_TEST_DIR) / "forward_parameter_refs.yaml";
+  fs::path const source = corvane::cli_test::dataDir() / "forward_parameter_refs.yaml";
   std::string const added =
       readFile(source) + "  /added:\n    get:\n      responses: {'200': {description: ok}}\n";
   fs::path const dest = dir_ / "apps.yaml";

@@ -22,7 +22,7 @@ using corvane::cli_test::RunResult;
 namespace fs = std::filesystem;
 
 std::string fixture(std::string const& name) {
-  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "diff" / name).string();
+  return fs::canonical(corvane::cli_test::dataDir() / "diff" / name).string();
 }
 
 std::string const kSource = fixture("pets_source.json");

@@ -23,7 +23,7 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 std::string fixture(std::string const& name) {
-  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "generate" / name).string();
+  return fs::canonical(corvane::cli_test::dataDir() / "generate" / name).string();
 }
 
 // How the program introduces the reader's report on a fixture it refuses.

@@ -174,7 +174,7 @@ class GenerateConfigurationTest : public ::testing::TestWithParam<Param> {
   // Runs the target in `folder` (made inside the test's folder) with the document copied there.
   RunResult run(fs::path const& folder, std::string const& options) const {
     fs::create_directories(folder);
-    fs::copy_file(fs::path(CORVANE_CLI_TEST_DIR) / "generate" / "pet_store.yaml",
+    fs::copy_file(corvane::cli_test::dataDir() / "generate" / "pet_store.yaml",
                   folder / "api.yaml");
     Target const& target = GetParam().target;
     return runCli(

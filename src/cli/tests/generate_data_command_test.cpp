@@ -21,7 +21,7 @@ using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
 
 std::string const kDocument =
-    fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "generate" / "data_samples.yaml").string();
+    fs::canonical(corvane::cli_test::dataDir() / "generate" / "data_samples.yaml").string();
 
 class GenerateDataTest : public ::testing::Test {
  protected:

@@ -30,7 +30,7 @@ using corvane::cli_test::RunResult;
 using ::testing::StartsWith;
 
 std::string fixture(std::string const& name) {
-  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "generate" / name).string();
+  return fs::canonical(corvane::cli_test::dataDir() / "generate" / name).string();
 }
 
 struct Target {

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
 std::string fixture(std::string const& name) {
-  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "i18n" / name).string();
+  return fs::canonical(corvane::cli_test::dataDir() / "i18n" / name).string();
 }
 
 void writeFile(fs::path const& path, std::string const& text) {

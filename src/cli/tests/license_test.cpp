@@ -9,6 +9,7 @@
 
 #include "corvane/cli/3rdparty_deps.h"
 #include "corvane/cli/license_texts.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::cli {
 namespace {
@@ -100,7 +101,7 @@ TEST(LicenseTexts, HunSpellLicenceIsSplitBeforeSectionFour) {
 }
 
 TEST(LicenseTexts, OurOwnLicenceIsTheRepositoryLicenseFile) {
-  std::ifstream file(CORVANE_CLI_TEST_DIR "/../../../../LICENSE");
+  std::ifstream file(test_support::sourcePath("LICENSE"));
   ASSERT_TRUE(file) << "LICENSE not found";
   std::stringstream content;
   content << file.rdbuf();

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 
 #include "cli_test_support.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using corvane::cli_test::RunResult;
 namespace fs = std::filesystem;
 
 std::string fixture(std::string const& name) {
-  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "lint" / name).string();
+  return fs::canonical(corvane::cli_test::dataDir() / "lint" / name).string();
 }
 
 std::string const kConfig = "--config " + fixture("config_operation_id_defined.json");
@@ -162,7 +163,8 @@ TEST(LintCommand, HtmlReportLinksTheRuleToTheInstalledDocs) {
                     "/rules.md#operation-id-defined\">operation-id-defined</a>")}) {
     EXPECT_NE(result.output.find(part), std::string::npos) << part;
   }
-  EXPECT_EQ(result.output.find(CORVANE_SOURCE_DIR "/docs"), std::string::npos);
+  EXPECT_EQ(result.output.find(corvane::test_support::sourcePath("docs").string()),
+            std::string::npos);
 }
 
 std::string const kUnixFinding =
@@ -236,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, LintCommandTest, ::testing::ValuesIn(kCommandCase
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(LintCommand, MissingSecondFileFailsAfterTheFirstReport) {
-  std::string const missing = fs::path(CORVANE_CLI_TEST_DIR) / "lint" / "missing.json";
+  std::string const missing = corvane::cli_test::dataDir() / "lint" / "missing.json";
   RunResult const result =
       runCli("lint " + kConfig + " --formatter unix " + kDocument + " " + missing);
   EXPECT_EQ(result.status, 1);
@@ -247,7 +249,7 @@ TEST(LintCommand, MissingSecondFileFailsAfterTheFirstReport) {
 // Among several files, the refusal says which one the reader refused.
 TEST(LintCommand, RefusedDocumentIsNamed) {
   std::string const rejected =
-      fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / "diff" / "rejected.json");
+      fs::canonical(corvane::cli_test::dataDir() / "diff" / "rejected.json");
   RunResult const result =
       runCli("lint " + kConfig + " --formatter unix " + kDocument + " " + rejected);
   EXPECT_EQ(result.status, 1);
@@ -283,7 +285,7 @@ TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
 TEST(LintCommand, FixKeepsTheOrderOfParameterLists) {
   fs::path const& folder = corvane::test_support::testFolder();
   fs::path const file = folder / "apps.yaml";
-  fs::copy_file(fs::path(CORVANE_CLI_TEST_DIR) / "forward_parameter_refs.yaml", file,
+  fs::copy_file(corvane::cli_test::dataDir() / "forward_parameter_refs.yaml", file,
                 fs::copy_options::overwrite_existing);
   std::string const config = "--config " + fixture("config_tags_sorted.json");
 

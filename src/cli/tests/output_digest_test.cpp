@@ -36,7 +36,7 @@ namespace fs = std::filesystem;
 using cli_test::readFile;
 using cli_test::runCli;
 
-fs::path const kDataDir = fs::path(CORVANE_SOURCE_DIR) / "src/cli/tests/data/output_digests";
+fs::path const kDataDir = cli_test::dataDir() / "output_digests";
 fs::path const kDigestFile = kDataDir / "digests.txt";
 fs::path const kConfig = kDataDir / "custom-formats.yaml";
 fs::path const kFixedRoot = "/tmp/corvane-output-digests";

@@ -18,7 +18,7 @@ using corvane::cli_test::RunResult;
 namespace fs = std::filesystem;
 
 std::string fixture(std::string const& name) {
-  return fs::canonical(fs::path(CORVANE_CLI_TEST_DIR) / name).string();
+  return fs::canonical(corvane::cli_test::dataDir() / name).string();
 }
 
 struct ReadOnlyCase {

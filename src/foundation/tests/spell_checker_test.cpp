@@ -8,12 +8,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/test_support/tree_paths.h"
+
 namespace corvane {
 namespace {
 
 std::filesystem::path const systemDictionaries = "/usr/share/hunspell";
 std::filesystem::path const fixtures =
-    std::filesystem::path(CORVANE_FOUNDATION_TEST_DIR) / "spelling";
+    test_support::sourcePath(CORVANE_FOUNDATION_TEST_DIR) / "spelling";
 
 std::string systemDic() { return (systemDictionaries / "en_US.dic").string(); }
 std::string systemAff() { return (systemDictionaries / "en_US.aff").string(); }

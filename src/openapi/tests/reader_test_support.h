@@ -12,6 +12,7 @@
 #include "corvane/jv/pos.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi::reader_test {
 
@@ -20,7 +21,7 @@ inline std::unique_ptr<OpenAPIReadResult> readJson(std::string const& text) {
 }
 
 inline std::filesystem::path fixture(char const* name) {
-  return std::filesystem::path(CORVANE_OPENAPI_TEST_DIR) / "reader" / name;
+  return test_support::sourcePath(CORVANE_OPENAPI_TEST_DIR) / "reader" / name;
 }
 
 // Each issue as the report writes it: "MESSAGE at (LINE, COLUMN)", or the message alone for an

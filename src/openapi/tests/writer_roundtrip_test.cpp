@@ -20,12 +20,14 @@
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/writer.h"
 #include "corvane/test_support/test_support.h"
+#include "corvane/test_support/tree_paths.h"
 #include "writer_test_support.h"
 
 namespace corvane::openapi {
 namespace {
 
-std::filesystem::path const kFixtures = std::filesystem::path(CORVANE_OPENAPI_TEST_DIR) / "writer";
+std::filesystem::path const kFixtures =
+    test_support::sourcePath(CORVANE_OPENAPI_TEST_DIR) / "writer";
 
 std::string readText(std::filesystem::path const& path) {
   std::ifstream input(path);

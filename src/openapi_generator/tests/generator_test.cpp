@@ -17,6 +17,7 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi_generator/config_error.h"
 #include "corvane/openapi_i18n/translator.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator {
 namespace {
@@ -25,7 +26,7 @@ using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
 std::string dataFile(char const* name) {
-  return (std::filesystem::path(CORVANE_OPENAPI_GENERATOR_TEST_DIR) / name).string();
+  return (test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_TEST_DIR) / name).string();
 }
 
 // Records every call it gets, as "NAME:call", into a log shared with the test. It can fail in

@@ -13,6 +13,7 @@
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator_client_fetch/plugin.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator::client_fetch::test {
 
@@ -31,7 +32,8 @@ class RecordingFileSystem final : public FileSystem {
 };
 
 inline std::string fixture(std::string const& name) {
-  return std::string(CORVANE_OPENAPI_GENERATOR_CLIENT_FETCH_TEST_DIR) + "/" + name;
+  return (test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_CLIENT_FETCH_TEST_DIR) / name)
+      .string();
 }
 
 // One generator with the plugin, writing into "out" on a recording file system.

@@ -18,6 +18,7 @@
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi_generator/config_error.h"
 #include "corvane/openapi_generator/generator.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator::data {
 namespace {
@@ -31,7 +32,7 @@ using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
 std::string fixture(std::string const& name) {
-  return std::string(CORVANE_OPENAPI_GENERATOR_DATA_TEST_DIR) + "/" + name;
+  return (test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_DATA_TEST_DIR) / name).string();
 }
 
 // One generator with the data plugin on samples.yaml, writing "out.json" (or the given path) into

@@ -30,6 +30,7 @@
 #include "corvane/openapi_generator_doc_html/plugin.h"
 #include "corvane/test_support/program_run.h"
 #include "corvane/test_support/test_support.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator::doc_html {
 namespace {
@@ -140,8 +141,8 @@ TEST_P(DocHtmlCorpus, EveryOperationHasFilesAndAnAnchorOfItsOwn) {
                  << " (set CORVANE_TESTDATA)";
   }
   fs::path const document = test_support::testDataDir() / row.document;
-  std::string config =
-      readText(fs::path(CORVANE_OPENAPI_GENERATOR_DOC_HTML_TEST_DIR) / "corpus.yaml");
+  std::string config = readText(
+      test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_DOC_HTML_TEST_DIR) / "corpus.yaml");
   if (*row.layout != '\0')
     config += std::string("commands:\n  generate:\n    doc_html:\n") + row.layout;
   fs::path const configFile = test_support::testFolder() / "config.yaml";

@@ -15,6 +15,7 @@
 #include "corvane/foundation/filesystem.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/test_support/program_run.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator::server_express {
 namespace {
@@ -28,7 +29,8 @@ using ::testing::Not;
 using ::testing::StartsWith;
 
 std::string dataFile(std::string const& name) {
-  return (fs::path(CORVANE_OPENAPI_GENERATOR_SERVER_EXPRESS_TEST_DIR) / name).string();
+  return (test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_SERVER_EXPRESS_TEST_DIR) / name)
+      .string();
 }
 
 std::string readLocal(fs::path const& path) {

@@ -11,6 +11,7 @@
 
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/test_support/program_run.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator::server_nestjs {
 namespace {
@@ -20,7 +21,8 @@ namespace fs = std::filesystem;
 using ::testing::IsEmpty;
 
 std::string dataFile(std::string const& name) {
-  return (fs::path(CORVANE_OPENAPI_GENERATOR_SERVER_NESTJS_TEST_DIR) / name).string();
+  return (test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_SERVER_NESTJS_TEST_DIR) / name)
+      .string();
 }
 
 // Every regular file below `root` with its size, by path relative to it.

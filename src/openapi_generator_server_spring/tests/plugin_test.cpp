@@ -13,6 +13,7 @@
 
 #include "corvane/foundation/filesystem.h"
 #include "corvane/openapi_generator/generator.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator::server_spring {
 namespace {
@@ -24,7 +25,8 @@ using ::testing::IsEmpty;
 using ::testing::Not;
 
 std::string dataFile(std::string const& name) {
-  return (std::filesystem::path(CORVANE_OPENAPI_GENERATOR_SERVER_SPRING_TEST_DIR) / name).string();
+  return (test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_SERVER_SPRING_TEST_DIR) / name)
+      .string();
 }
 
 std::string lines(std::vector<std::string> const& each) {

@@ -16,6 +16,7 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/test_support/test_support.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_i18n {
 namespace {
@@ -26,7 +27,7 @@ using ::testing::HasSubstr;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-fs::path const kDataDir = CORVANE_OPENAPI_I18N_TEST_DIR;
+fs::path const kDataDir = test_support::sourcePath(CORVANE_OPENAPI_I18N_TEST_DIR);
 
 std::string readText(fs::path const& path) {
   std::ifstream file(path, std::ios::binary);

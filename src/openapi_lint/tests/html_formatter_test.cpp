@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "corvane/openapi_lint/registry.h"
+#include "corvane/test_support/tree_paths.h"
 #include "formatters/html.h"
 #include "lint_test_support.h"
 #include "xml_report_support.h"
@@ -97,8 +98,9 @@ TEST(HtmlReport, TablesPerFileInByteOrderRowsByPositionUnknownLast) {
 // Every registered rule id heads a section of docs/rules.md, with an anchor named exactly as the
 // id, so each report link lands on its rule.
 TEST(RuleDocumentation, EveryRegisteredRuleHasItsSection) {
-  std::ifstream in(std::string(CORVANE_DOCS_DIR) + "/rules.md");
-  ASSERT_TRUE(in) << CORVANE_DOCS_DIR << "/rules.md";
+  auto const rules = test_support::sourcePath("docs/rules.md");
+  std::ifstream in(rules);
+  ASSERT_TRUE(in) << rules;
   std::stringstream text;
   text << in.rdbuf();
   std::string const document = text.str();

@@ -8,6 +8,7 @@
 
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi_lint/result.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_lint::test {
 
@@ -32,7 +33,7 @@ inline Issue makeIssueWithoutPos(std::string const& file, Severity severity,
 }
 
 inline std::string fixturePath(std::string const& name) {
-  return std::string(CORVANE_OPENAPI_LINT_TEST_DIR) + "/" + name;
+  return (test_support::sourcePath(CORVANE_OPENAPI_LINT_TEST_DIR) / name).string();
 }
 
 }  // namespace corvane::openapi_lint::test

@@ -15,6 +15,7 @@
 
 #include "corvane/openapi_lint/context.h"
 #include "corvane/openapi_lint/registry.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_lint::test {
 
@@ -32,7 +33,8 @@ inline std::string renderReport(std::string const& formatterId, Context const& c
 }
 
 inline std::string readDataFile(std::string const& name) {
-  std::ifstream in(std::string(CORVANE_OPENAPI_LINT_TEST_DIR) + "/" + name, std::ios::binary);
+  std::ifstream in(test_support::sourcePath(CORVANE_OPENAPI_LINT_TEST_DIR) / name,
+                   std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/template/environment.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::tpl {
 namespace {
@@ -20,7 +21,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 std::string readFixture(std::string const& name) {
-  std::ifstream in(std::string(CORVANE_TEMPLATE_TEST_DIR) + "/" + name, std::ios::binary);
+  std::ifstream in(test_support::sourcePath(CORVANE_TEMPLATE_TEST_DIR) / name, std::ios::binary);
   if (!in) throw std::runtime_error("missing fixture " + name);
   std::ostringstream text;
   text << in.rdbuf();

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "corvane/test_support/tree_paths.h"
+
 namespace corvane::test_support {
 
 namespace fs = std::filesystem;
@@ -12,7 +14,7 @@ fs::path testDataDir() {
   if (char const* fromEnvironment = std::getenv("CORVANE_TESTDATA");
       fromEnvironment && *fromEnvironment)
     return fromEnvironment;
-  return CORVANE_DEFAULT_TESTDATA;
+  return sourcePath("../shared/testdata");
 }
 
 std::vector<std::string> documentsBelow(fs::path const& folder) {

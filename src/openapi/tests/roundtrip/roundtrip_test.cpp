@@ -14,6 +14,7 @@
 
 #include "corvane/test_support/program_run.h"
 #include "corvane/test_support/test_support.h"
+#include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi {
 namespace {
@@ -83,13 +84,14 @@ std::vector<RoundTripCase> roundTripCases() {
 // means, and so must the document's rewrites where the group checks them; the script prints every
 // difference.
 void checkRoundTrip(RoundTripCase const& roundTrip) {
-  std::string arguments = std::string("'") + CORVANE_ROUNDTRIP_SCRIPT + "' --tool '" +
-                          CORVANE_ROUNDTRIP_TOOL + "' --config '" + CORVANE_ROUNDTRIP_CONFIG +
-                          "' --readers '" + roundTrip.group.readers + "' '" + roundTrip.document +
-                          "'";
+  std::string arguments =
+      "'" + test_support::sourcePath(CORVANE_ROUNDTRIP_SCRIPT).string() + "' --tool '" +
+      test_support::buildPath(CORVANE_ROUNDTRIP_TOOL).string() + "' --config '" +
+      test_support::sourcePath(CORVANE_ROUNDTRIP_CONFIG).string() + "' --readers '" +
+      roundTrip.group.readers + "' '" + roundTrip.document + "'";
   if (*roundTrip.group.rewrites != '\0') {
-    arguments +=
-        std::string(" --corvane '") + CORVANE_BIN + "' --rewrites " + roundTrip.group.rewrites;
+    arguments += " --corvane '" + test_support::buildPath(CORVANE_BIN).string() + "' --rewrites " +
+                 roundTrip.group.rewrites;
   }
   auto const run = test_support::runProgram(CORVANE_SYSTEM_PYTHON3, arguments);
   EXPECT_EQ(run.status, 0) << run.output;

@@ -7,8 +7,8 @@
 
 namespace corvane::test_support {
 
-// The folder of shared test documents: $CORVANE_TESTDATA when set, else the default the build
-// compiled in. Tests that need it skip when it is absent.
+// The folder of shared test documents: $CORVANE_TESTDATA when set, else ../shared/testdata beside
+// the source tree. Tests that need it skip when it is absent.
 std::filesystem::path testDataDir();
 
 // The JSON and YAML files below `folder`, as paths relative to it with '/' between names, sorted;
