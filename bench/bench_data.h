@@ -6,11 +6,12 @@
 #include <string>
 
 #include "corvane/foundation/filesystem.h"
+#include "corvane/test_support/test_support.h"
 
 namespace corvane::bench {
 
 inline std::filesystem::path realWorldFolder() {
-  return std::filesystem::path(CORVANE_BENCH_TESTDATA) / "openapi" / "real-world";
+  return test_support::testDataDir() / "openapi" / "real-world";
 }
 
 // The largest document most benchmarks time (13 MB of JSON).

@@ -21,6 +21,7 @@
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_generator_doc_html/plugin.h"
+#include "corvane/test_support/tree_paths.h"
 #include "in_memory_generation.h"
 #include "silent_stdout.h"
 
@@ -35,9 +36,8 @@ std::filesystem::path pathFromEnvironment(char const* name, std::filesystem::pat
 std::filesystem::path const kDocument =
     pathFromEnvironment("CORVANE_BENCH_DOCUMENT", corvane::bench::githubJson());
 // The same formats for the baseline's registry and the generator's configuration.
-std::filesystem::path const kConfig =
-    pathFromEnvironment("CORVANE_BENCH_CONFIG", std::filesystem::path(CORVANE_BENCH_SOURCE_DIR) /
-                                                    "bench" / "custom-formats.yaml");
+std::filesystem::path const kConfig = pathFromEnvironment(
+    "CORVANE_BENCH_CONFIG", corvane::test_support::sourcePath("bench/custom-formats.yaml"));
 // The benchmarks' names end with "/github" for the default document, else with its file name.
 std::string const kLabel =
     kDocument == corvane::bench::githubJson() ? "github" : kDocument.filename().string();

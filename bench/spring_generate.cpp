@@ -14,6 +14,7 @@
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_type.h"
 #include "corvane/openapi_generator_server_spring/plugin.h"
+#include "corvane/test_support/tree_paths.h"
 #include "in_memory_generation.h"
 #include "silent_stdout.h"
 
@@ -21,9 +22,8 @@ namespace {
 
 std::filesystem::path const kDocument = corvane::bench::githubJson();
 // Declares the document's custom formats, names actions and groups operations.
-std::filesystem::path const kConfig = std::filesystem::path(CORVANE_BENCH_SOURCE_DIR) / "src" /
-                                      "openapi_generator_server_spring" / "tests" / "toolchain" /
-                                      "github.yaml";
+std::filesystem::path const kConfig = corvane::test_support::sourcePath(
+    "src/openapi_generator_server_spring/tests/toolchain/github.yaml");
 
 void readDocument(benchmark::State& state) {
   corvane::openapi::SchemaFormatRegistry formats;
