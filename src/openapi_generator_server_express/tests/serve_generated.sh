@@ -7,8 +7,8 @@
 # Usage: serve_generated.sh CORVANE CACHE_DIR TESTDATA_DIR PETSTORE HOSTILE
 #   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
 #   CACHE_DIR (in the build tree) holds npm's download cache. When npm is unreachable the test is
-#   skipped (exit status 77); missing test data is a failure. Each project is generated, built and
-#   served in a folder of its own.
+#   skipped (exit status 77), as it is without the shared test data, like the other tests that read
+#   it. Each project is generated, built and served in a folder of its own.
 set -euo pipefail
 
 program=$1
@@ -20,8 +20,8 @@ readonly SKIP=77
 
 figma=$data/real-world/figma/openapi.yaml
 if [[ ! -f "$figma" ]]; then
-  echo "test data not found: $figma (set CORVANE_TESTDATA)"
-  exit 1
+  echo "skipped: test data not found: $figma (set CORVANE_TESTDATA)"
+  exit $SKIP
 fi
 if ! command -v npm >/dev/null || ! command -v node >/dev/null ||
   ! timeout 60 npm ping >/dev/null 2>&1; then
