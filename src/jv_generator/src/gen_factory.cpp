@@ -201,6 +201,8 @@ ExtraProperties extraProperties(Schema const* schema, PropertyDefinitions const&
 }  // namespace
 
 void GenFactory::handle(Schema const* schema) {
+  // A part depends only on its schema and the settings, so one built for an earlier root serves.
+  if (parts_.contains(schema)) return;
   GenPtr part;
   try {
     part = buildPart(schema);

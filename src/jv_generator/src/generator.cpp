@@ -31,7 +31,8 @@ constexpr unsigned kRootAttempts = 8;
 }  // namespace
 
 struct Generator::Impl final : Context {
-  explicit Impl(unsigned long seed) : rng(static_cast<RNG::result_type>(seed % RNG::modulus)) {}
+  explicit Impl(unsigned long engineSeed)
+      : seed(static_cast<RNG::result_type>(engineSeed % RNG::modulus)), rng(seed) {}
 
   Configuration& configuration() override { return config; }
   RNG& random() override { return rng; }
@@ -61,6 +62,10 @@ struct Generator::Impl final : Context {
 
   openapi::Schema const* schema = nullptr;
   PartMap parts;
+  // Set when the configuration or the size limits may have changed: the parts built before are
+  // built again for the next root.
+  bool settingsChanged = false;
+  RNG::result_type seed;
   RNG rng;
   Configuration config;
   unsigned levels = 0;
@@ -149,6 +154,7 @@ Generator::~Generator() = default;
 void Generator::setSchema(openapi::Schema const* schema) {
   if (schema == impl_->schema) return;
   impl_->schema = schema;
+  if (std::exchange(impl_->settingsChanged, false)) impl_->parts.clear();
   GenFactory factory(impl_->parts, &impl_->config, impl_->limits.textLength);
   openapi::NodeVisitor visitor(factory);
   visitor.visit(schema);
@@ -156,9 +162,17 @@ void Generator::setSchema(openapi::Schema const* schema) {
 
 openapi::Schema const* Generator::schema() const { return impl_->schema; }
 
-void Generator::setSizeLimits(SizeLimits const& limits) { impl_->limits = limits; }
+void Generator::restart() { impl_->rng.seed(impl_->seed); }
 
-Configuration& Generator::configuration() { return impl_->config; }
+void Generator::setSizeLimits(SizeLimits const& limits) {
+  impl_->limits = limits;
+  impl_->settingsChanged = true;
+}
+
+Configuration& Generator::configuration() {
+  impl_->settingsChanged = true;
+  return impl_->config;
+}
 
 Configuration const& Generator::configuration() const { return impl_->config; }
 

@@ -461,6 +461,42 @@ TEST(Generator, ASampleThatOutgrowsTheCapStopsThere) {
   }
 }
 
+// A generator walking several roots keeps the parts of the schemas they share; restarted, it
+// draws for each root what a new generator would.
+TEST(Generator, ARestartedGeneratorDrawsForAnotherRootWhatANewOneWould) {
+  SchemaDocument const document(R"({
+      "Item": {"type": "object", "properties": {"n": {"type": "integer"},
+                                                  "flag": {"type": "boolean"}}},
+      "List": {"type": "array", "maxItems": 4, "items": {"$ref": "#/components/schemas/Item"}},
+      "Pair": {"type": "object", "required": ["first", "rest"], "properties": {
+          "first": {"$ref": "#/components/schemas/Item"},
+          "rest": {"$ref": "#/components/schemas/List"}}}})");
+  Generator shared;
+  for (char const* root : {"List", "Pair", "Item", "List"}) {
+    SCOPED_TRACE(root);
+    Generator fresh(document.schema(root));
+    shared.restart();
+    shared.setSchema(document.schema(root));
+    EXPECT_EQ(samples(shared, 3), samples(fresh, 3));
+  }
+}
+
+// Parts built before a change of the settings are built again for the next root.
+TEST(Generator, SettingsChangedBetweenRootsReachTheSharedSchemas) {
+  SchemaDocument const document(R"({
+      "Count": {"type": "integer"},
+      "A": {"type": "array", "minItems": 1, "items": {"$ref": "#/components/schemas/Count"}},
+      "B": {"type": "object", "required": ["c"],
+            "properties": {"c": {"$ref": "#/components/schemas/Count"}}}})");
+  Generator generator;
+  generator.configuration().setNumericRange(5L, 5L);
+  generator.setSchema(document.schema("A"));
+  EXPECT_EQ(toJson(generator.generate().get()).substr(0, 2), "[5");
+  generator.configuration().setNumericRange(9L, 9L);
+  generator.setSchema(document.schema("B"));
+  EXPECT_EQ(toJson(generator.generate().get()), R"({"c":9})");
+}
+
 TEST(Generator, TextLengthShortensStringsDownToTheirMinLength) {
   SchemaDocument const document(R"({
       "Long": {"type": "string", "maxLength": 5000},

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "component_index.h"
 #include "corvane/code_morph_astro/source_file.h"
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
@@ -47,7 +48,9 @@ void addOptional(json& object, char const* key, std::optional<std::string> const
 
 }  // namespace
 
-Context::Context() : samples_(std::make_unique<SampleCache>()) {
+Context::Context()
+    : samples_(std::make_unique<SampleCache>()),
+      componentSchemaNames_(std::make_unique<ComponentIndex>()) {
   // The partials call the callbacks, which must be known when they are parsed.
   addCallbacks(env_);
   env_.include_template("partial_imports.jinja", env_.parse(resources::partial_imports));
@@ -57,13 +60,20 @@ Context::Context() : samples_(std::make_unique<SampleCache>()) {
 
 Context::~Context() = default;
 
+Configuration& Context::configuration() {
+  templateData_.reset();
+  return config_;
+}
+
 void Context::setOpenAPI(openapi::OpenAPI const* document) {
   openapi_ = document;
   names_.reset();
   // The samples are kept by schema: those of another document must not answer for its schemas.
-  samples_ = std::make_unique<SampleCache>();
-  componentSchemaNames_ = indexComponentSchemas(document);
+  releaseSamples();
+  componentSchemaNames_ = std::make_unique<ComponentIndex>(document);
 }
+
+void Context::releaseSamples() { samples_ = std::make_unique<SampleCache>(); }
 
 tpl::Template Context::compileTemplate(std::string_view text) const {
   auto found = compiled_.find(std::string(text));
@@ -137,6 +147,11 @@ nlohmann::json Context::htmlData(std::optional<std::string> const& title,
 }
 
 nlohmann::json Context::templateData() const {
+  if (!templateData_) templateData_ = std::make_unique<json>(buildTemplateData());
+  return *templateData_;
+}
+
+nlohmann::json Context::buildTemplateData() const {
   std::string const& packageName = config_.templatePackageName();
   std::string const& packageDir = config_.templatePackageDir();
   json imports = json::object();

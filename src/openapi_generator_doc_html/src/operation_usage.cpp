@@ -21,11 +21,12 @@ void OperationUsage::collectData() {
   collectOperationResourceUsage(info_, context->componentSchemaNames(), resources);
   nlohmann::json usages = nlohmann::json::array();
   for (auto const& [name, schema] : resources) {
+    if (usages.size() == kMaxListedUsages) break;
     usages.push_back(nlohmann::json{{"href", context->resourceNavigationUrl(schema, name, locale)},
                                     {"label", schema->title() ? *schema->title() : name}});
   }
   data["usages"] = std::move(usages);
-  limitUsages(data);
+  noteMoreUsages(data, resources.size());
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "corvane/openapi_generator_doc_html/context.h"
 #include "valid_text.h"
 
@@ -18,6 +20,8 @@ void Part::generateCode() {
   data["template"] = context->templateData();
   replaceLoneSurrogatesIn(data);
   context->renderTemplate(tmpl, data, file);
+  // The rendered text is what the site keeps until it is saved; the data would only add to it.
+  data = nlohmann::json::object();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -110,6 +110,8 @@ void Plugin::addSchemaFilePart() {
 }
 
 void Plugin::generateCode() {
+  // Every part holds its samples in its data by now; their memory serves the rendered text.
+  impl->context.releaseSamples();
   openapi_generator::Plugin::generateCode();
   impl->project.save();
 }

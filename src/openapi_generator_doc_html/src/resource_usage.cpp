@@ -25,13 +25,14 @@ void ResourceUsage::collectData() {
   collectSchemaUsages(schema_, usages);
   data["usages"] = nlohmann::json::array();
   for (openapi::OperationInfo const& info : usages) {
+    if (data["usages"].size() == kMaxListedUsages) break;
     auto label = context->translate(locale, info.operation, "summary", info.operation->summary());
     if (!label)
       label = fmt::format("{} {}", openapi::operationMethodToString(info.method), info.path);
     data["usages"].push_back(
         {{"href", context->operationNavigationUrl(info, locale)}, {"label", *label}});
   }
-  limitUsages(data);
+  noteMoreUsages(data, usages.size());
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -30,7 +30,9 @@ std::string writeJson(jv::JVDoc const& sample, bool pretty) {
 
 }  // namespace
 
-SampleCache::SampleCache() = default;
+SampleCache::SampleCache() : generator_(std::make_unique<jv_generator::Generator>()) {
+  generator_->setSizeLimits(jv_generator::kReaderSizeLimits);
+}
 
 SampleCache::~SampleCache() = default;
 
@@ -38,12 +40,12 @@ SampleCache::Entry& SampleCache::entry(openapi::Schema const* schema) {
   if (auto found = entries_.find(schema); found != entries_.end()) return found->second;
   Entry made;
   try {
-    jv_generator::Generator generator;
-    generator.setSizeLimits(jv_generator::kReaderSizeLimits);
-    generator.setSchema(schema);
+    // Each sample draws as if its generator were new, whichever samples came before.
+    generator_->restart();
+    generator_->setSchema(schema);
     // The writer needs no pointer index, and building one for a large sample costs far more than
     // writing it.
-    made.sample.setRoot(generator.generate().release(), false);
+    made.sample.setRoot(generator_->generate().release(), false);
   } catch (openapi::NodeError const& error) {
     made.failure = error;
   }

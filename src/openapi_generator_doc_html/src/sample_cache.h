@@ -5,12 +5,17 @@
 // reader: within a budget the generator adds optional properties and items, beyond it the rest of
 // the value stays minimal, and a sample whose required content alone outgrows the cap stops there.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "corvane/jv/jv_doc.h"
 #include "corvane/openapi/node.h"
+
+namespace corvane::jv_generator {
+class Generator;
+}  // namespace corvane::jv_generator
 
 namespace corvane::openapi {
 class Schema;
@@ -41,6 +46,8 @@ class SampleCache {
 
   Entry& entry(openapi::Schema const* schema);
 
+  // One for every sample, so that the parts of schemas shared by many bodies are built once.
+  std::unique_ptr<jv_generator::Generator> generator_;
   std::unordered_map<openapi::Schema const*, Entry> entries_;
 };
 

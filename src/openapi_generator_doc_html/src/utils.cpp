@@ -12,7 +12,6 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/media_type.h"
-#include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/parameter.h"
@@ -24,7 +23,6 @@
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_or_media_type.h"
 #include "corvane/openapi/security_requirement.h"
-#include "schema_visit_handler.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -96,7 +94,7 @@ void setBound(json& target, char const* key, std::optional<number::Number> const
   if (bound) target[key] = bound->toDouble();
 }
 
-using SchemaSet = std::unordered_set<openapi::Schema const*>;
+using SchemaSet = ComponentIndex::SchemaSet;
 
 void addParameterSchema(openapi::Parameter const* parameter, SchemaSet& roots) {
   auto const& holder = parameter->schemaOrMediaType();
@@ -135,8 +133,27 @@ SchemaSet rootSchemas(openapi::Operation const* operation) {
   return roots;
 }
 
-void addOperation(openapi::Operation const* operation, UsageSet& usages) {
-  if (auto info = openapi::operationInfo(operation)) usages.insert(*info);
+using OperationSet = std::unordered_set<openapi::Operation const*>;
+using NodeSet = std::unordered_set<openapi::Node const*>;
+
+// Operations are gathered by object and made into infos once: a schema that many paths reach is
+// met many times on the way up.
+void collectUsages(openapi::Node const* node, OperationSet& operations, NodeSet& visited) {
+  if (node == nullptr || !visited.insert(node).second) return;
+  if (node->nodeType() == openapi::NodeType::Operation) {
+    operations.insert(static_cast<openapi::Operation const*>(node));
+    return;
+  }
+  openapi::Node const* parent = node->parent();
+  if (parent == nullptr) return;
+  if (parent->nodeType() == openapi::NodeType::Operation) {
+    operations.insert(static_cast<openapi::Operation const*>(parent));
+    return;
+  }
+  for (openapi::Reference const* reference : node->references()) {
+    collectUsages(reference->parent(), operations, visited);
+  }
+  collectUsages(parent, operations, visited);
 }
 
 }  // namespace
@@ -188,56 +205,23 @@ OperationSecurity collectSecurityRequirements(openapi::Operation const* operatio
   return security;
 }
 
-void collectUsages(openapi::Node const* node, UsageSet& usages,
-                   std::set<openapi::Node const*>& visited) {
-  if (node == nullptr || !visited.insert(node).second) return;
-  if (node->nodeType() == openapi::NodeType::Operation) {
-    addOperation(static_cast<openapi::Operation const*>(node), usages);
-    return;
-  }
-  openapi::Node const* parent = node->parent();
-  if (parent == nullptr) return;
-  if (parent->nodeType() == openapi::NodeType::Operation) {
-    addOperation(static_cast<openapi::Operation const*>(parent), usages);
-    return;
-  }
-  for (openapi::Reference const* reference : node->references()) {
-    collectUsages(reference->parent(), usages, visited);
-  }
-  collectUsages(parent, usages, visited);
-}
-
 void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages) {
-  std::set<openapi::Node const*> visited;
-  collectUsages(schema, usages, visited);
-}
-
-void limitUsages(nlohmann::json& data) {
-  json& usages = data["usages"];
-  if (usages.size() <= kMaxListedUsages) return;
-  data["moreUsages"] = usages.size() - kMaxListedUsages;
-  usages.erase(usages.begin() + static_cast<std::ptrdiff_t>(kMaxListedUsages), usages.end());
-}
-
-ComponentSchemaNames indexComponentSchemas(openapi::OpenAPI const* document) {
-  ComponentSchemaNames names;
-  if (document == nullptr || document->components() == nullptr) return names;
-  for (auto const& [name, schema] : document->components()->schemas()) {
-    names.emplace(schema.get(), name);
+  OperationSet operations;
+  NodeSet visited;
+  collectUsages(schema, operations, visited);
+  for (openapi::Operation const* operation : operations) {
+    if (auto info = openapi::operationInfo(operation)) usages.insert(*info);
   }
-  return names;
+}
+
+void noteMoreUsages(nlohmann::json& data, std::size_t total) {
+  if (total > kMaxListedUsages) data["moreUsages"] = total - kMaxListedUsages;
 }
 
 void collectOperationResourceUsage(openapi::OperationInfo const& info,
-                                   ComponentSchemaNames const& components, ResourceSet& resources) {
-  SchemaSet reached = rootSchemas(info.operation);
-  SchemaSet const roots = reached;
-  SchemaVisitHandler handler(&reached);
-  openapi::NodeVisitor visitor(handler);
-  for (openapi::Schema const* root : roots) visitor.visit(root);
-  for (openapi::Schema const* schema : reached) {
-    auto const found = components.find(schema);
-    if (found != components.end()) resources.emplace(found->second, schema);
+                                   ComponentIndex const& components, ResourceSet& resources) {
+  for (openapi::Schema const* schema : components.reachedFrom(rootSchemas(info.operation))) {
+    resources.emplace(*components.name(schema), schema);
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "component_index.h"
 #include "corvane/openapi/operation_iterator.h"
 
 namespace corvane::openapi {
@@ -34,7 +35,6 @@ struct OperationSecurity {
 using UsageSet = std::set<openapi::OperationInfo>;
 using ResourceSet = std::set<std::pair<std::string, openapi::Schema const*>>;
 // The name of each component schema of a document, by schema.
-using ComponentSchemaNames = std::unordered_map<openapi::Schema const*, std::string>;
 
 // "string or null", "array of integers(int32)", "<any>" for no restriction or no type.
 std::string schemaTypeString(openapi::Schema const* schema, bool plural);
@@ -42,25 +42,19 @@ std::string schemaTypeString(openapi::Schema const* schema, bool plural);
 // or null which becomes one); other members stay.
 void collectRequirements(openapi::Schema const* schema, nlohmann::json& target);
 OperationSecurity collectSecurityRequirements(openapi::Operation const* operation);
-// Adds every operation under the document's paths that reaches `node` through parents and
-// references; `visited` keeps cycles from repeating.
-void collectUsages(openapi::Node const* node, UsageSet& usages,
-                   std::set<openapi::Node const*>& visited);
+// Adds every operation under the document's paths that reaches the schema through parents and
+// references.
 void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages);
-// The document's component schemas by schema (none for no document). Made once per run and
-// given to collectOperationResourceUsage, so that each operation looks up the schemas it reaches
-// instead of scanning every component.
-ComponentSchemaNames indexComponentSchemas(openapi::OpenAPI const* document);
 // Adds the named component schemas (of `components`, the operation's document's) reachable from
 // the operation's parameters, request body and response contents.
 void collectOperationResourceUsage(openapi::OperationInfo const& info,
-                                   ComponentSchemaNames const& components, ResourceSet& resources);
+                                   ComponentIndex const& components, ResourceSet& resources);
 
 // Usage lists show at most this many entries: a schema shared by every operation (a common error)
 // would otherwise list every operation for every resource, more than a reader or a page can take.
 inline constexpr std::size_t kMaxListedUsages = 3;
-// Keeps the first kMaxListedUsages entries of the array `data["usages"]`; when there were more,
-// "moreUsages" tells how many were left out.
-void limitUsages(nlohmann::json& data);
+// Callers add the entries of `data["usages"]` for the first kMaxListedUsages usages only; when
+// there are more of the `total`, "moreUsages" tells how many were left out.
+void noteMoreUsages(nlohmann::json& data, std::size_t total);
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -71,10 +71,16 @@ class Generator {
   Generator& operator=(Generator const&) = delete;
 
   // Makes `schema` the root and builds the parts of it and every schema below it, with the
-  // configuration as it is now; nothing when it already is the root. The schema's document must
-  // outlive the generator's use. Throws openapi::NodeError.
+  // configuration as it is now; nothing when it already is the root. Parts built for an earlier
+  // root are kept and serve again until the configuration or the size limits are changed, so one
+  // generator walks many schemas of a document at the cost of their distinct parts. The schema's
+  // document must outlive the generator's use. Throws openapi::NodeError.
   void setSchema(openapi::Schema const* schema);
   openapi::Schema const* schema() const;
+
+  // Starts the engine again from the generator's seed: the next value draws the counts and
+  // choices a new generator would.
+  void restart();
 
   // Sizes each value for a reader (see SizeLimits). The text length reaches only schemas handled
   // afterwards; the budget and the cap every later value.

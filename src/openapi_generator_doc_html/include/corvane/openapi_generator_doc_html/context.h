@@ -40,6 +40,7 @@ class SourceFile;
 
 namespace corvane::openapi_generator::doc_html {
 
+class ComponentIndex;
 class SampleCache;
 
 using Locale = std::optional<std::string>;
@@ -67,7 +68,8 @@ class Context {
   Context(Context const&) = delete;
   Context& operator=(Context const&) = delete;
 
-  Configuration& configuration() { return config_; }
+  // Whoever may change the configuration makes the template data be built again.
+  Configuration& configuration();
   Configuration const& configuration() const { return config_; }
   openapi::OpenAPI const* openapi() const { return openapi_; }
 
@@ -78,10 +80,10 @@ class Context {
 
   // The generated bodies of the run, each schema's made once for every page that shows it.
   SampleCache& samples() const { return *samples_; }
-  // The document's component schemas by schema, indexed once per run for the usage lists.
-  std::unordered_map<openapi::Schema const*, std::string> const& componentSchemaNames() const {
-    return componentSchemaNames_;
-  }
+  // Frees the samples made so far; later ones are made anew.
+  void releaseSamples();
+  // The document's component schemas, indexed once per run for the usage lists.
+  ComponentIndex const& componentSchemaNames() const { return *componentSchemaNames_; }
 
   // Parses a text once per run: every part of a kind shares the compiled template. Template
   // syntax errors throw the engine's ParseError.
@@ -168,6 +170,7 @@ class Context {
                                                std::string const& name, Locale const& locale) const;
 
  private:
+  nlohmann::json buildTemplateData() const;
   // "/" and the prefix, or nothing, before a page part and an anchor.
   std::string sectionUrl(std::string const& pagePart, std::string const& id,
                          Locale const& locale) const;
@@ -187,7 +190,9 @@ class Context {
   mutable std::set<std::string> missingTranslatedKeys_;
   mutable std::unique_ptr<SiteNames> names_;
   std::unique_ptr<SampleCache> samples_;
-  std::unordered_map<openapi::Schema const*, std::string> componentSchemaNames_;
+  std::unique_ptr<ComponentIndex> componentSchemaNames_;
+  // Every part renders with the same template data: built on first use.
+  mutable std::unique_ptr<nlohmann::json> templateData_;
   // By template text: the parts compile theirs as they are made.
   mutable std::unordered_map<std::string, tpl::Template> compiled_;
 };
