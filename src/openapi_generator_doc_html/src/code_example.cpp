@@ -36,10 +36,6 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 constexpr char const* kJson = "application/json";
-// A response schema is shown with one referenced schema inlined on each path down (the body's own
-// component, or the first one an inline body schema refers to); those below by their references.
-// Large documents share schemas so widely that a second level made pages of hundreds of KiB.
-constexpr std::size_t kMaxInlinedReferences = 1;
 
 openapi::MediaType const* jsonBody(openapi::Operation const* operation) {
   openapi::RequestBody const* body = operation->requestBody();
@@ -198,12 +194,6 @@ CodeSample generateJSONResponse(openapi::Response const* response, bool useExamp
   openapi::MediaType const* mediaType = response->mediaType(kJson);
   if (mediaType == nullptr) return {};
   return buildMediaTypeSample(mediaType, useExamples, true, samples);
-}
-
-std::string generateJSONSchema(openapi::Schema const* schema) {
-  std::string text;
-  openapi::writeToString(schema, text, FileFormat::JSON, kMaxInlinedReferences);
-  return text;
 }
 
 CodeSample generateCURLRequest(openapi::OperationInfo const& info, openapi::Server const* server,

@@ -49,8 +49,6 @@ CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExa
 // The pretty JSON body of the response's "application/json" content; empty without one.
 CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples,
                                 SampleCache* samples = nullptr);
-// The schema as a self-contained JSON Schema document.
-std::string generateJSONSchema(openapi::Schema const* schema);
 // Single quotes inside the -H and -d arguments are written '\'' so the command pastes safely.
 CodeSample generateCURLRequest(openapi::OperationInfo const& info, openapi::Server const* server,
                                bool useExamples, SampleCache* samples = nullptr);

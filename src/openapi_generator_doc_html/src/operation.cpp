@@ -20,6 +20,7 @@
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "sample_cache.h"
 #include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -200,7 +201,7 @@ void Operation::collectResponseSchemas() {
       if (content->schema() == nullptr) continue;
       schemas.push_back(json{{"status", status},
                              {"mediaType", mediaType},
-                             {"code", generateJSONSchema(content->schema())}});
+                             {"code", context->samples().schemaText(content->schema())}});
     }
   });
   if (!schemas.empty()) data["responseSchemas"] = std::move(schemas);

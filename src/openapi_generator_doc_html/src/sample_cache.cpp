@@ -11,6 +11,7 @@
 #include "corvane/jv/jv_doc.h"
 #include "corvane/jv_generator/generator.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi/standalone_schema_writer.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -18,6 +19,10 @@ namespace {
 
 // Larger samples are not shown.
 constexpr std::size_t kMaxSampleBytes = 1024 * 1024;
+// A response schema is shown with one referenced schema inlined on each path down (the body's own
+// component, or the first one an inline body schema refers to); those below by their references.
+// Large documents share schemas so widely that a second level made pages of hundreds of KiB.
+constexpr std::size_t kMaxInlinedReferences = 1;
 
 std::string writeJson(jv::JVDoc const& sample, bool pretty) {
   jv::StreamWriteOptions options;
@@ -64,6 +69,12 @@ std::string const& SampleCache::text(openapi::Schema const* schema, bool pretty)
     throw *found.failure;
   }
   return text.emplace(std::move(written));
+}
+
+std::string const& SampleCache::schemaText(openapi::Schema const* schema) {
+  auto [found, added] = schemaTexts_.try_emplace(schema);
+  if (added) openapi::writeToString(schema, found->second, FileFormat::JSON, kMaxInlinedReferences);
+  return found->second;
 }
 
 }  // namespace corvane::openapi_generator::doc_html

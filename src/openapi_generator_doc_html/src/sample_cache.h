@@ -1,9 +1,10 @@
 #pragma once
 
-// The generated bodies of one site run. Each distinct schema's sample is generated once and shown
-// wherever the schema is a body (a shared error schema answers for every operation), sized for a
-// reader: within a budget the generator adds optional properties and items, beyond it the rest of
-// the value stays minimal, and a sample whose required content alone outgrows the cap stops there.
+// The generated bodies and shown schemas of one site run. Each distinct schema's sample is
+// generated once and shown wherever the schema is a body (a shared error schema answers for every
+// operation), sized for a reader: within a budget the generator adds optional properties and items,
+// beyond it the rest of the value stays minimal, and a sample whose required content alone outgrows
+// the cap stops there.
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,10 @@ class SampleCache {
   // show, and the same error again for every later call with that schema.
   std::string const& text(openapi::Schema const* schema, bool pretty);
 
+  // The schema itself as a self-contained JSON Schema document, as a response schema is shown:
+  // written once, however many operations answer with it.
+  std::string const& schemaText(openapi::Schema const* schema);
+
  private:
   struct Entry {
     // Holds the sample as its root; set unless generating it failed.
@@ -49,6 +54,7 @@ class SampleCache {
   // One for every sample, so that the parts of schemas shared by many bodies are built once.
   std::unique_ptr<jv_generator::Generator> generator_;
   std::unordered_map<openapi::Schema const*, Entry> entries_;
+  std::unordered_map<openapi::Schema const*, std::string> schemaTexts_;
 };
 
 }  // namespace corvane::openapi_generator::doc_html
