@@ -11,6 +11,8 @@
 #              CORVANE_TESTDATA (default: ../shared/testdata beside the repository).
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=doc_html_runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/doc_html_runs.sh"
 cd "$(dirname "$0")/.."
 runs=${1:-3}
 
@@ -22,16 +24,7 @@ if [ ! -f "$document" ]; then
 fi
 formats=$(pwd)/bench/custom-formats.yaml
 
-if [ -z "${CORVANE_BIN:-}" ] || [ -z "${CORVANE_BENCH_BIN:-}" ]; then
-  build_dir=${CORVANE_BENCH_BUILD_DIR:-build-bench}
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCORVANE_BUILD_BENCHMARKS=ON >/dev/null
-  cmake --build "$build_dir" -j3 --target corvane corvane_bench_doc_html_generate >/dev/null
-  CORVANE_BIN=$(pwd)/$build_dir/corvane
-  CORVANE_BENCH_BIN=$(pwd)/$build_dir/bench/corvane_bench_doc_html_generate
-fi
-program=$CORVANE_BIN
-benchmark=$CORVANE_BENCH_BIN
+find_programs
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

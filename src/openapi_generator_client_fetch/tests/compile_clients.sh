@@ -13,6 +13,8 @@
 #   whose folder it names. Formats a document uses beyond the built-in ones are taken from the
 #   generator's "Unknown format" errors and declared in a configuration given with -c.
 set -euo pipefail
+# shellcheck source=toolchain/typescript_toolchain.sh
+source "$(dirname "$0")/toolchain/typescript_toolchain.sh"
 
 program=$1
 cache=$2
@@ -24,31 +26,6 @@ if [[ ! -d "$data/examples" || ! -d "$data/real-world" ]]; then
   echo "test data not found: $data (set CORVANE_TESTDATA)"
   exit $SKIP
 fi
-
-# The compiler, installed once into the cache; the versions are those the client is written for.
-install_toolchain() {
-  if [[ -x "$cache/node_modules/.bin/tsc" && -d "$cache/node_modules/@types/node" ]]; then return; fi
-  if ! command -v npm >/dev/null || ! timeout 60 npm ping >/dev/null 2>&1; then
-    echo "skipped: npm is not installed or its registry is unreachable"
-    exit $SKIP
-  fi
-  mkdir -p "$cache"
-  printf '{"name": "corvane-client-toolchain", "private": true}\n' >"$cache/package.json"
-  (cd "$cache" && npm install --no-audit --no-fund --loglevel=error \
-    "typescript@^5.3.3" "@types/node@20")
-}
-
-# A stand-in for the client's run-time package, which every client below FOLDER finds: the one
-# type the client imports from it.
-write_runtime_stand_in() {
-  local package=$1/node_modules/@quintara/wrendle-core
-  mkdir -p "$package"
-  printf '{"name": "@quintara/wrendle-core", "version": "0.0.0", "types": "index.d.ts"}\n' \
-    >"$package/package.json"
-  cat >"$package/index.d.ts" <<'EOF'
-export type JSONValue = string | number | boolean | null | JSONValue[] | { [key: string]: JSONValue };
-EOF
-}
 
 # generate DOCUMENT FOLDER: the client under FOLDER/client, with a configuration when needed.
 generate() {
@@ -79,10 +56,10 @@ compile() (
     --typeRoots "$cache/node_modules/@types" "${sources[@]}"
 )
 
-install_toolchain
+install_typescript "$cache" corvane-client-toolchain
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-write_runtime_stand_in "$work"
+add_runtime_stand_in "$work"
 
 documents=()
 while IFS= read -r document; do documents+=("$document"); done < <(
