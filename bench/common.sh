@@ -24,6 +24,14 @@ require_tools() {
   done
 }
 
+# Stops the script unless the shared document $1 is there: a benchmark that cannot run has failed.
+require_document() {
+  if [[ ! -f "$1" ]]; then
+    echo "test data not found: $1 (set CORVANE_TESTDATA)" >&2
+    exit 1
+  fi
+}
+
 # Stops the script unless $1 runs are enough for a median (at least 5).
 require_median_runs() {
   if (($1 < 5)); then

@@ -18,10 +18,7 @@ runs=${1:-3}
 
 require_tools /usr/bin/time jq
 document=$testdata/openapi/real-world/github/api.github.com.json
-if [ ! -f "$document" ]; then
-  echo "skipped: test data not found: $document (set CORVANE_TESTDATA)" >&2
-  exit 0
-fi
+require_document "$document"
 formats=$(pwd)/bench/custom-formats.yaml
 
 find_programs

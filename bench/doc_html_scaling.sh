@@ -23,10 +23,7 @@ fi
 require_tools /usr/bin/time jq python3
 
 source_document=$testdata/openapi/real-world/github/api.github.com.json
-if [ ! -f "$source_document" ]; then
-  echo "test data not found: $source_document (set CORVANE_TESTDATA)" >&2
-  exit 1
-fi
+require_document "$source_document"
 config=$(pwd)/bench/custom-formats.yaml
 find_programs
 

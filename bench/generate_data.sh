@@ -18,10 +18,7 @@ limit=1.5
 
 require_tools /usr/bin/time
 document=$testdata/openapi/real-world/github/api.github.com.json
-if [ ! -f "$document" ]; then
-  echo "skipped: test data not found: $document (set CORVANE_TESTDATA)" >&2
-  exit 0
-fi
+require_document "$document"
 formats=$(pwd)/bench/custom-formats.yaml
 
 if [ -z "${CORVANE_BIN:-}" ]; then

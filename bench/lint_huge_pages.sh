@@ -29,10 +29,7 @@ if ! ldd "$program" | grep -q libmimalloc; then
   echo "$program does not link mimalloc: measure a build configured with -DCORVANE_MIMALLOC=ON" >&2
   exit 1
 fi
-if [[ ! -f "$document" ]]; then
-  echo "test data not found: $document (set CORVANE_TESTDATA)" >&2
-  exit 1
-fi
+require_document "$document"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
