@@ -15,7 +15,6 @@ pkg_check_modules(MD4C REQUIRED IMPORTED_TARGET md4c md4c-html)
 
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
-  include(GoogleTest)
 endif()
 if(CORVANE_BUILD_BENCHMARKS)
   find_package(benchmark REQUIRED)

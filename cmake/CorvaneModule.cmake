@@ -1,7 +1,7 @@
 # corvane_add_tests(<module> SOURCES <files...> [LIBRARIES <targets...>] [DATA_DIR <dir>])
 #
 # Builds the test executable corvane_<module>_tests from the module's tests/ folder, links GoogleTest,
-# the module and the shared test support, and registers every test case with CTest. Fixtures in
+# the module and the shared test support, and registers its test suites with CTest. Fixtures in
 # tests/data (or DATA_DIR) are found through CORVANE_<MODULE>_TEST_DIR, a path relative to the source
 # tree (test_support::sourcePath resolves it), so that the test objects compile the same in every
 # checkout and the compiler cache serves them to another clone. The tests see the module's
@@ -20,8 +20,8 @@ function(corvane_add_tests module)
     CORVANE_${module_upper}_TEST_DIR="${data_dir}")
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src/${module}/src")
   target_link_libraries(${target} PRIVATE corvane::${module} corvane::test_support ${ARG_LIBRARIES}
-                        GTest::gmock_main corvane_warnings)
-  gtest_discover_tests(${target} NO_PRETTY_VALUES WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+                        corvane::test_main corvane_warnings)
+  corvane_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
 endfunction()
 
 # corvane_precompile_json(<target>)

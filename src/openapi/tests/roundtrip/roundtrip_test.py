@@ -24,6 +24,7 @@ from decimal import Decimal, InvalidOperation
 
 import yaml
 from ruamel.yaml import YAML
+from ruamel.yaml.nodes import ScalarNode
 from ruamel.yaml.resolver import VersionedResolver
 
 import rewrite_check
@@ -94,11 +95,26 @@ MAX_DIFFERENCES = 8
 
 # --- Reading --------------------------------------------------------------------------------
 
+class Number(Decimal):
+    """A number as every reader here reads it: exact, and unlike a Decimal (for which True == 1)
+    never equal to a boolean, so that two trees that compare equal with == have no difference."""
+
+    __slots__ = ()
+
+    def __eq__(self, other):
+        return not isinstance(other, bool) and Decimal.__eq__(self, other)
+
+    def __ne__(self, other):
+        return isinstance(other, bool) or Decimal.__ne__(self, other)
+
+    __hash__ = Decimal.__hash__
+
+
 def decode_tree(value):
     """Our tool's typed dump: ["#", text] is a number, ["[", ...] an array."""
     if isinstance(value, list):
         if value and value[0] == "#":
-            return Decimal(value[1])
+            return Number(value[1])
         return [decode_tree(item) for item in value[1:]]
     if isinstance(value, dict):
         return {key: decode_tree(item) for key, item in value.items()}
@@ -125,7 +141,7 @@ def refuse_constant(text):
 
 def read_json(path):
     with open(path, encoding="utf-8") as handle:
-        return json.load(handle, parse_float=Decimal, parse_int=Decimal,
+        return json.load(handle, parse_float=Number, parse_int=Number,
                          parse_constant=refuse_constant, object_pairs_hook=refuse_duplicates)
 
 
@@ -133,19 +149,40 @@ def yaml_number(text):
     text = text.replace("_", "")
     lowered = text.lower()
     if lowered in (".inf", "+.inf"):
-        return Decimal("Infinity")
+        return Number("Infinity")
     if lowered == "-.inf":
-        return Decimal("-Infinity")
+        return Number("-Infinity")
     if lowered == ".nan":
-        return Decimal("NaN")
+        return Number("NaN")
     try:
-        return Decimal(text)
+        return Number(text)
     except InvalidOperation:
         return ("unreadable number", text)
 
 
-class ExactYaml11Loader(getattr(yaml, "CSafeLoader", yaml.SafeLoader)):
+class PlainScalarTags:
+    """A loader's or resolver's resolution of plain scalars, kept per text: the tag of a plain
+    scalar depends on its text alone (no path resolvers are set here), and a document repeats
+    the same keys and values thousands of times. Resolving each again took a quarter of a read.
+    The class using it names its scalar node class and a dictionary of its own."""
+
+    scalar_node = None
+    plain_tags = None
+
+    def resolve(self, kind, value, implicit):
+        if kind is not self.scalar_node or not implicit[0]:
+            return super().resolve(kind, value, implicit)
+        tag = self.plain_tags.get(value)
+        if tag is None:
+            tag = self.plain_tags[value] = super().resolve(kind, value, implicit)
+        return tag
+
+
+class ExactYaml11Loader(PlainScalarTags, getattr(yaml, "CSafeLoader", yaml.SafeLoader)):
     """PyYAML's YAML 1.1 safe loader, with floats kept as exact decimals."""
+
+    scalar_node = yaml.ScalarNode
+    plain_tags = {}
 
 
 ExactYaml11Loader.add_constructor(
@@ -153,7 +190,7 @@ ExactYaml11Loader.add_constructor(
     lambda loader, node: yaml_number(loader.construct_scalar(node)))
 ExactYaml11Loader.add_constructor(
     "tag:yaml.org,2002:int",
-    lambda loader, node: Decimal(yaml.SafeLoader.construct_yaml_int(loader, node)))
+    lambda loader, node: Number(yaml.SafeLoader.construct_yaml_int(loader, node)))
 
 
 def read_yaml11(path):
@@ -161,13 +198,15 @@ def read_yaml11(path):
         return yaml.load(handle, Loader=ExactYaml11Loader)
 
 
-class Yaml12Resolver(VersionedResolver):
+class Yaml12Resolver(PlainScalarTags, VersionedResolver):
     """ruamel.yaml's resolver, held to its YAML 1.2 rules. The base class works the version out
     again for every scalar, through two caught exceptions under ruamel's C parser (which never
     shows it a "%YAML" directive, so that it always ends at its default, 1.2): a seventh of the
     time to read a large document."""
 
     processing_version = (1, 2)
+    scalar_node = ScalarNode
+    plain_tags = {}
 
 
 def read_yaml12(path):
@@ -179,7 +218,7 @@ def read_yaml12(path):
         "tag:yaml.org,2002:float",
         lambda loader, node: yaml_number(loader.construct_scalar(node)))
     reader.constructor.add_constructor(
-        "tag:yaml.org,2002:int", lambda loader, node: Decimal(base_int(loader, node)))
+        "tag:yaml.org,2002:int", lambda loader, node: Number(base_int(loader, node)))
     with open(path, encoding="utf-8") as handle:
         return reader.load(handle)
 
@@ -345,7 +384,8 @@ def same_number(left, right):
 
 
 def differences(expected, actual, path, found):
-    if len(found) >= MAX_DIFFERENCES:
+    # Equal trees (a Number is never equal to a boolean) have no difference: most subtrees are.
+    if len(found) >= MAX_DIFFERENCES or expected == actual:
         return
     where = path or "/"
     if kind(expected) != kind(actual):

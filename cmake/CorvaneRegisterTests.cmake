@@ -1,0 +1,55 @@
+# Run by ctest through the include file corvane_discover_tests writes, with its corvane_test_*
+# variables set: lists the program's test cases, writes their CTest registrations to
+# corvane_test_list_file when that is older than the program or than these scripts, and includes it.
+
+# ctest reads its files under the oldest policies; include() keeps this setting to this file.
+cmake_policy(VERSION 3.25)
+
+# Registers one CTest test running the cases <filter> selects.
+function(corvane_register_test output name filter)
+  string(APPEND ${output}
+    "add_test([==[${name}]==] [==[${corvane_test_program}]==] [==[--gtest_filter=${filter}]==])\n"
+    "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY "
+    "[==[${corvane_test_directory}]==] SKIP_RETURN_CODE 77)\n")
+  set(${output} "${${output}}" PARENT_SCOPE)
+endfunction()
+
+function(corvane_write_test_list)
+  execute_process(COMMAND "${corvane_test_program}" --gtest_list_tests
+    WORKING_DIRECTORY "${corvane_test_directory}"
+    OUTPUT_VARIABLE listing RESULT_VARIABLE status TIMEOUT 60)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${corvane_test_program} --gtest_list_tests failed (${status}):\n${listing}")
+  endif()
+  # Parameter comments ("  # GetParam() = ...") may hold any text; names hold no ';' or brackets.
+  string(REGEX REPLACE " *#[^\n]*" "" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(registrations "")
+  set(suite "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^([^ ].*)\\.$")
+      set(suite "${CMAKE_MATCH_1}")
+      string(REGEX REPLACE "/.*" "" instantiation "${suite}")
+      if(NOT suite MATCHES "/" OR NOT instantiation IN_LIST corvane_per_case_instantiations)
+        corvane_register_test(registrations "${suite}" "${suite}.*")
+        set(suite "")
+      endif()
+    elseif(line MATCHES "^  (.+)$" AND NOT suite STREQUAL "")
+      corvane_register_test(registrations "${suite}.${CMAKE_MATCH_1}" "${suite}.${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  file(WRITE "${corvane_test_list_file}" "${registrations}")
+endfunction()
+
+if(NOT EXISTS "${corvane_test_program}")
+  add_test("${corvane_test_target}_NOT_BUILT" "${CMAKE_COMMAND}" -E false)
+  return()
+endif()
+foreach(source IN ITEMS "${corvane_test_program}" "${corvane_test_include_file}"
+                        "${CMAKE_CURRENT_LIST_FILE}")
+  if(NOT EXISTS "${corvane_test_list_file}" OR "${source}" IS_NEWER_THAN "${corvane_test_list_file}")
+    corvane_write_test_list()
+    break()
+  endif()
+endforeach()
+include("${corvane_test_list_file}")
