@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ios>
 #include <string>
+#include <string_view>
 
 #include "corvane/test_support/program_run.h"
 #include "corvane/test_support/tree_paths.h"
@@ -17,6 +18,11 @@ using RunResult = test_support::ProgramRun;
 
 // The folder of the command tests' fixtures.
 inline std::filesystem::path dataDir() { return test_support::sourcePath(CORVANE_CLI_TEST_DIR); }
+
+// A fixture in `folder` of that folder, as the absolute path the program is given.
+inline std::string fixture(std::string_view folder, std::string_view name) {
+  return std::filesystem::canonical(dataDir() / folder / name).string();
+}
 
 // Runs corvane in the test's own folder (or `directory`, itself made by the test in that folder).
 inline RunResult runCli(std::string const& arguments,

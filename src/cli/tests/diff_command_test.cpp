@@ -19,11 +19,9 @@ using corvane::cli_test::runCli;
 
 namespace fs = std::filesystem;
 
-std::string fixture(std::string const& name) {
-  return fs::canonical(corvane::cli_test::dataDir() / "diff" / name).string();
-}
+using corvane::cli_test::fixture;
 
-std::string const kBase = fixture("base.json");
+std::string const kBase = fixture("diff", "base.json");
 
 TEST(DiffCommand, IdenticalDocuments) {
   auto const stylish = runCli("diff " + kBase + " " + kBase);
@@ -36,7 +34,7 @@ TEST(DiffCommand, IdenticalDocuments) {
 }
 
 TEST(DiffCommand, ChangedTitleIsBreaking) {
-  std::string const dest = fixture("title_changed.json");
+  std::string const dest = fixture("diff", "title_changed.json");
   auto const stylish = runCli("diff " + kBase + " " + dest);
   EXPECT_EQ(stylish.status, 1);
   EXPECT_EQ(stylish.output, dest + "\n  1  1  breaking  Metadata changed\n");
@@ -51,11 +49,11 @@ TEST(DiffCommand, ChangedTitleIsBreaking) {
 }
 
 TEST(DiffCommand, VersionOnlyChangeIsNotBreaking) {
-  EXPECT_EQ(runCli("diff " + kBase + " " + fixture("version_only.json")).status, 0);
+  EXPECT_EQ(runCli("diff " + kBase + " " + fixture("diff", "version_only.json")).status, 0);
 }
 
 TEST(DiffCommand, RemovedPathIsBreakingForEveryReport) {
-  std::string const dest = fixture("removed_path.json");
+  std::string const dest = fixture("diff", "removed_path.json");
   for (char const* report : {"status", "changelog", "detailed"}) {
     SCOPED_TRACE(report);
     EXPECT_EQ(runCli(std::string("diff --report ") + report + " " + kBase + " " + dest).status, 1);
@@ -65,7 +63,7 @@ TEST(DiffCommand, RemovedPathIsBreakingForEveryReport) {
 }
 
 TEST(DiffCommand, AddedPath) {
-  auto const result = runCli("diff " + kBase + " " + fixture("added_path.json"));
+  auto const result = runCli("diff " + kBase + " " + fixture("diff", "added_path.json"));
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.output.find("Added operation GET /owners"), std::string::npos) << result.output;
 }
@@ -77,7 +75,7 @@ TEST(DiffCommand, UnknownFormatterIsRefusedByTheParser) {
 }
 
 TEST(DiffCommand, RejectedDocumentIsAnError) {
-  std::string const bad = fixture("rejected.json");
+  std::string const bad = fixture("diff", "rejected.json");
   auto const result = runCli("diff " + kBase + " " + bad);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(
@@ -90,7 +88,7 @@ TEST(DiffCommand, RejectedDocumentIsAnError) {
 // A document the value layer refuses is reported as the other refusals are, with the read error's
 // file, line, column and cause.
 TEST(DiffCommand, ReadErrorIsARefusalWithItsPlace) {
-  std::string const bad = fixture("duplicate_key.json");
+  std::string const bad = fixture("diff", "duplicate_key.json");
   auto const result = runCli("diff " + kBase + " " + bad);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, "Invalid OpenAPI document " + bad + ":\nJSON parse error: " + bad +
@@ -118,7 +116,7 @@ class DiffUpdateVersion : public ::testing::Test {
 
   std::string copy(std::string const& name) {
     fs::path const target = dir_ / name;
-    fs::copy_file(fixture(name), target);
+    fs::copy_file(fixture("diff", name), target);
     return target.string();
   }
 
@@ -224,7 +222,7 @@ TEST_F(DiffUpdateVersion, InvalidVersionIsRefusedNamingTheFileAndTheText) {
       {"DestinationTwoNumbers", "1.0.0", "2.0", false},
   };
   std::string const base = readFile(kBase);
-  std::string const added = readFile(fixture("added_path.json"));
+  std::string const added = readFile(fixture("diff", "added_path.json"));
   for (auto const& row : rows) {
     SCOPED_TRACE(row.name);
     auto const withVersion = [&](std::string text, std::string const& suffix, char const* version) {

@@ -21,12 +21,10 @@ using corvane::cli_test::RunResult;
 
 namespace fs = std::filesystem;
 
-std::string fixture(std::string const& name) {
-  return fs::canonical(corvane::cli_test::dataDir() / "diff" / name).string();
-}
+using corvane::cli_test::fixture;
 
-std::string const kSource = fixture("pets_source.json");
-std::string const kDest = fixture("pets_dest.json");
+std::string const kSource = fixture("diff", "pets_source.json");
+std::string const kDest = fixture("diff", "pets_dest.json");
 
 RunResult diff(std::string const& report, std::string const& formatter) {
   return runCli("diff --report " + report + " --formatter " + formatter + " " + kSource + " " +

@@ -22,13 +22,11 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-std::string fixture(std::string const& name) {
-  return fs::canonical(corvane::cli_test::dataDir() / "generate" / name).string();
-}
+using corvane::cli_test::fixture;
 
 // How the program introduces the reader's report on a fixture it refuses.
 std::string invalidDocument(std::string const& name) {
-  return "Invalid OpenAPI document " + fixture(name) + ":\n";
+  return "Invalid OpenAPI document " + fixture("generate", name) + ":\n";
 }
 
 class GenerateCommandTest : public ::testing::Test {
@@ -77,15 +75,15 @@ class PlaceholderTargetTest : public GenerateCommandTest,
 
 TEST_P(PlaceholderTargetTest, AnnouncesItselfAndWritesNothing) {
   RunResult const result =
-      run(std::string(GetParam().target) + " " + fixture("pets.yaml") + " -o out");
+      run(std::string(GetParam().target) + " " + fixture("generate", "pets.yaml") + " -o out");
   EXPECT_EQ(result.output, std::string(GetParam().line) + "\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(wroteNothing());
 }
 
 TEST_P(PlaceholderTargetTest, UnreadableDocumentFailsBeforeTheAnnouncement) {
-  RunResult const result =
-      run(std::string(GetParam().target) + " " + fixture("unreadable.yaml") + " -o out");
+  RunResult const result = run(std::string(GetParam().target) + " " +
+                               fixture("generate", "unreadable.yaml") + " -o out");
   // The position follows the YAML reader's line numbering, which is not this test's concern.
   EXPECT_THAT(result.output,
               StartsWith(invalidDocument("unreadable.yaml") + "OperationId cannot be empty at ("));
@@ -101,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, PlaceholderTargetTest, ::testing::ValuesIn(kPl
                          });
 
 TEST_F(GenerateCommandTest, PlaceholderRunsThePhasesInItsTrace) {
-  ASSERT_EQ(run("mock msw " + fixture("pets.yaml") + " -o out").status, 0);
+  ASSERT_EQ(run("mock msw " + fixture("generate", "pets.yaml") + " -o out").status, 0);
   std::string const trace = readFile(dir_ / ".corvane.telemetry");
   for (auto const* span : {"cli_command_generate", "config", "read", "run", "configureSelf",
                            "configureParts", "collectData", "generateCode"}) {
@@ -183,28 +181,28 @@ TEST_F(GenerateCommandTest, TargetHelpListsItsOptionsInOrder) {
 }
 
 TEST_F(GenerateCommandTest, CustomFormatsOfTheConfigurationReachTheReader) {
-  std::string const document = fixture("money.yaml");
+  std::string const document = fixture("generate", "money.yaml");
   RunResult const without = run("server fastify " + document + " -o out");
   EXPECT_EQ(without.status, 1);
   EXPECT_THAT(without.output,
               StartsWith(invalidDocument("money.yaml") + "Unknown format: money at ("));
 
-  RunResult const with =
-      run("server fastify " + document + " -c " + fixture("money_format.yaml") + " -o out");
+  RunResult const with = run("server fastify " + document + " -c " +
+                             fixture("generate", "money_format.yaml") + " -o out");
   EXPECT_EQ(with.output, "Running ServerFastifyPlugin\n");
   EXPECT_EQ(with.status, 0);
 }
 
 TEST_F(GenerateCommandTest, FetchClientIsWrittenUnderTheOutputWithTheFormatsOfItsConfiguration) {
-  std::string const document = fixture("money.yaml");
+  std::string const document = fixture("generate", "money.yaml");
   RunResult const without = run("client fetch " + document + " -o out");
   EXPECT_EQ(without.status, 1);
   EXPECT_THAT(without.output,
               StartsWith(invalidDocument("money.yaml") + "Unknown format: money at ("));
   EXPECT_TRUE(wroteNothing());
 
-  RunResult const with =
-      run("client fetch " + document + " -c " + fixture("money_format.yaml") + " -o out");
+  RunResult const with = run("client fetch " + document + " -c " +
+                             fixture("generate", "money_format.yaml") + " -o out");
   EXPECT_EQ(with.output, "");
   EXPECT_EQ(with.status, 0);
   for (char const* name : {"actions.ts", "formatters.ts", "index.ts", "types.ts", "utils.ts"}) {
@@ -215,7 +213,8 @@ TEST_F(GenerateCommandTest, FetchClientIsWrittenUnderTheOutputWithTheFormatsOfIt
 }
 
 TEST_F(GenerateCommandTest, ConfigWithoutAValueIsNoConfiguration) {
-  RunResult const result = run("server fastify " + fixture("money.yaml") + " -o out -c");
+  RunResult const result =
+      run("server fastify " + fixture("generate", "money.yaml") + " -o out -c");
   EXPECT_THAT(result.output, StartsWith(invalidDocument("money.yaml") + "Unknown format: money"));
   EXPECT_EQ(result.status, 1);
 }
@@ -239,7 +238,7 @@ TEST_F(GenerateCommandTest, DocHtmlWritesTheSiteWithItsOptionsAndConfiguration) 
         << R"({"commands": {"generate": {"doc_html": {"operations": "separate"}}}})";
     std::ofstream(dir_ / "de.json") << R"({"/info/title": "Haustiere"})";
   }
-  RunResult const result = run("doc html " + fixture("pets.yaml") +
+  RunResult const result = run("doc html " + fixture("generate", "pets.yaml") +
                                " -c site.json --i18n de=de.json -o site --package-name pets-doc "
                                "--package-version 2.0.0");
   EXPECT_EQ(result.output, "");
@@ -266,8 +265,8 @@ class GenerateI18nArgumentTest : public GenerateCommandTest,
                                  public ::testing::WithParamInterface<I18nArgumentCase> {};
 
 TEST_P(GenerateI18nArgumentTest, FailsAndWritesNothing) {
-  RunResult const result =
-      run("doc html " + fixture("unreadable.yaml") + " -o site " + GetParam().arguments);
+  RunResult const result = run("doc html " + fixture("generate", "unreadable.yaml") + " -o site " +
+                               GetParam().arguments);
   EXPECT_THAT(result.output, HasSubstr(GetParam().output));
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
@@ -300,8 +299,8 @@ class GenerateConfigErrorTest : public GenerateCommandTest,
                                 public ::testing::WithParamInterface<ConfigErrorCase> {};
 
 TEST_P(GenerateConfigErrorTest, FailsBeforeTheDocumentIsRead) {
-  RunResult const result = run("server fastify " + fixture("unreadable.yaml") + " -c " +
-                               fixture(GetParam().file) + " -o out");
+  RunResult const result = run("server fastify " + fixture("generate", "unreadable.yaml") + " -c " +
+                               fixture("generate", GetParam().file) + " -o out");
   EXPECT_EQ(result.output, GetParam().output);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
@@ -309,7 +308,7 @@ TEST_P(GenerateConfigErrorTest, FailsBeforeTheDocumentIsRead) {
 
 TEST_F(GenerateCommandTest, MissingConfigurationFileIsNamed) {
   RunResult const result =
-      run("server fastify " + fixture("pets.yaml") + " -c missing.json -o out");
+      run("server fastify " + fixture("generate", "pets.yaml") + " -c missing.json -o out");
   EXPECT_THAT(result.output, HasSubstr("missing.json"));
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
@@ -322,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(YamlLines, GenerateConfigErrorTest,
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GenerateCommandTest, ExpressWritesItsServerWithThePackageOptions) {
-  RunResult const result = run("server express " + fixture("tagged_pets.yaml") +
+  RunResult const result = run("server express " + fixture("generate", "tagged_pets.yaml") +
                                " -o out --package-name @acme/pets --package-version 2.0.0");
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(result.output, "");
@@ -345,12 +344,13 @@ struct HostileTagCase {
 
 // A tag that is a reserved word or a control byte still gets a module (a package) of its own.
 HostileTagCase const kHostileTagCases[] = {
-    {"ExpressOperatorTag", "server express " + fixture("delete_tag.yaml"),
+    {"ExpressOperatorTag", "server express " + fixture("generate", "delete_tag.yaml"),
      "src/modules/delete_/routes.ts"},
-    {"ExpressControlByteTag", "server express " + fixture("control_tag.json"),
+    {"ExpressControlByteTag", "server express " + fixture("generate", "control_tag.json"),
      "src/modules/tag/routes.ts"},
     {"SpringControlByteTag",
-     "server spring " + fixture("control_tag.json") + " -c " + fixture("spring_by_tag.yaml"),
+     "server spring " + fixture("generate", "control_tag.json") + " -c " +
+         fixture("generate", "spring_by_tag.yaml"),
      "src/main/java/com/corvane/__/_1Controller.java"},
 };
 
@@ -367,8 +367,9 @@ INSTANTIATE_TEST_SUITE_P(Tags, GenerateHostileTagTest, ::testing::ValuesIn(kHost
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GenerateCommandTest, ExpressKeepsTheSchemaCopyInsideTheOutput) {
-  RunResult const result = run("server express " + fixture("tagged_pets.yaml") + " -o out -c " +
-                               fixture("express_schema_copy_outside.json"));
+  RunResult const result =
+      run("server express " + fixture("generate", "tagged_pets.yaml") + " -o out -c " +
+          fixture("generate", "express_schema_copy_outside.json"));
   EXPECT_EQ(result.output,
             "Error reading configuration file (line 5): openapi_schema must be a relative path "
             "inside the output folder\n");
@@ -377,7 +378,8 @@ TEST_F(GenerateCommandTest, ExpressKeepsTheSchemaCopyInsideTheOutput) {
 }
 
 TEST_F(GenerateCommandTest, NestjsWritesAnEmptyModuleAndControllerPerTag) {
-  RunResult const result = run("server nestjs " + fixture("tagged_pets.yaml") + " -o out");
+  RunResult const result =
+      run("server nestjs " + fixture("generate", "tagged_pets.yaml") + " -o out");
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(result.output, "");
   for (char const* file : {"src/pets/pets.module.ts", "src/pets/pets.controller.ts"}) {
@@ -387,9 +389,9 @@ TEST_F(GenerateCommandTest, NestjsWritesAnEmptyModuleAndControllerPerTag) {
 }
 
 TEST_F(GenerateCommandTest, SpringWritesItsProjectWithTheGivenPackage) {
-  RunResult const result =
-      run("server spring " + fixture("pets.yaml") + " -o out -c " + fixture("spring_config.yaml") +
-          " --package-name org.acme --package-version 2.0.0");
+  RunResult const result = run("server spring " + fixture("generate", "pets.yaml") + " -o out -c " +
+                               fixture("generate", "spring_config.yaml") +
+                               " --package-name org.acme --package-version 2.0.0");
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_THAT(readFile(dir_ / "out/src/main/java/org/acme/pets/PetsController.java"),
               HasSubstr("    @GetMapping(\"/pets\")\nvoid handleListPets() {\n"));
@@ -399,15 +401,15 @@ TEST_F(GenerateCommandTest, SpringWritesItsProjectWithTheGivenPackage) {
 
 TEST_F(GenerateCommandTest, SpringStopsOnErrorIssuesWithStatusOne) {
   // Without a configuration file operations are grouped by tag and cannot be named.
-  RunResult const result = run("server spring " + fixture("pets.yaml") + " -o out");
+  RunResult const result = run("server spring " + fixture("generate", "pets.yaml") + " -o out");
   EXPECT_THAT(result.output, HasSubstr("Operation get '/pets' could not be grouped"));
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
 }
 
 TEST_F(GenerateCommandTest, SpringConfigurationErrorsNameTheLine) {
-  RunResult const result = run("server spring " + fixture("pets.yaml") + " -o out -c " +
-                               fixture("spring_bad_grouping.json"));
+  RunResult const result = run("server spring " + fixture("generate", "pets.yaml") + " -o out -c " +
+                               fixture("generate", "spring_bad_grouping.json"));
   // The repeated item, on the second line of the list.
   EXPECT_EQ(result.output, "Error reading configuration file (line 7): Element already exists\n");
   EXPECT_EQ(result.status, 1);
@@ -415,8 +417,9 @@ TEST_F(GenerateCommandTest, SpringConfigurationErrorsNameTheLine) {
 }
 
 TEST_F(GenerateCommandTest, SpringRefusesAnInvalidPackageName) {
-  RunResult const result = run("server spring " + fixture("pets.yaml") + " -o out -c " +
-                               fixture("spring_config.yaml") + " --package-name Org.Acme");
+  RunResult const result =
+      run("server spring " + fixture("generate", "pets.yaml") + " -o out -c " +
+          fixture("generate", "spring_config.yaml") + " --package-name Org.Acme");
   EXPECT_EQ(result.output, "Invalid package name: 'Org.Acme'\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());

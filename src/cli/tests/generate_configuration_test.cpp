@@ -57,7 +57,7 @@ enum class Outcome {
 
 enum class Applies { AllTargets, ReadingASection, CopyingTheDocument, TakingTranslations };
 
-struct Case {
+struct ConfigurationCase {
   char const* name;
   Applies applies;
   char const* file;  // the configuration file, or the translation file for TakingTranslations
@@ -67,7 +67,7 @@ struct Case {
   char const* message;  // "@M" stands for the target's message about its key
 };
 
-Case const kCases[] = {
+ConfigurationCase const kConfigurationCases[] = {
     {"EmptyFile", Applies::AllTargets, "config.yaml", "", Outcome::Refused,
      "Missing configuration version."},
     {"BlankFile", Applies::AllTargets, "config.yaml", "  \n\n", Outcome::Refused,
@@ -120,7 +120,7 @@ Case const kCases[] = {
      Outcome::Refused, "de.yaml: Invalid literal for key: /info/title"},
 };
 
-bool applies(Case const& row, Target const& target) {
+bool applies(ConfigurationCase const& row, Target const& target) {
   switch (row.applies) {
     case Applies::AllTargets:
       return true;
@@ -144,13 +144,13 @@ std::string replaced(std::string text, std::string const& mark, char const* by) 
 }
 
 struct Param {
-  Case row;
+  ConfigurationCase row;
   Target target;
 };
 
 std::vector<Param> params() {
   std::vector<Param> all;
-  for (Case const& row : kCases) {
+  for (ConfigurationCase const& row : kConfigurationCases) {
     for (Target const& target : kTargets) {
       if (applies(row, target)) all.push_back({row, target});
     }
@@ -190,7 +190,7 @@ class GenerateConfigurationTest : public ::testing::TestWithParam<Param> {
 };
 
 TEST_P(GenerateConfigurationTest, GivesTheSameOutcomeForEveryTarget) {
-  Case const& row = GetParam().row;
+  ConfigurationCase const& row = GetParam().row;
   Target const& target = GetParam().target;
   fs::path const folder = dir_ / "run";
   fs::create_directories(folder);

@@ -82,13 +82,13 @@ TEST_F(GenerateDataTest, YamlReadsBackAsTheStringsWritten) {
   EXPECT_EQ(document->root()->stringPropertyValue("version"), "1.0");
 }
 
-struct FailureCase {
+struct DataFailureCase {
   char const* name;
   char const* arguments;
   char const* output;
 };
 
-FailureCase const kFailures[] = {
+DataFailureCase const kDataFailures[] = {
     {"QuantityZero", "-p /components/schemas/Five -o out.json -n 0",
      "Quantity is not a positive number\n"},
     {"QuantityNegative", "-p /components/schemas/Five -o out.json -n -2",
@@ -109,7 +109,7 @@ FailureCase const kFailures[] = {
 };
 
 class GenerateDataFailureTest : public GenerateDataTest,
-                                public ::testing::WithParamInterface<FailureCase> {};
+                                public ::testing::WithParamInterface<DataFailureCase> {};
 
 TEST_P(GenerateDataFailureTest, FailsAndWritesNothing) {
   RunResult const result = run(GetParam().arguments);
@@ -118,7 +118,7 @@ TEST_P(GenerateDataFailureTest, FailsAndWritesNothing) {
   EXPECT_TRUE(wroteNothing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, GenerateDataFailureTest, ::testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Runs, GenerateDataFailureTest, ::testing::ValuesIn(kDataFailures),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GenerateDataTest, FailureLeavesAnEarlierFileAlone) {

@@ -29,9 +29,7 @@ using corvane::cli_test::RunResult;
 
 using ::testing::StartsWith;
 
-std::string fixture(std::string const& name) {
-  return fs::canonical(corvane::cli_test::dataDir() / "generate" / name).string();
-}
+using corvane::cli_test::fixture;
 
 struct Target {
   char const* name;
@@ -42,16 +40,19 @@ struct Target {
 };
 
 std::vector<Target> const kTargets = {
-    {"Data", "data " + fixture("hostile.json") + " -p /components/schemas/Pet -n 2", "out.json", "",
+    {"Data", "data " + fixture("generate", "hostile.json") + " -p /components/schemas/Pet -n 2",
+     "out.json", "", false},
+    {"ClientFetch", "client fetch " + fixture("generate", "hostile.json"), "out", "src/index.ts",
      false},
-    {"ClientFetch", "client fetch " + fixture("hostile.json"), "out", "src/index.ts", false},
-    {"DocHtml", "doc html " + fixture("hostile.json"), "out", "package.json", true},
-    {"ServerExpress", "server express " + fixture("hostile.json"), "out", "package.json", true},
+    {"DocHtml", "doc html " + fixture("generate", "hostile.json"), "out", "package.json", true},
+    {"ServerExpress", "server express " + fixture("generate", "hostile.json"), "out",
+     "package.json", true},
     {"ServerSpring",
-     "server spring " + fixture("hostile.json") + " -c " + fixture("spring_by_tag.yaml"), "out",
-     "src/main/java/com/corvane/Application.java", true},
-    {"ServerNestjs", "server nestjs " + fixture("hostile.json"), "out", "src/pets/pets.module.ts",
-     false},
+     "server spring " + fixture("generate", "hostile.json") + " -c " +
+         fixture("generate", "spring_by_tag.yaml"),
+     "out", "src/main/java/com/corvane/Application.java", true},
+    {"ServerNestjs", "server nestjs " + fixture("generate", "hostile.json"), "out",
+     "src/pets/pets.module.ts", false},
 };
 
 bool writesFolder(Target const& target) { return !target.written.empty(); }

@@ -26,9 +26,7 @@ namespace fs = std::filesystem;
 
 using ::testing::HasSubstr;
 
-std::string fixture(std::string const& name) {
-  return fs::canonical(corvane::cli_test::dataDir() / "i18n" / name).string();
-}
+using corvane::cli_test::fixture;
 
 void writeFile(fs::path const& path, std::string const& text) {
   std::ofstream file(path, std::ios::binary);
@@ -56,18 +54,18 @@ struct CliCase {
 };
 
 std::vector<CliCase> const kCliCases = {
-    {"WritesTheTextsToStandardOutput", "i18n " + fixture("pets.yaml"), 0,
-     readFile(fixture("pets.json"))},
+    {"WritesTheTextsToStandardOutput", "i18n " + fixture("i18n", "pets.yaml"), 0,
+     readFile(fixture("i18n", "pets.json"))},
     // A missing title and a response without description are issues of the document, as is a
     // summary that is no text: each costs no more than its own text, so none of them is printed
     // or changes the status.
-    {"IssuesOfTheDocumentAreNotReported", "i18n " + fixture("untitled_with_issues.yaml"), 0,
+    {"IssuesOfTheDocumentAreNotReported", "i18n " + fixture("i18n", "untitled_with_issues.yaml"), 0,
      "{\n  \"/info/title\": \"\",\n  \"/paths/~1pets/get/responses/200/description\": \"\"\n}\n"},
-    {"DocumentWithoutInfoFails", "i18n " + fixture("no_info.yaml"), 1,
-     "Invalid OpenAPI document " + fixture("no_info.yaml") +
+    {"DocumentWithoutInfoFails", "i18n " + fixture("i18n", "no_info.yaml"), 1,
+     "Invalid OpenAPI document " + fixture("i18n", "no_info.yaml") +
          ":\nThe document has no info object\n"},
-    {"MissingInputFails", "i18n " + fixture("pets.yaml") + "-missing", 1,
-     "Cannot open file: " + fixture("pets.yaml") + "-missing\n"},
+    {"MissingInputFails", "i18n " + fixture("i18n", "pets.yaml") + "-missing", 1,
+     "Cannot open file: " + fixture("i18n", "pets.yaml") + "-missing\n"},
     {"Help", "i18n --help", 0, kHelp},
 };
 
@@ -84,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(Runs, I18nCommandTest, ::testing::ValuesIn(kCliCases),
 
 // The command takes exactly one document: the parser refuses the call before anything is read.
 TEST(I18nCommand, TakesExactlyOneInputFile) {
-  std::string const second = fixture("no_info.yaml");
+  std::string const second = fixture("i18n", "no_info.yaml");
   struct {
     std::string arguments;
     std::string output;
   } const rows[] = {
       {"i18n", "Too few arguments for 'files'.\n"},
-      {"i18n " + fixture("pets.yaml") + " " + second,
+      {"i18n " + fixture("i18n", "pets.yaml") + " " + second,
        "Maximum number of positional arguments exceeded, failed to parse '" + second + "'\n"}};
   for (auto const& row : rows) {
     SCOPED_TRACE(row.arguments);
@@ -102,7 +100,7 @@ TEST(I18nCommand, TakesExactlyOneInputFile) {
 
 // Keys sort by their bytes: server 10 comes before server 2.
 TEST(I18nCommand, KeysComeInByteOrder) {
-  RunResult const result = runCli("i18n " + fixture("eleven_servers.json"));
+  RunResult const result = runCli("i18n " + fixture("i18n", "eleven_servers.json"));
   ASSERT_EQ(result.status, 0);
   std::size_t const ten = result.output.find("\"/servers/10/description\": \"Server 10\"");
   std::size_t const two = result.output.find("\"/servers/2/description\": \"Server 2\"");
@@ -123,18 +121,19 @@ class I18nOutputTest : public ::testing::Test {
 TEST_F(I18nOutputTest, OutputFileIsReplacedAndNothingIsPrinted) {
   fs::path const output = dir_ / "texts.yaml";
   writeFile(output, std::string(4096, 'x'));
-  RunResult const result = runCli("i18n --output " + output.string() + " " + fixture("pets.yaml"));
+  RunResult const result =
+      runCli("i18n --output " + output.string() + " " + fixture("i18n", "pets.yaml"));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.output, "");
   // JSON whatever the file name says.
-  EXPECT_EQ(readFile(output), readFile(fixture("pets.json")));
+  EXPECT_EQ(readFile(output), readFile(fixture("i18n", "pets.json")));
 }
 
 TEST_F(I18nOutputTest, UnwritableOutputFailsOnStandardErrorAndCreatesNothing) {
   fs::path const output = dir_ / "missing" / "texts.json";
   fs::path const errors = dir_ / "errors.txt";
-  RunResult const result = runCli("i18n --output " + output.string() + " " + fixture("pets.yaml") +
-                                  " 2>" + errors.string());
+  RunResult const result = runCli("i18n --output " + output.string() + " " +
+                                  fixture("i18n", "pets.yaml") + " 2>" + errors.string());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(readFile(errors), "Failed to open output file " + output.string() + "\n");
@@ -146,7 +145,7 @@ TEST_F(I18nOutputTest, UnwritableStandardOutputFails) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full not found";
   fs::path const errors = dir_ / "errors.txt";
   RunResult const result =
-      runCli("i18n " + fixture("pets.yaml") + " >/dev/full 2>" + errors.string());
+      runCli("i18n " + fixture("i18n", "pets.yaml") + " >/dev/full 2>" + errors.string());
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(readFile(errors), "Failed to write standard output\n");
 }
@@ -156,7 +155,7 @@ TEST_F(I18nOutputTest, UnwritableStandardOutputFails) {
 // the unknown format costs nothing and is not mentioned.
 TEST_F(I18nOutputTest, ReadThatStoppedPartWayFailsAndWritesNothing) {
   fs::path const output = dir_ / "texts.json";
-  std::string const input = fixture("scheme_without_type.yaml");
+  std::string const input = fixture("i18n", "scheme_without_type.yaml");
   RunResult const result = runCli("i18n --output " + output.string() + " " + input);
   EXPECT_EQ(result.status, 1);
   EXPECT_THAT(result.output, ::testing::StartsWith("Invalid OpenAPI document " + input +
@@ -166,7 +165,7 @@ TEST_F(I18nOutputTest, ReadThatStoppedPartWayFailsAndWritesNothing) {
 }
 
 TEST_F(I18nOutputTest, TraceFileHoldsTheCommandAndItsThreeSteps) {
-  ASSERT_EQ(runCli("i18n " + fixture("pets.yaml"), dir_).status, 0);
+  ASSERT_EQ(runCli("i18n " + fixture("i18n", "pets.yaml"), dir_).status, 0);
   std::string const trace = readFile(dir_ / ".corvane.telemetry");
   for (char const* span : {"cli_command_i18n", "read", "extract", "write"}) {
     EXPECT_THAT(trace, HasSubstr(std::string("name          : ") + span + "\n")) << span;

@@ -22,13 +22,11 @@ using corvane::cli_test::RunResult;
 
 namespace fs = std::filesystem;
 
-std::string fixture(std::string const& name) {
-  return fs::canonical(corvane::cli_test::dataDir() / "lint" / name).string();
-}
+using corvane::cli_test::fixture;
 
-std::string const kConfig = "--config " + fixture("config_operation_id_defined.json");
-std::string const kDocument = fixture("missing_operation_id.json");
-std::string const kClean = fixture("clean.json");
+std::string const kConfig = "--config " + fixture("lint", "config_operation_id_defined.json");
+std::string const kDocument = fixture("lint", "missing_operation_id.json");
+std::string const kClean = fixture("lint", "clean.json");
 
 struct FormatCase {
   char const* name;
@@ -194,10 +192,11 @@ std::vector<CommandCase> const kCommandCases = {
     {"UnknownFormatterStopsBeforeReading", "lint " + kConfig + " --formatter Stylish " + kDocument,
      1, "Formatter not found: Stylish\n"},
     {"UnknownRuleIsAConfigurationError",
-     "lint --config " + fixture("config_unknown_rule.json") + " " + kDocument, 1,
+     "lint --config " + fixture("lint", "config_unknown_rule.json") + " " + kDocument, 1,
      "Cannot load rule: Rule not found: no-such-rule\nInvalid rule configuration\n"},
     {"UnknownRulesetIsReportedAndSkipped",
-     "lint --config " + fixture("config_unknown_ruleset.json") + " --formatter unix " + kDocument,
+     "lint --config " + fixture("lint", "config_unknown_ruleset.json") + " --formatter unix " +
+         kDocument,
      0, "Cannot load ruleset: Ruleset not found: nope\n" + kUnixFinding},
     {"EachFileReportsItsOwnIssues",
      "lint " + kConfig + " --formatter unix " + kDocument + " " + kClean + " " + kDocument, 0,
@@ -205,8 +204,8 @@ std::vector<CommandCase> const kCommandCases = {
     {"WithoutConfigurationExtendsRecommended", "lint --formatter unix " + kClean, 0,
      kCleanUnderRecommended},
     {"ConfigurationWithoutLintSectionExtendsRecommended",
-     "lint --config " + fixture("config_formats_only.json") + " --formatter unix " + kClean, 0,
-     kCleanUnderRecommended},
+     "lint --config " + fixture("lint", "config_formats_only.json") + " --formatter unix " + kClean,
+     0, kCleanUnderRecommended},
     {"ConfigOptionWithoutValueMeansNoConfiguration",
      "lint --formatter unix " + kClean + " --config", 0, kCleanUnderRecommended},
     {"Help", "lint --help", 0,
@@ -264,8 +263,8 @@ TEST(LintCommand, RefusedDocumentIsNamed) {
 TEST(LintCommand, FixSortsTagsAndRewritesTheFile) {
   fs::path const& folder = corvane::test_support::testFolder();
   fs::path const file = folder / "tags.json";
-  fs::copy_file(fixture("unsorted_tags.json"), file, fs::copy_options::overwrite_existing);
-  std::string const config = "--config " + fixture("config_tags_sorted.json");
+  fs::copy_file(fixture("lint", "unsorted_tags.json"), file, fs::copy_options::overwrite_existing);
+  std::string const config = "--config " + fixture("lint", "config_tags_sorted.json");
 
   RunResult const fixed = runCli("lint " + config + " --fix --formatter unix " + file.string());
   EXPECT_EQ(fixed.status, 0);
@@ -287,7 +286,7 @@ TEST(LintCommand, FixKeepsTheOrderOfParameterLists) {
   fs::path const file = folder / "apps.yaml";
   fs::copy_file(corvane::cli_test::dataDir() / "forward_parameter_refs.yaml", file,
                 fs::copy_options::overwrite_existing);
-  std::string const config = "--config " + fixture("config_tags_sorted.json");
+  std::string const config = "--config " + fixture("lint", "config_tags_sorted.json");
 
   RunResult const fixed = runCli("lint " + config + " --fix --formatter unix " + file.string());
   EXPECT_EQ(fixed.status, 0);
@@ -315,7 +314,7 @@ TEST(LintCommand, FixLeavesACleanFileByteForByte) {
       "  - name: a   # first\n"
       "  - name: b\n";
   std::ofstream(file) << text;
-  RunResult const result = runCli("lint --config " + fixture("config_tags_sorted.json") +
+  RunResult const result = runCli("lint --config " + fixture("lint", "config_tags_sorted.json") +
                                   " --fix --formatter unix " + file.string());
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.output, "");
@@ -327,7 +326,7 @@ TEST(LintCommand, FixLeavesACleanFileByteForByte) {
 // YAML positions count lines and columns from 1, as JSON positions do: the operation's mapping
 // starts on line 8, column 7.
 TEST(LintCommand, YamlPositionsCountFromOne) {
-  std::string const document = fixture("missing_operation_id.yaml");
+  std::string const document = fixture("lint", "missing_operation_id.yaml");
   RunResult const result = runCli("lint " + kConfig + " --formatter unix " + document);
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.output, document +
@@ -337,7 +336,7 @@ TEST(LintCommand, YamlPositionsCountFromOne) {
 
 // A document the value layer refuses is named with the line, column and cause.
 TEST(LintCommand, ReadErrorsAreLocated) {
-  std::string const document = fixture("duplicate_key.yaml");
+  std::string const document = fixture("lint", "duplicate_key.yaml");
   RunResult const result = runCli("lint " + kConfig + " --formatter unix " + document);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, "Invalid OpenAPI document " + document + ":\nFailed to parse YAML: " +

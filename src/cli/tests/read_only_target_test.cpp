@@ -17,9 +17,7 @@ using corvane::cli_test::RunResult;
 
 namespace fs = std::filesystem;
 
-std::string fixture(std::string const& name) {
-  return fs::canonical(corvane::cli_test::dataDir() / name).string();
-}
+using corvane::cli_test::fixture;
 
 struct ReadOnlyCase {
   char const* name;
@@ -31,19 +29,19 @@ struct ReadOnlyCase {
 
 ReadOnlyCase const kCases[] = {
     {"LintFix", "lint/unsorted_tags.json", "tags.json",
-     "lint --config " + fixture("lint/config_tags_sorted.json") + " --fix --formatter unix", ""},
+     "lint --config " + fixture("lint", "config_tags_sorted.json") + " --fix --formatter unix", ""},
     {"DiffUpdateVersion", "diff/title_changed.json", "dest.json",
-     "diff --update-version " + fixture("diff/base.json"), ""},
+     "diff --update-version " + fixture("diff", "base.json"), ""},
     {"FormatInPlace", "i18n/pets.yaml", "pets.yaml", "format", ""},
     {"I18nOutput", "i18n/pets.json", "texts.json", "i18n --output",
-     " " + fixture("i18n/pets.yaml")},
+     " " + fixture("i18n", "pets.yaml")},
 };
 
 class ReadOnlyTargetTest : public ::testing::TestWithParam<ReadOnlyCase> {};
 
 TEST_P(ReadOnlyTargetTest, IsRefusedAndKeptAsItWas) {
   fs::path const target = corvane::test_support::testFolder() / GetParam().target;
-  fs::copy_file(fixture(GetParam().fixture), target);
+  fs::copy_file(corvane::cli_test::dataDir() / GetParam().fixture, target);
   ASSERT_EQ(::chmod(target.c_str(), 0444), 0);
   std::string const text = readFile(target);
   auto const modified = fs::last_write_time(target);

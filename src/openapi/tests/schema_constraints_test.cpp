@@ -21,16 +21,6 @@ SchemaConstraints collect(Schema const& schema) {
   return constraints;
 }
 
-// "5" inclusive, "(5" exclusive lower, "5)" exclusive upper; "none" when absent.
-std::string lowerText(std::optional<ConstraintBound> const& bound) {
-  if (!bound) return "none";
-  return (bound->second ? "(" : "[") + bound->first.string(0);
-}
-std::string upperText(std::optional<ConstraintBound> const& bound) {
-  if (!bound) return "none";
-  return bound->first.string(0) + (bound->second ? ")" : "]");
-}
-
 struct NullableCase {
   char const* name;
   std::function<void(Schema&)> build;

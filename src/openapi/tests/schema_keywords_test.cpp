@@ -18,16 +18,6 @@ using ::testing::Pair;
 using ::testing::StrEq;
 using ::testing::ThrowsMessage;
 
-// A bound as "5" or "(5" / "5)" for an exclusive lower / upper bound; "none" when absent.
-std::string lowerText(EffectiveBound const& bound) {
-  if (!bound) return "none";
-  return (bound->second ? "(" : "[") + bound->first.string(0);
-}
-std::string upperText(EffectiveBound const& bound) {
-  if (!bound) return "none";
-  return bound->first.string(0) + (bound->second ? ")" : "]");
-}
-
 struct BoundCase {
   char const* name;
   char const* version;

@@ -43,14 +43,8 @@ using ::testing::ThrowsMessage;
 using writer_test::compactAt;
 using writer_test::compactModel;
 using writer_test::read;
+using writer_test::readText;
 using writer_test::rewrite;
-
-std::string readText(std::filesystem::path const& path) {
-  std::ifstream input(path);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
 
 // A folder of its own per test, removed afterwards.
 class TempDir {

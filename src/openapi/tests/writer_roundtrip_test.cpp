@@ -29,12 +29,7 @@ namespace {
 std::filesystem::path const kFixtures =
     test_support::sourcePath(CORVANE_OPENAPI_TEST_DIR) / "writer";
 
-std::string readText(std::filesystem::path const& path) {
-  std::ifstream input(path);
-  std::stringstream text;
-  text << input.rdbuf();
-  return text.str();
-}
+using writer_test::readText;
 
 TEST(WriterRoundTrip, KeepsTheSourceOrderAndWritesWhatTheModelMeans) {
   auto const result = checkedReadFromFile(kFixtures / "source_order.json");
@@ -46,17 +41,17 @@ TEST(WriterRoundTrip, KeepsTheSourceOrderAndWritesWhatTheModelMeans) {
   EXPECT_EQ(written, readText(kFixtures / "source_order_written.json"));
 }
 
-std::filesystem::path corpusDir() { return test_support::testDataDir() / "openapi"; }
+std::filesystem::path sharedDocumentsDir() { return test_support::testDataDir() / "openapi"; }
 
 std::vector<std::string> corpusDocuments() {
   std::vector<std::string> documents;
   for (char const* folder : {"examples", "real-world"}) {
-    std::filesystem::path const dir = corpusDir() / folder;
+    std::filesystem::path const dir = sharedDocumentsDir() / folder;
     if (!std::filesystem::is_directory(dir)) continue;
     for (auto const& entry : std::filesystem::recursive_directory_iterator(dir)) {
       auto const extension = entry.path().extension();
       if (extension == ".json" || extension == ".yaml") {
-        documents.push_back(std::filesystem::relative(entry.path(), corpusDir()).string());
+        documents.push_back(std::filesystem::relative(entry.path(), sharedDocumentsDir()).string());
       }
     }
   }
@@ -98,9 +93,9 @@ class WriterCorpusTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(WriterCorpusTest, RewriteReadsBackAndIsStable) {
   if (GetParam().empty()) {
-    GTEST_SKIP() << "test data not found: " << corpusDir() << " (set CORVANE_TESTDATA)";
+    GTEST_SKIP() << "test data not found: " << sharedDocumentsDir() << " (set CORVANE_TESTDATA)";
   }
-  std::filesystem::path const path = corpusDir() / GetParam();
+  std::filesystem::path const path = sharedDocumentsDir() / GetParam();
   SchemaFormatRegistry formats;
   declareUnknownFormats(jv::readFile(path)->root(), formats);
   auto const source = checkedReadFromFile(path, &formats);

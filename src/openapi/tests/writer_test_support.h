@@ -3,6 +3,8 @@
 // Reading documents from text and comparing written documents as compact JSON in their written key
 // order, so that a whole expected output fits on one line.
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +20,14 @@
 #include "corvane/openapi/writer.h"
 
 namespace corvane::openapi::writer_test {
+
+// A whole text file; empty when it cannot be read.
+inline std::string readText(std::filesystem::path const& path) {
+  std::ifstream input(path);
+  std::stringstream text;
+  text << input.rdbuf();
+  return text.str();
+}
 
 // Reads a document, failing the test on any issue.
 inline std::unique_ptr<OpenAPIReadResult> read(std::string const& text,

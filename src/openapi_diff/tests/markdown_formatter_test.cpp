@@ -16,7 +16,7 @@ namespace corvane::openapi_diff {
 namespace {
 
 template <typename FormatterType>
-std::string render(Report const& report) {
+std::string renderMarkdown(Report const& report) {
   std::ostringstream out;
   FormatterType(out).format(report);
   return out.str();
@@ -24,9 +24,9 @@ std::string render(Report const& report) {
 
 TEST(MarkdownStatusFormatter, PrintsTheHeadlineUnderSeverity) {
   StatusReport report;
-  EXPECT_EQ(render<MarkdownStatusFormatter>(report), "## Severity\n\nNo changes\n");
+  EXPECT_EQ(renderMarkdown<MarkdownStatusFormatter>(report), "## Severity\n\nNo changes\n");
   report.updateStats(ChangeSeverity::breaking);
-  EXPECT_EQ(render<MarkdownStatusFormatter>(report), "## Severity\n\nBreaking changes\n");
+  EXPECT_EQ(renderMarkdown<MarkdownStatusFormatter>(report), "## Severity\n\nBreaking changes\n");
 }
 
 TEST(MarkdownChangelogFormatter, PrintsOneSectionPerNonEmptyList) {
@@ -34,7 +34,7 @@ TEST(MarkdownChangelogFormatter, PrintsOneSectionPerNonEmptyList) {
   report.addedOperations.emplace_back("/pets", "get", ChangeSeverity::non_breaking, Pos{12, 5});
   report.removedOperations.emplace_back("/pets/{id}", "delete", ChangeSeverity::breaking,
                                         Pos{40, 7});
-  EXPECT_EQ(render<MarkdownChangelogFormatter>(report),
+  EXPECT_EQ(renderMarkdown<MarkdownChangelogFormatter>(report),
             "## Operations Added\n\n- GET /pets at (12, 5)\n\n\n"
             "## Operations Removed\n\n- DELETE /pets/{id} at (40, 7)\n\n");
 }
@@ -42,11 +42,11 @@ TEST(MarkdownChangelogFormatter, PrintsOneSectionPerNonEmptyList) {
 TEST(MarkdownChangelogFormatter, ModifiedAndDeprecatedOperations) {
   ChangelogReport report;
   report.modifiedOperations.emplace_back("/a", "get", ChangeSeverity::breaking, Pos{});
-  EXPECT_EQ(render<MarkdownChangelogFormatter>(report),
+  EXPECT_EQ(renderMarkdown<MarkdownChangelogFormatter>(report),
             "\n## Operations Modified\n\n- breaking\n\n");
   ChangelogReport deprecated;
   deprecated.deprecatedOperations.emplace_back("/a", "post", ChangeSeverity::none, Pos{});
-  EXPECT_EQ(render<MarkdownChangelogFormatter>(deprecated),
+  EXPECT_EQ(renderMarkdown<MarkdownChangelogFormatter>(deprecated),
             "\n## Operations Deprecated\n\n- POST /a at (-1, -1)\n\n");
 }
 
@@ -95,7 +95,7 @@ TEST(MarkdownChangelogFormatter, PathsRenderAsTheirOwnText) {
     ChangelogReport report;
     report.addedOperations.emplace_back(path, "get", ChangeSeverity::non_breaking, Pos{1, 2});
     EXPECT_EQ(
-        renderedHtml(render<MarkdownChangelogFormatter>(report)),
+        renderedHtml(renderMarkdown<MarkdownChangelogFormatter>(report)),
         "<h2>Operations Added</h2>\n<ul>\n<li>GET " + htmlText(path) + " at (1, 2)</li>\n</ul>\n")
         << path;
   }
@@ -105,7 +105,7 @@ TEST(MarkdownChangelogFormatter, PathsRenderAsTheirOwnText) {
 TEST(MarkdownChangelogFormatter, ControlCharactersStayInTheItem) {
   ChangelogReport report;
   report.addedOperations.emplace_back("/a\n# b", "get", ChangeSeverity::non_breaking, Pos{1, 2});
-  std::string const markdown = render<MarkdownChangelogFormatter>(report);
+  std::string const markdown = renderMarkdown<MarkdownChangelogFormatter>(report);
   EXPECT_EQ(markdown, "## Operations Added\n\n- GET /a&#10;\\# b at (1, 2)\n\n");
   EXPECT_EQ(renderedHtml(markdown),
             "<h2>Operations Added</h2>\n<ul>\n<li>GET /a\n# b at (1, 2)</li>\n</ul>\n");
@@ -116,7 +116,7 @@ TEST(MarkdownChangelogFormatter, PlainPathsStayReadable) {
   ChangelogReport report;
   report.addedOperations.emplace_back("/pets/{pet-id}/photos", "get", ChangeSeverity::non_breaking,
                                       Pos{1, 2});
-  EXPECT_EQ(render<MarkdownChangelogFormatter>(report),
+  EXPECT_EQ(renderMarkdown<MarkdownChangelogFormatter>(report),
             "## Operations Added\n\n- GET /pets/{pet-id}/photos at (1, 2)\n\n");
 }
 
@@ -124,7 +124,7 @@ TEST(MarkdownChangelogFormatter, NothingWithoutOperations) {
   ChangelogReport report;
   report.metadata.title = true;
   report.addedServers.push_back("https://a");
-  EXPECT_EQ(render<MarkdownChangelogFormatter>(report), "");
+  EXPECT_EQ(renderMarkdown<MarkdownChangelogFormatter>(report), "");
 }
 
 TEST(MarkdownChangelogFormatter, RefusesOtherReports) {
@@ -137,7 +137,7 @@ TEST(MarkdownChangelogFormatter, RefusesOtherReports) {
 TEST(MarkdownDetailsFormatter, PrintsNothing) {
   ChangelogReport report;
   report.updateStats(ChangeSeverity::breaking);
-  EXPECT_EQ(render<MarkdownDetailsFormatter>(report), "");
+  EXPECT_EQ(renderMarkdown<MarkdownDetailsFormatter>(report), "");
 }
 
 TEST(MarkdownFormatterFactory, MarkdownNameGivesTheFormOfEachReport) {

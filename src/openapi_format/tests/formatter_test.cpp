@@ -48,7 +48,7 @@ Formatter withSection(std::string const& yaml) {
   return formatter;
 }
 
-Formatter recommended() { return withSection("extends: [recommended]\nopenapi: {}\n"); }
+Formatter recommendedFormatter() { return withSection("extends: [recommended]\nopenapi: {}\n"); }
 
 constexpr char const* kDocument = R"({
   "x-root": true,
@@ -82,7 +82,7 @@ TEST(Formatter, NewFormatterKeepsSourceOrderInBothFormats) {
 }
 
 TEST(Formatter, RecommendedOrderListsKnownKeysFirstThenTheRestInByteOrder) {
-  Formatter const formatter = recommended();
+  Formatter const formatter = recommendedFormatter();
   for (FileFormat const output : {FileFormat::JSON, FileFormat::YAML}) {
     SCOPED_TRACE(static_cast<int>(output));
     std::string const text = format(formatter, kDocument, FileFormat::JSON, output);
@@ -104,7 +104,7 @@ TEST(Formatter, RecommendedOrderListsKnownKeysFirstThenTheRestInByteOrder) {
 TEST(Formatter, YamlInputOrderIsUsedLikeJsonInputOrder) {
   std::string const yaml =
       "info:\n  version: '1'\n  title: T\nopenapi: 3.0.3\npaths:\n  /b: {}\n  /a: {}\n";
-  std::string const text = format(recommended(), yaml, FileFormat::YAML, FileFormat::JSON);
+  std::string const text = format(recommendedFormatter(), yaml, FileFormat::YAML, FileFormat::JSON);
   EXPECT_THAT(keysAt(text, FileFormat::JSON, ""), ElementsAre("openapi", "info", "paths"));
   EXPECT_THAT(keysAt(text, FileFormat::JSON, "/info"), ElementsAre("title", "version"));
   EXPECT_THAT(keysAt(text, FileFormat::JSON, "/paths"), ElementsAre("/b", "/a"));
@@ -131,7 +131,7 @@ TEST(Formatter, FixedListSkipsAbsentKeysAndWritesRepeatedKeysOnce) {
 }
 
 TEST(Formatter, KeysNeedingEscapesAreClassifiedByTheirPointer) {
-  Formatter const formatter = recommended();
+  Formatter const formatter = recommendedFormatter();
   std::string const json = R"({"paths": {"/a~b/c": {"get": {"responses": {"b": {}, "a": {}}}}}})";
   std::string const text = format(formatter, json, FileFormat::JSON, FileFormat::JSON);
   EXPECT_THAT(keysAt(text, FileFormat::JSON, "/paths/~1a~0b~1c/get/responses"),
@@ -151,7 +151,7 @@ TEST(Formatter, IndentationFollowsTheConfiguration) {
 }
 
 TEST(Formatter, ProcessLeavesTheConfigurationAsItWas) {
-  Formatter const formatter = recommended();
+  Formatter const formatter = recommendedFormatter();
   Configuration const before = formatter.config;
   std::string const first = format(formatter, kDocument, FileFormat::JSON, FileFormat::YAML);
   std::string const second = format(formatter, kDocument, FileFormat::JSON, FileFormat::YAML);
@@ -161,7 +161,7 @@ TEST(Formatter, ProcessLeavesTheConfigurationAsItWas) {
 }
 
 TEST(Formatter, NullSectionChangesNothingAndDefaultConfigStartsOver) {
-  Formatter formatter = recommended();
+  Formatter formatter = recommendedFormatter();
   formatter.setConfig(nullptr);
   EXPECT_EQ(formatter.config.propertyOrders.size(), 27u);
   formatter.setDefaultConfig();

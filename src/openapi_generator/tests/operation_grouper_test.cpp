@@ -19,11 +19,11 @@ using Criteria = std::vector<GroupingCriterium>;
 using Operations = std::vector<std::string>;
 using Groups = std::vector<std::pair<std::string, Operations>>;
 constexpr auto kTag = GroupingCriterium::Tag;
-constexpr auto kExtension = GroupingCriterium::Extension;
-constexpr auto kUrl = GroupingCriterium::Url;
+constexpr auto kByExtension = GroupingCriterium::Extension;
+constexpr auto kByUrl = GroupingCriterium::Url;
 
 // Tags name groups only when the document declares them: "undeclared" never does.
-constexpr char const* kDocument = R"(openapi: 3.1.0
+constexpr char const* kGroupedDocument = R"(openapi: 3.1.0
 info: {title: Pets, version: "1"}
 tags: [{name: pets}, {name: store}, {name: Zebra}, {name: alpha}]
 paths:
@@ -92,7 +92,7 @@ GroupingCase const kGroupingCases[] = {
       {"store", {"get /pets/{petId}"}}},
      {"get /", "post /pets"}},
     {"OperationControllerThenPathItemControllerThenTag",
-     {kExtension, kTag},
+     {kByExtension, kTag},
      false,
      false,
      {{"Admin", {"get /pets/{petId}"}},
@@ -101,7 +101,7 @@ GroupingCase const kGroupingCases[] = {
       {"pets", {"get /pets"}}},
      {"get /", "post /pets"}},
     {"UrlInCamelCaseAndRootAsEmptyName",
-     {kUrl},
+     {kByUrl},
      false,
      false,
      {{"", {"get /"}},
@@ -130,7 +130,7 @@ class OperationGrouperTest : public ::testing::TestWithParam<GroupingCase> {};
 
 TEST_P(OperationGrouperTest, FilesEveryOperationOnce) {
   GroupingCase const& row = GetParam();
-  auto const result = openapi::checkedReadFromString(kDocument, FileFormat::YAML);
+  auto const result = openapi::checkedReadFromString(kGroupedDocument, FileFormat::YAML);
   OperationGrouper grouper;
   for (GroupingCriterium const criterium : row.criteria) grouper.addCriterium(criterium);
   grouper.skipDeprecatedOperations = row.skipDeprecated;
@@ -167,13 +167,13 @@ paths:
 }
 
 TEST(OperationGrouper, RemovingACriteriumRemovesEveryOccurrenceAndResetClearsAll) {
-  auto const result = openapi::checkedReadFromString(kDocument, FileFormat::YAML);
+  auto const result = openapi::checkedReadFromString(kGroupedDocument, FileFormat::YAML);
   OperationGrouper grouper;
   grouper.addCriterium(kTag);
-  grouper.addCriterium(kUrl);
+  grouper.addCriterium(kByUrl);
   grouper.addCriterium(kTag);
   grouper.removeCriterium(kTag);
-  EXPECT_EQ(grouper.criteria, Criteria{kUrl});
+  EXPECT_EQ(grouper.criteria, Criteria{kByUrl});
   grouper.skipDeprecatedOperations = true;
   grouper.run(result->openapi.get());
   ASSERT_FALSE(grouper.groups.empty());
@@ -185,7 +185,7 @@ TEST(OperationGrouper, RemovingACriteriumRemovesEveryOccurrenceAndResetClearsAll
 }
 
 TEST(GroupingCriterium, UnknownTextIsNamedInTheError) {
-  EXPECT_EQ(groupCriteriumFromString("extension"), kExtension);
+  EXPECT_EQ(groupCriteriumFromString("extension"), kByExtension);
   EXPECT_THAT([] { groupCriteriumFromString("path"); },
               ::testing::ThrowsMessage<std::runtime_error>(
                   ::testing::StrEq("Unknown grouping criterium: path")));

@@ -61,8 +61,8 @@ class SiteNavigation : public ::testing::Test {
     tag = result_->openapi->tags().front().get();
   }
 
-  void configure(std::string const& json) {
-    context.configuration().fromJV(jv::readString(json, FileFormat::JSON)->root());
+  void configure(std::string const& configurationText) {
+    context.configuration().fromJV(jv::readString(configurationText, FileFormat::JSON)->root());
   }
 
   std::unique_ptr<openapi::OpenAPIReadResult> result_;
@@ -90,7 +90,7 @@ TEST_F(SiteNavigation, NamesAndIds) {
   EXPECT_EQ(context.overviewNavigationId(), "overview");
 }
 
-struct UrlCase {
+struct NavigationUrlCase {
   char const* name;
   char const* config;
   Locale locale;
@@ -101,7 +101,7 @@ struct UrlCase {
   char const* index;
 };
 
-UrlCase const kUrlCases[] = {
+NavigationUrlCase const kUrlCases[] = {
     {"SinglePageUsesBareAnchors", "{}", std::nullopt, "#operation__pets__petId__get",
      "#operation__pets__petId__put", "#resource_PetV2Item", "/#overview", "/"},
     {"MergedOperationsBesideResourcePages", R"({"resources": "separate"})", std::nullopt,
@@ -127,10 +127,10 @@ UrlCase const kUrlCases[] = {
      "/en#overview", "/en/"},
 };
 
-class SiteUrls : public SiteNavigation, public ::testing::WithParamInterface<UrlCase> {};
+class SiteUrls : public SiteNavigation, public ::testing::WithParamInterface<NavigationUrlCase> {};
 
 TEST_P(SiteUrls, DependOnGranularityAndLocale) {
-  UrlCase const& row = GetParam();
+  NavigationUrlCase const& row = GetParam();
   configure(row.config);
   EXPECT_EQ(context.operationNavigationUrl(getPet, row.locale), row.getPet);
   EXPECT_EQ(context.operationNavigationUrl(putPet, row.locale), row.putPet);

@@ -20,16 +20,16 @@
 namespace corvane::openapi_lint {
 namespace {
 
-using Finding = std::pair<std::size_t, std::string>;
+using LineFinding = std::pair<std::size_t, std::string>;
 
-struct RuleCase {
+struct RuleFixtureCase {
   char const* name;
   char const* ruleId;
   char const* fixture;
-  std::vector<Finding> expected;  // by line
+  std::vector<LineFinding> expected;  // by line
 };
 
-std::vector<RuleCase> const kRuleCases = {
+std::vector<RuleFixtureCase> const kRuleCases = {
     {"InfoDefinedReportsEachMissingPart",
      "info-defined",
      "info_partial.json",
@@ -52,7 +52,7 @@ std::vector<RuleCase> const kRuleCases = {
      {{7, "Tags are not sorted: a"}}},
 };
 
-class RuleTest : public ::testing::TestWithParam<RuleCase> {};
+class RuleTest : public ::testing::TestWithParam<RuleFixtureCase> {};
 
 TEST_P(RuleTest, ReportsExpectedIssues) {
   registerStandardStuff();
@@ -60,14 +60,14 @@ TEST_P(RuleTest, ReportsExpectedIssues) {
   Context context;
   context.readResult = readResult.get();
   createRule(GetParam().ruleId, Severity::warning)->run(context);
-  std::vector<Finding> findings;
+  std::vector<LineFinding> findings;
   for (Issue const& issue : context.result.issues()) {
     EXPECT_EQ(issue.ruleId, GetParam().ruleId);
     EXPECT_EQ(issue.severity, Severity::warning);
     findings.emplace_back(issue.line, issue.message);
   }
   std::stable_sort(findings.begin(), findings.end(),
-                   [](Finding const& a, Finding const& b) { return a.first < b.first; });
+                   [](LineFinding const& a, LineFinding const& b) { return a.first < b.first; });
   EXPECT_EQ(findings, GetParam().expected);
 }
 
