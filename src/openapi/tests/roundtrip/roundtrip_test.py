@@ -24,7 +24,8 @@ from decimal import Decimal, InvalidOperation
 
 import yaml
 from ruamel.yaml import YAML
-from ruamel.yaml.nodes import ScalarNode
+from ruamel.yaml import nodes as yaml12_nodes
+from ruamel.yaml.constructor import SafeConstructor as Yaml12SafeConstructor
 from ruamel.yaml.resolver import VersionedResolver
 
 import rewrite_check
@@ -178,10 +179,78 @@ class PlainScalarTags:
         return tag
 
 
-class ExactYaml11Loader(PlainScalarTags, getattr(yaml, "CSafeLoader", yaml.SafeLoader)):
+class RecursiveAlias(Exception):
+    """A node that contains itself through an alias: left to the library's construction."""
+
+
+STR_TAG = "tag:yaml.org,2002:str"
+MAP_TAG = "tag:yaml.org,2002:map"
+SEQ_TAG = "tag:yaml.org,2002:seq"
+# Keys that the library's mapping construction rewrites ("<<" merges, "=" the value key).
+SPECIAL_KEY_TAGS = {"tag:yaml.org,2002:merge", "tag:yaml.org,2002:value"}
+
+
+class DirectTrees:
+    """A constructor that builds the strings, mappings and sequences of a composed document
+    itself, without the library's generic machinery (a generator per container, state per node),
+    which took half of a read. The library still parses and resolves every node, and constructs
+    every other node (numbers, booleans, nulls, dates, explicit tags), every mapping with a repeated
+    or special key, and every document with a recursive alias, by its own rules. The class using
+    it names its node classes."""
+
+    scalar_node = None
+    mapping_node = None
+    sequence_node = None
+
+    def construct_document(self, node):
+        try:
+            data = self.direct_tree(node, set())
+        except RecursiveAlias:
+            return super().construct_document(node)
+        self.constructed_objects = {}
+        self.recursive_objects = {}
+        self.deep_construct = False
+        return data
+
+    def direct_tree(self, node, open_nodes):
+        kind, tag = type(node), node.tag
+        if kind is self.scalar_node and tag == STR_TAG:
+            return node.value
+        if (kind is self.mapping_node and tag == MAP_TAG) or \
+                (kind is self.sequence_node and tag == SEQ_TAG):
+            if id(node) in open_nodes:
+                raise RecursiveAlias()
+            open_nodes.add(id(node))
+            built = self.direct_container(node, open_nodes)
+            open_nodes.discard(id(node))
+            return built
+        return self.construct_object(node, deep=True)
+
+    def direct_container(self, node, open_nodes):
+        if type(node) is self.sequence_node:
+            return [self.direct_tree(item, open_nodes) for item in node.value]
+        mapping = {}
+        for key_node, value_node in node.value:
+            if key_node.tag in SPECIAL_KEY_TAGS:
+                return self.construct_object(node, deep=True)
+            key = self.direct_tree(key_node, open_nodes)
+            try:
+                repeated = key in mapping
+            except TypeError:  # an unhashable key: the library reports it
+                return self.construct_object(node, deep=True)
+            if repeated:
+                return self.construct_object(node, deep=True)
+            mapping[key] = self.direct_tree(value_node, open_nodes)
+        return mapping
+
+
+class ExactYaml11Loader(PlainScalarTags, DirectTrees,
+                        getattr(yaml, "CSafeLoader", yaml.SafeLoader)):
     """PyYAML's YAML 1.1 safe loader, with floats kept as exact decimals."""
 
     scalar_node = yaml.ScalarNode
+    mapping_node = yaml.MappingNode
+    sequence_node = yaml.SequenceNode
     plain_tags = {}
 
 
@@ -205,20 +274,30 @@ class Yaml12Resolver(PlainScalarTags, VersionedResolver):
     time to read a large document."""
 
     processing_version = (1, 2)
-    scalar_node = ScalarNode
+    scalar_node = yaml12_nodes.ScalarNode
     plain_tags = {}
+
+
+class ExactYaml12Constructor(DirectTrees, Yaml12SafeConstructor):
+    """ruamel.yaml's safe constructor, with numbers kept as exact decimals."""
+
+    scalar_node = yaml12_nodes.ScalarNode
+    mapping_node = yaml12_nodes.MappingNode
+    sequence_node = yaml12_nodes.SequenceNode
+
+
+ExactYaml12Constructor.add_constructor(
+    "tag:yaml.org,2002:float",
+    lambda loader, node: yaml_number(loader.construct_scalar(node)))
+ExactYaml12Constructor.add_constructor(
+    "tag:yaml.org,2002:int",
+    lambda loader, node: Number(Yaml12SafeConstructor.construct_yaml_int(loader, node)))
 
 
 def read_yaml12(path):
     reader = YAML(typ="safe")
     reader.Resolver = Yaml12Resolver
-    constructor = type(reader.constructor)
-    base_int = constructor.construct_yaml_int
-    reader.constructor.add_constructor(
-        "tag:yaml.org,2002:float",
-        lambda loader, node: yaml_number(loader.construct_scalar(node)))
-    reader.constructor.add_constructor(
-        "tag:yaml.org,2002:int", lambda loader, node: Number(base_int(loader, node)))
+    reader.Constructor = ExactYaml12Constructor
     with open(path, encoding="utf-8") as handle:
         return reader.load(handle)
 
