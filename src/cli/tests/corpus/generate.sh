@@ -17,11 +17,17 @@ if [[ ! -f "$document" ]]; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The run writes its trace file into the working folder.
-if ! (cd "$work" && "$program" generate "$group" "$target" "$document" -c "$config" -o out \
-  >generate.log 2>&1); then
+# The run writes its trace file into the working folder. Nothing here starts a process the test
+# does not need: in a parallel run each process start costs more than a small document's run.
+cd "$work"
+if ! "$program" generate "$group" "$target" "$document" -c "$config" -o out >generate.log 2>&1; then
   echo "FAILED: generate $group $target $document"
-  tail -n 40 "$work/generate.log"
+  tail -n 40 generate.log
   exit 1
 fi
-echo "ok: generate $group $target $document ($(find "$work/out" -type f | wc -l) files)"
+shopt -s globstar dotglob nullglob
+files=0
+for file in out/**; do
+  [[ -f $file ]] && files=$((files + 1))
+done
+echo "ok: generate $group $target $document ($files files)"
