@@ -292,10 +292,9 @@ def check_lint_fix(rewrites, document, original, workdir, extension):
 def check_update_version(rewrites, document, original, workdir, extension):
     source = os.path.join(workdir, "source" + extension)
     dest = os.path.join(workdir, "dest" + extension)
-    for path, title in ((source, ["Earlier title"]), (dest, [])):
-        stamp = run([rewrites.tool, "stamp", document, path, "1.0.0"] + title, workdir)
-        if stamp.returncode != 0:
-            return [f"cannot prepare {os.path.basename(path)}: {stamp.stdout.strip()}"]
+    stamp = run([rewrites.tool, "stamp", document, "1.0.0", source, "Earlier title", dest], workdir)
+    if stamp.returncode != 0:
+        return [f"cannot prepare the two sides: {stamp.stdout.strip()}"]
     diff = run([rewrites.corvane, "diff", "--config", rewrites.config, "--update-version", source,
                 dest], workdir)
     if diff.returncode not in (0, 1) or diff.stdout != "":

@@ -87,8 +87,9 @@ void checkRoundTrip(RoundTripCase const& roundTrip) {
   std::string arguments =
       "'" + test_support::sourcePath(CORVANE_ROUNDTRIP_SCRIPT).string() + "' --tool '" +
       test_support::buildPath(CORVANE_ROUNDTRIP_TOOL).string() + "' --config '" +
-      test_support::sourcePath(CORVANE_ROUNDTRIP_CONFIG).string() + "' --readers '" +
-      roundTrip.group.readers + "' '" + roundTrip.document + "'";
+      test_support::sourcePath(CORVANE_ROUNDTRIP_CONFIG).string() + "' --testdata '" +
+      test_support::testDataDir().string() + "' --readers '" + roundTrip.group.readers + "' '" +
+      roundTrip.document + "'";
   if (*roundTrip.group.rewrites != '\0') {
     arguments += " --corvane '" + test_support::buildPath(CORVANE_BIN).string() + "' --rewrites " +
                  roundTrip.group.rewrites;

@@ -15,6 +15,7 @@ passes, 1 otherwise, 77 when the shared test data is absent.
 """
 
 import argparse
+import gc
 import json
 import os
 import subprocess
@@ -560,9 +561,14 @@ def check_document(tool, config, corpus, relative, workdir, readers, rewrites=No
 
 
 def main():
+    # The trees read here hold millions of objects, and none is freed before the run ends; the
+    # cyclic collector's repeated passes over them took four fifths of a large document's read.
+    # Nothing here makes reference cycles in bulk, so reference counting frees all else.
+    gc.disable()
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--tool", required=True)
     parser.add_argument("--config", required=True)
+    parser.add_argument("--testdata", required=True, help="the shared test data folder")
     parser.add_argument("--corvane", help="the corvane program: also check the rewrites of "
                         "lint --fix (with the rules of --config) and diff --update-version")
     parser.add_argument("--rewrites", default=",".join(rewrite_check.KINDS),
@@ -574,9 +580,7 @@ def main():
                         help="the documents to check, relative to the shared openapi folder")
     arguments = parser.parse_args()
 
-    testdata = subprocess.run([arguments.tool, "testdata"], capture_output=True, text=True,
-                              check=True).stdout.strip()
-    corpus = os.path.join(testdata, "openapi")
+    corpus = os.path.join(arguments.testdata, "openapi")
     if not os.path.isdir(corpus):
         print(f"test data not found: {corpus} (set CORVANE_TESTDATA)")
         return 77

@@ -2,17 +2,15 @@
 // read it with the checked reader, dump the value tree our reader built from it, write the model as
 // JSON and as YAML, read both back with our reader and dump their trees too.
 //
-//   corvane_openapi_roundtrip_tool testdata
-//       prints the shared test data folder
 //   corvane_openapi_roundtrip_tool run DOCUMENT OUTDIR CONFIG
 //       exit 0: OUTDIR holds original.tree.json, written.json, written.yaml,
 //               written.json.tree.json, written.yaml.tree.json, and schema.verdict: "valid", or
 //               why the OpenAPI schema of the document's version rejects the original
 //       exit 2: the document is refused; the reason is on standard output
 //       exit 3: a written document does not read back; the reason is on standard output
-//   corvane_openapi_roundtrip_tool stamp DOCUMENT OUTPUT VERSION [TITLE]
-//       writes DOCUMENT to OUTPUT (same format, same key order) with that info.version and, when
-//       given, info.title: the two sides of a version update
+//   corvane_openapi_roundtrip_tool stamp DOCUMENT VERSION SOURCE SOURCE_TITLE DEST
+//       writes DOCUMENT to SOURCE and to DEST (same format, same key order), both with that
+//       info.version and SOURCE with that info.title: the two sides of a version update
 //
 // A tree dump is JSON in which every number is ["#", "its decimal text"] and every array is
 // ["[", items...], so that the script compares numbers exactly and never mistakes one for the
@@ -37,7 +35,6 @@
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/writer.h"
-#include "corvane/test_support/test_support.h"
 
 namespace {
 
@@ -110,8 +107,8 @@ int run(fs::path const& document, fs::path const& outdir, fs::path const& config
   return 0;
 }
 
-int stamp(fs::path const& document, fs::path const& output, std::string const& version,
-          char const* title) {
+int stamp(fs::path const& document, std::string const& version, fs::path const& source,
+          std::string const& sourceTitle, fs::path const& dest) {
   auto const value = corvane::jv::readFile(document);
   JV* const info = value->findNode("/info");
   if (info == nullptr || !info->isObject()) {
@@ -119,8 +116,9 @@ int stamp(fs::path const& document, fs::path const& output, std::string const& v
     return 2;
   }
   info->setStringProperty("version", version);
-  if (title != nullptr) info->setStringProperty("title", title);
-  corvane::jv::writeFile(*value, output);
+  corvane::jv::writeFile(*value, dest);
+  info->setStringProperty("title", sourceTitle);
+  corvane::jv::writeFile(*value, source);
   return 0;
 }
 
@@ -128,15 +126,9 @@ int stamp(fs::path const& document, fs::path const& output, std::string const& v
 
 int main(int argc, char** argv) {
   std::string const mode = argc > 1 ? argv[1] : "";
-  if (mode == "testdata" && argc == 2) {
-    std::cout << corvane::test_support::testDataDir().string() << '\n';
-    return 0;
-  }
   if (mode == "run" && argc == 5) return run(argv[2], argv[3], argv[4]);
-  if (mode == "stamp" && (argc == 5 || argc == 6)) {
-    return stamp(argv[2], argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
-  }
-  std::cerr << "usage: corvane_openapi_roundtrip_tool testdata | run DOCUMENT OUTDIR CONFIG | "
-               "stamp DOCUMENT OUTPUT VERSION [TITLE]\n";
+  if (mode == "stamp" && argc == 7) return stamp(argv[2], argv[3], argv[4], argv[5], argv[6]);
+  std::cerr << "usage: corvane_openapi_roundtrip_tool run DOCUMENT OUTDIR CONFIG | "
+               "stamp DOCUMENT VERSION SOURCE SOURCE_TITLE DEST\n";
   return 64;
 }
