@@ -67,6 +67,12 @@ class LinterTest : public ::testing::Test {
     registerRule<OptionsProbe>();
     registerRuleset<TestRuleset>();
   }
+  // The registry is the process's: the probes leave it as they found it, so that the tests that
+  // go over every registered rule see the built-in ones alone, whatever ran before them.
+  void TearDown() override {
+    registeredRules().erase(OptionsProbe::Id);
+    registeredRulesets().erase(TestRuleset::Id);
+  }
 
   void configure(std::string const& json) {
     auto const config = parse(json);
