@@ -1,10 +1,11 @@
 # corvane_discover_tests(<target> WORKING_DIRECTORY <dir>)
 #
 # Registers the GoogleTest cases of <target> with CTest when ctest starts (the list is made again
-# whenever the program is newer than it): one CTest test per test suite, so that a run starts a few
-# hundred processes instead of one per case, which costs more than most cases do. The suites
-# instantiated over a corpus of documents (`corvane_per_case_instantiations`) register one test per
-# case instead, that is per document, so that `ctest -j` spreads their long runs.
+# whenever the program is newer than it): one CTest test, named after the program, runs all its
+# suites in one process, since starting a process costs more than most suites take (several times
+# more when processes start in parallel on a virtual machine). The suites instantiated over a
+# corpus of documents (`corvane_per_case_instantiations`) register one test per case instead, that
+# is per document, so that `ctest -j` spreads their long runs.
 set(corvane_per_case_instantiations SharedDocuments Documents RealWorld Folders SlowDocuments)
 set(corvane_register_tests_script "${CMAKE_CURRENT_LIST_DIR}/CorvaneRegisterTests.cmake")
 

@@ -8,7 +8,7 @@ namespace {
 // CTest marks a test skipped by this exit status (SKIP_RETURN_CODE in the test registration).
 constexpr int kAllSkippedStatus = 77;
 
-// A CTest test runs a whole suite: it is skipped only when every case it ran was, so that one
+// A CTest test may run many cases: it is skipped only when every case it ran was, so that one
 // skipped case never hides the outcome of the others.
 bool everyRunCaseSkipped(testing::UnitTest const& unitTest) {
   return unitTest.skipped_test_count() == unitTest.test_to_run_count();
