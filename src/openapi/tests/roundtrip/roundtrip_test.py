@@ -561,9 +561,9 @@ def check_document(tool, config, corpus, relative, workdir, readers, rewrites=No
 
 
 def main():
-    # The trees read here hold millions of objects, and none is freed before the run ends; the
-    # cyclic collector's repeated passes over them took four fifths of a large document's read.
-    # Nothing here makes reference cycles in bulk, so reference counting frees all else.
+    # A large document's trees hold millions of objects, which the cyclic collector went over again
+    # and again while they were built: four fifths of a read. Nothing here makes reference cycles
+    # in bulk, so reference counting alone frees each tree once it has been compared.
     gc.disable()
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--tool", required=True)
