@@ -1,7 +1,7 @@
 # corvane_add_tests(<module> SOURCES <files...> [LIBRARIES <targets...>] [DATA_DIR <dir>])
 #
 # Builds the test executable corvane_<module>_tests from the module's tests/ folder, links GoogleTest,
-# the module and the shared test support, and registers its test suites with CTest. Fixtures in
+# the module and the shared test support, and registers its tests with CTest. Fixtures in
 # tests/data (or DATA_DIR) are found through CORVANE_<MODULE>_TEST_DIR, a path relative to the source
 # tree (test_support::sourcePath resolves it), so that the test objects compile the same in every
 # checkout and the compiler cache serves them to another clone. The tests see the module's
