@@ -9,6 +9,8 @@
 #include "corvane/code_morph_typescript/source_file.h"
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
+#include "corvane/openapi/encoding.h"
+#include "corvane/openapi/media_type.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/operation_method.h"
@@ -51,9 +53,31 @@ char const* bodyEncoder(BodyEncoding encoding) {
   return nullptr;
 }
 
-std::string bodyExpression(BodyEncoding encoding) {
-  if (char const* encoder = bodyEncoder(encoding)) return fmt::format("{}(body)", encoder);
-  return encoding == BodyEncoding::Json ? "JSON.stringify(body)" : "body as BodyInit";
+std::string styleArguments(std::string const& style, bool explode) {
+  return fmt::format(", \"{}\", {}", style, explode ? "true" : "false");
+}
+
+// The fields of a URL-encoded body whose "encoding" gives a style other than the default, form
+// exploded, as [name, style, explode] after the body: a list, so that any name is a plain value.
+std::string formFieldStyles(openapi::MediaType const* mediaType) {
+  std::string fields;
+  if (mediaType == nullptr) return fields;
+  for (auto const& [name, encoding] : mediaType->encoding()) {
+    if (encoding->style() == openapi::Encoding::Style::form && encoding->explode()) continue;
+    fields += fields.empty() ? "" : ", ";
+    fields += fmt::format(
+        "[{}{}]", literal(name),
+        styleArguments(openapi::encodingStyleToString(encoding->style()), encoding->explode()));
+  }
+  return fields.empty() ? fields : fmt::format(", [{}]", fields);
+}
+
+std::string bodyExpression(RequestBodyMedia const& media) {
+  if (char const* encoder = bodyEncoder(media.encoding)) {
+    bool const hasFields = media.encoding == BodyEncoding::FormUrlEncoded;
+    return fmt::format("{}(body{})", encoder, hasFields ? formFieldStyles(media.mediaType) : "");
+  }
+  return media.encoding == BodyEncoding::Json ? "JSON.stringify(body)" : "body as BodyInit";
 }
 
 // Without a content type of our own, a JSON body keeps the common one, and fetch sets any other's.
@@ -66,8 +90,7 @@ bool fetchSetsContentType(RequestBodyMedia const& media) {
 std::string queryStyleArguments(openapi::Parameter const& parameter) {
   auto const& query = static_cast<openapi::QueryParameter const&>(parameter);
   if (query.style() == openapi::QueryParameter::Style::form && query.explode()) return "";
-  return fmt::format(", \"{}\", {}", openapi::queryParameterStyleToString(query.style()),
-                     query.explode() ? "true" : "false");
+  return styleArguments(openapi::queryParameterStyleToString(query.style()), query.explode());
 }
 
 }  // namespace
@@ -225,7 +248,7 @@ std::string ActionFunc::bodyMembers() const {
   } else if (fetchSetsContentType(*body_)) {
     headers = fmt::format("withoutContentType({})", headers);
   }
-  return fmt::format("  headers: {},\n  body: {},\n", headers, bodyExpression(body_->encoding));
+  return fmt::format("  headers: {},\n  body: {},\n", headers, bodyExpression(*body_));
 }
 
 void ActionFunc::addCallBlocks(code_morph::typescript::Function* function, bool hasParams) const {

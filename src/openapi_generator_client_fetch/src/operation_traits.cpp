@@ -83,7 +83,8 @@ std::optional<RequestBodyMedia> requestBodyMedia(openapi::OperationInfo const& i
   BodyEncoding const encoding = encodingOf(contentType);
   bool const fetchSetsType =
       encoding == BodyEncoding::Multipart || contentType.find('*') != std::string::npos;
-  return RequestBodyMedia{encoding, fetchSetsType ? std::string() : contentType};
+  return RequestBodyMedia{encoding, fetchSetsType ? std::string() : contentType,
+                          chosen->second.get()};
 }
 
 bool needsAuthorizationCookie(openapi::Operation const& operation) {

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace corvane::openapi {
+class MediaType;
 class Operation;
 struct OperationInfo;
 }  // namespace corvane::openapi
@@ -38,6 +39,8 @@ struct RequestBodyMedia {
   // body declared without media types keeps the common one, and fetch sets that of a multipart
   // body (with its boundary) and of a body whose media type is a range such as "*/*".
   std::string contentType;
+  // Borrowed from the document model; null for a body declared without media types.
+  openapi::MediaType const* mediaType = nullptr;
 };
 
 // The media type the operation's request body is sent in: the first JSON one in key order, else

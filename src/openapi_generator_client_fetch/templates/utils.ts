@@ -203,14 +203,24 @@ export const addQueryParam = (
   }
 };
 
+// A field of a URL-encoded body sent in a style other than the default, form exploded.
+export type FieldStyle = [name: string, style: QueryStyle, explode: boolean];
+
 // The fields of an "application/x-www-form-urlencoded" body: each property of an object as a
-// query parameter of the default style is sent. Anything else is sent as it is given.
-export const formUrlEncoded = (body: unknown): BodyInit | undefined => {
+// query parameter of its style (the default unless listed) is sent. Anything else is sent as it
+// is given.
+export const formUrlEncoded = (
+  body: unknown,
+  styles: FieldStyle[] = [],
+): BodyInit | undefined => {
   if (!isRecord(body)) {
     return body as BodyInit | undefined;
   }
   return definedEntries(body)
-    .map(([name, value]) => joinQueryPairs(name, value, "form", true))
+    .map(([name, value]) => {
+      const [, style, explode] = styles.find(([field]) => field === name) ?? [name, "form", true];
+      return joinQueryPairs(name, value, style, explode);
+    })
     .filter((pairs) => pairs)
     .join("&");
 };

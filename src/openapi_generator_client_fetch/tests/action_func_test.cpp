@@ -202,7 +202,8 @@ TEST(ActionFunc, BodiesAreSentInTheirDeclaredMediaType) {
       {"submitForm",
        "    headers: { ...COMMON_HEADERS, \"Content-Type\": \"application/x-www-form-urlencoded; "
        "charset=utf-8\", ...headerParameters },\n"
-       "    body: formUrlEncoded(body),\n"},
+       "    body: formUrlEncoded(body, [[\"ids\", \"form\", false], [\"meta\\\"data\", "
+       "\"deepObject\", true]]),\n"},
       // Fetch sets the multipart type, with its boundary.
       {"upload",
        "    headers: withoutContentType({ ...COMMON_HEADERS, ...headerParameters }),\n"

@@ -59,7 +59,7 @@ TEST(ClientFetchPlugin, UtilsDeclaresWhatTheActionsAndIndexImport) {
         "export const setAuthCookie = (", "export const makeUrl = (url: string): URL => {",
         "export type ExtraCallParams = {", "export const applyExtraParams = (",
         "export const addQueryParam = (\n  url: URL,\n  name: string,\n  param: unknown,\n",
-        "export const formUrlEncoded = (body: unknown): BodyInit | undefined => {",
+        "export const formUrlEncoded = (\n  body: unknown,\n  styles: FieldStyle[] = [],\n",
         "export const multipartFormData = (body: unknown): BodyInit | undefined => {",
         "export const withoutContentType = (",
         "export const COMMON_HEADERS: Record<string, string> = {", "export const callApi = async (",

@@ -127,13 +127,21 @@ const cases: Case[] = [
     result: (result) => assert.deepEqual(result, { echo: `${api}/pets` }),
   },
   {
-    name: "form fields, URL-encoded",
+    name: "form fields, URL-encoded in the style their encoding gives",
     rootUrl: api,
-    call: () => submitForm({ name: "R&D team", tags: ["a", "b"], empty: "", gone: undefined }),
+    call: () =>
+      submitForm({
+        name: "R&D team",
+        tags: ["a", "b"],
+        ids: [1, 2],
+        'meta"data': { plan: "gold" },
+        empty: "",
+        gone: undefined,
+      }),
     method: "POST",
     url: `${api}/forms`,
     contentType: "application/x-www-form-urlencoded; charset=utf-8",
-    body: "name=R%26D%20team&tags=a&tags=b&empty=",
+    body: "name=R%26D%20team&tags=a&tags=b&ids=1,2&meta%22data[plan]=gold&empty=",
   },
   {
     name: "multipart parts, with the boundary fetch chose",
