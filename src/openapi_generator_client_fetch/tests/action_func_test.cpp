@@ -234,9 +234,9 @@ TEST(ActionFunc, GetAndHeadDeclaringABodySendNoneAndAreNamed) {
   std::string const output = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(
       output,
-      "\x1b[33m88:7  Warning Operation get '/items/{id}' declares a request body, which fetch "
+      "\x1b[33m89:7  Warning Operation get '/items/{id}' declares a request body, which fetch "
       "cannot send with GET: its function sends none\n\x1b[0m"
-      "\x1b[33m110:7 Warning Operation head '/items/{id}' declares a request body, which "
+      "\x1b[33m111:7 Warning Operation head '/items/{id}' declares a request body, which "
       "fetch cannot send with HEAD: its function sends none\n\x1b[0m"
       "\x1b[33m-1:-1 Warning 2 GET or HEAD operations with a request body send no body\n"
       "\x1b[0m");
