@@ -121,7 +121,7 @@ void ActionFunc::collectData() {
         break;
     }
   }
-  body_ = requestBodyMedia(openapi::OperationInfo{operation_, nullptr, method_, path_});
+  body_ = requestBodyMedia(*operation_, method_);
   answersWithJson_ = answersWithJson(*operation_);
   needsAuthorizationCookie_ = needsAuthorizationCookie(*operation_);
 }

@@ -9,7 +9,6 @@
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
-#include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
@@ -66,14 +65,15 @@ bool answersWithJson(openapi::Operation const& operation) {
   return false;
 }
 
-bool declaresUnsendableBody(openapi::OperationInfo const& info) {
-  return (info.method == HttpMethod::GET || info.method == HttpMethod::HEAD) &&
-         info.operation->requestBody() != nullptr;
+bool declaresUnsendableBody(openapi::Operation const& operation, HttpMethod method) {
+  return (method == HttpMethod::GET || method == HttpMethod::HEAD) &&
+         operation.requestBody() != nullptr;
 }
 
-std::optional<RequestBodyMedia> requestBodyMedia(openapi::OperationInfo const& info) {
-  openapi::RequestBody const* body = info.operation->requestBody();
-  if (body == nullptr || declaresUnsendableBody(info)) return std::nullopt;
+std::optional<RequestBodyMedia> requestBodyMedia(openapi::Operation const& operation,
+                                                 HttpMethod method) {
+  openapi::RequestBody const* body = operation.requestBody();
+  if (body == nullptr || declaresUnsendableBody(operation, method)) return std::nullopt;
   auto const& mediaTypes = body->mediaTypes();
   if (mediaTypes.empty()) return RequestBodyMedia{};
   auto chosen = std::find_if(mediaTypes.begin(), mediaTypes.end(),

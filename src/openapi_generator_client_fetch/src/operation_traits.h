@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "corvane/openapi/operation_method.h"
+
 namespace corvane::openapi {
 class MediaType;
 class Operation;
-struct OperationInfo;
 }  // namespace corvane::openapi
 
 namespace corvane::openapi_generator::client_fetch {
@@ -19,7 +20,7 @@ bool answersWithJson(openapi::Operation const& operation);
 
 // Whether the operation declares a request body that fetch refuses to send: GET and HEAD requests
 // carry none.
-bool declaresUnsendableBody(openapi::OperationInfo const& info);
+bool declaresUnsendableBody(openapi::Operation const& operation, HttpMethod method);
 
 // How a request body is written, chosen by its media type.
 enum class BodyEncoding {
@@ -45,7 +46,8 @@ struct RequestBodyMedia {
 
 // The media type the operation's request body is sent in: the first JSON one in key order, else
 // the first one. None when no body is sent (none declared, or a GET or HEAD).
-std::optional<RequestBodyMedia> requestBodyMedia(openapi::OperationInfo const& info);
+std::optional<RequestBodyMedia> requestBodyMedia(openapi::Operation const& operation,
+                                                 HttpMethod method);
 
 // Whether the security requirements that apply to the operation (its own, or else the document's)
 // name an apiKey scheme that travels in a cookie: only then is the authorization cookie sent.

@@ -1,5 +1,6 @@
 #include "corvane/openapi_generator_client_fetch/plugin.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ constexpr char const* kEmptyModule = "export {};\n";
 void warnAboutUnsentBodies(Context const& context, openapi::OpenAPI const* document) {
   std::vector<Issue> issues;
   for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) {
-    if (!declaresUnsendableBody(info)) continue;
+    if (!declaresUnsendableBody(*info.operation, info.method)) continue;
     issues.emplace_back(
         IssueSeverity::Warning,
         fmt::format("Operation {} '{}' declares a request body, which fetch cannot send with {}: "
