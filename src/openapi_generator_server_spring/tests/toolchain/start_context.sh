@@ -22,12 +22,7 @@ runtime_jars=(
   /usr/share/maven-repo/org/springframework/spring-expression/4.3.30.RELEASE/spring-expression-4.3.30.RELEASE.jar
   /usr/share/java/commons-logging.jar
 )
-for jar in "${runtime_jars[@]}"; do
-  if [[ ! -f "$jar" ]]; then
-    echo "$jar not found (see scripts/install-deps)"
-    exit 77
-  fi
-done
+require_jars "${runtime_jars[@]}"
 runtime=$(IFS=:; echo "${runtime_jars[*]}")
 
 fail() {
