@@ -22,8 +22,9 @@ std::string UniqueNames::assign(std::string_view original, std::string const& ma
     name = base + "_" + std::to_string(suffix);
     forms = formsOf(name);
   }
-  for (std::size_t index = 0; index < forms.size(); ++index)
+  for (std::size_t index = 0; index < forms.size(); ++index) {
     taken_[index].insert(keyOf(forms[index]));
+  }
   return name;
 }
 
