@@ -50,14 +50,28 @@ std::string routerNameOf(std::string const& documentName) {
 }
 
 std::string uniqueRouterName(std::string const& base, std::vector<RouteParameter> const& earlier) {
+  // Express sets each parameter on a plain object, where "__proto__" names the prototype.
   auto const taken = [&](std::string const& name) {
-    return std::any_of(earlier.begin(), earlier.end(), [&](RouteParameter const& parameter) {
-      return parameter.routerName == name;
-    });
+    return name == "__proto__" ||
+           std::any_of(earlier.begin(), earlier.end(), [&](RouteParameter const& parameter) {
+             return parameter.routerName == name;
+           });
   };
   std::string name = base;
   for (int number = 2; taken(name); ++number) name = base + "_" + std::to_string(number);
   return name;
+}
+
+// Writes literal text of the document's path into the route and counts it into its segments.
+void addLiteral(ExpressRoute& route, std::string_view text, bool afterParameter) {
+  appendLiteral(route.path, text, afterParameter);
+  for (char const c : text) {
+    if (c == '/') {
+      route.segments.emplace_back();
+    } else {
+      ++route.segments.back().literalBytes;
+    }
+  }
 }
 
 }  // namespace
@@ -65,23 +79,25 @@ std::string uniqueRouterName(std::string const& base, std::vector<RouteParameter
 ExpressRoute toExpressRoute(std::string const& documentUrl) {
   std::string const url = replaceLoneSurrogates(documentUrl);
   ExpressRoute route;
+  route.segments.emplace_back();
   std::size_t copied = 0;
   bool afterParameter = false;
   for (auto open = url.find('{'); open != std::string::npos; open = url.find('{', open + 1)) {
     auto const close = url.find('}', open + 1);
     if (close == std::string::npos) break;
     if (close == open + 1) continue;  // "{}" names nothing
-    appendLiteral(route.path, std::string_view(url).substr(copied, open - copied),
-                  afterParameter && open > copied);
+    addLiteral(route, std::string_view(url).substr(copied, open - copied),
+               afterParameter && open > copied);
     std::string documentName = url.substr(open + 1, close - open - 1);
     std::string routerName = uniqueRouterName(routerNameOf(documentName), route.parameters);
     route.path += ":" + routerName;
     route.parameters.push_back({std::move(routerName), std::move(documentName)});
+    ++route.segments.back().parameters;
     copied = close + 1;
     open = close;
     afterParameter = true;
   }
-  appendLiteral(route.path, std::string_view(url).substr(copied), afterParameter);
+  addLiteral(route, std::string_view(url).substr(copied), afterParameter);
   return route;
 }
 

@@ -2,6 +2,7 @@
 
 // OpenAPI path templates as Express route paths that match exactly the document's paths.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,18 +15,28 @@ struct RouteParameter {
   std::string documentName;
 };
 
+// A segment of the document's path, the text between two slashes: how many of its bytes are
+// literal text and how many parameters it holds.
+struct RouteSegment {
+  std::size_t literalBytes = 0;
+  std::size_t parameters = 0;
+};
+
 struct ExpressRoute {
   std::string path;
   std::vector<RouteParameter> parameters;
+  // Split at every "/": "/a/{b}.json" has "" (before the first slash), "a" and "{b}.json".
+  std::vector<RouteSegment> segments;
 };
 
 // Every "{name}" (one or more bytes other than "}") becomes a route parameter: ":name" when the
 // name is letters, digits and "_", else the name with every run of other bytes replaced by "_"
 // ("param" when nothing is left), numbered "_2", "_3", … when an earlier parameter of the path has
-// it. Between them the literal text is written as a client sends it and as the router matches it
-// literally: bytes a URL percent-encodes in a path (controls, blank, '"', "#", "<", ">", "?", "`",
-// "{", "}", and every byte outside ASCII, a lone surrogate taken as U+FFFD) as "%XX"; the bytes the
-// router reads as pattern syntax ("\", "^", "$", "|", "*", "+", "(", ")", "[", "]", ":") behind a
+// it or when it is "__proto__", which Express cannot keep among a request's parameters. Between
+// them the literal text is written as a client sends it and as the router matches it literally:
+// bytes a URL percent-encodes in a path (controls, blank, '"', "#", "<", ">", "?", "`", "{", "}",
+// and every byte outside ASCII, a lone surrogate taken as U+FFFD) as "%XX"; the bytes the router
+// reads as pattern syntax ("\", "^", "$", "|", "*", "+", "(", ")", "[", "]", ":") behind a
 // backslash; a letter, digit or "_" right after a parameter as "\xHH", so that it does not lengthen
 // the parameter's name. "/users/{user-id}" gives "/users/:user_id", "/v1/items:batchGet" gives
 // "/v1/items\:batchGet".

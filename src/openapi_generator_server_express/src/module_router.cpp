@@ -20,6 +20,13 @@ ModuleRouter::~ModuleRouter() = default;
 
 namespace {
 
+// The key of a parameter in an object literal. "__proto__" is computed: written plainly it would
+// set the object's prototype instead of adding a member.
+std::string objectKey(std::string const& name) {
+  std::string const literal = toJavaScriptLiteral(name);
+  return name == "__proto__" ? "[" + literal + "]" : literal;
+}
+
 // ", params: { 'DOCUMENT-NAME': req.params['ROUTER_NAME'], … }": the path parameters under the
 // document's names; nothing for a route without any.
 std::string paramsMember(std::vector<RouteParameter> const& parameters) {
@@ -27,7 +34,7 @@ std::string paramsMember(std::vector<RouteParameter> const& parameters) {
   std::string text = ", params: { ";
   for (RouteParameter const& parameter : parameters) {
     if (&parameter != &parameters.front()) text += ", ";
-    text += toJavaScriptLiteral(parameter.documentName) + ": req.params[" +
+    text += objectKey(parameter.documentName) + ": req.params[" +
             toJavaScriptLiteral(parameter.routerName) + "]";
   }
   return text + " }";

@@ -8,8 +8,11 @@
 namespace corvane::openapi_generator::server_express {
 
 ModulesIndex::ModulesIndex(Context* context, code_morph::typescript::SourceFile* file,
-                           std::vector<std::string> moduleNames)
-    : Part(context, file), moduleNames_(std::move(moduleNames)) {
+                           std::vector<std::string> moduleNames,
+                           std::vector<std::string> routeOrder)
+    : Part(context, file),
+      moduleNames_(std::move(moduleNames)),
+      routeOrder_(std::move(routeOrder)) {
   template_ = context->compileTemplate(resources::modules_index);
 }
 
@@ -21,6 +24,7 @@ void ModulesIndex::collectData() {
     imports.push_back({{"name", name}, {"path", "./" + name}});
   }
   data_["imports"] = std::move(imports);
+  data_["routes"] = routeOrder_;
 }
 
 }  // namespace corvane::openapi_generator::server_express

@@ -23,6 +23,7 @@
 #include "openapi_schema_file.h"
 #include "package_json.h"
 #include "plugin_impl.h"
+#include "route_order.h"
 #include "server_object.h"
 #include "typescript_config.h"
 
@@ -66,8 +67,10 @@ void Plugin::configureParts() {
   for (auto const& [tag, operations] : grouper.groups) tags.push_back(tag);
   std::map<std::string, std::string> const namesOfTags = uniqueModuleNames(tags);
   std::vector<std::string> moduleNames;
+  std::vector<openapi::OperationInfo> routed;
   for (auto& [tag, operations] : grouper.groups) {
     std::string const& name = namesOfTags.at(tag);
+    routed.insert(routed.end(), operations.begin(), operations.end());
     parts.push_back(std::make_unique<ModuleIndex>(
         expressContext, project.addModuleFile(Context::moduleIndexFile(name))));
     parts.push_back(std::make_unique<ModuleRouter>(
@@ -75,8 +78,9 @@ void Plugin::configureParts() {
         std::move(operations)));
     moduleNames.push_back(name);
   }
-  parts.push_back(std::make_unique<ModulesIndex>(
-      expressContext, project.addModuleFile("modules/index"), std::move(moduleNames)));
+  parts.push_back(
+      std::make_unique<ModulesIndex>(expressContext, project.addModuleFile("modules/index"),
+                                     std::move(moduleNames), routeRegistrationOrder(routed)));
   if (configuration.generateAppObject()) {
     parts.push_back(std::make_unique<AppObject>(expressContext, project.addModuleFile("app")));
     if (configuration.generateServerObject()) {

@@ -31,6 +31,15 @@ UrlCase const kUrlCases[] = {
     {"InnerOpeningBraceBelongsToTheName", "/a/{b{c}", "/a/:b_c", {"b_c=b{c"}},
     {"MappedNamesMeet", "/{a-b}/{a_b}", "/:a_b/:a_b_2", {"a_b=a-b", "a_b_2=a_b"}},
     {"NameOfSeparatorsOnly", "/{-}", "/:param", {"param=-"}},
+    // Express keeps parameters on a plain object, where only "__proto__" is no member.
+    {"PrototypeName",
+     "/{__proto__}/{__proto___2}",
+     "/:__proto___2/:__proto___2_2",
+     {"__proto___2=__proto__", "__proto___2_2=__proto___2"}},
+    {"OtherInheritedNames",
+     "/{constructor}/{hasOwnProperty}/{toString}",
+     "/:constructor/:hasOwnProperty/:toString",
+     {"constructor=constructor", "hasOwnProperty=hasOwnProperty", "toString=toString"}},
     // Literal text the router would read as pattern syntax.
     {"ColonInASegment", "/v1/items:batchGet", "/v1/items\\:batchGet", {}},
     {"Parentheses", "/a(b)/incidentReport()", "/a\\(b\\)/incidentReport\\(\\)", {}},
@@ -61,6 +70,39 @@ TEST_P(ExpressUrlTest, MatchesExactlyTheDocumentsPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ExpressUrlTest, ::testing::ValuesIn(kUrlCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+struct SegmentsCase {
+  char const* name;
+  char const* path;
+  // "LITERAL_BYTES+PARAMETERS" per segment.
+  std::vector<std::string> segments;
+};
+
+SegmentsCase const kSegmentsCases[] = {
+    {"Root", "/", {"0+0", "0+0"}},
+    {"LiteralAndParameterSegments", "/pets/{petId}", {"0+0", "4+0", "0+1"}},
+    {"ParametersInsideASegment", "/files/{name}.{ext}", {"0+0", "5+0", "1+2"}},
+    {"TrailingSlash", "/t/{x}/", {"0+0", "1+0", "0+1", "0+0"}},
+    // Counted as the document has them, before escaping.
+    {"EscapedText", "/v1/items:batchGet", {"0+0", "2+0", "14+0"}},
+    {"EmptyBracesAreText", "/files/{}", {"0+0", "5+0", "2+0"}},
+    {"SlashInAParameterName", "/{a/b}/c", {"0+0", "0+1", "1+0"}},
+    {"NoLeadingSlash", "pets", {"4+0"}},
+};
+
+class RouteSegmentsTest : public ::testing::TestWithParam<SegmentsCase> {};
+
+TEST_P(RouteSegmentsTest, CountLiteralBytesAndParameters) {
+  std::vector<std::string> segments;
+  for (RouteSegment const& segment : toExpressRoute(GetParam().path).segments) {
+    segments.push_back(std::to_string(segment.literalBytes) + "+" +
+                       std::to_string(segment.parameters));
+  }
+  EXPECT_THAT(segments, ::testing::ElementsAreArray(GetParam().segments));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, RouteSegmentsTest, ::testing::ValuesIn(kSegmentsCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

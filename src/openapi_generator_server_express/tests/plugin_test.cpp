@@ -160,32 +160,104 @@ TEST_F(ExpressPluginTest, RouteLiteralsEscapeQuotesAndBackslashes) {
   }
 }
 
-TEST_F(ExpressPluginTest, ModulesIndexIncludesEveryModuleInTagOrder) {
+TEST_F(ExpressPluginTest, ModulesIndexRegistersTheRoutesOfAllModulesInOneOrder) {
   run(dataFile("routes.yaml"));
-  EXPECT_EQ(read("src/modules/index.ts"),
-            "import { type Express } from 'express';\n"
-            "import * as store_orders from './store_orders';\n"
-            "import * as pets from './pets';\n"
-            "\n"
-            "\n"
-            "export function includeMe(app: Express) {\n"
-            "    store_orders.includeMe(app);\n"
-            "    pets.includeMe(app);\n"
-            "    \n"
-            "}\n");
+  // The modules in tag order; their routes literal segment before parameter, whichever module
+  // holds them.
+  EXPECT_EQ(
+      read("src/modules/index.ts"),
+      "import { type Express, type RequestHandler } from 'express';\n"
+      "import * as store_orders from './store_orders';\n"
+      "import * as pets from './pets';\n"
+      "\n"
+      "type Method = 'get' | 'put' | 'post' | 'delete' | 'options' | 'head' | 'patch' | "
+      "'trace';\n"
+      "\n"
+      "interface Route {\n"
+      "    method: Method;\n"
+      "    path: string;\n"
+      "    handlers: RequestHandler[];\n"
+      "}\n"
+      "\n"
+      "const MODULES: ((app: Express) => void)[] = [\n"
+      "    store_orders.includeMe,\n"
+      "    pets.includeMe,\n"
+      "];\n"
+      "\n"
+      "// Express answers a request with the first registered route that matches it. So that "
+      "a request\n"
+      "// reaches the operation whose path matches it with the most literal segments from the "
+      "left,\n"
+      "// whichever module holds it, the routes of all modules are registered in this order: "
+      "at each\n"
+      "// segment, literal text before text with parameters before a parameter alone. A route "
+      "not listed\n"
+      "// here follows the listed ones, in module order.\n"
+      "const ROUTE_ORDER: string[] = [\n"
+      "    'get /pets/mine',\n"
+      "    'get /pets/:petId',\n"
+      "    'delete /pets/:petId',\n"
+      "    'put /orders/:orderId/lines/:lineId.json',\n"
+      "    'get /o\\'k\\\\\\\\:x',\n"
+      "];\n"
+      "\n"
+      "export function includeMe(app: Express) {\n"
+      "    const rank = new Map<string, number>(ROUTE_ORDER.map((route, index) => [route, "
+      "index]));\n"
+      "    const rankOf = (route: Route) => rank.get(`${route.method} ${route.path}`) ?? "
+      "ROUTE_ORDER.length;\n"
+      "    const routes = MODULES.flatMap(recordRoutes).sort((a, b) => rankOf(a) - "
+      "rankOf(b));\n"
+      "    for (const { method, path, handlers } of routes) {\n"
+      "        app[method](path, ...handlers);\n"
+      "    }\n"
+      "}\n"
+      "\n"
+      "// The routes a module's includeMe registers, in its order.\n"
+      "function recordRoutes(includeModule: (app: Express) => void): Route[] {\n"
+      "    const routes: Route[] = [];\n"
+      "    const record = (method: Method) => (path: string, ...handlers: RequestHandler[]) "
+      "=> {\n"
+      "        routes.push({ method, path, handlers });\n"
+      "    };\n"
+      "    const recorder = {\n"
+      "        get: record('get'),\n"
+      "        put: record('put'),\n"
+      "        post: record('post'),\n"
+      "        delete: record('delete'),\n"
+      "        options: record('options'),\n"
+      "        head: record('head'),\n"
+      "        patch: record('patch'),\n"
+      "        trace: record('trace'),\n"
+      "    };\n"
+      "    includeModule(recorder as unknown as Express);\n"
+      "    return routes;\n"
+      "}\n");
 }
 
 TEST_F(ExpressPluginTest, DocumentWithoutTaggedOperationsStillGetsItsModulesIndex) {
   run(dataFile("untagged.yaml"));
   EXPECT_THAT(files(), ElementsAre("out/package.json", "out/src/app.ts", "out/src/modules/index.ts",
                                    "out/src/server.ts", "out/tsconfig.json"));
-  EXPECT_EQ(read("src/modules/index.ts"),
-            "import { type Express } from 'express';\n"
-            "\n"
-            "\n"
-            "export function includeMe(app: Express) {\n"
-            "    \n"
-            "}\n");
+  std::string const index = read("src/modules/index.ts");
+  EXPECT_THAT(index, StartsWith("import { type Express, type RequestHandler } from 'express';\n"
+                                "\n"
+                                "type Method = "));
+  EXPECT_THAT(index, HasSubstr("\nconst MODULES: ((app: Express) => void)[] = [\n];\n"));
+  EXPECT_THAT(index, HasSubstr("\nconst ROUTE_ORDER: string[] = [\n];\n"));
+}
+
+TEST_F(ExpressPluginTest, ParameterNamedAfterThePrototypeIsAMemberOfTheReply) {
+  run(writeLocal("api.yaml",
+                 "openapi: 3.0.3\ninfo:\n  title: T\n  version: '1'\ntags:\n  - name: pets\n"
+                 "paths:\n  /a/{__proto__}/{constructor}:\n    get:\n      tags: [pets]\n"
+                 "      responses:\n        '200':\n          description: ok\n"));
+  EXPECT_THAT(read("src/modules/pets/routes.ts"),
+              HasSubstr("  app.get('/a/:__proto___2/:constructor', (req: Request, res: Response) "
+                        "=> {\n"
+                        "    res.json({ status: 'ok', id: '/a/:__proto___2/:constructor', params: "
+                        "{ ['__proto__']: req.params['__proto___2'], 'constructor': "
+                        "req.params['constructor'] } });\n"));
 }
 
 TEST_F(ExpressPluginTest, ApplicationMountsTheModulesAndAnswersTheRestWithHelloWorld) {
@@ -230,7 +302,7 @@ TEST_F(ExpressPluginTest, PackageFilesCarryTheDefaultNameAndVersion) {
             "  },\n"
             "  \"dependencies\": {\n"
             "    \"dotenv\": \"^16.4.5\",\n"
-            "    \"express\": \"^4.19.2\"\n"
+            "    \"express\": \"^4.20.0\"\n"
             "  },\n"
             "  \"devDependencies\": {\n"
             "    \"@types/express\": \"^4.17.21\",\n"
@@ -461,9 +533,10 @@ class ExpressModuleNameTest : public ExpressPluginTest,
 
 TEST_P(ExpressModuleNameTest, GivesEveryTagAUsableUniqueModule) {
   run(writeLocal("api.yaml", GetParam().document));
-  EXPECT_THAT(read("src/modules/index.ts"),
-              StartsWith(std::string("import { type Express } from 'express';\n") +
-                         GetParam().imports + "\n"));
+  EXPECT_THAT(
+      read("src/modules/index.ts"),
+      StartsWith(std::string("import { type Express, type RequestHandler } from 'express';\n") +
+                 GetParam().imports + "\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tags, ExpressModuleNameTest, ::testing::ValuesIn(kModuleNameCases),

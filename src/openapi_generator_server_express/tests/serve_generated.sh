@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Builds generated Express servers with their own package.json (npm install, then the TypeScript
-# compiler through npx), starts each on a free loopback port and asks it for its routes: the
-# petstore fixture of this module and the Figma document of the shared test data. Every reply is
-# bounded in time, so a server that never starts fails the test instead of hanging it.
+# Builds generated Express servers with the TypeScript compiler against the packages their
+# package.json names, with express at the lowest release its range admits, starts each on a free
+# loopback port and asks it for its routes: the fixtures of this module (routes whose text means
+# something to the router, routes of two modules that one request can match) and the Figma
+# document of the shared test data. Every reply is bounded in time, so a server that never starts
+# fails the test instead of hanging it.
 #
-# Usage: serve_generated.sh CORVANE CACHE_DIR TESTDATA_DIR PETSTORE HOSTILE
+# Usage: serve_generated.sh CORVANE CACHE_DIR TESTDATA_DIR PETSTORE HOSTILE OVERLAP
 #   TESTDATA_DIR gives way to $CORVANE_TESTDATA when that is set.
-#   CACHE_DIR (in the build tree) holds npm's download cache. When npm is unreachable the test is
-#   skipped (exit status 77), as it is without the shared test data, like the other tests that read
-#   it. Each project is generated, built and served in a folder of its own.
+#   CACHE_DIR (in the build tree) receives the packages once, from npm. When npm is unreachable the
+#   test is skipped (exit status 77), as it is without the shared test data, like the other tests
+#   that read it. Each project is generated, built and served in a folder of its own.
 set -euo pipefail
 
 program=$1
@@ -16,6 +18,7 @@ cache=$2
 data=${CORVANE_TESTDATA:-$3}/openapi
 petstore=$4
 hostile=$5
+overlap=$6
 readonly SKIP=77
 
 figma=$data/real-world/figma/openapi.yaml
@@ -39,24 +42,51 @@ trap cleanup EXIT
 
 source "$(dirname "$0")/server_support.sh"
 
-# build FOLDER: installs the project's packages and compiles it into FOLDER/dist.
-build() {
-  (cd "$1" && timeout 900 npm install --cache "$cache/npm" --prefer-offline --no-audit --no-fund \
-    --loglevel=error && timeout 300 npx --no tsc)
+# install_packages PACKAGE_JSON: installs the packages a generated package.json names, express at
+# the lowest release its range admits, once into $cache/packages.
+install_packages() {
+  local packages=$cache/packages wanted
+  wanted=$(node -e '
+    const project = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    project.dependencies.express = project.dependencies.express.replace(/^\^/, "");
+    console.log(JSON.stringify(project, null, 2));' "$1")
+  if [[ -f "$packages/installed.json" && "$(cat "$packages/installed.json")" == "$wanted" ]]; then
+    return
+  fi
+  rm -rf "$packages"
+  mkdir -p "$packages"
+  printf '%s\n' "$wanted" >"$packages/package.json"
+  (cd "$packages" && timeout 900 npm install --cache "$cache/npm" --no-audit --no-fund \
+    --loglevel=error) || return 1
+  cp "$packages/package.json" "$packages/installed.json"
 }
 
-# expect PORT PATH BODY: the reply to GET PATH is exactly BODY.
+# build FOLDER: compiles the project into FOLDER/dist against the installed packages.
+build() {
+  install_packages "$1/package.json" || return 1
+  ln -s "$cache/packages/node_modules" "$1/node_modules"
+  echo "express $(node -p 'require(process.argv[1]).version' "$1/node_modules/express/package.json")"
+  (cd "$1" && timeout 300 node_modules/.bin/tsc)
+}
+
+# expect PORT [METHOD ]PATH BODY: the reply to the request (GET unless a method is given) is
+# exactly BODY.
 expect() {
-  local body
-  if ! body=$(curl --silent --show-error --globoff --max-time 10 "http://127.0.0.1:$1$2"); then
-    echo "no reply to GET $2"
+  local request=$2 method=GET path=$2 body
+  if [[ "$request" == *" "* ]]; then
+    method=${request%% *}
+    path=${request#* }
+  fi
+  if ! body=$(curl --silent --show-error --globoff --max-time 10 --request "$method" \
+    "http://127.0.0.1:$1$path"); then
+    echo "no reply to $method $path"
     return 1
   fi
   if [[ "$body" != "$3" ]]; then
-    echo "GET $2 answered '$body', expected '$3'"
+    echo "$method $path answered '$body', expected '$3'"
     return 1
   fi
-  echo "GET $2: $body"
+  echo "$method $path: $body"
 }
 
 wait_for_log() {
@@ -69,7 +99,7 @@ wait_for_log() {
   grep -qF "$text" "$log"
 }
 
-# serve FOLDER [PATH BODY]...: starts the server, checks each reply, then stops it with SIGTERM.
+# serve FOLDER [REQUEST BODY]...: starts the server, checks each reply, then stops it with SIGTERM.
 serve() {
   local folder=$1 port log status
   shift
@@ -111,7 +141,7 @@ serve() {
   echo "stopped: $(tr '\n' ' ' <"$log")"
 }
 
-# check NAME DOCUMENT [PATH BODY]...
+# check NAME DOCUMENT [REQUEST BODY]...
 check() {
   local name=$1 document=$2 folder
   shift 2
@@ -156,5 +186,24 @@ check hostile "$hostile" \
   '/cost$' '{"status":"ok","id":"/cost\\$"}' \
   /cost 'Hello World' \
   /health 'Hello World' || failures=$((failures + 1))
-echo "3 servers, $failures failed"
+# Each request reaches the route whose path matches it with the most literal segments from the
+# left, whether its module comes before or after that of a route with a parameter there.
+check overlap "$overlap" \
+  /a/b '{"status":"ok","id":"/a/b"}' \
+  /a/c '{"status":"ok","id":"/a/:x","params":{"x":"c"}}' \
+  'POST /a/b' '{"status":"ok","id":"/a/:x","params":{"x":"b"}}' \
+  /c/d '{"status":"ok","id":"/c/d"}' \
+  /c/e '{"status":"ok","id":"/c/:y","params":{"y":"e"}}' \
+  /m/k/n '{"status":"ok","id":"/m/k/:y","params":{"y":"n"}}' \
+  /m/j/n '{"status":"ok","id":"/m/:x/n","params":{"x":"j"}}' \
+  /files/a.json '{"status":"ok","id":"/files/:stem.json","params":{"stem":"a"}}' \
+  /files/a.b '{"status":"ok","id":"/files/:name.:ext","params":{"name":"a","ext":"b"}}' \
+  /files/ab '{"status":"ok","id":"/files/:id","params":{"id":"ab"}}' \
+  /v1/items:batchGet '{"status":"ok","id":"/v1/items\\:batchGet"}' \
+  /v1/items '{"status":"ok","id":"/v1/:item","params":{"item":"items"}}' \
+  /t/u/ '{"status":"ok","id":"/t/u"}' \
+  /t/w/ '{"status":"ok","id":"/t/:x/","params":{"x":"w"}}' \
+  /inherited/1/2/3/4 '{"status":"ok","id":"/inherited/:__proto___2/:constructor/:hasOwnProperty/:toString","params":{"__proto__":"1","constructor":"2","hasOwnProperty":"3","toString":"4"}}' \
+  /a 'Hello World' || failures=$((failures + 1))
+echo "4 servers, $failures failed"
 [[ $failures -eq 0 ]]

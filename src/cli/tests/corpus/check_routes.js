@@ -1,8 +1,6 @@
-// Asks a running generated Express server for one route of each of its modules and expects a
-// generated route's JSON reply, not the catch-all one. Express answers with the first registered
-// route that matches, and modules register in tag order: when a route with a parameter of an
-// earlier module matches the path asked for (a later module's "/rooms/locations" under
-// "/rooms/{roomId}"), that route answers, and a note says so.
+// Asks a running generated Express server for one route of each of its modules and expects that
+// route's own JSON reply, not the catch-all one nor that of a route with a parameter where the
+// path asked for has literal text (another module's "/rooms/{roomId}" for "/rooms/locations").
 //
 // Usage: node check_routes.js PORT PROJECT_DIR
 const fs = require('fs');
@@ -59,9 +57,7 @@ const main = async () => {
       if (parsed === null || parsed.status !== 'ok') {
         throw new Error(`answered ${reply.status} ${reply.body.slice(0, 200)}`);
       }
-      if (parsed.id !== route.pattern) {
-        console.log(`note: module ${module}: ${route.method.toUpperCase()} ${requestPath} answered by ${parsed.id}`);
-      }
+      if (parsed.id !== route.pattern) throw new Error(`answered by ${parsed.id}`);
       checked += 1;
     } catch (error) {
       console.log(`FAILED: module ${module}: ${route.method.toUpperCase()} ${requestPath}: ${error.message}`);
