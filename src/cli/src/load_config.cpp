@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include <fmt/core.h>
-
 #include "corvane/cli/config_file.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema_format.h"

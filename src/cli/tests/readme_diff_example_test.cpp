@@ -80,8 +80,9 @@ constexpr ParameterCase kParameterCases[] = {
     {"RequiredQueryStaysBreaking",
      "        - {name: q, in: query, required: true, schema: {type: string}}\n", true, 1,
      "Breaking changes\n"},
-    {"OptionalHeaderIsNonBreaking", "        - {name: X-Trace, in: header, schema: {type: string}}\n",
-     true, 0, "Non-breaking changes\n"},
+    {"OptionalHeaderIsNonBreaking",
+     "        - {name: X-Trace, in: header, schema: {type: string}}\n", true, 0,
+     "Non-breaking changes\n"},
     {"RequiredHeaderStaysBreaking",
      "        - {name: X-Trace, in: header, required: true, schema: {type: string}}\n", true, 1,
      "Breaking changes\n"},
@@ -99,13 +100,13 @@ TEST_P(ReadmeDiffExampleTest, RatesTheNewParameterAsTheReadmeSays) {
   std::ofstream(dir / "before.yaml", std::ios::binary) << listPetsWith("");
   std::ofstream(dir / "after.yaml", std::ios::binary) << listPetsWith(GetParam().added);
   std::string const options = GetParam().configured ? "--config diff.yaml " : "";
-  RunResult const result = runCli("diff --report status " + options + "before.yaml after.yaml", dir);
+  RunResult const result =
+      runCli("diff --report status " + options + "before.yaml after.yaml", dir);
   EXPECT_EQ(result.output, GetParam().verdict);
   EXPECT_EQ(result.status, GetParam().status);
 }
 
-INSTANTIATE_TEST_SUITE_P(NewParameters, ReadmeDiffExampleTest,
-                         ::testing::ValuesIn(kParameterCases),
+INSTANTIATE_TEST_SUITE_P(NewParameters, ReadmeDiffExampleTest, ::testing::ValuesIn(kParameterCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 namespace {
 
+using corvane::cli_test::fixture;
 using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
 using ::testing::HasSubstr;
@@ -41,60 +42,11 @@ struct MessageCase {
 constexpr char const* kPetsWithoutPaths =
     "openapi: 3.0.3\ninfo: {title: Pets, version: 1.0.0}\npaths: {}\n";
 
-std::pair<std::string, std::string> lintConfig(std::string const& section) {
-  return {"config.yaml", "version: \"1.0\"\ncommands:\n  lint:\n" + section};
+// config.yaml with `section` as the command's section.
+std::pair<std::string, std::string> configFor(std::string const& command,
+                                              std::string const& section) {
+  return {"config.yaml", "version: \"1.0\"\ncommands:\n  " + command + ":\n" + section};
 }
-
-std::pair<std::string, std::string> diffConfig(std::string const& section) {
-  return {"config.yaml", "version: \"1.0\"\ncommands:\n  diff:\n" + section};
-}
-
-// No value satisfies both parts of the allOf: every sample of it fails.
-constexpr char const* kUnsatisfiable = R"(openapi: 3.0.3
-info: {title: Pets, version: 1.0.0}
-paths:
-  /pets:
-    post:
-      operationId: addPet
-      requestBody:
-        content:
-          application/json:
-            schema: {$ref: '#/components/schemas/Never'}
-      responses:
-        '200':
-          description: ok
-          content:
-            application/json:
-              schema: {$ref: '#/components/schemas/Never'}
-components:
-  schemas:
-    Never:
-      allOf: [{type: boolean, enum: [true]}, {type: integer, enum: [3]}]
-)";
-
-constexpr char const* kSpringSkips = R"(openapi: 3.0.3
-info: {title: Pets, version: 1.0.0}
-paths:
-  /pets:
-    put:
-      operationId: putPet
-      requestBody:
-        content:
-          text/plain:
-            schema: {type: string}
-      responses:
-        '204': {description: done}
-    get:
-      operationId: getPet
-      parameters:
-        - {name: q, in: query, schema: {type: 'null'}}
-      responses:
-        '204': {description: done}
-)";
-
-constexpr char const* kSpringConfig =
-    "version: \"1.0\"\ncommands:\n  generate:\n    server_spring:\n      action_naming: id\n"
-    "      controller_grouping: url\n";
 
 std::string const kSampleSchema =
     "schema /paths/~1pets/post/requestBody/content/application~1json/schema)";
@@ -116,8 +68,9 @@ std::vector<MessageCase> const kMessageCases = {
       "/commands/lint/rules/no-such-rule: Invalid rule configuration\n"}},
     {"LintRuleOptionsRefused",
      {{"a.yaml", kPetsWithoutPaths},
-      lintConfig("    extends: [recommended]\n    rules:\n      paths-sorted: error\n"
-                 "      parameter-naming: [warning, nonsense]\n")},
+      configFor("lint",
+                "    extends: [recommended]\n    rules:\n      paths-sorted: error\n"
+                "      parameter-naming: [warning, nonsense]\n")},
      "lint --config config.yaml a.yaml",
      1,
      Match::Whole,
@@ -125,7 +78,7 @@ std::vector<MessageCase> const kMessageCases = {
       "Error reading configuration file config.yaml (line 7) at "
       "/commands/lint/rules/parameter-naming: Unknown naming convention: nonsense\n"}},
     {"LintRulesNotAnObject",
-     {{"a.yaml", kPetsWithoutPaths}, lintConfig("    rules: [paths-sorted]\n")},
+     {{"a.yaml", kPetsWithoutPaths}, configFor("lint", "    rules: [paths-sorted]\n")},
      "lint --config config.yaml a.yaml",
      1,
      Match::Whole,
@@ -141,8 +94,7 @@ std::vector<MessageCase> const kMessageCases = {
     // The custom formats of the "openapi" section, read by every command that takes --config.
     {"CustomFormatWithoutType",
      {{"a.yaml", kPetsWithoutPaths},
-      {"config.yaml",
-       "version: \"1.0\"\nopenapi:\n  custom_formats:\n    - {name: unix-time}\n"}},
+      {"config.yaml", "version: \"1.0\"\nopenapi:\n  custom_formats:\n    - {name: unix-time}\n"}},
      "diff --config config.yaml a.yaml a.yaml",
      1,
      Match::Whole,
@@ -151,8 +103,9 @@ std::vector<MessageCase> const kMessageCases = {
     // Rule configuration under diff: the section, the rule and the part of the rule.
     {"DiffInvalidOption",
      {{"a.yaml", kPetsWithoutPaths},
-      diffConfig("    extends: [recommended]\n    rules:\n      parameter:\n"
-                 "        style: {add: nonsense}\n")},
+      configFor("diff",
+                "    extends: [recommended]\n    rules:\n      parameter:\n"
+                "        style: {add: nonsense}\n")},
      "diff --config config.yaml a.yaml a.yaml",
      1,
      Match::Whole,
@@ -160,15 +113,16 @@ std::vector<MessageCase> const kMessageCases = {
       "/commands/diff/rules/parameter/style/add: Invalid option\n"}},
     {"DiffConditionWithoutElse",
      {{"a.yaml", kPetsWithoutPaths},
-      diffConfig("    rules:\n      operation:\n        deprecated:\n"
-                 "          modify: {if: true, then: breaking}\n")},
+      configFor("diff",
+                "    rules:\n      operation:\n        deprecated:\n"
+                "          modify: {if: true, then: breaking}\n")},
      "diff --config config.yaml a.yaml a.yaml",
      1,
      Match::Whole,
      {"Error reading configuration file config.yaml (line 7) at "
       "/commands/diff/rules/operation/deprecated/modify: Required property 'else' is missing.\n"}},
     {"DiffSectionNotAnObject",
-     {{"a.yaml", kPetsWithoutPaths}, diffConfig("    [recommended]\n")},
+     {{"a.yaml", kPetsWithoutPaths}, configFor("diff", "    [recommended]\n")},
      "diff --config config.yaml a.yaml a.yaml",
      1,
      Match::Whole,
@@ -176,10 +130,8 @@ std::vector<MessageCase> const kMessageCases = {
       "'diff'\n"}},
     // The version bump states the form it takes: this one fails only for its leading zero.
     {"VersionWithLeadingZero",
-     {{"before.yaml",
-       "openapi: 3.0.3\ninfo: {title: Pets, version: 2023.08.31}\npaths: {}\n"},
-      {"after.yaml",
-       "openapi: 3.0.3\ninfo: {title: Dogs, version: 2023.9.1}\npaths: {}\n"}},
+     {{"before.yaml", "openapi: 3.0.3\ninfo: {title: Pets, version: 2023.08.31}\npaths: {}\n"},
+      {"after.yaml", "openapi: 3.0.3\ninfo: {title: Dogs, version: 2023.9.1}\npaths: {}\n"}},
      "diff --update-version before.yaml after.yaml",
      1,
      Match::Whole,
@@ -225,8 +177,8 @@ std::vector<MessageCase> const kMessageCases = {
       ".json\n"}},
     // Samples of the documentation site: the operation and the schema the sample was made for.
     {"SiteSamplesThatCannotBeMade",
-     {{"pets.yaml", kUnsatisfiable}},
-     "generate doc html -o site pets.yaml",
+     {},
+     "generate doc html -o site " + fixture("messages", "unsatisfiable_samples.yaml"),
      0,
      Match::Whole,
      {"Cannot generate cURL request example: " + kRefusedRequest + "\n" +
@@ -235,18 +187,19 @@ std::vector<MessageCase> const kMessageCases = {
       "response 200, schema /paths/~1pets/post/responses/200/content/application~1json/schema)"
       "\n"}},
     {"SiteSampleEndsTheRunWhenAskedTo",
-     {{"pets.yaml", kUnsatisfiable},
-      {"config.yaml",
+     {{"config.yaml",
        "version: \"1.0\"\ncommands:\n  generate:\n    doc_html:\n"
        "      fail_on_generator_error: true\n"}},
-     "generate doc html -c config.yaml -o site pets.yaml",
+     "generate doc html -c config.yaml -o site " +
+         fixture("messages", "unsatisfiable_samples.yaml"),
      1,
      Match::Whole,
      {kRefusedRequest + "\n"}},
     // Spring's skips: the operation whose body or schema is skipped.
     {"SpringWarningsNameTheOperation",
-     {{"pets.yaml", kSpringSkips}, {"config.yaml", kSpringConfig}},
-     "generate server spring -c config.yaml -o server pets.yaml",
+     {},
+     "generate server spring -c " + fixture("generate", "spring_config.yaml") + " -o server " +
+         fixture("messages", "spring_skips.yaml"),
      0,
      Match::Fragments,
      {"Warning Request body has no application/json media type, skipping (PUT /pets)\n",
