@@ -53,8 +53,13 @@ std::optional<std::string> schemaCopyPath(SchemaCopy const& copy, std::string co
 
 void checkSchemaCopyClash(code_morph::base::Project const& project, std::string const& copyPath) {
   std::string const copy = project.fullPath(copyPath);
+  // Compared ignoring letter case, as the default disks of two common desktop systems compare
+  // names: there "Package.json" would replace the generated package.json.
+  std::string const copyKey = asciiToLower(copy);
   for (auto const& [path, file] : project.sourceFiles()) {
-    if (path == copy || startsWith(path, copy + "/") || startsWith(copy, path + "/")) {
+    std::string const pathKey = asciiToLower(path);
+    if (pathKey == copyKey || startsWith(pathKey, copyKey + "/") ||
+        startsWith(copyKey, pathKey + "/")) {
       throw std::runtime_error(
           fmt::format("The schema copy {} clashes with the generated file {}", copy, path));
     }

@@ -141,7 +141,9 @@ TEST(SchemaCopy, ClashesWithAPlannedFileOrFolderAreRefused) {
   for (auto const& [copy, clash] :
        {std::pair<char const*, char const*>{"package.json", "out/package.json"},
         {"src", "out/src/app.ts"},
-        {"package.json/api.yaml", "out/package.json"}}) {
+        {"package.json/api.yaml", "out/package.json"},
+        {"Package.JSON", "out/package.json"},
+        {"SRC/App.ts", "out/src/app.ts"}}) {
     SCOPED_TRACE(copy);
     EXPECT_THAT([&] { checkSchemaCopyClash(project, copy); },
                 ThrowsMessage<std::runtime_error>(std::string("The schema copy out/") + copy +

@@ -9,11 +9,13 @@
 #include "corvane/code_morph_typescript/source_file.h"
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
+#include "corvane/openapi/encoding.h"
+#include "corvane/openapi/media_type.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
-#include "operation_traits.h"
+#include "corvane/openapi/query_parameter.h"
 
 namespace corvane::openapi_generator::client_fetch {
 
@@ -35,6 +37,61 @@ std::string commentText(std::string const& summary) {
 }
 
 std::string literal(std::string const& text) { return toJsonLiteral(replaceLoneSurrogates(text)); }
+
+// The utility that turns the body into what fetch sends; none for JSON and for a value sent as
+// it is given.
+char const* bodyEncoder(BodyEncoding encoding) {
+  switch (encoding) {
+    case BodyEncoding::FormUrlEncoded:
+      return "formUrlEncoded";
+    case BodyEncoding::Multipart:
+      return "multipartFormData";
+    case BodyEncoding::Json:
+    case BodyEncoding::AsGiven:
+      break;
+  }
+  return nullptr;
+}
+
+std::string styleArguments(std::string const& style, bool explode) {
+  return fmt::format(", \"{}\", {}", style, explode ? "true" : "false");
+}
+
+// The fields of a URL-encoded body whose "encoding" gives a style other than the default, form
+// exploded, as [name, style, explode] after the body: a list, so that any name is a plain value.
+std::string formFieldStyles(openapi::MediaType const* mediaType) {
+  std::string fields;
+  if (mediaType == nullptr) return fields;
+  for (auto const& [name, encoding] : mediaType->encoding()) {
+    if (encoding->style() == openapi::Encoding::Style::form && encoding->explode()) continue;
+    fields += fields.empty() ? "" : ", ";
+    fields += fmt::format(
+        "[{}{}]", literal(name),
+        styleArguments(openapi::encodingStyleToString(encoding->style()), encoding->explode()));
+  }
+  return fields.empty() ? fields : fmt::format(", [{}]", fields);
+}
+
+std::string bodyExpression(RequestBodyMedia const& media) {
+  if (char const* encoder = bodyEncoder(media.encoding)) {
+    bool const hasFields = media.encoding == BodyEncoding::FormUrlEncoded;
+    return fmt::format("{}(body{})", encoder, hasFields ? formFieldStyles(media.mediaType) : "");
+  }
+  return media.encoding == BodyEncoding::Json ? "JSON.stringify(body)" : "body as BodyInit";
+}
+
+// Without a content type of our own, a JSON body keeps the common one, and fetch sets any other's.
+bool fetchSetsContentType(RequestBodyMedia const& media) {
+  return media.contentType.empty() && media.encoding != BodyEncoding::Json;
+}
+
+// The arguments after the value that addQueryParam needs for the parameter's style: none for the
+// default, form exploded.
+std::string queryStyleArguments(openapi::Parameter const& parameter) {
+  auto const& query = static_cast<openapi::QueryParameter const&>(parameter);
+  if (query.style() == openapi::QueryParameter::Style::form && query.explode()) return "";
+  return styleArguments(openapi::queryParameterStyleToString(query.style()), query.explode());
+}
 
 }  // namespace
 
@@ -64,7 +121,7 @@ void ActionFunc::collectData() {
         break;
     }
   }
-  hasBody_ = operation_->requestBody() != nullptr;
+  body_ = requestBodyMedia(*operation_, method_);
   answersWithJson_ = answersWithJson(*operation_);
   needsAuthorizationCookie_ = needsAuthorizationCookie(*operation_);
 }
@@ -85,7 +142,7 @@ void ActionFunc::generateCode() {
   function->exported = true;
   bool const hasParams = !params_.empty();
   if (hasParams) function->addParameter("params", "Record<string, unknown>");
-  if (hasBody_) function->addParameter("body", "unknown");
+  if (body_) function->addParameter("body", "unknown");
   function->addParameter("extraParams", "ExtraCallParams")->optional = true;
   addUrlBlock(function);
   addQueryBlocks(function);
@@ -101,7 +158,7 @@ void ActionFunc::generateJSDocs(code_morph::typescript::Function* function, bool
   comment += fmt::format(" * {}\n", commentText(operation_->summary().value_or("")));
   comment += " *\n";
   if (hasParams) comment += " * @param params\n";
-  if (hasBody_) comment += " * @param body\n";
+  if (body_) comment += " * @param body\n";
   comment += " * @param extraParams\n";
   comment += " */";
   function->docComment = std::move(comment);
@@ -115,6 +172,10 @@ void ActionFunc::addImports() const {
   sourceFile_->addTypeImport(kUtils, "ExtraCallParams");
   sourceFile_->addImport(kUtils, "applyExtraParams");
   if (needsAuthorizationCookie_) sourceFile_->addImport(kUtils, "authorizeRequest");
+  if (body_ && bodyEncoder(body_->encoding)) {
+    sourceFile_->addImport(kUtils, bodyEncoder(body_->encoding));
+  }
+  if (body_ && fetchSetsContentType(*body_)) sourceFile_->addImport(kUtils, "withoutContentType");
   if (answersWithJson_) {
     sourceFile_->addImport(kUtils, "callJsonApi");
     sourceFile_->addImport(kUtils, "dispatchSuccess");
@@ -156,8 +217,8 @@ void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
 void ActionFunc::addQueryBlocks(code_morph::typescript::Function* function) const {
   for (auto const& [name, info] : params_) {
     if (info.parameter->location() != openapi::Parameter::Location::query) continue;
-    function->addBlock(
-        fmt::format("addQueryParam(url, {}, {});", literal(info.name), paramValue(name)));
+    function->addBlock(fmt::format("addQueryParam(url, {}, {}{});", literal(info.name),
+                                   paramValue(name), queryStyleArguments(*info.parameter)));
   }
 }
 
@@ -172,11 +233,22 @@ void ActionFunc::addHeaderBlocks(code_morph::typescript::Function* function) con
 void ActionFunc::addRequestBlocks(code_morph::typescript::Function* function) const {
   std::string const method = asciiToUpper(openapi::operationMethodToString(method_));
   std::string request = fmt::format("const request: RequestInit = {{\n  method: \"{}\",\n", method);
-  request += "  headers: { ...COMMON_HEADERS, ...headerParameters },\n";
-  if (hasBody_) request += "  body: JSON.stringify(body),\n";
+  request += bodyMembers();
   function->addBlock(request + "};");
   if (needsAuthorizationCookie_) function->addBlock("authorizeRequest(request, extraParams);");
   function->addBlock("applyExtraParams(request, extraParams);");
+}
+
+std::string ActionFunc::bodyMembers() const {
+  std::string headers = "{ ...COMMON_HEADERS, ...headerParameters }";
+  if (!body_) return fmt::format("  headers: {},\n", headers);
+  if (!body_->contentType.empty()) {
+    headers = fmt::format("{{ ...COMMON_HEADERS, \"Content-Type\": {}, ...headerParameters }}",
+                          literal(body_->contentType));
+  } else if (fetchSetsContentType(*body_)) {
+    headers = fmt::format("withoutContentType({})", headers);
+  }
+  return fmt::format("  headers: {},\n  body: {},\n", headers, bodyExpression(*body_));
 }
 
 void ActionFunc::addCallBlocks(code_morph::typescript::Function* function, bool hasParams) const {

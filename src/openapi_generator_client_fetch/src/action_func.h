@@ -1,18 +1,21 @@
 #pragma once
 
 // One operation's exported async function in "src/actions.ts": it takes the operation's parameter
-// values in `params`, the request body in `body` (for an operation that has one) and the per-call
-// settings in `extraParams`; it fills the path parameters into the URL, adds the query parameters,
-// builds the request from the method, the common headers, the header parameters and the body, and
-// sends it. Values are read with bracket access and quoted keys, so any parameter name gives valid
-// code. A parameter's key is its name; a later parameter with the name of an earlier one (in
-// another location) is read from "NAME_LOCATION", so that neither is lost.
+// values in `params`, the request body in `body` (for an operation that sends one: not a GET or
+// HEAD) and the per-call settings in `extraParams`; it fills the path parameters into the URL, adds
+// the query parameters in their style, builds the request from the method, the common headers, the
+// header parameters and the body in its media type, and sends it. Values are read with bracket
+// access and quoted keys, so any parameter name gives valid code. A parameter's key is its name; a
+// later parameter with the name of an earlier one (in another location) is read from
+// "NAME_LOCATION", so that neither is lost.
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator/part.h"
+#include "operation_traits.h"
 
 namespace corvane::code_morph::typescript {
 class Function;
@@ -56,6 +59,8 @@ class ActionFunc final : public Part {
   void addQueryBlocks(code_morph::typescript::Function* function) const;
   void addHeaderBlocks(code_morph::typescript::Function* function) const;
   void addRequestBlocks(code_morph::typescript::Function* function) const;
+  // The request's "headers" and "body" members.
+  std::string bodyMembers() const;
   void addCallBlocks(code_morph::typescript::Function* function, bool hasParams) const;
   // The key under which the parameter's value is read from `params`.
   std::string keyFor(openapi::Parameter const& parameter) const;
@@ -66,7 +71,8 @@ class ActionFunc final : public Part {
   openapi::Operation const* operation_;
   std::string name_;
   bool hasQueryParams_ = false;
-  bool hasBody_ = false;
+  // None when the function sends no body.
+  std::optional<RequestBodyMedia> body_;
   bool answersWithJson_ = false;
   bool needsAuthorizationCookie_ = false;
   // By key.

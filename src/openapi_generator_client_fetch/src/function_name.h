@@ -5,8 +5,8 @@
 // it stands. Any other is mapped: every byte outside the identifier characters becomes "_", a
 // leading digit gets a "_" in front, and the empty text becomes "_"; a result that is a reserved
 // name gets a "_" appended. Reserved are the JavaScript reserved words of strict-mode modules and
-// the names the actions module itself uses (its imports from "./utils", and "String"), which a
-// function of the same name would clash with or shadow.
+// the names the actions module itself uses (its imports from "./utils", and the globals "String",
+// "JSON" and "encodeURIComponent"), which a function of the same name would clash with or shadow.
 
 #include <string>
 #include <unordered_map>

@@ -1,5 +1,6 @@
 #include "operation_traits.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
+#include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/security_requirement.h"
@@ -16,10 +18,24 @@ namespace corvane::openapi_generator::client_fetch {
 
 namespace {
 
-bool isJsonMediaType(std::string contentType) {
-  contentType = asciiToLower(contentType.substr(0, contentType.find(';')));
-  while (!contentType.empty() && contentType.back() == ' ') contentType.pop_back();
-  return contentType == "application/json" || endsWith(contentType, "+json");
+// The type and subtype, lower case, without parameters.
+std::string mediaTypeEssence(std::string const& contentType) {
+  std::string essence = asciiToLower(contentType.substr(0, contentType.find(';')));
+  while (!essence.empty() && essence.back() == ' ') essence.pop_back();
+  return essence;
+}
+
+bool isJsonMediaType(std::string const& contentType) {
+  std::string const essence = mediaTypeEssence(contentType);
+  return essence == "application/json" || endsWith(essence, "+json");
+}
+
+BodyEncoding encodingOf(std::string const& contentType) {
+  std::string const essence = mediaTypeEssence(contentType);
+  if (isJsonMediaType(essence)) return BodyEncoding::Json;
+  if (essence == "application/x-www-form-urlencoded") return BodyEncoding::FormUrlEncoded;
+  if (essence == "multipart/form-data") return BodyEncoding::Multipart;
+  return BodyEncoding::AsGiven;
 }
 
 openapi::Response const* successResponse(openapi::Operation const& operation) {
@@ -47,6 +63,28 @@ bool answersWithJson(openapi::Operation const& operation) {
     if (isJsonMediaType(contentType)) return true;
   }
   return false;
+}
+
+bool declaresUnsendableBody(openapi::Operation const& operation, HttpMethod method) {
+  return (method == HttpMethod::GET || method == HttpMethod::HEAD) &&
+         operation.requestBody() != nullptr;
+}
+
+std::optional<RequestBodyMedia> requestBodyMedia(openapi::Operation const& operation,
+                                                 HttpMethod method) {
+  openapi::RequestBody const* body = operation.requestBody();
+  if (body == nullptr || declaresUnsendableBody(operation, method)) return std::nullopt;
+  auto const& mediaTypes = body->mediaTypes();
+  if (mediaTypes.empty()) return RequestBodyMedia{};
+  auto chosen = std::find_if(mediaTypes.begin(), mediaTypes.end(),
+                             [](auto const& entry) { return isJsonMediaType(entry.first); });
+  if (chosen == mediaTypes.end()) chosen = mediaTypes.begin();
+  std::string const& contentType = chosen->first;
+  BodyEncoding const encoding = encodingOf(contentType);
+  bool const fetchSetsType =
+      encoding == BodyEncoding::Multipart || contentType.find('*') != std::string::npos;
+  return RequestBodyMedia{encoding, fetchSetsType ? std::string() : contentType,
+                          chosen->second.get()};
 }
 
 bool needsAuthorizationCookie(openapi::Operation const& operation) {

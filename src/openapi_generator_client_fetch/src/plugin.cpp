@@ -1,11 +1,22 @@
 #include "corvane/openapi_generator_client_fetch/plugin.h"
 
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
 #include "action_func.h"
 #include "corvane/code_morph_typescript/project.h"
+#include "corvane/foundation/strings.h"
+#include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
+#include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator/context.h"
+#include "corvane/openapi_generator/issue.h"
 #include "function_name.h"
 #include "index_file.h"
+#include "operation_traits.h"
 #include "utils_file.h"
 
 namespace corvane::openapi_generator::client_fetch {
@@ -14,6 +25,30 @@ namespace {
 
 // What index.ts re-exports must be a module, even when it declares nothing.
 constexpr char const* kEmptyModule = "export {};\n";
+
+// A GET or HEAD request with a body makes fetch throw, so such functions send none; each is named,
+// so that the missing body is no surprise.
+void warnAboutUnsentBodies(Context const& context, openapi::OpenAPI const* document) {
+  std::vector<Issue> issues;
+  for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) {
+    if (!declaresUnsendableBody(*info.operation, info.method)) continue;
+    issues.emplace_back(
+        IssueSeverity::Warning,
+        fmt::format("Operation {} '{}' declares a request body, which fetch cannot send with {}: "
+                    "its function sends none",
+                    openapi::operationMethodToString(info.method), replaceLoneSurrogates(info.path),
+                    asciiToUpper(openapi::operationMethodToString(info.method))),
+        context.nodePosFunc() ? context.nodePosFunc()(info.operation) : Pos::invalid());
+  }
+  if (issues.empty()) return;
+  std::size_t const count = issues.size();
+  print(issues);
+  // Apart, so that it comes last: the list is sorted by position.
+  print({Issue(IssueSeverity::Warning,
+               fmt::format("{} GET or HEAD operation{} with a request body send{} no body", count,
+                           count == 1 ? "" : "s", count == 1 ? "s" : ""),
+               Pos::invalid())});
+}
 
 }  // namespace
 
@@ -29,6 +64,7 @@ void Plugin::configureParts() {
   project_->addSourceFile("src/types.ts")->setText(kEmptyModule);
   project_->addSourceFile("src/formatters.ts");
   code_morph::typescript::SourceFile* const actions = project_->addSourceFile("src/actions.ts");
+  warnAboutUnsentBodies(context, openapi);
   FunctionNames const names(openapi);
   for (openapi::OperationInfo const& info : openapi::OperationIterator(openapi)) {
     parts.push_back(std::make_unique<ActionFunc>(info, actions, names.nameOf(info.operation)));

@@ -44,7 +44,10 @@ export const makeUrl = (url: string): URL => {
   if (!rootUrl) {
     throw new APIClientError("config", "Root URL is not set");
   }
-  return new URL(url, rootUrl);
+  // A description's paths extend its server URL's own path ("/api/v1"), so the two are joined
+  // as text: resolving the path against the root URL would drop the root's path.
+  const separator = url.startsWith("/") ? "" : "/";
+  return new URL(rootUrl.replace(/\/+$/, "") + separator + url);
 };
 
 let authCookieName = "";
@@ -113,11 +116,144 @@ export const applyExtraParams = (request: RequestInit, extraParams?: ExtraCallPa
   request.headers = headers;
 };
 
-export const addQueryParam = (url: URL, name: string, param: unknown): void => {
-  if (param !== undefined) {
-    url.searchParams.set(name, String(param));
+export type QueryStyle = "form" | "spaceDelimited" | "pipeDelimited" | "deepObject";
+
+// Plain objects only: a Date or a URL is a scalar, written as String writes it.
+const isRecord = (value: unknown): value is Record<string, unknown> => {
+  if (value === null || typeof value !== "object") {
+    return false;
+  }
+  const prototype = Object.getPrototypeOf(value);
+  return prototype === Object.prototype || prototype === null;
+};
+
+// Entries and items left undefined are not sent, as an undefined parameter is not.
+const definedEntries = (record: Record<string, unknown>): [string, unknown][] =>
+  Object.entries(record).filter(([, value]) => value !== undefined);
+
+const definedItems = (items: unknown[]): unknown[] => items.filter((item) => item !== undefined);
+
+const encodeQueryText = (value: unknown): string => encodeURIComponent(String(value));
+
+// The delimiter between the values of an unexploded array or object; each is encoded, so that a
+// delimiter inside a value stays apart from the delimiters between values.
+const QUERY_DELIMITERS: Record<QueryStyle, string> = {
+  form: ",",
+  spaceDelimited: "%20",
+  pipeDelimited: "%7C",
+  deepObject: ",",
+};
+
+// The "name=value" pairs of one value in a style: an exploded array repeats the name, an
+// exploded object sends each property under its own name, an unexploded one joins the values
+// (an object's as name, value, name, value) under the name, and deepObject sends each property
+// as name[property]. Scalars are written as String writes them.
+const queryPairs = (
+  encodedName: string,
+  value: unknown,
+  style: QueryStyle,
+  explode: boolean,
+): string[] => {
+  if (style === "deepObject" && isRecord(value)) {
+    return definedEntries(value).flatMap(([property, propertyValue]) =>
+      queryPairs(`${encodedName}[${encodeQueryText(property)}]`, propertyValue, style, true),
+    );
+  }
+  const delimiter = QUERY_DELIMITERS[style];
+  if (Array.isArray(value)) {
+    const items = definedItems(value).map(encodeQueryText);
+    if (explode) {
+      return items.map((item) => `${encodedName}=${item}`);
+    }
+    return [`${encodedName}=${items.join(delimiter)}`];
+  }
+  if (isRecord(value)) {
+    const entries = definedEntries(value);
+    if (explode) {
+      return entries.map(([property, propertyValue]) => {
+        return `${encodeQueryText(property)}=${encodeQueryText(propertyValue)}`;
+      });
+    }
+    return [`${encodedName}=${entries.flat().map(encodeQueryText).join(delimiter)}`];
+  }
+  return [`${encodedName}=${encodeQueryText(value)}`];
+};
+
+const joinQueryPairs = (
+  name: string,
+  value: unknown,
+  style: QueryStyle,
+  explode: boolean,
+): string =>
+  queryPairs(encodeURIComponent(name), value, style, explode).join("&");
+
+export const addQueryParam = (
+  url: URL,
+  name: string,
+  param: unknown,
+  style: QueryStyle = "form",
+  explode = true,
+): void => {
+  if (param === undefined) {
+    return;
+  }
+  const pairs = joinQueryPairs(name, param, style, explode);
+  if (pairs) {
+    url.search = url.search ? `${url.search}&${pairs}` : pairs;
   }
 };
+
+// A field of a URL-encoded body sent in a style other than the default, form exploded.
+export type FieldStyle = [name: string, style: QueryStyle, explode: boolean];
+
+// The fields of an "application/x-www-form-urlencoded" body: each property of an object as a
+// query parameter of its style (the default unless listed) is sent. Anything else is sent as it
+// is given.
+export const formUrlEncoded = (
+  body: unknown,
+  styles: FieldStyle[] = [],
+): BodyInit | undefined => {
+  if (!isRecord(body)) {
+    return body as BodyInit | undefined;
+  }
+  return definedEntries(body)
+    .map(([name, value]) => {
+      const [, style, explode] = styles.find(([field]) => field === name) ?? [name, "form", true];
+      return joinQueryPairs(name, value, style, explode);
+    })
+    .filter((pairs) => pairs)
+    .join("&");
+};
+
+const multipartValue = (item: unknown): string | Blob => {
+  if (item instanceof Blob) {
+    return item;
+  }
+  return isRecord(item) ? JSON.stringify(item) : String(item);
+};
+
+// The parts of a "multipart/form-data" body: each property of an object is a part, an array one
+// part per item; a Blob is sent as a file, an object as JSON, a scalar as String writes it.
+// Anything else is sent as it is given.
+export const multipartFormData = (body: unknown): BodyInit | undefined => {
+  if (!isRecord(body)) {
+    return body as BodyInit | undefined;
+  }
+  const form = new FormData();
+  for (const [name, value] of definedEntries(body)) {
+    for (const item of Array.isArray(value) ? definedItems(value) : [value]) {
+      form.append(name, multipartValue(item));
+    }
+  }
+  return form;
+};
+
+// Fetch sets the content type of a multipart body itself, with the boundary it chose, and that of
+// a body whose media type is a range such as "*/*" from the value it is given.
+export const withoutContentType = (headers: Record<string, string>): Record<string, string> =>
+  Object.fromEntries(
+    Object.entries(headers).filter(([name]) => name.toLowerCase() !== "content-type"),
+  );
 
 export const COMMON_HEADERS: Record<string, string> = {
   "X-Requested-With": "XMLHttpRequest",

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -118,11 +119,20 @@ TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
                                  "String(params[\"x-a\\\"b\"]);\n"));
 }
 
+// The text of one exported function, from its comment to its closing brace.
+std::string functionText(std::string const& actions, std::string const& name) {
+  auto const head = actions.find("export async function " + name + "(");
+  if (head == std::string::npos) return "";
+  auto const start = actions.rfind("/**", head);
+  return actions.substr(start, actions.find("\n}\n", head) + 3 - start);
+}
+
 TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
   std::string const actions = actionsOf("requests.yaml");
   EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
-                                  "applyExtraParams, callJsonApi, dispatchSuccess, addQueryParam, "
-                                  "authorizeRequest } from \"./utils\";\n"));
+                                  "applyExtraParams, formUrlEncoded, addQueryParam, callJsonApi, "
+                                  "dispatchSuccess, withoutContentType, authorizeRequest, "
+                                  "multipartFormData } from \"./utils\";\n"));
   // Path parameters of any name are filled in, encoded.
   EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/owners/\" + encodeURIComponent("
                                  "String(params[\"owner-id\"])) + \"/pets/\" + "
@@ -130,9 +140,7 @@ TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
   // A body argument, and a JSON reply parsed and dispatched.
   EXPECT_THAT(actions, HasSubstr("export async function createPet(body: unknown, extraParams?: "
                                  "ExtraCallParams) {\n"));
-  EXPECT_THAT(actions, HasSubstr("    method: \"POST\",\n"
-                                 "    headers: { ...COMMON_HEADERS, ...headerParameters },\n"
-                                 "    body: JSON.stringify(body),\n"
+  EXPECT_THAT(actions, HasSubstr("    body: JSON.stringify(body),\n"
                                  "  };\n"
                                  "  applyExtraParams(request, extraParams);\n"
                                  "  const result = await callJsonApi(url, request);\n"
@@ -154,6 +162,91 @@ TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
     ++count;
   }
   EXPECT_EQ(count, 1U);
+}
+
+TEST(ActionFunc, QueryParametersAreAddedInTheirStyle) {
+  struct StyleCase {
+    char const* parameter;
+    char const* arguments;
+  };
+  // The default (form, exploded) passes no style; every other passes its style and explode.
+  constexpr StyleCase kCases[] = {
+      {"tags", ""},
+      {"point", ""},
+      {"q", ""},
+      {"ids", ", \"form\", false"},
+      {"range", ", \"form\", false"},
+      {"filter", ", \"deepObject\", true"},
+      {"words", ", \"spaceDelimited\", false"},
+      {"codes", ", \"pipeDelimited\", false"},
+  };
+  std::string const function = functionText(actionsOf("requests.yaml"), "JSON_");
+  for (StyleCase const& styleCase : kCases) {
+    EXPECT_THAT(function,
+                HasSubstr(fmt::format("  addQueryParam(url, \"{0}\", params[\"{0}\"]{1});\n",
+                                      styleCase.parameter, styleCase.arguments)));
+  }
+}
+
+TEST(ActionFunc, BodiesAreSentInTheirDeclaredMediaType) {
+  struct BodyCase {
+    char const* function;
+    char const* members;
+  };
+  constexpr BodyCase kCases[] = {
+      // JSON is preferred over the form type declared beside it.
+      {"createPet",
+       "    headers: { ...COMMON_HEADERS, \"Content-Type\": \"application/json\", "
+       "...headerParameters },\n"
+       "    body: JSON.stringify(body),\n"},
+      {"submitForm",
+       "    headers: { ...COMMON_HEADERS, \"Content-Type\": \"application/x-www-form-urlencoded; "
+       "charset=utf-8\", ...headerParameters },\n"
+       "    body: formUrlEncoded(body, [[\"ids\", \"form\", false], [\"meta\\\"data\", "
+       "\"deepObject\", true]]),\n"},
+      // Fetch sets the multipart type, with its boundary.
+      {"upload",
+       "    headers: withoutContentType({ ...COMMON_HEADERS, ...headerParameters }),\n"
+       "    body: multipartFormData(body),\n"},
+      {"putNote",
+       "    headers: { ...COMMON_HEADERS, \"Content-Type\": \"text/plain\", "
+       "...headerParameters },\n"
+       "    body: body as BodyInit,\n"},
+      // A media range names no type to send.
+      {"appendNote",
+       "    headers: withoutContentType({ ...COMMON_HEADERS, ...headerParameters }),\n"
+       "    body: body as BodyInit,\n"},
+  };
+  std::string const actions = actionsOf("requests.yaml");
+  for (BodyCase const& bodyCase : kCases) {
+    SCOPED_TRACE(bodyCase.function);
+    std::string const function = functionText(actions, bodyCase.function);
+    EXPECT_THAT(function, HasSubstr("body: unknown, extraParams?: ExtraCallParams) {\n"));
+    EXPECT_THAT(function, HasSubstr(" * @param body\n"));
+    EXPECT_THAT(function, HasSubstr(bodyCase.members + std::string("  };\n")));
+  }
+}
+
+TEST(ActionFunc, GetAndHeadDeclaringABodySendNoneAndAreNamed) {
+  ClientRun run(test::fixture("requests.yaml"));
+  ::testing::internal::CaptureStdout();
+  run.run();
+  std::string const output = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(
+      output,
+      "\x1b[33m89:7  Warning Operation get '/items/{id}' declares a request body, which fetch "
+      "cannot send with GET: its function sends none\n\x1b[0m"
+      "\x1b[33m111:7 Warning Operation head '/items/{id}' declares a request body, which "
+      "fetch cannot send with HEAD: its function sends none\n\x1b[0m"
+      "\x1b[33m-1:-1 Warning 2 GET or HEAD operations with a request body send no body\n"
+      "\x1b[0m");
+  for (char const* name : {"JSON_", "encodeURIComponent_"}) {
+    SCOPED_TRACE(name);
+    std::string const function = functionText(run.file("actions.ts"), name);
+    EXPECT_THAT(function, HasSubstr("(params: Record<string, unknown>, extraParams?: "
+                                    "ExtraCallParams) {\n"));
+    EXPECT_THAT(function, Not(HasSubstr("body")));
+  }
 }
 
 TEST(ActionFunc, LoneSurrogatesBecomeReplacementCharacters) {

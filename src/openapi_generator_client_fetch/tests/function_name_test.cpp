@@ -29,6 +29,8 @@ constexpr NameCase kNameCases[] = {
     {"StrictModeWordIsSuffixed", "yield", "yield_"},
     {"ImportedHelperIsSuffixed", "makeUrl", "makeUrl_"},
     {"StringConversionIsSuffixed", "String", "String_"},
+    {"JsonGlobalIsSuffixed", "JSON", "JSON_"},
+    {"EncodingGlobalIsSuffixed", "encodeURIComponent", "encodeURIComponent_"},
     {"MappedToAReservedNameIsSuffixed", "COMMON-HEADERS", "COMMON_HEADERS_"},
     {"ReservedWordsAreCaseSensitive", "Delete", "Delete"},
     {"ContextualKeywordStays", "async", "async"},

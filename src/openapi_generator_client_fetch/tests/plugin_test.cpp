@@ -2,6 +2,8 @@
 
 #include "corvane/openapi_generator_client_fetch/plugin.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "client_fetch_test_support.h"
+#include "function_name.h"
 
 namespace corvane::openapi_generator::client_fetch {
 namespace {
@@ -55,7 +58,10 @@ TEST(ClientFetchPlugin, UtilsDeclaresWhatTheActionsAndIndexImport) {
         "export class APIClientError extends Error {", "export const init = (",
         "export const setAuthCookie = (", "export const makeUrl = (url: string): URL => {",
         "export type ExtraCallParams = {", "export const applyExtraParams = (",
-        "export const addQueryParam = (url: URL, name: string, param: unknown): void => {",
+        "export const addQueryParam = (\n  url: URL,\n  name: string,\n  param: unknown,\n",
+        "export const formUrlEncoded = (\n  body: unknown,\n  styles: FieldStyle[] = [],\n",
+        "export const multipartFormData = (body: unknown): BodyInit | undefined => {",
+        "export const withoutContentType = (",
         "export const COMMON_HEADERS: Record<string, string> = {", "export const callApi = async (",
         "export const callJsonApi = async (", "export const dispatchSuccess = (",
         "let fetcher: FetchFunc = globalThis.fetch;"}) {
@@ -89,6 +95,24 @@ TEST(ClientFetchPlugin, NamesThatCollideOrVanishOnceMappedGiveDistinctFunctions)
               ElementsAre("get", "delete_", "get_a_2", "get_a", "______", "_______2",
                           "get_items_id_json", "get_repositories_workspace",
                           "delete_repositories_workspace", "get_repositories_workspace_2"));
+}
+
+// A function named like an import would clash with it; the fixture's module imports every helper.
+TEST(ClientFetchPlugin, EveryNameTheActionsModuleImportsIsReserved) {
+  ClientRun run(test::fixture("requests.yaml"));
+  ::testing::internal::CaptureStdout();
+  run.run();
+  ::testing::internal::GetCapturedStdout();
+  std::string const& actions = run.file("actions.ts");
+  std::string const names = actions.substr(9, actions.find(" } from \"./utils\";") - 9);
+  std::vector<std::string> imports;
+  for (std::size_t start = 0; start < names.size();) {
+    std::size_t const end = std::min(names.find(", ", start), names.size());
+    imports.push_back(names.substr(start, end - start));
+    start = end + 2;
+  }
+  EXPECT_EQ(imports.size(), 12U);
+  for (std::string const& name : imports) EXPECT_EQ(toFunctionName(name), name + "_");
 }
 
 }  // namespace

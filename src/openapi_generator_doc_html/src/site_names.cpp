@@ -72,10 +72,14 @@ std::string nonEmpty(std::string const& source, std::string mapped) {
   return mapped.empty() ? hexName(source) : mapped;
 }
 
+// Every name becomes a file name, a page's or a component's, or an anchor beside others in one
+// page: they stay apart ignoring letter case too.
+constexpr UniqueNames::Use kFileNames = UniqueNames::Use::FileNames;
+
 // Separate pages are named by the kebab-case form, which must be distinct as well.
-std::vector<UniqueNames::DerivedForm> pageForms(bool separatePages) {
-  if (!separatePages) return {};
-  return {[](std::string const& name) { return toKebabCase(name); }};
+UniqueNames namesWithPages(bool separatePages) {
+  if (!separatePages) return UniqueNames({}, kFileNames);
+  return UniqueNames({[](std::string const& name) { return toKebabCase(name); }}, kFileNames);
 }
 
 }  // namespace
@@ -90,8 +94,8 @@ SiteNames::SiteNames(openapi::OpenAPI const* document, OperationGranularity oper
 }
 
 void SiteNames::nameOperations(openapi::OpenAPI const* document) {
-  UniqueNames names(pageForms(operations_ == OperationGranularity::Separate));
-  UniqueNames anchors;
+  UniqueNames names = namesWithPages(operations_ == OperationGranularity::Separate);
+  UniqueNames anchors({}, kFileNames);
   for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) {
     operationNames_.try_emplace(
         info.operation,
@@ -101,7 +105,7 @@ void SiteNames::nameOperations(openapi::OpenAPI const* document) {
 }
 
 void SiteNames::nameGroups(openapi::OpenAPI const* document) {
-  UniqueNames names;
+  UniqueNames names({}, kFileNames);
   for (auto const& tag : document->tags()) {
     groupNames_.try_emplace(tag.get(), names.assign(tag->name(), toSnakeCase(tag->name())));
   }
@@ -109,7 +113,7 @@ void SiteNames::nameGroups(openapi::OpenAPI const* document) {
 
 void SiteNames::nameResources(openapi::OpenAPI const* document) {
   if (document->components() == nullptr) return;
-  UniqueNames names(pageForms(resources_ == ResourceGranularity::Separate));
+  UniqueNames names = namesWithPages(resources_ == ResourceGranularity::Separate);
   for (auto const& [name, schema] : document->components()->schemas()) {
     std::string const source = resourceSource(schema.get(), name);
     resourceNames_.try_emplace(name, names.assign(source, mappedResourceName(source)));

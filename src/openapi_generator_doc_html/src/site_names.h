@@ -3,7 +3,8 @@
 // The names of a site's operations, tag groups and resources, and the anchors of its operations,
 // each made distinct in every form the site makes of it under the configured granularities: the
 // component files and imports use the name itself, separate pages its kebab-case form, group pages
-// and their anchors the group name. Names are assigned once, in the order the site lists the
+// and their anchors the group name. Forms are compared as file names: ignoring letter case, and a
+// device name (CON, ...) counts as taken. Names are assigned once, in the order the site lists the
 // things (operations by path and method, tags as the document lists them, resources by component
 // name), so a name that collides with none keeps its mapped form.
 

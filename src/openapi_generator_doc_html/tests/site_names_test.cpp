@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "corvane/foundation/strings.h"
+#include "corvane/openapi_generator/unique_names.h"
 #include "site_test_support.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -17,7 +19,9 @@ namespace {
 
 // Two CJK operationIds and two CJK tags of equal byte length, tags and schemas that differ only
 // in case or punctuation, a tag with no ASCII letter or digit, operationIds that agree in
-// PascalCase, and operations without operationId whose paths differ only in "/" against "_".
+// PascalCase, operations without operationId whose paths differ only in "/" against "_",
+// operationIds, paths and schemas that differ only in letter case once mapped, and names that a
+// desktop system keeps for its devices.
 constexpr char const* kCollidingNames = R"(openapi: 3.0.3
 info: {title: Names, version: "1"}
 tags:
@@ -26,7 +30,20 @@ tags:
   - name: "!!!"
   - name: Pet Store
   - name: pet_store
+  - name: Con
 paths:
+  /F:
+    get:
+      operationId: userGetOauth2Application
+      tags: [Con]
+      responses: {"200": {description: ok}}
+  /f:
+    get:
+      operationId: userGetOAuth2Application
+      responses: {"200": {description: ok}}
+    put:
+      operationId: aux
+      responses: {"200": {description: ok}}
   /a:
     get:
       operationId: "获取"
@@ -63,10 +80,13 @@ components:
     dataArray: {type: object}
     Data-Array: {type: object}
     "日本": {type: string}
+    BccEmailArchive: {type: object}
+    BCCEmailArchive: {type: object}
+    Nul: {type: object}
 )";
-constexpr std::size_t kOperations = 7;
-constexpr std::size_t kTags = 5;
-constexpr std::size_t kSchemas = 4;
+constexpr std::size_t kOperations = 10;
+constexpr std::size_t kTags = 6;
+constexpr std::size_t kSchemas = 7;
 
 struct LayoutCase {
   char const* name;
@@ -136,6 +156,22 @@ TEST_P(SiteNamesTest, NoFileIsHiddenOrShared) {
   }
 }
 
+// On a disk that ignores case one of two such files would replace the other; a device name cannot
+// be written there at all.
+TEST_P(SiteNamesTest, NoTwoPathsAreEqualIgnoringCaseAndNoneNamesADevice) {
+  std::map<std::string, std::string> pathsIgnoringCase;
+  for (std::string const& file : files_) {
+    std::filesystem::path path;
+    for (auto const& step : std::filesystem::path(file)) {
+      SCOPED_TRACE(file);
+      EXPECT_FALSE(isDeviceFileName(step.string()));
+      path /= step;
+      auto const found = pathsIgnoringCase.emplace(asciiToLower(path), path).first;
+      EXPECT_EQ(found->second, path.string()) << "equal ignoring case";
+    }
+  }
+}
+
 TEST_P(SiteNamesTest, EveryOperationHasItsOwnAnchorAndAPageThatShowsIt) {
   std::set<std::string> anchors;
   std::string pages;
@@ -147,7 +183,7 @@ TEST_P(SiteNamesTest, EveryOperationHasItsOwnAnchorAndAPageThatShowsIt) {
     EXPECT_NE(pages.find("'@components/operations/" + component + "'"), std::string::npos);
     std::string const id =
         attributeValues(output("src/components/operations/" + component), "id").at(0);
-    EXPECT_TRUE(anchors.insert(id).second) << id;
+    EXPECT_TRUE(anchors.insert(asciiToLower(id)).second) << id;
   }
 }
 
@@ -160,22 +196,43 @@ TEST_F(SiteNamesInDocumentOrder, EarlierNamesKeepTheirFormAndLaterOnesCountUp) {
   generate(kCollidingNames, R"({"commands": {"generate": {"doc_html": {
       "operations": "group", "resources": "separate"}}}})");
   std::set<std::string> const written = files();
-  for (char const* file :
-       {"src/components/operations/______.astro",     "src/components/operations/_______2.astro",
-        "src/components/operations/GetPet.astro",     "src/components/operations/GetPet_2.astro",
-        "src/components/operations/Get_Pet.astro",    "src/components/operations/_e_x_get.astro",
-        "src/components/operations/_e_x_get_2.astro", "src/components/schemas/DataArray.astro",
-        "src/components/schemas/DataArray_2.astro",   "src/components/schemas/DataArray_3.astro",
-        "src/components/schemas/xe697a5e69cac.astro", "src/pages/groups/xe88eb7e58f96.astro",
-        "src/pages/groups/xe588a0e999a4.astro",       "src/pages/groups/x212121.astro",
-        "src/pages/groups/pet_store.astro",           "src/pages/groups/pet_store_2.astro",
-        "src/pages/resources/data-array.astro",       "src/pages/resources/data-array-2.astro",
-        "src/pages/resources/data-array-3.astro",     "src/pages/resources/xe697a5e69cac.astro"}) {
+  for (char const* file : {"src/components/operations/______.astro",
+                           "src/components/operations/_______2.astro",
+                           "src/components/operations/GetPet.astro",
+                           "src/components/operations/GetPet_2.astro",
+                           "src/components/operations/Get_Pet.astro",
+                           "src/components/operations/_e_x_get.astro",
+                           "src/components/operations/_e_x_get_2.astro",
+                           "src/components/schemas/DataArray.astro",
+                           "src/components/schemas/DataArray_2.astro",
+                           "src/components/schemas/DataArray_3.astro",
+                           "src/components/schemas/xe697a5e69cac.astro",
+                           "src/pages/groups/xe88eb7e58f96.astro",
+                           "src/pages/groups/xe588a0e999a4.astro",
+                           "src/pages/groups/x212121.astro",
+                           "src/pages/groups/pet_store.astro",
+                           "src/pages/groups/pet_store_2.astro",
+                           "src/pages/resources/data-array.astro",
+                           "src/pages/resources/data-array-2.astro",
+                           "src/pages/resources/data-array-3.astro",
+                           "src/pages/resources/xe697a5e69cac.astro",
+                           "src/components/operations/UserGetOauth2Application.astro",
+                           "src/components/operations/UserGetOAuth2Application_2.astro",
+                           "src/components/operations/Aux_2.astro",
+                           "src/components/schemas/BCCEmailArchive.astro",
+                           "src/components/schemas/BccEmailArchive_2.astro",
+                           "src/components/schemas/Nul_2.astro",
+                           "src/pages/resources/b-c-c-email-archive.astro",
+                           "src/pages/resources/bcc-email-archive-2.astro",
+                           "src/pages/resources/nul-2.astro",
+                           "src/pages/groups/con_2.astro"}) {
     EXPECT_TRUE(written.contains(file)) << file;
   }
   std::string const sidebar = output("src/components/sidebar/Operations.astro");
   EXPECT_NE(sidebar.find("/groups/pet_store_2#operation__d_get"), std::string::npos);
   EXPECT_NE(sidebar.find("/operations#operation__e_x_get_2"), std::string::npos);
+  EXPECT_NE(sidebar.find("/groups/con_2#operation__F_get"), std::string::npos);
+  EXPECT_NE(sidebar.find("/operations#operation__f_get_2"), std::string::npos);
 }
 
 }  // namespace

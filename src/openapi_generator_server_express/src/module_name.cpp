@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "context.h"
+#include "corvane/openapi_generator/unique_names.h"
 
 namespace corvane::openapi_generator::server_express {
 
@@ -32,7 +33,9 @@ std::string usableName(std::string const& tag) {
   std::string name = Context::moduleName(tag);
   if (name.empty()) return "tag";
   if (isDigit(name.front())) name = "tag_" + name;
-  if (std::find(kUnusableNames.begin(), kUnusableNames.end(), name) != kUnusableNames.end()) {
+  // A device name could not be the module's folder on a common desktop system.
+  if (std::find(kUnusableNames.begin(), kUnusableNames.end(), name) != kUnusableNames.end() ||
+      isDeviceFileName(name)) {
     name += '_';
   }
   return name;

@@ -445,8 +445,12 @@ ModuleNameCase const kModuleNameCases[] = {
      "import * as index_ from './index_';\n"},
     {"NameTheCompilerKeeps", documentWithTag("require"),
      "import * as require_ from './require_';\n"},
+    {"DeviceName", documentWithTag("Con"), "import * as con_ from './con_';\n"},
+    {"NumberedDeviceName", documentWithTag("com1"), "import * as com1_ from './com1_';\n"},
     {"TwoTagsOneName", twoTags("Pet Store", "pet-store"),
      "import * as pet_store from './pet_store';\nimport * as pet_store_2 from './pet_store_2';\n"},
+    {"TagsThatDifferOnlyInCase", twoTags("Pets", "pets"),
+     "import * as pets from './pets';\nimport * as pets_2 from './pets_2';\n"},
     {"ClashWithAPrefixedName", twoTags("1-Click", "tag 1 click"),
      "import * as tag_1_click from './tag_1_click';\n"
      "import * as tag_1_click_2 from './tag_1_click_2';\n"},

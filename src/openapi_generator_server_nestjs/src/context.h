@@ -16,7 +16,9 @@ class Context {
   openapi::OpenAPI const* openapi() const { return document_; }
   void setOpenAPI(openapi::OpenAPI const* document) { document_ = document; }
 
-  // The first declared tag, else the operationId, else "default", in snake case.
+  // The first declared tag, else the operationId, else "default", in snake case; "_" appended to a
+  // device name (isDeviceFileName). Snake case is lower case: modules apart are apart ignoring
+  // case as well.
   static std::string operationModule(openapi::OperationInfo const& info);
   // "src/MODULE/MODULE.module.ts" and "src/MODULE/MODULE.controller.ts".
   static std::string moduleFilePath(std::string const& module);

@@ -85,6 +85,15 @@ TEST(NestjsPlugin, ConfigurationChangesNothing) {
   EXPECT_EQ(run(dataFile("layout.yaml"), dataFile("config.yaml")).files, kLayout);
 }
 
+TEST(NestjsPlugin, ModuleNamedAsADeviceGetsASuffix) {
+  std::map<std::string, std::uintmax_t> const expected{
+      {"src/con_/con_.controller.ts", 0},       {"src/con_/con_.module.ts", 0},
+      {"src/console/console.controller.ts", 0}, {"src/console/console.module.ts", 0},
+      {"src/lpt1_/lpt1_.controller.ts", 0},     {"src/lpt1_/lpt1_.module.ts", 0},
+  };
+  EXPECT_EQ(run(dataFile("device_names.yaml")).files, expected);
+}
+
 TEST(NestjsPlugin, DocumentWithoutOperationsWritesNoFile) {
   EXPECT_THAT(run(dataFile("no_operations.yaml")).files, IsEmpty());
 }

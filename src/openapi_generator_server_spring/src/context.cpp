@@ -24,6 +24,7 @@
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator/text_callbacks.h"
+#include "corvane/openapi_generator/unique_names.h"
 #include "resources.h"
 
 namespace corvane::openapi_generator::server_spring {
@@ -61,14 +62,22 @@ std::optional<std::string> schemaKey(openapi::Components const* components,
   return keyIn(components->schemas(), schema);
 }
 
-// A class name from a phrase of the document that compiles and hides none of the classes the
-// generated code uses.
+// A class name from a phrase of the document that compiles, hides none of the classes the
+// generated code uses, and whose file is no device's name (isDeviceFileName).
 std::string dtoClassName(std::string const& phrase) {
   std::string name = java::toClassName(phrase);
-  if (std::find(kTakenClassNames.begin(), kTakenClassNames.end(), name) != kTakenClassNames.end()) {
+  if (std::find(kTakenClassNames.begin(), kTakenClassNames.end(), name) != kTakenClassNames.end() ||
+      isDeviceFileName(name)) {
     name += "DTO";
   }
   return name;
+}
+
+// The package segment of a module, which is also its folder.
+std::string packageSegment(std::string const& module) {
+  std::string segment = java::toPackageSegment(module);
+  if (isDeviceFileName(segment)) segment += '_';
+  return segment;
 }
 
 // The phrase's schema word: its key among the component schemas, else its title.
@@ -182,20 +191,34 @@ void Context::renderTemplate(tpl::Template const& compiled, nlohmann::json const
 }
 
 void Context::nameModules(std::vector<std::string> const& modules) {
-  moduleSegments_.clear();
-  std::set<std::string> taken;
+  moduleNames_.clear();
+  std::set<std::string> takenSegments;
+  std::set<std::string> takenStems;
+  auto const isIn = [](std::set<std::string> const& taken) {
+    return
+        [&taken](std::string const& candidate) { return taken.contains(asciiToLower(candidate)); };
+  };
   for (std::string const& module : modules) {
-    std::string const segment = java::uniqueName(
-        java::toPackageSegment(module),
-        [&taken](std::string const& candidate) { return taken.contains(candidate); });
-    taken.insert(segment);
-    moduleSegments_.insert_or_assign(module, segment);
+    std::string const base = packageSegment(module);
+    std::string const segment = java::uniqueName(base, isIn(takenSegments));
+    std::string const number = segment.substr(base.size());
+    // The stem takes the segment's number; where the class-name and package mappings of two
+    // modules still meet, it is numbered further.
+    std::string const stem = java::uniqueName(moduleClassName(module) + number, isIn(takenStems));
+    takenSegments.insert(asciiToLower(segment));
+    takenStems.insert(asciiToLower(stem));
+    moduleNames_.insert_or_assign(module, ModuleNames{segment, stem});
   }
 }
 
 std::string Context::moduleSegment(std::string const& module) const {
-  auto const found = moduleSegments_.find(module);
-  return found != moduleSegments_.end() ? found->second : java::toPackageSegment(module);
+  auto const found = moduleNames_.find(module);
+  return found != moduleNames_.end() ? found->second.segment : packageSegment(module);
+}
+
+std::string Context::moduleClassStem(std::string const& module) const {
+  auto const found = moduleNames_.find(module);
+  return found != moduleNames_.end() ? found->second.classStem : moduleClassName(module);
 }
 
 std::string Context::moduleClassName(std::string const& module) {
@@ -233,19 +256,19 @@ std::string Context::applicationClassQName() const {
 }
 
 std::string Context::controllerQName(std::string const& module) const {
-  return fmt::format("{}.{}Controller", webModulePackageName(module), moduleClassName(module));
+  return fmt::format("{}.{}Controller", webModulePackageName(module), moduleClassStem(module));
 }
 
 std::string Context::controllerTestQName(std::string const& module) const {
-  return fmt::format("{}.{}ControllerTest", webModulePackageName(module), moduleClassName(module));
+  return fmt::format("{}.{}ControllerTest", webModulePackageName(module), moduleClassStem(module));
 }
 
 std::string Context::serviceInterfaceQName(std::string const& module) const {
-  return fmt::format("{}.{}Service", domainModulePackageName(module), moduleClassName(module));
+  return fmt::format("{}.{}Service", domainModulePackageName(module), moduleClassStem(module));
 }
 
 std::string Context::serviceClassQName(std::string const& module) const {
-  return fmt::format("{}.{}ServiceImpl", domainModulePackageName(module), moduleClassName(module));
+  return fmt::format("{}.{}ServiceImpl", domainModulePackageName(module), moduleClassStem(module));
 }
 
 std::optional<std::string> Context::actionName(openapi::OperationInfo const& info) const {

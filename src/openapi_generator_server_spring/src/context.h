@@ -76,9 +76,12 @@ class Context {
   void renderTemplate(tpl::Template const& compiled, nlohmann::json const& data,
                       code_morph::java::SourceFile* file) const;
 
-  // Gives each group (module) its package segment (code_morph::java::toPackageSegment), numbered
-  // "2", "3", … in the order given when an earlier group has it, so that no two groups share a
-  // package. A module not named here gets its segment unnumbered.
+  // Gives each group (module) its package segment (code_morph::java::toPackageSegment, "_"
+  // appended to a device name such as "con"), numbered "2", "3", … in the order given when an
+  // earlier group has it ignoring case, so that no two groups share a package folder on any disk;
+  // and the stem of its classes' simple names (moduleClassName) with the same number, so that no
+  // two controllers or services share a bean name ("Pets" and "pets" give pets.PetsController and
+  // pets2.Pets2Controller). A module not named here gets both unnumbered.
   void nameModules(std::vector<std::string> const& modules);
   std::string moduleSegment(std::string const& module) const;
   // The PascalCase class-name stem of a module's classes; "_" is appended to a stem whose classes
@@ -112,8 +115,14 @@ class Context {
   std::string sharedSchemaQName(openapi::Schema const* schema) const;
 
  private:
+  struct ModuleNames {
+    std::string segment;
+    std::string classStem;
+  };
+
   void registerCallbacks();
   void registerPartials();
+  std::string moduleClassStem(std::string const& module) const;
 
   openapi::OpenAPI const* document_ = nullptr;
   Configuration configuration_;
@@ -122,7 +131,7 @@ class Context {
   TypeInfoMap typeInfoMap_;
   NodePosFunc nodePos_ = defaultNodePos;
   ActionNamer actionNamer_;
-  std::map<std::string, std::string> moduleSegments_;
+  std::map<std::string, ModuleNames> moduleNames_;
 };
 
 }  // namespace corvane::openapi_generator::server_spring

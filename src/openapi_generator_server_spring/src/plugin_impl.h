@@ -2,6 +2,9 @@
 
 // The plugin's own state: the Spring context, then the Java project (destroyed first).
 
+#include <string>
+#include <unordered_set>
+
 #include "context.h"
 #include "corvane/code_morph_java/project.h"
 
@@ -12,6 +15,9 @@ struct PluginImpl {
 
   Context context;
   code_morph::java::Project project;
+  // The qualified names of the DTO classes in lower case: the class files of one package share a
+  // folder, which the default disks of common desktop systems compare ignoring case.
+  std::unordered_set<std::string> dtoQNamesIgnoringCase;
 };
 
 }  // namespace corvane::openapi_generator::server_spring

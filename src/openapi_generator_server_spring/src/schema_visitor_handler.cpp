@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "corvane/code_morph_java/naming.h"
+#include "corvane/foundation/strings.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/operation.h"
@@ -171,11 +172,13 @@ void SchemaVisitorHandler::addNamedType(openapi::Schema const* schema, std::stri
                                         std::string const& annotation,
                                         std::vector<std::string> const& imports) {
   // Two schemas may come to one name (two untitled inline parameters of an operation, keys that
-  // differ only in separators): later ones are numbered.
+  // differ only in separators or in letter case): later ones are numbered.
   auto& project = pluginImpl_->project;
-  qname = code_morph::java::uniqueName(qname, [&project](std::string const& candidate) {
-    return project.hasSourceFileForQName(candidate);
+  auto& named = pluginImpl_->dtoQNamesIgnoringCase;
+  qname = code_morph::java::uniqueName(qname, [&project, &named](std::string const& candidate) {
+    return project.hasSourceFileForQName(candidate) || named.contains(asciiToLower(candidate));
   });
+  named.insert(asciiToLower(qname));
   code_morph::java::SourceFile* const file = project.addSourceFileFromQName(qname);
   auto part = std::make_unique<NamedType>(&pluginImpl_->context, file, schema, qname);
   NamedType const* const namedType = part.get();

@@ -39,16 +39,21 @@ TEST(SpringContext, PackageAndClassNames) {
   EXPECT_EQ(context.domainSharedPackageName(), "com.example.domain.shared");
 }
 
-TEST(SpringContext, EveryGroupGetsAPackageOfItsOwn) {
+TEST(SpringContext, EveryGroupGetsAPackageAndClassNamesOfItsOwn) {
   Context context;
   context.configuration().setPackageName("com.example");
-  context.nameModules(
-      {"1-Click Applications", "Pets", "class", "pet-store", "petStore", "pets", "rest"});
+  context.nameModules({"1-Click Applications", "Pets", "class", "con", "pet-store", "petStore",
+                       "pets", "petstore", "rest"});
   EXPECT_EQ(context.webModulePackageName("1-Click Applications"),
             "com.example._1ClickApplications");
-  EXPECT_EQ(context.webModulePackageName("Pets"), "com.example.pets");
-  EXPECT_EQ(context.webModulePackageName("pets"), "com.example.pets2");
-  EXPECT_EQ(context.domainModulePackageName("petStore"), "com.example.petStore2");
+  EXPECT_EQ(context.controllerQName("Pets"), "com.example.pets.PetsController");
+  // The package's number goes into the class names too, so that bean names stay apart.
+  EXPECT_EQ(context.controllerQName("pets"), "com.example.pets2.Pets2Controller");
+  EXPECT_EQ(context.controllerTestQName("pets"), "com.example.pets2.Pets2ControllerTest");
+  EXPECT_EQ(context.serviceInterfaceQName("petStore"), "com.example.petStore2.PetStore2Service");
+  // Folders petStore and petStore2 are taken on a disk that ignores case.
+  EXPECT_EQ(context.serviceClassQName("petstore"), "com.example.petstore3.Petstore3ServiceImpl");
+  EXPECT_EQ(context.controllerQName("con"), "com.example.con_.ConController");
   EXPECT_EQ(context.controllerQName("class"), "com.example.class_.ClassController");
   // "RestController" is the annotation every controller imports.
   EXPECT_EQ(context.controllerQName("rest"), "com.example.rest.Rest_Controller");
@@ -64,7 +69,7 @@ TEST(SpringContext, DtoNames) {
               {"schema": {"title": "New Pet", "type": "object"}}}}}}},
         "/b": {"get": {"responses": {"200": {"description": "x", "content": {"application/json":
               {"schema": {"type": "object"}}}}}}}},
-      "components": {"schemas": {"pet-item": {"type": "object"}}}})",
+      "components": {"schemas": {"pet-item": {"type": "object"}, "nul": {"type": "object"}}}})",
                                             FileFormat::JSON);
   openapi::OpenAPI const* const document = read->openapi.get();
   Context context;
@@ -91,6 +96,9 @@ TEST(SpringContext, DtoNames) {
             "com.example.pets.ListPets200ResponseDTO");
   EXPECT_EQ(context.sharedSchemaQName(document->components()->schema("pet-item")),
             "com.example.shared.dto.PetItem");
+  // Nul.java would be a device's name.
+  EXPECT_EQ(context.sharedSchemaQName(document->components()->schema("nul")),
+            "com.example.shared.dto.NulDTO");
 }
 
 TEST(SpringContext, IssuesBlockOnlyFromErrorOn) {

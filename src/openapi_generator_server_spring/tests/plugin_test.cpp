@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "corvane/foundation/filesystem.h"
+#include "corvane/foundation/strings.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/test_support/tree_paths.h"
 
@@ -22,6 +23,7 @@ using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::IsSupersetOf;
 using ::testing::Not;
 
 std::string dataFile(std::string const& name) {
@@ -392,6 +394,31 @@ TEST_F(SpringPluginTest, NamesOfObjectAndOfTheJavaLibraryAreLeftFree) {
   // "wait" is a final method of Object.
   EXPECT_THAT(result.read("src/main/java/com/corvane/wait/WaitController.java"),
               HasSubstr("this.service.wait1()"));
+}
+
+// On a disk that ignores case one of two such files would replace the other, and a context that
+// scans the packages would stop at two beans of one name.
+TEST_F(SpringPluginTest, GroupsAndSchemasThatDifferOnlyInCaseGetFilesAndClassNamesOfTheirOwn) {
+  SpringRun const result = run("../toolchain/case_twins.yaml", "../toolchain/examples.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  std::set<std::string> pathsIgnoringCase;
+  for (std::string const& file : result.files()) {
+    EXPECT_TRUE(pathsIgnoringCase.insert(asciiToLower(file)).second) << file;
+  }
+  std::string const main = "out/src/main/java/com/corvane/";
+  EXPECT_THAT(
+      result.files(),
+      IsSupersetOf(
+          {main + "web/pets/PetsController.java", main + "web/pets2/Pets2Controller.java",
+           main + "web/petStore2/PetStore2Controller.java",
+           main + "web/petstore3/Petstore3Controller.java", main + "domain/pets2/Pets2Service.java",
+           main + "domain/pets2/Pets2ServiceImpl.java", main + "web/con_/ConController.java",
+           main + "domain/shared/dto/AuxDTO.java", main + "domain/shared/dto/BccEmailArchive.java",
+           main + "domain/shared/dto/BCCEmailArchive2.java"}));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/web/pets2/Pets2Controller.java"),
+              AllOf(HasSubstr("import com.corvane.domain.pets2.Pets2Service;\n"),
+                    HasSubstr("import com.corvane.domain.shared.dto.BCCEmailArchive2;\n"),
+                    HasSubstr("class Pets2Controller {")));
 }
 
 }  // namespace

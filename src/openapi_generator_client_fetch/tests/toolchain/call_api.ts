@@ -1,15 +1,31 @@
 // Calls the functions of the client generated from requests.yaml through a recording fetcher and
-// checks what each sends (method, URL, headers, body) and what it returns.
+// checks what each sends (method, URL, content type, headers, body) and what it returns. Each call
+// is turned into the Request that fetch itself would build, so a request that fetch refuses (a GET
+// with a body) fails here too, and the content type and body are those fetch would send.
 import * as assert from "node:assert/strict";
 import { init, setAuthCookie } from "./client/src/index";
-import { createPet, getPet, getSession, removePet, search } from "./client/src/actions";
+import {
+  JSON_,
+  appendNote,
+  createPet,
+  encodeURIComponent_,
+  getPet,
+  getSession,
+  getStatus,
+  putNote,
+  removePet,
+  search,
+  submitForm,
+  upload,
+} from "./client/src/actions";
 
-type Call = { url: string; init: RequestInit };
-const calls: Call[] = [];
+const calls: Request[] = [];
 const dispatched: string[] = [];
 
 const reply = (url: string): Response => {
-  if (url.includes("/owners/")) return new Response(null, { status: 204 });
+  if (url.includes("/owners/") || url.includes("/notes/") || /\/(forms|uploads)$/.test(url)) {
+    return new Response(null, { status: 204 });
+  }
   if (url.endsWith("/session")) return new Response("open", { status: 200 });
   return new Response(JSON.stringify({ echo: url }), {
     status: 200,
@@ -17,56 +33,239 @@ const reply = (url: string): Response => {
   });
 };
 
-init({
-  rootUrl: "http://127.0.0.1:9/",
-  fetcher: async (url, request) => {
-    calls.push({ url, init: request });
-    return reply(url);
-  },
-  successCallback: (actionName) => dispatched.push(actionName),
-});
+const fetcher = async (url: string, request: RequestInit): Promise<Response> => {
+  calls.push(new Request(url, request));
+  return reply(url);
+};
 
-const headersOf = (call: Call): Record<string, string> => call.init.headers as Record<string, string>;
+type Case = {
+  name: string;
+  rootUrl: string;
+  call: () => Promise<unknown>;
+  method: string;
+  url: string;
+  // A RegExp for a multipart type, whose boundary fetch chooses.
+  contentType: string | RegExp | null;
+  // The body fetch sends: its text, or parts that it must hold (a multipart body).
+  body: string | string[] | null;
+  headers?: Record<string, string>;
+  result?: (result: unknown) => Promise<void> | void;
+};
+
+const api = "http://127.0.0.1:9/api/v1.0";
+const COMMON_TYPE = "application/vnd.api+json";
+
+const cases: Case[] = [
+  {
+    name: "path and query parameters under a root URL with a path and a final slash",
+    rootUrl: `${api}/`,
+    call: () => getPet({ petId: "a b/c", fields: "name", "X-Trace": "t-1" }),
+    method: "GET",
+    url: `${api}/pets/a%20b%2Fc?fields=name`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { "X-Trace": "t-1", Accept: COMMON_TYPE },
+    result: (result) => assert.deepEqual(result, { echo: `${api}/pets/a%20b%2Fc?fields=name` }),
+  },
+  {
+    name: "a root URL without a path gives the URLs it always gave",
+    rootUrl: "http://127.0.0.1:9",
+    call: () => getPet({ petId: 7 }),
+    method: "GET",
+    url: "http://127.0.0.1:9/pets/7",
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "a path written without its leading slash still starts a segment",
+    rootUrl: `${api}/`,
+    call: () => getStatus(),
+    method: "GET",
+    url: `${api}/status`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "query parameters of every style, in a function named like a global it uses",
+    rootUrl: api,
+    call: () =>
+      JSON_({
+        id: "i/1",
+        tags: ["a", "b c"],
+        ids: [1, 2],
+        point: { x: 1, y: 2 },
+        range: { min: 1, max: 9 },
+        filter: { status: "open", owner: { id: "me" }, skipped: undefined },
+        words: ["a", "b"],
+        codes: ["x", "y|z"],
+        q: "a,b&c",
+      }),
+    method: "GET",
+    url:
+      `${api}/items/i%2F1?codes=x%7Cy%7Cz&filter[status]=open&filter[owner][id]=me&ids=1,2` +
+      "&x=1&y=2&q=a%2Cb%26c&range=min,1,max,9&tags=a&tags=b%20c&words=a%20b",
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "a GET whose document declares a body sends none",
+    rootUrl: api,
+    call: () => JSON_({ id: "2", tags: [] }),
+    method: "GET",
+    url: `${api}/items/2`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "a HEAD whose document declares a body sends none, through the encoding global",
+    rootUrl: api,
+    call: () => encodeURIComponent_({ id: "a b" }),
+    method: "HEAD",
+    url: `${api}/items/a%20b`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "JSON preferred among several media types, with forwarding headers",
+    rootUrl: api,
+    call: () => createPet({ name: "Rex", tags: ["dog"] }, { xForwardedFor: "10.0.0.1" }),
+    method: "POST",
+    url: `${api}/pets`,
+    contentType: "application/json",
+    body: JSON.stringify({ name: "Rex", tags: ["dog"] }),
+    headers: { "X-Forwarded-For": "10.0.0.1" },
+    result: (result) => assert.deepEqual(result, { echo: `${api}/pets` }),
+  },
+  {
+    name: "form fields, URL-encoded in the style their encoding gives",
+    rootUrl: api,
+    call: () =>
+      submitForm({
+        name: "R&D team",
+        tags: ["a", "b"],
+        ids: [1, 2],
+        'meta"data': { plan: "gold" },
+        empty: "",
+        gone: undefined,
+      }),
+    method: "POST",
+    url: `${api}/forms`,
+    contentType: "application/x-www-form-urlencoded; charset=utf-8",
+    body: "name=R%26D%20team&tags=a&tags=b&ids=1,2&meta%22data[plan]=gold&empty=",
+  },
+  {
+    name: "multipart parts, with the boundary fetch chose",
+    rootUrl: api,
+    call: () =>
+      upload({
+        title: "Report",
+        meta: { pages: 2 },
+        file: new Blob(["%PDF"], { type: "application/pdf" }),
+        labels: ["x", "y"],
+      }),
+    method: "POST",
+    url: `${api}/uploads`,
+    contentType: /^multipart\/form-data; boundary=/,
+    body: [
+      'name="title"\r\n\r\nReport\r\n',
+      'name="meta"\r\n\r\n{"pages":2}\r\n',
+      'name="file"; filename="blob"\r\nContent-Type: application/pdf\r\n\r\n%PDF\r\n',
+      'name="labels"\r\n\r\nx\r\n',
+      'name="labels"\r\n\r\ny\r\n',
+    ],
+  },
+  {
+    name: "another media type: the value as given, with that type",
+    rootUrl: api,
+    call: () => putNote({ id: "n1" }, "plain words"),
+    method: "PUT",
+    url: `${api}/notes/n1`,
+    contentType: "text/plain",
+    body: "plain words",
+  },
+  {
+    name: "a media range: the value as given, typed by fetch",
+    rootUrl: api,
+    call: () => appendNote({ id: "n1" }, "more words"),
+    method: "POST",
+    url: `${api}/notes/n1`,
+    contentType: "text/plain;charset=UTF-8",
+    body: "more words",
+  },
+  {
+    name: "path parameters of any name",
+    rootUrl: api,
+    call: () => removePet({ "owner-id": "o1", "pet-id": 7 }),
+    method: "DELETE",
+    url: `${api}/owners/o1/pets/7`,
+    contentType: COMMON_TYPE,
+    body: null,
+    result: (result) => {
+      assert.ok(result instanceof Response);
+      assert.equal(result.status, 204);
+    },
+  },
+  {
+    name: "a query and a header parameter of one name",
+    rootUrl: api,
+    call: () => search({ limit: 5, limit_header: 6 }),
+    method: "GET",
+    url: `${api}/search?limit=5`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { limit: "6" },
+  },
+  {
+    name: "only the operation whose security names the cookie scheme sends the cookie",
+    rootUrl: api,
+    call: () => {
+      setAuthCookie("SESSION", "s3cret");
+      return getSession();
+    },
+    method: "GET",
+    url: `${api}/session`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { cookie: "SESSION=s3cret;" },
+    result: async (result) => assert.equal(await (result as Response).text(), "open"),
+  },
+];
+
+const checkBody = (name: string, text: string, expected: string | string[] | null): void => {
+  if (expected === null) {
+    assert.equal(text, "", name);
+  } else if (typeof expected === "string") {
+    assert.equal(text, expected, name);
+  } else {
+    for (const part of expected) {
+      assert.ok(text.includes(part), `${name}: no part ${JSON.stringify(part)} in ${text}`);
+    }
+  }
+};
 
 const main = async () => {
-  const pet = await getPet({ petId: "a b/c", fields: "name", "X-Trace": "t-1" });
-  assert.deepEqual(pet, { echo: "http://127.0.0.1:9/pets/a%20b%2Fc?fields=name" });
-  let call = calls.pop()!;
-  assert.equal(call.init.method, "GET");
-  assert.equal(call.url, "http://127.0.0.1:9/pets/a%20b%2Fc?fields=name");
-  assert.equal(headersOf(call)["X-Trace"], "t-1");
-  assert.equal(headersOf(call)["Accept"], "application/vnd.api+json");
-  assert.equal(call.init.body, undefined);
-
-  const created = await createPet({ name: "Rex", tags: ["dog"] }, { xForwardedFor: "10.0.0.1" });
-  assert.deepEqual(created, { echo: "http://127.0.0.1:9/pets" });
-  call = calls.pop()!;
-  assert.equal(call.init.method, "POST");
-  assert.equal(call.init.body, JSON.stringify({ name: "Rex", tags: ["dog"] }));
-  assert.equal(headersOf(call)["X-Forwarded-For"], "10.0.0.1");
-
-  const removed = await removePet({ "owner-id": "o1", "pet-id": 7 });
-  assert.ok(removed instanceof Response);
-  assert.equal(removed.status, 204);
-  call = calls.pop()!;
-  assert.equal(call.init.method, "DELETE");
-  assert.equal(call.url, "http://127.0.0.1:9/owners/o1/pets/7");
-
-  await search({ limit: 5, limit_header: 6 });
-  call = calls.pop()!;
-  assert.equal(call.url, "http://127.0.0.1:9/search?limit=5");
-  assert.equal(headersOf(call)["limit"], "6");
-
-  // Only the operation whose security names the cookie scheme sends the cookie.
-  setAuthCookie("SESSION", "s3cret");
-  const session = await getSession();
-  assert.equal(await session.text(), "open");
-  call = calls.pop()!;
-  assert.equal(headersOf(call)["cookie"], "SESSION=s3cret;");
-  assert.equal(headersOf(call)["content-type"], "application/vnd.api+json");
-
-  assert.deepEqual(dispatched, ["getPet", "createPet", "search"]);
-  console.log("5 calls checked");
+  for (const check of cases) {
+    const successCallback = (actionName: string) => dispatched.push(actionName);
+    init({ rootUrl: check.rootUrl, fetcher, successCallback });
+    const result = await check.call();
+    assert.equal(calls.length, 1, check.name);
+    const request = calls.pop()!;
+    assert.equal(request.method, check.method, check.name);
+    assert.equal(request.url, check.url, check.name);
+    const contentType = request.headers.get("content-type");
+    if (check.contentType instanceof RegExp) {
+      assert.match(contentType ?? "", check.contentType, check.name);
+    } else {
+      assert.equal(contentType, check.contentType, check.name);
+    }
+    for (const [header, value] of Object.entries(check.headers ?? {})) {
+      assert.equal(request.headers.get(header), value, `${check.name}: ${header}`);
+    }
+    checkBody(check.name, await request.text(), check.body);
+    await check.result?.(result);
+  }
+  assert.deepEqual(dispatched, ["getPet", "getPet", "JSON_", "JSON_", "createPet", "search"]);
+  console.log(`${cases.length} calls checked`);
 };
 
 main().catch((error) => {

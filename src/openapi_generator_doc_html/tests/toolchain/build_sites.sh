@@ -9,6 +9,10 @@
 #     no URI templates, lone surrogates, a schema nested past the JSON writer, script URLs), with
 #     a page for every page file and no script URL left, and of three public-directory documents,
 #     each in a layout of its own (a page per operation; groups; resources on pages of their own).
+#   MODE "npm": the sites of case_twins.yaml (names that differ only in letter case once mapped,
+#     device names), in the default layout, with a page per operation and resource, and grouped in
+#     two languages, each built by its own `npm run build` (`astro check && astro build`), which
+#     refuses two files whose names differ only in case.
 #   MODE "dom": the petstore site's page, loaded in headless Chromium, holds every operation's
 #     anchor and the request samples; Stripe's page shows an operation's response example and
 #     schema (its load time is printed); the hostile fixture's pages run none of its texts there.
@@ -137,6 +141,7 @@ readonly DEFAULT_SETTINGS=''
 readonly GROUPED_SETTINGS='"operations": "group", "resources": "separate", "i18n": {"locales": ["en", "de"]}'
 readonly SEPARATE_SETTINGS='"operations": "separate"'
 readonly RESOURCE_PAGES_SETTINGS='"resources": "separate"'
+readonly ALL_PAGES_SETTINGS='"operations": "separate", "resources": "separate"'
 
 # Astro drops the content given to a slot that the receiving component lacks: every slot name the
 # generated files fill must be one the stand-ins render, so nothing the site hands over goes unseen.
@@ -157,9 +162,13 @@ build() {
     fail "generate: $document ($settings)"
   fi
   check_slots "$folder/site"
-  if ! (cd "$folder/site" && timeout 1800 "$cache/node_modules/.bin/astro" build) >"$folder/build.log" 2>&1; then
+  # SITE_BUILD=npm: the project's own build script, which finds the toolchain in the cache's
+  # node_modules/.bin, as npm puts that of every folder above the project on the PATH.
+  local command=("$cache/node_modules/.bin/astro" build)
+  [[ ${SITE_BUILD:-} == npm ]] && command=(npm run build --no-update-notifier)
+  if ! (cd "$folder/site" && timeout 1800 "${command[@]}") >"$folder/build.log" 2>&1; then
     tail -n 40 "$folder/build.log" >&2
-    fail "astro build: $document ($settings)"
+    fail "${command[*]}: $document ($settings)"
   fi
   [[ -f $folder/site/dist/index.html ]] || fail "astro build wrote no index.html: $document"
   echo "ok: $document (${settings:-default}): $(find "$folder/site/dist" -name '*.html' | wc -l) pages" >&2
@@ -351,6 +360,12 @@ case $mode in
       check_no_script_urls "$folder"
     done
     for folder in "${folders[@]:5:3}"; do check_every_page_built "$folder"; done
+    ;;
+  npm)
+    export SITE_BUILD=npm
+    build_sites "$here/case_twins.yaml" "$DEFAULT_SETTINGS" "$here/case_twins.yaml" "$ALL_PAGES_SETTINGS" \
+      "$here/case_twins.yaml" "$GROUPED_SETTINGS"
+    for folder in "${folders[@]}"; do check_every_page_built "$folder"; done
     ;;
   dom)
     build_sites "$data/real-world/stripe/spec3.2023-08-31.yaml" "$DEFAULT_SETTINGS" \

@@ -23,6 +23,7 @@ fi
 # configuration (below toolchain/)
 cases=(
   "./java_names.yaml examples.yaml"
+  "./case_twins.yaml examples.yaml"
   "examples/v3.0/uspto.yaml examples.yaml"
   "examples/v3.1/tictactoe.yaml examples.yaml"
   "real-world/figma/openapi.yaml figma.yaml"

@@ -21,28 +21,42 @@ class UniqueNames {
   // kebab-case name of a page file.
   using DerivedForm = std::function<std::string(std::string const&)>;
 
+  // What the names become. Identifiers need only differ. File names (and what must stay apart as
+  // they do) must also differ ignoring ASCII letter case, as the default disks of two common
+  // desktop systems compare them, and may not be a device name (isDeviceFileName), which such a
+  // system would open instead of a file.
+  enum class Use { Identifiers, FileNames };
+
   UniqueNames() = default;
-  explicit UniqueNames(std::vector<DerivedForm> derivedForms);
+  explicit UniqueNames(std::vector<DerivedForm> derivedForms, Use use = Use::Identifiers);
 
   // The name for `mapped`, the identifier form of `original` (the name as the document writes
   // it). When `mapped` or one of its derived forms is empty, the name is "x" followed by the
   // lower-case hexadecimal of the original's bytes. When that name or one of its derived forms
-  // was already assigned, the name gets "_2", "_3", ... whichever is the first that is free in
-  // every form.
+  // was already assigned (for file names: ignoring case, or when it is a device name), the name
+  // gets "_2", "_3", ... whichever is the first that is free in every form.
   std::string assign(std::string_view original, std::string const& mapped);
 
  private:
-  bool hasEmptyForm(std::string const& name) const;
-  bool isTaken(std::string const& name) const;
-  void take(std::string const& name);
+  // The name, then each derived form, in the order of derivedForms_.
+  std::vector<std::string> formsOf(std::string const& name) const;
+  // What a form is compared by.
+  std::string keyOf(std::string const& form) const;
+  bool isTaken(std::vector<std::string> const& forms) const;
 
   std::vector<DerivedForm> derivedForms_;
-  // The assigned names, then the names of each derived form, in the order of derivedForms_.
+  Use use_ = Use::Identifiers;
+  // The keys of the assigned names, then those of each derived form.
   std::vector<std::unordered_set<std::string>> taken_{1};
 };
 
 // "x" followed by the lower-case hexadecimal of the text's bytes ("日" gives "xe697a5"); a name
 // for a text that leaves nothing after a mapping to identifier characters.
 std::string hexName(std::string_view text);
+
+// A file or folder name that a common desktop system reserves for a device: CON, PRN, AUX, NUL,
+// COM1 to COM9 or LPT1 to LPT9 in any letter case, alone or before a "." ("nul.ts", "Com1.a.b").
+// Such a file can be neither written nor checked out there.
+bool isDeviceFileName(std::string_view name);
 
 }  // namespace corvane::openapi_generator
