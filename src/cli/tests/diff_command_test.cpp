@@ -239,8 +239,10 @@ TEST_F(DiffUpdateVersion, InvalidVersionIsRefusedNamingTheFileAndTheText) {
     EXPECT_EQ(result.output, "semver::version::from_string invalid version.\n" +
                                  (row.sourceNamed ? source : dest) + ": info.version is \"" +
                                  (row.sourceNamed ? row.sourceVersion : row.destVersion) +
-                                 "\"; expected major.minor.patch, three numbers up to 255 "
-                                 "(such as 1.2.3)\n");
+                                 "\"; expected major.minor.patch, three whole numbers without "
+                                 "leading zeros (each below 2^64), optionally followed by -alpha, "
+                                 "-beta or -rc (with an optional .N) and by +build metadata (such "
+                                 "as 1.2.3 or 2.0.0-rc.1)\n");
     EXPECT_EQ(readFile(dest), text);
   }
 }

@@ -201,9 +201,9 @@ constexpr FailureCase kFailures[] = {
     {"OutputWithTwoInputs", nullptr, "--output out.json a.yaml b.yaml",
      "Only one input file is allowed when using --output.\n"},
     {"OutputWithUnknownExtension", nullptr, "--output out.txt a.yaml",
-     "Unknown file format: out.txt\n"},
+     "Unknown file format: out.txt (--output takes a file name ending in .json, .yaml or .yml)\n"},
     {"OutputExtensionCheckedBeforeTheInputIsRead", nullptr, "--output out.txt missing.yaml",
-     "Unknown file format: out.txt\n"},
+     "Unknown file format: out.txt (--output takes a file name ending in .json, .yaml or .yml)\n"},
     {"OutputIntoMissingFolder", nullptr, "--output nowhere/out.json a.yaml",
      "Failed to open file for writing: nowhere/out.json\n"},
     {"OutputIsAFolder", nullptr, "--output folder.json a.yaml",
@@ -216,16 +216,24 @@ constexpr FailureCase kFailures[] = {
     {"InputIsAFolder", nullptr, "folder.json",
      "Cannot open file: folder.json (it is a directory)\n"},
     {"EmptyYamlInput", nullptr, "empty.yaml", "No document found in file: empty.yaml\n"},
+    // Errors of the format section name the file, the line and the value, or the section when
+    // the error names no value.
     {"FormatInCapitals", "    openapi:\n      format: YAML\n", "--config config.yaml a.yaml",
-     "Unknown file format: YAML\n"},
+     "Error reading configuration file config.yaml (line 4) at /commands/format: Unknown file "
+     "format: YAML\n"},
     {"IndentFraction", "    openapi:\n      indent: 2.5\n", "--config config.yaml a.yaml",
-     "Cannot cast double to long\n"},
+     "Error reading configuration file config.yaml (line 4) at /commands/format: Cannot cast "
+     "double to long\n"},
     {"IndentHuge", "    openapi:\n      indent: 1000000000\n", "--config config.yaml a.yaml",
+     "Error reading configuration file config.yaml (line 5) at /commands/format/openapi/indent: "
      "Invalid indent size\n"},
     {"FixedIsNoShortcut", "    openapi:\n      property_order:\n        default: fixed\n",
-     "--config config.yaml a.yaml", "Unsupported order shortcut: fixed\n"},
+     "--config config.yaml a.yaml",
+     "Error reading configuration file config.yaml (line 6) at "
+     "/commands/format/openapi/property_order/default: Unsupported order shortcut: fixed\n"},
     {"OpenapiSectionMissing", "    extends: [recommended]\n", "--config config.yaml a.yaml",
-     "Required property 'openapi' is missing.\n"},
+     "Error reading configuration file config.yaml (line 4) at /commands/format: Required "
+     "property 'openapi' is missing.\n"},
 };
 
 class FormatFailureTest : public FormatCommandTest,

@@ -44,7 +44,8 @@ constexpr char const* kHelp =
     "Optional arguments:\n"
     "  -h, --help     shows help message and exits \n"
     "  -v, --version  prints version information and exits \n"
-    "  --output       Path to extracted i18n literals. \n";
+    "  --output       Path to extracted i18n literals: a JSON file (not .yaml or .yml). Without "
+    "it they go to standard output. \n";
 
 struct CliCase {
   char const* name;
@@ -119,13 +120,12 @@ class I18nOutputTest : public ::testing::Test {
 };
 
 TEST_F(I18nOutputTest, OutputFileIsReplacedAndNothingIsPrinted) {
-  fs::path const output = dir_ / "texts.yaml";
+  fs::path const output = dir_ / "texts.json";
   writeFile(output, std::string(4096, 'x'));
   RunResult const result =
       runCli("i18n --output " + output.string() + " " + fixture("i18n", "pets.yaml"));
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.output, "");
-  // JSON whatever the file name says.
   EXPECT_EQ(readFile(output), readFile(fixture("i18n", "pets.json")));
 }
 

@@ -193,7 +193,9 @@ std::vector<CommandCase> const kCommandCases = {
      1, "Formatter not found: Stylish\n"},
     {"UnknownRuleIsAConfigurationError",
      "lint --config " + fixture("lint", "config_unknown_rule.json") + " " + kDocument, 1,
-     "Cannot load rule: Rule not found: no-such-rule\nInvalid rule configuration\n"},
+     "Cannot load rule: Rule not found: no-such-rule\nError reading configuration file " +
+         fixture("lint", "config_unknown_rule.json") +
+         " (line 1) at /commands/lint/rules/no-such-rule: Invalid rule configuration\n"},
     {"UnknownRulesetIsReportedAndSkipped",
      "lint --config " + fixture("lint", "config_unknown_ruleset.json") + " --formatter unix " +
          kDocument,

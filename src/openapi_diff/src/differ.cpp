@@ -45,7 +45,8 @@ VersionChange versionChangeFor(ChangeSeverity severity) {
 }
 
 // The version library's refusal names neither the document nor the text it refused; a second
-// line does. The source is parsed first, so it is the one named when both are refused.
+// line does, with the form that library accepts. The source is parsed first, so it is the one
+// named when both are refused.
 std::string bumpedVersion(openapi::OpenAPIReadResult const& source, VersionChange change,
                           openapi::OpenAPIReadResult const& dest) {
   std::string const& from = source.openapi->info()->version();
@@ -56,8 +57,9 @@ std::string bumpedVersion(openapi::OpenAPIReadResult const& source, VersionChang
     bool const sourceRefused = !isValidSemver(from);
     openapi::OpenAPIReadResult const& refused = sourceRefused ? source : dest;
     throw std::invalid_argument(fmt::format(
-        "{}\n{}: info.version is {}; expected major.minor.patch, three numbers up to 255 "
-        "(such as 1.2.3)",
+        "{}\n{}: info.version is {}; expected major.minor.patch, three whole numbers without "
+        "leading zeros (each below 2^64), optionally followed by -alpha, -beta or -rc (with an "
+        "optional .N) and by +build metadata (such as 1.2.3 or 2.0.0-rc.1)",
         error.what(), refused.fileName.value_or("document"),
         toJsonLiteral(sourceRefused ? from : to)));
   }

@@ -2,8 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "corvane/foundation/escape.h"
 #include "corvane/foundation/naming_convention.h"
@@ -113,6 +116,15 @@ std::string shellWord(std::string const& text) {
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/:._~%=?,+@-";
   if (!text.empty() && text.find_first_not_of(kPlain) == std::string::npos) return text;
   return "'" + shellQuoted(text) + "'";
+}
+
+openapi::NodeError namedSampleFailure(openapi::NodeError const& error, std::string subject,
+                                      openapi::MediaType const* mediaType,
+                                      FieldPointerFunc const& pointer) {
+  if (dynamic_cast<openapi::Schema const*>(error.node()) == nullptr) return error;
+  std::string const schema = mediaType != nullptr && pointer ? pointer(mediaType, "schema") : "";
+  if (!schema.empty()) subject += ", schema " + schema;
+  return openapi::NodeError(fmt::format("{} ({})", error.what(), subject), error.node());
 }
 
 std::string headerLines(HeaderSet const& headers) {
@@ -250,6 +262,22 @@ CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info,
 CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info, bool useExamples,
                                     SampleCache* samples) {
   return generateVanillaJSRequest(info, findDefaultServer(info), useExamples, samples);
+}
+
+openapi::NodeError requestSampleFailure(openapi::NodeError const& error,
+                                        openapi::OperationInfo const& info,
+                                        FieldPointerFunc const& pointer) {
+  return namedSampleFailure(error, upperMethod(info) + " " + info.path, jsonBody(info.operation),
+                            pointer);
+}
+
+openapi::NodeError responseSampleFailure(openapi::NodeError const& error,
+                                         openapi::OperationInfo const& info,
+                                         std::string const& status,
+                                         openapi::Response const* response,
+                                         FieldPointerFunc const& pointer) {
+  return namedSampleFailure(error, upperMethod(info) + " " + info.path + ", response " + status,
+                            response->mediaType(kJson), pointer);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -7,11 +7,14 @@
 // come from the run's cache when one is given, else are generated for the call. Nothing is caught
 // here: the component decides.
 
+#include <functional>
 #include <map>
 #include <string>
 
 namespace corvane::openapi {
 class MediaType;
+class Node;
+class NodeError;
 class Operation;
 class Response;
 class Schema;
@@ -60,6 +63,25 @@ CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info,
                                     SampleCache* samples = nullptr);
 CodeSample generateVanillaJSRequest(openapi::OperationInfo const& info, bool useExamples,
                                     SampleCache* samples = nullptr);
+
+// Node and field to the JSON Pointer of that field in the document: the site's key function.
+using FieldPointerFunc = std::function<std::string(openapi::Node const*, std::string const&)>;
+
+// A sample that could not be made from a schema, named for whoever reads the message: the
+// generator's own words first (scripts match them), then the operation and the pointer of the
+// schema the sample was made for, "No sample value satisfies the schema (POST /pets, schema
+// /paths/~1pets/post/requestBody/content/application~1json/schema)". The pointer is left out when
+// `pointer` is empty. A failure about anything but a schema (a server URL) names its operation
+// already and comes back as it is.
+openapi::NodeError requestSampleFailure(openapi::NodeError const& error,
+                                        openapi::OperationInfo const& info,
+                                        FieldPointerFunc const& pointer);
+// The same for the sample of a response, named by its status: "(GET /pets, response 200, ...)".
+openapi::NodeError responseSampleFailure(openapi::NodeError const& error,
+                                         openapi::OperationInfo const& info,
+                                         std::string const& status,
+                                         openapi::Response const* response,
+                                         FieldPointerFunc const& pointer);
 
 // The inside of a single-quoted shell word: each single quote written '\''.
 std::string shellQuoted(std::string const& text);

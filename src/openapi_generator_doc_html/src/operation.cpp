@@ -183,8 +183,9 @@ void Operation::collectRequestSamples() {
     try {
       data[key] = sampleEntry(build(info_, useExamples, &context->samples()));
     } catch (openapi::NodeError const& error) {
-      if (configuration.failOnGeneratorError()) throw;
-      std::cout << fmt::format("Cannot generate {} request example: {}", what, error.what())
+      openapi::NodeError const named = requestSampleFailure(error, info_, context->keyFunc());
+      if (configuration.failOnGeneratorError()) throw named;
+      std::cout << fmt::format("Cannot generate {} request example: {}", what, named.what())
                 << std::endl;
     }
   };
@@ -219,8 +220,10 @@ void Operation::collectResponseExamples() {
       entry["status"] = status;
       examples.push_back(std::move(entry));
     } catch (openapi::NodeError const& error) {
-      if (configuration.failOnGeneratorError()) throw;
-      std::cout << fmt::format("Cannot generate response example: {}", error.what()) << std::endl;
+      openapi::NodeError const named =
+          responseSampleFailure(error, info_, status, item, context->keyFunc());
+      if (configuration.failOnGeneratorError()) throw named;
+      std::cout << fmt::format("Cannot generate response example: {}", named.what()) << std::endl;
     }
   });
   data["jsonResponses"] = std::move(examples);

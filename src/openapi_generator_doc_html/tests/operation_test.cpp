@@ -291,7 +291,7 @@ TEST(OperationComponent, SamplesAndSchemasAreSizedForReading) {
   std::string const text = component(site, "/a", "get");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "Cannot generate response example: The generated sample is larger than 1048576 "
-            "bytes\n");
+            "bytes (GET /a, response 200)\n");
   EXPECT_THAT(text, Not(HasSubstr("<h3>200</h3>")));
   EXPECT_THAT(text, HasSubstr("<h3>201</h3>"));
   EXPECT_THAT(text, HasSubstr("<h3>202</h3>"));

@@ -8,8 +8,10 @@
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/code_morph_java/source_file.h"
 #include "corvane/code_morph_java/spring.h"
+#include "corvane/foundation/strings.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
@@ -26,6 +28,11 @@ namespace spring = code_morph::java::spring;
 constexpr char const* kJson = "application/json";
 
 }  // namespace
+
+std::string operationLabel(openapi::OperationInfo const& info) {
+  return fmt::format("{} {}", asciiToUpper(openapi::operationMethodToString(info.method)),
+                     info.path);
+}
 
 Method::Method(Context* context, code_morph::java::SourceFile* sourceFile,
                openapi::OperationInfo operationInfo)
@@ -78,7 +85,9 @@ std::optional<Method::ArgData> Method::collectRequestBodyData(bool forController
   openapi::MediaType const* const mediaType = body->mediaType(kJson);
   if (mediaType == nullptr) {
     context_->addIssue(IssueSeverity::Warning,
-                       "Request body has no application/json media type, skipping", body);
+                       fmt::format("Request body has no application/json media type, skipping ({})",
+                                   operationLabel(operationInfo_)),
+                       body);
     return std::nullopt;
   }
   openapi::Schema const* const schema = mediaType->schema();

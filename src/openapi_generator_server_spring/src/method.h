@@ -26,6 +26,9 @@ namespace corvane::openapi_generator::server_spring {
 
 class Context;
 
+// "POST /pets": how warnings name the operation they are about.
+std::string operationLabel(openapi::OperationInfo const& info);
+
 class Method {
  public:
   struct ArgData {

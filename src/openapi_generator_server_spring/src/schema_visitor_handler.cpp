@@ -10,10 +10,12 @@
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/media_type.h"
 #include "corvane/openapi/operation.h"
+#include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/schema.h"
+#include "method.h"
 #include "named_type.h"
 #include "plugin_impl.h"
 #include "validation_annotations.h"
@@ -151,12 +153,19 @@ void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
     if (!standsForFalse(schema)) {
       context.addIssue(IssueSeverity::Warning,
                        fmt::format("Schemas with non-object type are not currently supported ({}). "
-                                   "Falling back to Object",
-                                   reportedName(schema, name)),
+                                   "Falling back to Object{}",
+                                   reportedName(schema, name), operationSuffix()),
                        schema);
     }
     types.add(schema, "Object", nullptr, annotation, imports);
   }
+}
+
+// Operations of callbacks and of path items kept under the components have no path of their own:
+// their warnings name no operation.
+std::string SchemaVisitorHandler::operationSuffix() const {
+  std::optional<openapi::OperationInfo> const info = openapi::operationInfo(currentOperation_);
+  return info ? fmt::format(" ({})", operationLabel(*info)) : std::string();
 }
 
 void SchemaVisitorHandler::addNamedType(openapi::Schema const* schema, std::string qname,

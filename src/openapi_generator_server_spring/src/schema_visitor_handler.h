@@ -39,6 +39,8 @@ class SchemaVisitorHandler final : public openapi::NodeVisitHandler {
   // "additionalProperties" is named after the object's class ("CLASS.additionalProperties"), which
   // exists, rather than by the numbered name no class carries.
   std::string reportedName(openapi::Schema const* schema, std::string const& name) const;
+  // " (GET /things)" for the operation whose schemas are being typed, when it has a path.
+  std::string operationSuffix() const;
   void addNamedType(openapi::Schema const* schema, std::string qname, std::string const& annotation,
                     std::vector<std::string> const& imports);
 

@@ -288,23 +288,19 @@ TEST_F(SpringPluginTest, MethodsWithoutMappingAnnotationsUseRequestMapping) {
 }
 
 // A YAML scalar has no position of its own, and the reader writes false as a schema with an empty
-// "not": the warnings name the class that holds the map and stand where the map is written.
+// "not": the warnings name the class that holds the map and stand where the map is written, and
+// name the operation whose types met it.
 TEST_F(SpringPluginTest, AdditionalPropertiesAreReportedAtTheirObjectsClass) {
   SpringRun const result = run("additional_properties.yaml", "by_id.yaml");
   ASSERT_FALSE(result.failed) << result.output;
   std::string const warning = "Warning Schemas with non-object type are not currently supported (";
-  EXPECT_EQ(
-      result.output,
-      "\x1B[33m18:17 " + warning +
-          "com.corvane.things.ListThings200ResponseDTO.additionalProperties). Falling back "
-          "to Object\n\x1B[0m"
-          "\x1B[33m26:7  " +
-          warning +
-          "com.corvane.shared.dto.Thing.additionalProperties). Falling back to Object\n\x1B[0m"
-          "\x1B[33m32:13 " +
-          warning +
-          "com.corvane.things.ListThings200ResponseDTO_2.additionalProperties). Falling "
-          "back to Object\n\x1B[0m");
+  std::string const fallback = "). Falling back to Object (GET /things)\n\x1B[0m";
+  EXPECT_EQ(result.output,
+            "\x1B[33m18:17 " + warning +
+                "com.corvane.things.ListThings200ResponseDTO.additionalProperties" + fallback +
+                "\x1B[33m26:7  " + warning + "com.corvane.shared.dto.Thing.additionalProperties" +
+                fallback + "\x1B[33m32:13 " + warning +
+                "com.corvane.things.ListThings200ResponseDTO_2.additionalProperties" + fallback);
   for (char const* named : {"things/ListThings200ResponseDTO", "shared/dto/Thing",
                             "things/ListThings200ResponseDTO_2"}) {
     EXPECT_TRUE(result.fs->exists("out/src/main/java/com/corvane/" + std::string(named) + ".java"))

@@ -57,11 +57,13 @@ int DiffCommand::execute() {
     loadConfig(configFile, formats, *configPath);
     // The rule table of the file's diff section; without one, the recommended rules apply, as
     // when no file is given, so that a file declaring only custom formats does not mute every rule.
-    if (jv::JV const* diffConfig = configFile.commandConfig("diff")) {
-      differ.setConfig(diffConfig);
-    } else {
-      differ.setDefaultConfig();
-    }
+    applyCommandConfig(configFile, "diff", [&differ](jv::JV const* section) {
+      if (section != nullptr) {
+        differ.setConfig(section);
+      } else {
+        differ.setDefaultConfig();
+      }
+    });
   } else {
     differ.setDefaultConfig();
   }

@@ -64,7 +64,14 @@ void formatToOutput(openapi_format::Formatter const& formatter,
   }
   // Checked before the input is even read, so a rejected name never creates or empties a file.
   std::optional<FileFormat> const outputFormat = jv::guessFormat(output);
-  if (!outputFormat) throw std::runtime_error(fmt::format("Unknown file format: {}", output));
+  if (!outputFormat) {
+    throw std::runtime_error(fmt::format("Unknown file format: {} ({})", output,
+                                         fs::is_directory(output)
+                                             ? "--output names a folder; it takes a file name "
+                                               "ending in .json, .yaml or .yml"
+                                             : "--output takes a file name ending in .json, .yaml "
+                                               "or .yml"));
+  }
   Input input = readInput(files.front());
   writeDocument(formatter, *input.document, output, *outputFormat);
   keepUntilExit(std::move(input.document));
@@ -94,7 +101,11 @@ void FormatCommand::setUp(argparse::ArgumentParser& program) {
       .help("Path to the configuration file.")
       .metavar("CONFIG")
       .nargs(argparse::NArgs::optional);
-  parser.add_argument("--output").help("Path to the output file or directory.").metavar("OUTPUT");
+  parser.add_argument("--output")
+      .help(
+          "Path to the output file, written as JSON or YAML as its extension says (.json, .yaml "
+          "or .yml); takes one input file.")
+      .metavar("OUTPUT");
   parser.add_argument("files")
       .help("Path to OpenAPI files to format.")
       .metavar("FILES")
@@ -109,7 +120,8 @@ int FormatCommand::execute() {
   ConfigFile configFile;
   if (auto const configPath = parser.present("--config")) {
     loadConfig(configFile, *configPath);
-    formatter.setConfig(configFile.commandConfig("format"));
+    applyCommandConfig(configFile, "format",
+                       [&formatter](jv::JV const* section) { formatter.setConfig(section); });
   } else {
     formatter.setDefaultConfig();
   }

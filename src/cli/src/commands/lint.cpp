@@ -15,6 +15,7 @@
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi_lint/linter.h"
 #include "corvane/openapi_lint/registry.h"
+#include "corvane/openapi_lint/rule_configuration_error.h"
 #include "corvane/telemetry/telemetry.h"
 #include "keep_until_exit.h"
 #include "load_config.h"
@@ -46,6 +47,22 @@ std::unique_ptr<openapi::OpenAPIReadResult> lintFile(openapi_lint::Linter& linte
   return readResult;
 }
 
+// A configuration without a lint section lints as if none were given: a file that only declares
+// custom formats must not switch every rule off.
+void configure(openapi_lint::Linter& linter, jv::JV const* section) {
+  if (section == nullptr) {
+    linter.setDefaultConfig();
+    return;
+  }
+  try {
+    linter.setConfig(section);
+  } catch (openapi_lint::RuleConfigurationError const& error) {
+    // Named by its rule: the error stands at that rule's entry of the section.
+    jv::JV const* const rules = section->property("rules");
+    throw jv::JVError(error.what(), rules != nullptr ? rules->property(error.ruleId()) : section);
+  }
+}
+
 }  // namespace
 
 LintCommand::LintCommand() : Command("lint") {}
@@ -74,15 +91,10 @@ int LintCommand::execute() {
   openapi_lint::Linter linter(std::cout);
   ConfigFile configFile;
   openapi::SchemaFormatRegistry formats;
-  jv::JV const* lintConfig = nullptr;
   if (auto const configPath = parser.present("--config")) {
     loadConfig(configFile, formats, *configPath);
-    lintConfig = configFile.commandConfig("lint");
-  }
-  // A configuration without a lint section lints as if none were given: a file that only declares
-  // custom formats must not switch every rule off.
-  if (lintConfig != nullptr) {
-    linter.setConfig(lintConfig);
+    applyCommandConfig(configFile, "lint",
+                       [&linter](jv::JV const* section) { configure(linter, section); });
   } else {
     linter.setDefaultConfig();
   }

@@ -48,8 +48,21 @@ class ConfigFile {
   // The array at "/openapi/custom_formats", or null when there is none (or nothing is loaded).
   jv::JV const* formatRegistryConfig() const;
 
+  // An error about a value of the loaded file, worded so that the user finds the value: "Error
+  // reading configuration file PATH (line N) at POINTER: MESSAGE". A YAML scalar has no position
+  // of its own, so its line is that of the nearest mapping or sequence holding it. What is not
+  // known (the path of a stream, the place of a value from elsewhere) is left out.
+  ConfigFileError errorAt(std::string const& message, jv::JV const* value) const;
+  // One of this class's own errors, worded the same way from its position.
+  ConfigFileError located(ConfigFileError const& error) const;
+
  private:
+  // The line of the value, or of the nearest container of it that has one.
+  Pos nearestPosition(jv::JV const* value) const;
+
   std::unique_ptr<jv::JVDoc> doc;
+  // The path the document was loaded from; empty for a stream.
+  std::string path_;
 };
 
 }  // namespace corvane::cli

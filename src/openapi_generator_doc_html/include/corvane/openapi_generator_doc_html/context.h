@@ -77,6 +77,8 @@ class Context {
   void setOpenAPI(openapi::OpenAPI const* document);
   void setTranslator(openapi_i18n::Translator const* translator) { translator_ = translator; }
   void setKeyFunc(KeyFunc function) { keyFunc_ = std::move(function); }
+  // A translation key is the JSON Pointer of the field, so messages name places with it too.
+  KeyFunc const& keyFunc() const { return keyFunc_; }
 
   // The generated bodies of the run, each schema's made once for every page that shows it.
   SampleCache& samples() const { return *samples_; }
