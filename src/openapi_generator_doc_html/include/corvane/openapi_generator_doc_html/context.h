@@ -175,10 +175,10 @@ class Context {
   ComponentImport resourceUsageComponentImport(openapi::Schema const* schema,
                                                std::string const& name, Locale const& locale) const;
   // The parts a long listing is split into (list_parts.h), numbered from 1: the listing's name
-  // among the locale's pages and components ("search", "groups/pets", "sidebar/Operations") and the
-  // number, under the components' "parts" folder, imported as "ListPart_" and the number. Page and
-  // component names never end in "_" and digits, and no other component lies in that folder, so
-  // these files meet no other.
+  // among the locale's pages and components ("search", "groups/pets" with the group's name as
+  // mapped above, "sidebar/Operations"), "_" and the number, under the locale's "parts" folder of
+  // the components, imported as "ListPart_" and the number. Only a locale named "parts" puts other
+  // files there, whose names never end in "_" and a number, so a part meets no other file.
   std::string listPartComponentFile(std::string const& listing, std::size_t number,
                                     Locale const& locale) const;
   ComponentImport listPartComponentImport(std::string const& listing, std::size_t number,
