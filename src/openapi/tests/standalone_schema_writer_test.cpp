@@ -85,12 +85,12 @@ TEST(StandaloneSchemaWriter, SchemasBeyondTheInlinedReferencesAreCutWithAMarker)
     std::size_t maxInlinedReferences;
     char const* expected;
   };
-  // The component root counts as one reference. A cut component schema is shown by its
-  // reference, any other cut schema by a comment.
+  // The component root counts as one reference. A cut schema is shown by its reference: a
+  // component by its name, any other as the document refers to it.
   for (Row const row :
        {Row{1, R"({"properties":{"a":{"$ref":"#/components/schemas/T"}}})"},
         Row{2, R"({"properties":{"a":{"properties":{"b":{"$ref":"#/components/schemas/U"},)"
-               R"("c":{"$comment":"Not shown: nested too deeply"}}}}})"},
+               R"("c":{"$ref":"#/components/schemas/U/properties/x"}}}}})"},
         Row{3, R"({"properties":{"a":{"properties":{"b":{"properties":{"x":{"type":"string"}}},)"
                R"("c":{"type":"string"}}}}})"}}) {
     SCOPED_TRACE(row.maxInlinedReferences);

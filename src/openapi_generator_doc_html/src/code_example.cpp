@@ -169,16 +169,19 @@ std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* 
                                          written, error.what()),
                              server);
   }
-  bool const joined = (!written.empty() && written.back() == '/') ||
-                      (!info.path.empty() && info.path.front() == '/');
-  if (!joined) url += '/';
+  std::string path;
   try {
-    url += expandTemplateText(info.path, placeholderOf);
+    path = expandTemplateText(info.path, placeholderOf);
   } catch (uri_template::TemplateError const& error) {
     throw openapi::NodeError(fmt::format("{} {}: {}", upperMethod(info), info.path, error.what()),
                              info.operation);
   }
-  return url + queryPart(info.operation);
+  // One slash between base and path, whether either, both or neither brings one.
+  bool const baseSlash = !url.empty() && url.back() == '/';
+  bool const pathSlash = !path.empty() && path.front() == '/';
+  if (baseSlash && pathSlash) path.erase(0, 1);
+  if (!baseSlash && !pathSlash) url += '/';
+  return url + path + queryPart(info.operation);
 }
 
 void buildHeaders(openapi::Operation const* operation, HeaderSet& headers) {

@@ -16,6 +16,7 @@
 #include "expression_json.h"
 #include "sample_cache.h"
 #include "site_names.h"
+#include "site_partials.h"
 #include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -53,9 +54,7 @@ Context::Context()
       componentSchemaNames_(std::make_unique<ComponentIndex>()) {
   // The partials call the callbacks, which must be known when they are parsed.
   addCallbacks(env_);
-  env_.include_template("partial_imports.jinja", env_.parse(resources::partial_imports));
-  env_.include_template("partial_html_attributes.jinja",
-                        env_.parse(resources::partial_html_attributes));
+  addSitePartials(env_);
 }
 
 Context::~Context() = default;

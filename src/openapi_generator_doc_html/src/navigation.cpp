@@ -27,6 +27,7 @@ constexpr std::string_view kComponentsResourceSuffix = "schemas";
 constexpr std::string_view kComponentsResourceUsageSuffix = "schema_usage";
 constexpr std::string_view kPageResourcesSuffix = "resources";
 constexpr std::string_view kSidebarSuffix = "sidebar";
+constexpr std::string_view kComponentsListPartSuffix = "parts";
 
 std::string replaceAny(std::string text, std::string_view characters, char replacement) {
   for (char& c : text) {
@@ -259,6 +260,19 @@ ComponentImport Context::resourceUsageComponentImport(openapi::Schema const* sch
   return {
       "ResourceUsage_" + resource,
       composePath(kComponentsImportPrefix, kComponentsResourceUsageSuffix, resource, locale, true)};
+}
+
+std::string Context::listPartComponentFile(std::string const& listing, std::size_t number,
+                                           Locale const& locale) const {
+  return composePath(kComponentsPathPrefix, kComponentsListPartSuffix,
+                     fmt::format("{}_{}", listing, number), locale, true);
+}
+
+ComponentImport Context::listPartComponentImport(std::string const& listing, std::size_t number,
+                                                 Locale const& locale) const {
+  return {fmt::format("ListPart_{}", number),
+          composePath(kComponentsImportPrefix, kComponentsListPartSuffix,
+                      fmt::format("{}_{}", listing, number), locale, true)};
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -31,6 +31,8 @@ void OperationGroupPage::collectData() {
       operations.push_back(addOperationImport(site, info, locale, data));
   }
   data["operations"] = std::move(operations);
+  listParts =
+      splitOperationList(site, "groups/" + site.operationGroupName(tag), locale, file, data);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

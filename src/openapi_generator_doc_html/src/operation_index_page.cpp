@@ -4,6 +4,7 @@
 
 #include "corvane/openapi_generator/operation_grouper.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "list_parts.h"
 #include "operation_list_data.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -38,6 +39,17 @@ void OperationIndexPage::collectData() {
     ungrouped.push_back(addOperationImport(site, info, locale, data));
   }
   data["operations"] = std::move(ungrouped);
+  ListParts parts(*context, locale, "operations", file);
+  // Every import but the sidebar's is a placed operation.
+  if (!parts.needed(data["imports"].size() - 1)) return;
+  // The page writes a line break between two groups and two operations without a group, and a
+  // line break and an indentation between two operations of a group.
+  data["operationGroups"] =
+      parts.splitGroups(std::move(data["operationGroups"]), ListPartKind::OperationGroups, "\n",
+                        ListPartKind::Names, "\n        ");
+  data["operations"] = parts.split(std::move(data["operations"]), ListPartKind::Names, "\n");
+  parts.moveImports(data["imports"]);
+  listParts = parts.takeParts();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

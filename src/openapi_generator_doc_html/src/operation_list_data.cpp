@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "list_parts.h"
+
 namespace corvane::openapi_generator::doc_html {
 
 namespace {
@@ -28,6 +30,18 @@ std::string addOperationImport(Context const& context, openapi::OperationInfo co
   ComponentImport const component = context.operationComponentImport(info, locale);
   appendImport(component, data);
   return component.name;
+}
+
+std::vector<ListPart> splitOperationList(Context const& context, std::string const& page,
+                                         Locale const& locale,
+                                         code_morph::astro::SourceFile* pageFile,
+                                         nlohmann::json& data) {
+  ListParts parts(context, locale, page, pageFile);
+  if (!parts.needed(data["operations"].size())) return {};
+  data["operations"] =
+      parts.split(std::move(data["operations"]), ListPartKind::Names, "\n    \n    ");
+  parts.moveImports(data["imports"]);
+  return parts.takeParts();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

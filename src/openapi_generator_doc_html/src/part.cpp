@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corvane/openapi_generator_doc_html/context.h"
+#include "corvane/openapi_generator_doc_html/resources.h"
 #include "valid_text.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -22,6 +23,12 @@ void Part::generateCode() {
   context->renderTemplate(tmpl, data, file);
   // The rendered text is what the site keeps until it is saved; the data would only add to it.
   data = nlohmann::json::object();
+  for (ListPart& part : listParts) {
+    part.data["template"] = context->templateData();
+    replaceLoneSurrogatesIn(part.data);
+    context->renderTemplate(context->compileTemplate(resources::list_part), part.data, part.file);
+  }
+  listParts.clear();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

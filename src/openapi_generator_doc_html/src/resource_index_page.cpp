@@ -6,6 +6,7 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "list_parts.h"
 #include "page_frame.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -30,6 +31,14 @@ void ResourceIndexPage::collectData() {
     appendImport(data["imports"], resource);
     data["resources"].push_back(resource.name);
   }
+  ListParts parts(*context, locale, "resources", file);
+  if (!parts.needed(data["resources"].size())) return;
+  // What the page writes between two resources.
+  constexpr char const* kResourceSeparator = "\n        ";
+  data["resources"] =
+      parts.split(std::move(data["resources"]), ListPartKind::Names, kResourceSeparator);
+  parts.moveImports(data["imports"]);
+  listParts = parts.takeParts();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -10,6 +10,7 @@
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "list_parts.h"
 #include "page_frame.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -40,6 +41,14 @@ void SearchPage::collectData() {
     methods.insert(std::move(method));
   }
   data["httpMethods"] = methods;
+  ListParts parts(*context, locale, "search", file);
+  if (!parts.needed(data["operations"].size())) return;
+  // What the page writes between two entries.
+  constexpr char const* kEntrySeparator = "\n        \n        ";
+  data["operations"] =
+      parts.split(std::move(data["operations"]), ListPartKind::SearchEntries, kEntrySeparator);
+  parts.moveImports(data["imports"]);
+  listParts = parts.takeParts();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

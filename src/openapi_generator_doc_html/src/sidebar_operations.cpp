@@ -8,6 +8,7 @@
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator/operation_grouper.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "list_parts.h"
 #include "sidebar.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -54,6 +55,24 @@ void SidebarOperations::collectData() {
         {{"name", name}, {"operations", entries(*context, locale, operations, layout)}});
   }
   data["operations"] = entries(*context, locale, grouper.ungrouped, layout);
+  std::size_t listed = data["operations"].size();
+  for (nlohmann::json const& group : data["operationGroups"]) listed += group["operations"].size();
+  ListParts parts(*context, locale, "sidebar/Operations", file);
+  if (!parts.needed(listed)) return;
+  // What the component writes between two groups and two operations of a group. Astro drops the
+  // blanks between the children given to a named slot, as the operations without a group are, so
+  // a part that gives them to the slot writes nothing between them.
+  constexpr char const* kGroupSeparator = "\n    \n    ";
+  constexpr char const* kGroupedSeparator = "\n        ";
+  constexpr char const* kUngroupedSeparator = "";
+  data["operationGroups"] =
+      parts.splitGroups(std::move(data["operationGroups"]), ListPartKind::SidebarGroups,
+                        kGroupSeparator, ListPartKind::SidebarGroupItems, kGroupedSeparator);
+  data["operations"] =
+      parts.split(std::move(data["operations"]), ListPartKind::SidebarItems, kUngroupedSeparator);
+  data["imports"] = json::array();
+  parts.moveImports(data["imports"]);
+  listParts = parts.takeParts();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -6,6 +6,7 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "list_parts.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -23,6 +24,15 @@ void SidebarResources::collectData() {
     data["resources"].push_back(
         {{"name", name}, {"url", context->resourceNavigationUrl(schema.get(), name, locale)}});
   }
+  ListParts parts(*context, locale, "sidebar/Resources", file);
+  if (!parts.needed(data["resources"].size())) return;
+  // What the component writes between two resources.
+  constexpr char const* kResourceSeparator = "\n    ";
+  data["resources"] =
+      parts.split(std::move(data["resources"]), ListPartKind::ResourceItems, kResourceSeparator);
+  data["imports"] = nlohmann::json::array();
+  parts.moveImports(data["imports"]);
+  listParts = parts.takeParts();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

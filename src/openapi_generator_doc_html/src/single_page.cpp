@@ -7,6 +7,7 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator/operation_grouper.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "list_parts.h"
 #include "page_frame.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -57,14 +58,38 @@ void SinglePage::collectData() {
   auto const& schemas = context->openapi()->components()->schemas();
   if (schemas.empty()) {
     data["resources"] = false;
-    return;
+  } else {
+    data["resources"] = json::array();
+    for (auto const& [name, schema] : schemas) {
+      ComponentImport const resource = context->resourceComponentImport(schema.get(), name, locale);
+      appendImport(imports, resource);
+      data["resources"].push_back(resource.name);
+    }
   }
-  data["resources"] = json::array();
-  for (auto const& [name, schema] : schemas) {
-    ComponentImport const resource = context->resourceComponentImport(schema.get(), name, locale);
-    appendImport(imports, resource);
-    data["resources"].push_back(resource.name);
+  splitIntoParts();
+}
+
+void SinglePage::splitIntoParts() {
+  ListParts parts(*context, locale, "index", file);
+  // Sidebar and Overview aside, every import is a placed component.
+  if (!parts.needed(data["imports"].size() - 2)) return;
+  // What the page writes between two groups, two operations of a group, two operations without
+  // a group and two resources.
+  constexpr char const* kGroupSeparator = "\n    ";
+  constexpr char const* kGroupedSeparator = "\n        ";
+  constexpr char const* kUngroupedSeparator = "\n    ";
+  constexpr char const* kResourceSeparator = "\n        ";
+  data["operationGroups"] =
+      parts.splitGroups(std::move(data["operationGroups"]), ListPartKind::OperationGroups,
+                        kGroupSeparator, ListPartKind::Names, kGroupedSeparator);
+  data["operations"] =
+      parts.split(std::move(data["operations"]), ListPartKind::Names, kUngroupedSeparator);
+  if (data["resources"].is_array()) {
+    data["resources"] =
+        parts.split(std::move(data["resources"]), ListPartKind::Names, kResourceSeparator);
   }
+  parts.moveImports(data["imports"]);
+  listParts = parts.takeParts();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

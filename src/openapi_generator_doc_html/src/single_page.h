@@ -15,6 +15,10 @@ class SinglePage final : public Part {
   ~SinglePage() override;
 
   void collectData() override;
+
+ private:
+  // Lists the operations and resources through parts when there are too many for one file.
+  void splitIntoParts();
 };
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -104,9 +104,19 @@ struct UrlCase {
 
 TEST(CodeExample, UrlsJoinTheBaseAndExpandPathAndQueryWithPlaceholders) {
   std::vector<UrlCase> const cases = {
-      {"slash on both sides stays", "servers: [{url: /api/}]", "/pets", "[]", "/pets",
-       "/api//pets"},
+      {"slash on both sides gives one", "servers: [{url: /api/}]", "/pets", "[]", "/pets",
+       "/api/pets"},
+      {"host with a slash and path with a slash give one",
+       "servers: [{url: 'https://api.example.com/'}]", "/v1/customers", "[]", "/v1/customers",
+       "https://api.example.com/v1/customers"},
+      {"slash of the server alone is kept", "servers: [{url: /api/}]", "/pets", "[]", "pets",
+       "/api/pets"},
+      {"root server and a path", "servers: [{url: /}]", "/pets", "[]", "/pets", "/pets"},
       {"slash added between", "servers: [{url: /api}]", "/pets", "[]", "pets", "/api/pets"},
+      {"slash of the path alone is kept", "servers: [{url: /api}]", "/pets", "[]", "/pets",
+       "/api/pets"},
+      {"slashes inside the path stay", "servers: [{url: /api/}]", "/pets", "[]", "//pets",
+       "/api//pets"},
       {"server variable default",
        "servers: [{url: '/{version}', variables: {version: {default: beta}}}]", "/pets", "[]",
        "/pets", "/beta/pets"},

@@ -305,6 +305,51 @@ TEST(OperationComponent, SamplesAndSchemasAreSizedForReading) {
   EXPECT_LT(text.size(), 64U * 1024U);
 }
 
+// A document that keeps its schemas under "paths" and refers to them there: where the shown
+// schema is cut, the reader finds the rest by the reference, as for a component.
+TEST(OperationComponent, ASchemaUnderPathsIsCutToItsReference) {
+  SiteDocument site(document(R"(  /owners:
+    get:
+      responses:
+        "200":
+          description: ok
+          content:
+            application/json:
+              schema:
+                type: object
+                properties:
+                  pet: {$ref: '#/paths/~1pets/get/responses/200/content/application~1json/schema'}
+  /pets:
+    get:
+      responses:
+        "200":
+          description: ok
+          content:
+            application/json:
+              schema:
+                type: object
+                properties:
+                  toy: {$ref: '#/paths/~1toys/get/responses/200/content/application~1json/schema'}
+  /toys:
+    get:
+      responses:
+        "200":
+          description: ok
+          content:
+            application/json:
+              schema: {type: object, properties: {name: {type: string}}}
+)"));
+  std::string const text = component(site, "/owners", "get");
+  // The pet is shown inline, one reference deep; the toy below it by its reference.
+  EXPECT_THAT(text, HasSubstr(R"(<h3>200 + application/json</h3>
+        <CodeBlock code={ "\u007b\n  \"properties\": \u007b\n    \"pet\": \u007b\n      )"
+                              R"(\"properties\": \u007b\n        \"toy\": \u007b\n          )"
+                              R"(\"$ref\": \"#/paths/~1toys/get/responses/200/content/)"
+                              R"(application~1json/schema\"\n        \u007d\n      \u007d,\n)"
+                              R"(      \"type\": \"object\"\n    \u007d\n  \u007d,\n  )"
+                              R"(\"type\": \"object\"\n\u007d\n" } />)"));
+}
+
 TEST(OperationComponent, TextsAreTranslatedForTheLocale) {
   SiteDocument site(document(R"(  /pets:
     get:

@@ -63,6 +63,8 @@ class SiteDocument {
   }
 
   Context context;
+  // Holds the files rendered, and those the parts add.
+  code_morph::astro::Project& project() { return project_; }
 
  private:
   std::unique_ptr<openapi::OpenAPIReadResult> result_;

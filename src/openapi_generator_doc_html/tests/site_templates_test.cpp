@@ -12,6 +12,7 @@
 #include "corvane/foundation/escape.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
 #include "corvane/template/environment.h"
+#include "site_partials.h"
 
 namespace corvane::openapi_generator::doc_html {
 namespace {
@@ -41,12 +42,12 @@ TEST(SiteTemplateTexts, HaveTheirSizes) {
     std::size_t size;
   };
   Row const rows[] = {
-      {resources::search_page, 1020},        {resources::sidebar, 1048},
-      {resources::sidebar_operations, 1156}, {resources::sidebar_resources, 325},
-      {resources::single_page, 848},         {resources::ungrouped_operations_page, 430},
-      {resources::typescript_config, 291},   {resources::astro_config, 569},
-      {resources::tailwind_config, 403},     {resources::changelog_page, 350},
-      {resources::operation_page, 379},      {resources::operation_usage, 422}};
+      {resources::search_page, 867},        {resources::sidebar, 1048},
+      {resources::sidebar_operations, 702}, {resources::sidebar_resources, 420},
+      {resources::single_page, 827},        {resources::ungrouped_operations_page, 430},
+      {resources::typescript_config, 291},  {resources::astro_config, 569},
+      {resources::tailwind_config, 403},    {resources::changelog_page, 350},
+      {resources::operation_page, 379},     {resources::operation_usage, 422}};
   for (auto const& row : rows) {
     SCOPED_TRACE(row.text.substr(0, 80));
     EXPECT_EQ(row.text.size(), row.size);
@@ -57,9 +58,7 @@ class SiteTemplates : public ::testing::Test {
  protected:
   void SetUp() override {
     addQuotingCallbacks(env_);
-    env_.include_template("partial_imports.jinja", env_.parse(resources::partial_imports));
-    env_.include_template("partial_html_attributes.jinja",
-                          env_.parse(resources::partial_html_attributes));
+    addSitePartials(env_);
   }
 
   static json pageData() {

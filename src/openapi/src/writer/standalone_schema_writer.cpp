@@ -17,6 +17,7 @@
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/discriminator.h"
 #include "corvane/openapi/external_documentation.h"
+#include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/xml.h"
 #include "writer/schema_keyword_writer.h"
@@ -65,6 +66,18 @@ std::optional<std::string> componentName(Schema const* schema) {
     if (component.get() == schema) return name;
   }
   return std::nullopt;
+}
+
+// The "$ref" text by which the document refers to a schema that is no component (one under
+// "paths", or inside a component), so that a reader can find it; the least in byte order when
+// several texts name it, so that every run writes the same.
+std::optional<std::string> referenceText(Schema const* schema) {
+  std::optional<std::string> least;
+  for (Reference const* reference : schema->references()) {
+    std::optional<std::string> const& text = reference->pointerText();
+    if (text && (!least || *text < *least)) least = text;
+  }
+  return least;
 }
 
 }  // namespace
@@ -128,6 +141,8 @@ void StandaloneSchemaWriter::writeCutMarker(Schema const* schema, jv::JV* object
     std::string pointer;
     jv::jpointerMake(pointer, "#/components/schemas", *name);
     object->setStringProperty("$ref", pointer);
+  } else if (std::optional<std::string> const pointer = referenceText(schema)) {
+    object->setStringProperty("$ref", *pointer);
   } else {
     object->setStringProperty("$comment", std::string("Not shown: nested too deeply"));
   }

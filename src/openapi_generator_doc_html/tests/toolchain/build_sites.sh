@@ -16,6 +16,9 @@
 #   MODE "dom": the petstore site's page, loaded in headless Chromium, holds every operation's
 #     anchor and the request samples; Stripe's page shows an operation's response example and
 #     schema (its load time is printed); the hostile fixture's pages run none of its texts there.
+#   MODE "large": the default site and the "group" layout of a description of 12,000 operations
+#     (bench/doc_html_large_site.sh, which also prints each build's time and peak memory) build,
+#     one at a time, and no page or component lists more than 1,000 entries itself.
 #   MODE "site", with DOCUMENT SETTINGS FOLDER after TESTDATA_DIR: builds one site into FOLDER; the
 #     other modes run this script so for each of their sites, as many at a time as the machine has
 #     cores (every `astro build` takes a process of its own).
@@ -327,6 +330,10 @@ for part in ("ResponseExamples", "ResponseSchemas"):
 if [[ $mode == site ]]; then
   build "$5" "$6" "$7"
   exit 0
+fi
+if [[ $mode == large ]]; then
+  install_toolchain
+  CORVANE_BIN=$program CORVANE_ASTRO_DIR=$cache exec "$here/../../../../bench/doc_html_large_site.sh" 12000
 fi
 if [[ ! -d $data/examples || ! -d $data/real-world || ! -d $guru ]]; then
   echo "skipped: test data not found: $data (set CORVANE_TESTDATA)"

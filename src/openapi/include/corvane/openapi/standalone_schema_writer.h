@@ -8,7 +8,8 @@
 // Schemas that share their parts widely can be cut to a size a reader can take in: a schema
 // reached through more than a given number of inlined references on the way down is written as a
 // marker instead. The marker of a component schema is a reference to it
-// ({"$ref": "#/components/schemas/NAME"}); any other marker is
+// ({"$ref": "#/components/schemas/NAME"}); that of a schema the document refers to elsewhere (under
+// "paths", or inside a component) is the document's own reference text; any other marker is
 // {"$comment": "Not shown: nested too deeply"}. Either way the text stays valid JSON.
 
 #include <cstddef>

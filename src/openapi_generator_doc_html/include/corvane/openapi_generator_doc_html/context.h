@@ -8,6 +8,7 @@
 // Services taking a locale throw std::runtime_error "Not in multi-language mode" when given one
 // while the configuration lists no locale. Callers include <nlohmann/json.hpp>.
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -67,6 +68,11 @@ class Context {
   ~Context();
   Context(Context const&) = delete;
   Context& operator=(Context const&) = delete;
+
+  // How many entries a listing file holds at most before its entries go into parts (list_parts.h):
+  // 1000, unless a test asks for another limit.
+  std::size_t maxListedEntries() const { return maxListedEntries_; }
+  void setMaxListedEntries(std::size_t entries) { maxListedEntries_ = entries; }
 
   // Whoever may change the configuration makes the template data be built again.
   Configuration& configuration();
@@ -170,6 +176,15 @@ class Context {
                                           Locale const& locale) const;
   ComponentImport resourceUsageComponentImport(openapi::Schema const* schema,
                                                std::string const& name, Locale const& locale) const;
+  // The parts a long listing is split into (list_parts.h), numbered from 1: the listing's name
+  // among the locale's pages and components ("search", "groups/pets" with the group's name as
+  // mapped above, "sidebar/Operations"), "_" and the number, under the locale's "parts" folder of
+  // the components, imported as "ListPart_" and the number. Only a locale named "parts" puts other
+  // files there, whose names never end in "_" and a number, so a part meets no other file.
+  std::string listPartComponentFile(std::string const& listing, std::size_t number,
+                                    Locale const& locale) const;
+  ComponentImport listPartComponentImport(std::string const& listing, std::size_t number,
+                                          Locale const& locale) const;
 
  private:
   nlohmann::json buildTemplateData() const;
@@ -197,6 +212,7 @@ class Context {
   mutable std::unique_ptr<nlohmann::json> templateData_;
   // By template text: the parts compile theirs as they are made.
   mutable std::unordered_map<std::string, tpl::Template> compiled_;
+  std::size_t maxListedEntries_ = 1000;
 };
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,13 @@ namespace corvane::openapi_generator::doc_html {
 
 class Context;
 
+// A part component that a long listing is split into: its file, and the data that the list part
+// template renders into it.
+struct ListPart {
+  code_morph::astro::SourceFile* file;
+  nlohmann::json data;
+};
+
 class Part : public openapi_generator::Part {
  public:
   // Parts without a locale, and all parts of a single-language site, pass nothing.
@@ -29,7 +37,8 @@ class Part : public openapi_generator::Part {
   ~Part() override;
 
   // Stores the template package data under "template", replacing any member of that name, then
-  // renders the template into the file. What the engine throws passes through.
+  // renders the template into the file, and the list parts into theirs. What the engine throws
+  // passes through.
   void generateCode() override;
 
  protected:
@@ -39,6 +48,8 @@ class Part : public openapi_generator::Part {
   nlohmann::json data = nlohmann::json::object();
   code_morph::astro::SourceFile* file;
   std::optional<std::string> locale;
+  // The part components a listing part lists its entries through (list_parts.h), if any.
+  std::vector<ListPart> listParts;
 };
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -13,6 +13,8 @@ extern char const astro_config[];
 extern char const changelog_page[];
 // src/middleware/index.ts: tells every request the default locale, when there is one.
 extern char const i18n_middleware[];
+// A part component of a long listing: a run of its entries (list_parts.h).
+extern char const list_part[];
 // The root index page that locale routing redirects from when the default locale has a prefix.
 extern char const multi_locale_index_page[];
 // The page of all operations.
@@ -35,6 +37,17 @@ extern char const package_json[];
 extern char const partial_html_attributes[];
 // "partial_imports.jinja": one import line per entry of "imports".
 extern char const partial_imports[];
+// The entries of the listings, shared by a listing and its parts: "partial_operation_group.jinja"
+// (a Group of operation components), "partial_resource_item.jinja" (a sidebar resource),
+// "partial_search_entry.jinja", "partial_sidebar_group.jinja" (a group of sidebar operations),
+// "partial_sidebar_group_item.jinja" (one of its operations) and "partial_sidebar_item.jinja" (a
+// sidebar operation in no group).
+extern char const partial_operation_group[];
+extern char const partial_resource_item[];
+extern char const partial_search_entry[];
+extern char const partial_sidebar_group[];
+extern char const partial_sidebar_group_item[];
+extern char const partial_sidebar_item[];
 // The component of one resource.
 extern char const resource[];
 // The page of all resources.
