@@ -58,8 +58,7 @@ void checkFile(std::string_view root, std::string const& file) {
     fs::file_status const status =
         followed ? fs::status(walked, error) : fs::symlink_status(walked, error);
     if (fs::is_symlink(status)) {
-      throw std::runtime_error(
-          fmt::format("Cannot write through the symbolic link {}", walked.string()));
+      throw std::runtime_error(fmt::format("{}{}", kThroughALink, walked.string()));
     }
     if (!fs::exists(status)) {
       if (!hasWriteAccess(lastFolder, fs::status(lastFolder, error))) {
@@ -74,7 +73,7 @@ void checkFile(std::string_view root, std::string const& file) {
     lastFolder = walked;
   }
   if (file.size() > chosen && fs::is_symlink(fs::symlink_status(path, error))) {
-    throw std::runtime_error(fmt::format("Cannot write through the symbolic link {}", file));
+    throw std::runtime_error(fmt::format("{}{}", kThroughALink, file));
   }
   if (!isReplaceableFile(path)) {
     throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 }
 
 [[noreturn]] void throughALink(std::string_view path) {
-  throw std::runtime_error(fmt::format("Cannot write through the symbolic link {}", path));
+  throw std::runtime_error(fmt::format("{}{}", kThroughALink, path));
 }
 
 [[noreturn]] void notAFolder(std::string_view path) {
@@ -34,9 +34,8 @@ bool isLink(int folder, char const* name) {
   return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
 }
 
-Descriptor openFolder(int parent, char const* name) {
-  return Descriptor(::openat(parent, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-}
+// A folder opened only to reach what it holds, never through a link.
+constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 }  // namespace
 
@@ -54,12 +53,14 @@ bool OutputTree::holds(std::string_view path) const {
   return chosenLength(root_, path) > 0 && path.size() > root_.size();
 }
 
-void OutputTree::makeFolders(std::string_view path) { walk(path, true); }
+void OutputTree::makeFolders(std::string_view path) {
+  madePlace_ = walk(path, true);
+  madePath_ = path;
+}
 
 OutputTree::Place OutputTree::placeOf(std::string_view path) {
-  Place place = walk(path, false);
-  if (isLink(place.folder.get(), place.name.c_str())) throughALink(path);
-  return place;
+  if (madePlace_.folder && madePath_ == path) return std::exchange(madePlace_, {});
+  return walk(path, false);
 }
 
 OutputTree::Place OutputTree::walk(std::string_view path, bool create) {
@@ -71,25 +72,30 @@ OutputTree::Place OutputTree::walk(std::string_view path, bool create) {
     if (component.empty() || component == ".") continue;
     if (component == "..") cannotWrite(path);  // it would lead out of the tree
     shown /= component;
-    if (create) {
-      if (::mkdirat(parent, component.c_str(), 0777) == 0) {
-        changed_ = true;
-      } else if (errno != EEXIST) {
-        cannotWrite(path);
-      }
-    }
-    Descriptor next = openFolder(parent, component.c_str());
-    if (!next) {
-      if (errno != ENOTDIR && errno != ELOOP) cannotWrite(path);
-      if (isLink(parent, component.c_str())) throughALink(shown.native());
-      notAFolder(shown.native());
-    }
-    folder = std::move(next);
+    folder = openFolder(parent, component, path, shown, create);
     parent = folder.get();
   }
   if (!folder) folder = Descriptor(::fcntl(parent, F_DUPFD_CLOEXEC, 0));
   if (!folder) cannotWrite(path);
   return {std::move(folder), below.filename().string()};
+}
+
+// The folder `name` in `parent`, made first when it is missing and `create` says so.
+Descriptor OutputTree::openFolder(int parent, fs::path const& name, std::string_view path,
+                                  fs::path const& shown, bool create) {
+  int folder = ::openat(parent, name.c_str(), kFolderFlags);
+  if (folder < 0 && errno == ENOENT && create) {
+    if (::mkdirat(parent, name.c_str(), 0777) == 0) {
+      changed_ = true;
+    } else if (errno != EEXIST) {
+      cannotWrite(path);
+    }
+    folder = ::openat(parent, name.c_str(), kFolderFlags);
+  }
+  if (folder >= 0) return Descriptor(folder);
+  if (errno != ENOTDIR && errno != ELOOP) cannotWrite(path);
+  if (isLink(parent, name.c_str())) throughALink(shown.native());
+  notAFolder(shown.native());
 }
 
 int OutputTree::openRoot(std::string_view path, bool create) {

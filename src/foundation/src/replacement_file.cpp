@@ -42,6 +42,16 @@ std::string temporaryName(std::string const& name) {
   return temporary;
 }
 
+// The permission bits a new file gets from the umask, read once: reading it means setting it.
+mode_t createdMode() {
+  static mode_t const mode = [] {
+    mode_t const mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+  }();
+  return mode;
+}
+
 Descriptor openFolder(fs::path const& folder) {
   return Descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
@@ -59,7 +69,7 @@ ReplacementFile::ReplacementFile(fs::path const& path, Options const& options)
   folder_ = openFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
   if (!folder_) throw errorAbout(options.openFailure, shown_);
   name_ = target.filename().string();
-  open(options.openFailure);
+  open(options);
 }
 
 ReplacementFile::ReplacementFile(Descriptor folder, std::string name, std::string shown,
@@ -68,7 +78,7 @@ ReplacementFile::ReplacementFile(Descriptor folder, std::string name, std::strin
       name_(std::move(name)),
       shown_(std::move(shown)),
       durable_(options.durable) {
-  open(options.openFailure);
+  open(options);
 }
 
 ReplacementFile::~ReplacementFile() {
@@ -80,10 +90,13 @@ ReplacementFile::~ReplacementFile() {
 // The temporary file is made new, never through a link or over an existing file; it takes the
 // target's permission bits, or for a new file those the umask gives. A device, a FIFO or a folder
 // is never replaced by a file.
-void ReplacementFile::open(char const* openFailure) {
+void ReplacementFile::open(Options const& options) {
   struct stat target {};
   bool const exists = ::fstatat(folder_.get(), name_.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
-  if (exists && !S_ISREG(target.st_mode)) throw errorAbout(openFailure, shown_);
+  if (exists && S_ISLNK(target.st_mode) && options.linkFailure != nullptr) {
+    throw errorAbout(options.linkFailure, shown_);
+  }
+  if (exists && !S_ISREG(target.st_mode)) throw errorAbout(options.openFailure, shown_);
   constexpr int kAttempts = 100;
   for (int attempt = 0; attempt < kAttempts && !file_; ++attempt) {
     temporary_ = temporaryName(name_);
@@ -91,8 +104,11 @@ void ReplacementFile::open(char const* openFailure) {
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!file_ && errno != EEXIST) break;
   }
-  if (!file_) throw errorAbout(openFailure, shown_);
-  if (exists && ::fchmod(file_.get(), target.st_mode & 07777) != 0) fail(openFailure);
+  if (!file_) throw errorAbout(options.openFailure, shown_);
+  mode_t const mode = target.st_mode & 07777;
+  if (exists && mode != createdMode() && ::fchmod(file_.get(), mode) != 0) {
+    fail(options.openFailure);
+  }
 }
 
 void ReplacementFile::append(std::string_view text) {

@@ -19,6 +19,9 @@ struct ReplacementOptions {
   // user asked for is; each of a generated project's thousands of files is not, which would take
   // several times the run's own time.
   bool durable = true;
+  // When set, a symbolic link in place of the file is refused with this text before the path,
+  // instead of being replaced.
+  char const* linkFailure = nullptr;
 };
 
 class ReplacementFile {
@@ -44,7 +47,7 @@ class ReplacementFile {
   void commit();
 
  private:
-  void open(char const* openFailure);
+  void open(Options const& options);
   void flush();
   void writeAll(std::string_view text);
   [[noreturn]] void fail(char const* what);
