@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "cli_test_support.h"
+#include "corvane/test_support/file_tree.h"
 
 // Named, as the test sources are compiled in batches.
 namespace endless_input {
@@ -167,11 +168,8 @@ TEST_P(EndlessInputTest, StopsWithAMessageNamingTheFile) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, withInput(GetParam().role.before, input) + "Cannot read " + input +
                                ": " + GetParam().input.failure + "\n");
-  std::map<std::string, std::string> output;
-  for (auto const& entry : fs::recursive_directory_iterator(folder / "out")) {
-    output[fs::relative(entry.path(), folder).string()] = readFile(entry.path());
-  }
-  EXPECT_EQ(output, (std::map<std::string, std::string>{{"out/old.ts", "old"}}));
+  EXPECT_EQ(corvane::test_support::filesBelow(folder / "out"),
+            (std::map<std::string, std::string>{{"old.ts", "old"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, EndlessInputTest, ::testing::ValuesIn(endlessRuns()),

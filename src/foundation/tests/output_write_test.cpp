@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "corvane/foundation/filesystem.h"
+#include "corvane/test_support/file_tree.h"
 #include "corvane/test_support/program_run.h"
 
 namespace corvane {
@@ -24,21 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every file below `folder` with its content, and every link with its target.
-std::map<std::string, std::string> treeOf(fs::path const& folder) {
-  std::map<std::string, std::string> entries;
-  if (!fs::exists(folder)) return entries;
-  for (auto const& entry : fs::recursive_directory_iterator(folder)) {
-    std::string const name = fs::relative(entry.path(), folder).string();
-    if (entry.is_symlink()) {
-      entries[name] = "-> " + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_regular_file()) {
-      std::ifstream input(entry.path(), std::ios::binary);
-      entries[name] = std::string(std::istreambuf_iterator<char>(input), {});
-    }
-  }
-  return entries;
-}
+using test_support::filesBelow;
 
 void writeText(fs::path const& path, std::string const& text) {
   std::ofstream(path, std::ios::binary) << text;
@@ -126,7 +113,7 @@ TEST_P(OutputSwapTest, NeverWritesThroughWhatWasSwappedDuringTheRun) {
   files_.mkdirp(plan[0]);
   files_.write(plan[0], "new a");
   GetParam().swap();
-  auto const elsewhere = treeOf("elsewhere");
+  auto const elsewhere = filesBelow("elsewhere");
 
   std::string const message = failureOf([&] {
     files_.mkdirp(plan[1]);
@@ -134,16 +121,16 @@ TEST_P(OutputSwapTest, NeverWritesThroughWhatWasSwappedDuringTheRun) {
   });
 
   EXPECT_EQ(message, GetParam().message.empty() ? "no exception" : GetParam().message);
-  EXPECT_EQ(treeOf("elsewhere"), elsewhere);
+  EXPECT_EQ(filesBelow("elsewhere"), elsewhere);
   EXPECT_TRUE(files_.changedOutput());
-  auto const moved = treeOf("moved");
+  auto const moved = filesBelow("moved");
   if (GetParam().message.empty()) {
     EXPECT_EQ(moved.at("src/deep/c.ts"), "new c");
     return;
   }
   // The folder taken away holds its old files whole, and no temporary file is left anywhere.
   for (auto const& [name, content] : moved) EXPECT_THAT(content, ::testing::StartsWith("old "));
-  for (auto const& [name, content] : treeOf(".")) {
+  for (auto const& [name, content] : filesBelow(".")) {
     EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
   }
 }
@@ -161,7 +148,7 @@ TEST_F(OutputWriteTest, ChangedOutputCountsFoldersMadeAndFilesWritten) {
   EXPECT_FALSE(files_.changedOutput()) << "the folders were there";
   files_.write("out/src/a.ts", "a");
   EXPECT_TRUE(files_.changedOutput());
-  EXPECT_THAT(treeOf("out"), ::testing::ElementsAre(::testing::Pair("src/a.ts", "a")));
+  EXPECT_THAT(filesBelow("out"), ::testing::ElementsAre(::testing::Pair("src/a.ts", "a")));
 }
 
 TEST_F(OutputWriteTest, KeepsTheModeOfTheFileItReplaces) {
@@ -171,7 +158,7 @@ TEST_F(OutputWriteTest, KeepsTheModeOfTheFileItReplaces) {
   files_.setOutputRoot("out");
   files_.write("out/run.sh", "new");
   EXPECT_EQ(fs::status("out/run.sh").permissions(), fs::perms::owner_all | fs::perms::group_read);
-  EXPECT_EQ(treeOf("out"), (std::map<std::string, std::string>{{"run.sh", "new"}}));
+  EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"run.sh", "new"}}));
 }
 
 // A write past the file-size limit, in a child process that ignores SIGXFSZ as the program does:
@@ -232,7 +219,7 @@ TEST_P(FileSizeLimitTest, FailsTheWriteAndKeepsTheOldFileWhole) {
   files_.setOutputRoot("out");
   EXPECT_EQ(failureOverTheSizeLimit([this] { GetParam().write(files_); }),
             "Failed to write file: out/big.json");
-  EXPECT_EQ(treeOf("out"), (std::map<std::string, std::string>{{"big.json", "old"}}));
+  EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"big.json", "old"}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, FileSizeLimitTest, ::testing::ValuesIn(kLimitCases),

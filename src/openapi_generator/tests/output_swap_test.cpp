@@ -19,6 +19,7 @@
 #include "corvane/foundation/filesystem.h"
 #include "corvane/openapi_generator/generator.h"
 #include "corvane/openapi_generator/plugin.h"
+#include "corvane/test_support/file_tree.h"
 #include "corvane/test_support/program_run.h"
 #include "corvane/test_support/tree_paths.h"
 
@@ -28,6 +29,8 @@ namespace output_swap {
 namespace {
 
 namespace fs = std::filesystem;
+
+using test_support::filesBelow;
 
 class SwappingFileSystem final : public FileSystem {
  public:
@@ -68,22 +71,6 @@ class ThreeFilesPlugin final : public Plugin {
  private:
   code_morph::base::Project project_;
 };
-
-// Files and links below `folder`, with their content or target.
-std::map<std::string, std::string> treeBelow(fs::path const& folder) {
-  std::map<std::string, std::string> entries;
-  if (!fs::exists(folder)) return entries;
-  for (auto const& entry : fs::recursive_directory_iterator(folder)) {
-    std::string const name = fs::relative(entry.path(), folder).string();
-    if (entry.is_symlink()) {
-      entries[name] = "-> " + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_regular_file()) {
-      std::ifstream input(entry.path());
-      entries[name] = std::string(std::istreambuf_iterator<char>(input), {});
-    }
-  }
-  return entries;
-}
 
 struct SwapRun {
   char const* name;
@@ -134,11 +121,11 @@ TEST_P(OutputSwapRunTest, FailsTheRunInsteadOfWritingThroughTheLink) {
 
   EXPECT_EQ(failure, "Cannot write through the symbolic link " + output + "/" +
                          GetParam().obstacle + " (the output folder " + output + " is incomplete)");
-  EXPECT_EQ(treeBelow(folder / "elsewhere"),
+  EXPECT_EQ(filesBelow(folder / "elsewhere"),
             (std::map<std::string, std::string>{{"victim", "kept"}}));
   // The first file was written; what was moved away keeps its old files.
-  EXPECT_EQ(treeBelow(folder / "out").at("a.ts"), "new a.ts");
-  for (auto const& [name, content] : treeBelow(folder / "moved")) {
+  EXPECT_EQ(filesBelow(folder / "out").at("a.ts"), "new a.ts");
+  for (auto const& [name, content] : filesBelow(folder / "moved")) {
     EXPECT_EQ(content, "old src/" + name);
   }
 }
