@@ -3,6 +3,7 @@
 // file, exits with 1 and leaves an earlier output as it was. A FIFO is read to its end, not taken
 // as empty.
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -44,24 +45,31 @@ class FedFifo {
       sigaddset(&pipeSignal, SIGPIPE);
       pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
       int const input = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-      for (std::size_t i = 0; input >= 0 && (times == 0 || i < times); ++i) {
+      for (std::size_t i = 0; input >= 0 && !stop_ && (times == 0 || i < times); ++i) {
         if (::write(input, text.data(), text.size()) < 0) break;
       }
       if (input >= 0) ::close(input);
+      done_ = true;
     });
   }
   FedFifo(FedFifo const&) = delete;
   FedFifo& operator=(FedFifo const&) = delete;
-  // A feeder still waiting for a reader (the program failed before it opened the FIFO) is let go.
+  // A feeder that the program left waiting (for a reader, or for room in the FIFO) is let go: this
+  // end opens the FIFO and drains it until the feeder sees that it must stop.
   ~FedFifo() {
     if (!feeder_.joinable()) return;
+    stop_ = true;
     int const reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    char block[4096];
+    while (!done_ && reader >= 0) (void)::read(reader, block, sizeof block);
     if (reader >= 0) ::close(reader);
     feeder_.join();
   }
 
  private:
   fs::path path_;
+  std::atomic<bool> stop_ = false;
+  std::atomic<bool> done_ = false;
   std::thread feeder_;
 };
 
