@@ -1,5 +1,6 @@
 #include "output_tree.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
@@ -7,7 +8,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace corvane {
 
@@ -37,6 +41,17 @@ bool isLink(int folder, char const* name) {
 // A folder opened only to reach what it holds, never through a link.
 constexpr int kFolderFlags = O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+// The folders `relative` below `root` opened in one call, through no symbolic link and never out
+// of the root; nothing when that fails for any reason (the walk one folder at a time then finds
+// out why) or the system lacks the call.
+Descriptor openBeneath(int root, fs::path const& relative) {
+  open_how how{};
+  how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_BENEATH;
+  return Descriptor(
+      static_cast<int>(::syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how)));
+}
+
 }  // namespace
 
 std::size_t chosenLength(std::string_view root, std::string_view file) {
@@ -64,11 +79,25 @@ OutputTree::Place OutputTree::placeOf(std::string_view path) {
 }
 
 OutputTree::Place OutputTree::walk(std::string_view path, bool create) {
-  int parent = openRoot(path, create);
+  int const root = openRoot(path, create);
   fs::path const below = fs::path(path.substr(root_.size())).relative_path();
+  fs::path const folders = below.parent_path();
+  bool const stepsUp = std::any_of(folders.begin(), folders.end(),
+                                   [](fs::path const& component) { return component == ".."; });
+  Descriptor folder = folders.empty() ? Descriptor(::fcntl(root, F_DUPFD_CLOEXEC, 0))
+                      : stepsUp       ? Descriptor()
+                                      : openBeneath(root, folders);
+  if (!folder) folder = walkFolders(root, folders, path, create);
+  return {std::move(folder), below.filename().string()};
+}
+
+// One folder at a time: finds which one is missing (and makes it), a link or no folder.
+Descriptor OutputTree::walkFolders(int root, fs::path const& folders, std::string_view path,
+                                   bool create) {
+  int parent = root;
   fs::path shown(root_);
   Descriptor folder;
-  for (fs::path const& component : below.parent_path()) {
+  for (fs::path const& component : folders) {
     if (component.empty() || component == ".") continue;
     if (component == "..") cannotWrite(path);  // it would lead out of the tree
     shown /= component;
@@ -77,7 +106,7 @@ OutputTree::Place OutputTree::walk(std::string_view path, bool create) {
   }
   if (!folder) folder = Descriptor(::fcntl(parent, F_DUPFD_CLOEXEC, 0));
   if (!folder) cannotWrite(path);
-  return {std::move(folder), below.filename().string()};
+  return folder;
 }
 
 // The folder `name` in `parent`, made first when it is missing and `create` says so.

@@ -44,6 +44,8 @@ class OutputTree {
 
  private:
   Place walk(std::string_view path, bool create);
+  Descriptor walkFolders(int root, std::filesystem::path const& folders, std::string_view path,
+                         bool create);
   Descriptor openFolder(int parent, std::filesystem::path const& name, std::string_view path,
                         std::filesystem::path const& shown, bool create);
   int openRoot(std::string_view path, bool create);
