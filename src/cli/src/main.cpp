@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -43,6 +44,9 @@ void useLargePages(int, char**, char** environment) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit (ulimit -f) would end the process with no word and leave its
+  // temporary file; ignored, the write fails with its error and is reported as any failed write.
+  std::signal(SIGXFSZ, SIG_IGN);
   corvane::cli::Application application;
   int result = 0;
   try {

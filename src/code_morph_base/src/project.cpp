@@ -54,13 +54,15 @@ void Project::save() {
   paths.reserve(sourceFiles_.size());
   for (auto const& entry : sourceFiles_) paths.push_back(entry.first);
   fs_->checkWritable(path_, paths);
+  fs_->setOutputRoot(path_);
   bool wroteAny = false;
   for (auto const& [path, file] : sourceFiles_) {
     try {
       file->emit();
       file->save();
     } catch (std::exception const& error) {
-      if (!wroteAny) throw;
+      // A folder made for the first file is already a change.
+      if (!wroteAny && !fs_->changedOutput()) throw;
       throw std::runtime_error(fmt::format("{} (the output folder {} is incomplete)", error.what(),
                                            path_.empty() ? "." : path_));
     }

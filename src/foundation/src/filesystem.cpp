@@ -1,13 +1,16 @@
 #include "corvane/foundation/filesystem.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 
+#include "corvane/foundation/descriptor.h"
+#include "corvane/foundation/read_to_end.h"
 #include "corvane/foundation/replacement_file.h"
+#include "output_tree.h"
 
 namespace corvane {
 
@@ -25,42 +28,71 @@ void FileSystem::writeInPieces(std::string_view path,
 void FileSystem::checkWritable(std::string_view /*root*/,
                                std::vector<std::string> const& /*files*/) const {}
 
+void FileSystem::setOutputRoot(std::string_view /*root*/) {}
+
+bool FileSystem::changedOutput() const { return false; }
+
+namespace {
+
+constexpr char const* kOpenFailure = "Failed to open file for writing: ";
+
+// The replacement of the file at `path`: below the output root reached without following links,
+// elsewhere as the path leads.
+ReplacementFile replacementOf(OutputTree* output, std::string_view path, bool durable) {
+  if (output == nullptr || !output->holds(path)) {
+    return ReplacementFile(fs::path(path), {kOpenFailure, durable});
+  }
+  ReplacementFile::Options const options{kOpenFailure, durable, kThroughALink};
+  OutputTree::Place place = output->placeOf(path);
+  return ReplacementFile(std::move(place.folder), std::move(place.name), std::string(path),
+                         options);
+}
+
+}  // namespace
+
+LocalFileSystem::LocalFileSystem() = default;
+LocalFileSystem::~LocalFileSystem() = default;
+
 bool LocalFileSystem::exists(std::string_view path) const { return fs::exists(fs::path(path)); }
 
 std::string LocalFileSystem::read(std::string_view path) const {
   fs::path const file(path);
   if (!fs::is_regular_file(file))
     throw std::runtime_error(fmt::format("File does not exist: {}", path));
-  std::string content;
-  content.reserve(static_cast<std::size_t>(fs::file_size(file)));
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error(fmt::format("Failed to open file for reading: {}", path));
-  content.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-  // A read that breaks off midway must not pass for the whole file.
-  if (stream.bad()) throw std::runtime_error(fmt::format("Failed to read file: {}", path));
-  return content;
+  Descriptor const input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!input) throw std::runtime_error(fmt::format("Failed to open file for reading: {}", path));
+  return readToEnd(input.get(), path, InputContent::Bytes);
 }
 
 void LocalFileSystem::mkdirp(std::string_view path) {
+  if (output_ != nullptr && output_->holds(path)) {
+    output_->makeFolders(path);
+    return;
+  }
   fs::path const parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent);
 }
 
 void LocalFileSystem::write(std::string_view path, std::string_view content) {
-  std::ofstream stream(fs::path(path), std::ios::binary | std::ios::trunc);
-  if (!stream) throw std::runtime_error(fmt::format("Failed to open file for writing: {}", path));
-  stream.write(content.data(), static_cast<std::streamsize>(content.size()));
-  // A full disk or a failed flush shows only here; a generator must not report a file it lost.
-  stream.close();
-  if (!stream) throw std::runtime_error(fmt::format("Failed to write file: {}", path));
+  ReplacementFile file = replacementOf(output_.get(), path, false);
+  file.append(content);
+  file.commit();
+  if (output_ != nullptr) output_->noteChange();
 }
 
 void LocalFileSystem::writeInPieces(std::string_view path,
                                     std::function<void(Append const&)> const& produce) {
-  ReplacementFile file{fs::path(path)};
+  ReplacementFile file = replacementOf(output_.get(), path, true);
   produce([&file](std::string_view piece) { file.append(piece); });
   file.commit();
+  if (output_ != nullptr) output_->noteChange();
 }
+
+void LocalFileSystem::setOutputRoot(std::string_view root) {
+  output_ = std::make_unique<OutputTree>(std::string(root));
+}
+
+bool LocalFileSystem::changedOutput() const { return output_ != nullptr && output_->changed(); }
 
 struct MemoryFileSystem::Impl {
   std::set<std::string> directories;

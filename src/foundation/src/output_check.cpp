@@ -10,6 +10,7 @@
 
 #include "corvane/foundation/filesystem.h"
 #include "corvane/foundation/replaceable_file.h"
+#include "output_tree.h"
 #include "write_access.h"
 
 namespace corvane {
@@ -42,17 +43,9 @@ void checkNoFileIsAFolder(std::vector<std::string> const& files) {
   }
 }
 
-// How much of `file` lies at or above `root`: the user named it, so links there are followed.
-std::size_t chosenLength(std::string_view root, std::string const& file) {
-  if (root.empty() || !file.starts_with(root)) return 0;
-  if (file.size() == root.size() || root.ends_with('/') || file[root.size()] == '/') {
-    return root.size();
-  }
-  return 0;
-}
-
 // Walks the folders that lead to the file, as the write will: a missing folder is made in the
-// last one that exists, which must then be writable.
+// last one that exists, which must then be writable. Links at or above the root are followed: the
+// user named it.
 void checkFile(std::string_view root, std::string const& file) {
   std::size_t const chosen = chosenLength(root, file);
   fs::path const path(file);
@@ -65,8 +58,7 @@ void checkFile(std::string_view root, std::string const& file) {
     fs::file_status const status =
         followed ? fs::status(walked, error) : fs::symlink_status(walked, error);
     if (fs::is_symlink(status)) {
-      throw std::runtime_error(
-          fmt::format("Cannot write through the symbolic link {}", walked.string()));
+      throw std::runtime_error(fmt::format("{}{}", kThroughALink, walked.string()));
     }
     if (!fs::exists(status)) {
       if (!hasWriteAccess(lastFolder, fs::status(lastFolder, error))) {
@@ -81,7 +73,7 @@ void checkFile(std::string_view root, std::string const& file) {
     lastFolder = walked;
   }
   if (file.size() > chosen && fs::is_symlink(fs::symlink_status(path, error))) {
-    throw std::runtime_error(fmt::format("Cannot write through the symbolic link {}", file));
+    throw std::runtime_error(fmt::format("{}{}", kThroughALink, file));
   }
   if (!isReplaceableFile(path)) {
     throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));

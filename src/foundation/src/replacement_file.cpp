@@ -1,9 +1,13 @@
 #include "corvane/foundation/replacement_file.h"
 
 #include <cerrno>
+#include <climits>
+#include <random>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,37 +20,95 @@ namespace {
 // Pieces are gathered up to this size before they go to the disk.
 constexpr std::size_t kBufferSize = std::size_t{1} << 20U;
 
-std::runtime_error errorAbout(char const* what, fs::path const& path) {
-  return std::runtime_error(std::string(what) + path.string());
+// ".NAME.tmp-XXXXXX", the name cut so that the whole stays within the system's limit.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kRandomLength = 6;
+constexpr std::size_t kNameRoom = NAME_MAX - 1 - kTemporaryMark.size() - kRandomLength;
+
+std::runtime_error errorAbout(char const* what, std::string_view shown) {
+  std::string message(what);
+  message += shown;
+  return std::runtime_error(message);
 }
 
-mode_t permissionsFor(fs::path const& target) {
-  struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
-  mode_t const mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
+std::string temporaryName(std::string const& name) {
+  static std::mt19937 random{std::random_device{}()};
+  constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  std::string temporary = "." + name.substr(0, kNameRoom);
+  temporary += kTemporaryMark;
+  for (std::size_t i = 0; i < kRandomLength; ++i) temporary += kLetters[letter(random)];
+  return temporary;
+}
+
+// The permission bits a new file gets from the umask, read once: reading it means setting it.
+mode_t createdMode() {
+  static mode_t const mode = [] {
+    mode_t const mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+  }();
+  return mode;
+}
+
+Descriptor openFolder(fs::path const& folder) {
+  return Descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(fs::path const& path) : path_(path), target_(path) {
+ReplacementFile::ReplacementFile(fs::path const& path, Options const& options)
+    : shown_(path.string()), durable_(options.durable) {
+  fs::path target = path;
   std::error_code error;
   if (fs::is_symlink(fs::symlink_status(path, error))) {
-    target_ = fs::weakly_canonical(path, error);
-    if (error) throw errorAbout("Failed to open file: ", path_);
+    target = fs::weakly_canonical(path, error);
+    if (error) throw errorAbout(options.openFailure, shown_);
   }
-  fs::path const directory = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
-  temporary_ = (directory / ("." + target_.filename().string() + ".tmp-XXXXXX")).string();
-  descriptor_ = ::mkstemp(temporary_.data());
-  if (descriptor_ < 0) throw errorAbout("Failed to open file: ", path_);
-  if (::fchmod(descriptor_, permissionsFor(target_)) != 0) fail("Failed to open file: ");
+  folder_ = openFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
+  if (!folder_) throw errorAbout(options.openFailure, shown_);
+  name_ = target.filename().string();
+  open(options);
+}
+
+ReplacementFile::ReplacementFile(Descriptor folder, std::string name, std::string shown,
+                                 Options const& options)
+    : folder_(std::move(folder)),
+      name_(std::move(name)),
+      shown_(std::move(shown)),
+      durable_(options.durable) {
+  open(options);
 }
 
 ReplacementFile::~ReplacementFile() {
-  if (descriptor_ < 0) return;
-  ::close(descriptor_);
-  ::unlink(temporary_.c_str());
+  if (!file_) return;
+  file_ = Descriptor();
+  ::unlinkat(folder_.get(), temporary_.c_str(), 0);
+}
+
+// The temporary file is made new, never through a link or over an existing file; it takes the
+// target's permission bits, or for a new file those the umask gives. A device, a FIFO or a folder
+// is never replaced by a file.
+void ReplacementFile::open(Options const& options) {
+  struct stat target {};
+  bool const exists = ::fstatat(folder_.get(), name_.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists && S_ISLNK(target.st_mode) && options.linkFailure != nullptr) {
+    throw errorAbout(options.linkFailure, shown_);
+  }
+  if (exists && !S_ISREG(target.st_mode)) throw errorAbout(options.openFailure, shown_);
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts && !file_; ++attempt) {
+    temporary_ = temporaryName(name_);
+    file_ = Descriptor(::openat(folder_.get(), temporary_.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file_ && errno != EEXIST) break;
+  }
+  if (!file_) throw errorAbout(options.openFailure, shown_);
+  mode_t const mode = target.st_mode & 07777;
+  if (exists && mode != createdMode() && ::fchmod(file_.get(), mode) != 0) {
+    fail(options.openFailure);
+  }
 }
 
 void ReplacementFile::append(std::string_view text) {
@@ -68,7 +130,7 @@ void ReplacementFile::writeAll(std::string_view text) {
   char const* data = text.data();
   std::size_t left = text.size();
   while (left > 0) {
-    ssize_t const written = ::write(descriptor_, data, left);
+    ssize_t const written = ::write(file_.get(), data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
       fail("Failed to write file: ");
@@ -80,21 +142,19 @@ void ReplacementFile::writeAll(std::string_view text) {
 
 void ReplacementFile::commit() {
   flush();
-  if (::fsync(descriptor_) != 0) fail("Failed to write file: ");
-  int const descriptor = descriptor_;
-  descriptor_ = -1;
-  bool const closed = ::close(descriptor) == 0;
-  if (!closed || ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-    ::unlink(temporary_.c_str());
-    throw errorAbout("Failed to write file: ", path_);
+  if (durable_ && ::fsync(file_.get()) != 0) fail("Failed to write file: ");
+  // A full disk may show only when the file is closed.
+  if (::close(file_.release()) != 0 ||
+      ::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) != 0) {
+    ::unlinkat(folder_.get(), temporary_.c_str(), 0);
+    throw errorAbout("Failed to write file: ", shown_);
   }
 }
 
 void ReplacementFile::fail(char const* what) {
-  ::close(descriptor_);
-  descriptor_ = -1;
-  ::unlink(temporary_.c_str());
-  throw errorAbout(what, path_);
+  file_ = Descriptor();
+  ::unlinkat(folder_.get(), temporary_.c_str(), 0);
+  throw errorAbout(what, shown_);
 }
 
 }  // namespace corvane

@@ -98,11 +98,14 @@ TEST_F(LocalFileSystemTest, WriteIntoMissingDirectoryThrows) {
             "Failed to open file for writing: missing/x.txt");
 }
 
-TEST_F(LocalFileSystemTest, FailedWriteIsReportedNotSwallowed) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "/dev/full is not available";
-  // The device accepts the open and fails every write with "no space left".
-  EXPECT_EQ(messageOf([&] { files_.write("/dev/full", std::string(100'000, 'x')); }),
-            "Failed to write file: /dev/full");
+TEST_F(LocalFileSystemTest, WriteNeverReplacesWhatIsNoRegularFile) {
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  EXPECT_EQ(messageOf([&] { files_.write("pipe", "x"); }), "Failed to open file for writing: pipe");
+  EXPECT_EQ(messageOf([&] {
+              files_.writeInPieces("pipe", [](FileSystem::Append const& append) { append("x"); });
+            }),
+            "Failed to open file for writing: pipe");
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status("pipe")));
 }
 
 TEST_F(LocalFileSystemTest, MkdirpOverAFileRaisesFilesystemError) {

@@ -1,7 +1,6 @@
 #include "corvane/jv/deser.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -9,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/descriptor.h"
+#include "corvane/foundation/read_to_end.h"
 #include "corvane/foundation/replacement_file.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/json_reader.h"
@@ -17,7 +20,6 @@
 #include "corvane/jv/yaml_reader.h"
 #include "corvane/jv/yaml_writer.h"
 #include "corvane/telemetry/telemetry.h"
-#include "read_all.h"
 
 namespace corvane::jv {
 
@@ -117,17 +119,6 @@ std::string produceForFile(JVDoc const& document, std::filesystem::path const& p
   }
 }
 
-std::string readWholeFile(std::ifstream& file) {
-  file.seekg(0, std::ios::end);
-  auto const size = file.tellg();
-  file.seekg(0, std::ios::beg);
-  if (size <= 0) return readAll(file);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  file.read(text.data(), size);
-  text.resize(static_cast<std::size_t>(file.gcount()));
-  return text;
-}
-
 std::unique_ptr<JVDoc> readText(std::string const& text, FileFormat format,
                                 std::string_view sourceName = {}) {
   switch (format) {
@@ -199,11 +190,12 @@ std::pair<std::unique_ptr<JVDoc>, FileFormat> readFileAndFormat(std::filesystem:
     message += " (it is a directory)";
     throw std::runtime_error(message);
   }
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) throw std::runtime_error(withPath("Cannot open file: ", path));
+  Descriptor const file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!file) throw std::runtime_error(withPath("Cannot open file: ", path));
   std::optional<FileFormat> const format = options.format ? options.format : guessFormat(path);
   if (!format) throw std::runtime_error(withPath("Unsupported file format: ", path));
-  std::string const text = readWholeFile(file);
+  // By chunks to its end, whatever size it reports: a FIFO reports none, a device may never end.
+  std::string const text = readToEnd(file.get(), path.string());
   return {readText(text, *format, path.string()), *format};
 }
 

@@ -45,8 +45,9 @@ class Project : public Node {
 
   // Emits, then writes every file, in byte order of the full paths, once the file system has
   // checked them all against the root (FileSystem::checkWritable): a refused plan writes nothing.
-  // A failure after that ends the pass; when files were written before it, its message adds
-  // "(the output folder ROOT is incomplete)".
+  // The root is then the file system's output root. A failure after that ends the pass; when
+  // files were written or folders made before it, its message adds "(the output folder ROOT is
+  // incomplete)".
   void save();
 
   // `path` given relative to the root, as the project stores it.

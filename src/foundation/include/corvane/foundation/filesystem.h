@@ -34,19 +34,40 @@ class FileSystem {
   // output the user named (a folder, or for a single file that file): what lies at or above it is
   // the user's choice. The base refuses nothing.
   virtual void checkWritable(std::string_view root, std::vector<std::string> const& files) const;
+
+  // Makes the folder `root` the output of the writes that follow. The base does nothing.
+  virtual void setOutputRoot(std::string_view root);
+  // Whether a folder was made or a file written below the output root since it was set, so that a
+  // run failing afterwards says it left the output incomplete. The base says no.
+  virtual bool changedOutput() const;
 };
+
+class OutputTree;
 
 // The disk, relative paths taken from the working directory. Failures throw std::runtime_error:
 // "File does not exist: <path>", "Failed to open file for reading: <path>", "Failed to read file:
-// <path>", "Failed to open file for writing: <path>", "Failed to write file: <path>"; errors of
-// std::filesystem itself propagate as std::filesystem::filesystem_error.
+// <path>" (and readToEnd's refusal of a file too large), "Failed to open file for
+// writing: <path>", "Failed to write file: <path>", and below the output root the pre-check's
+// "Cannot write through the symbolic link <path>" and "Cannot write into <path>: it is not a
+// folder"; errors of std::filesystem itself propagate as std::filesystem::filesystem_error.
+//
+// Every file is written to a temporary file in its folder and renamed over the old one, so that a
+// failed write leaves the old file whole. Below the output root (setOutputRoot) each folder is
+// opened, or made, relative to its already opened parent without following a symbolic link, and
+// a link in place of the file is refused too: what someone swaps for a link during the run fails
+// the write. The root and what lies above it, and every path outside it, are followed.
 class LocalFileSystem final : public FileSystem {
  public:
+  LocalFileSystem();
+  ~LocalFileSystem() override;
+  LocalFileSystem(LocalFileSystem const&) = delete;
+  LocalFileSystem& operator=(LocalFileSystem const&) = delete;
+
   bool exists(std::string_view path) const override;
   std::string read(std::string_view path) const override;
   void mkdirp(std::string_view path) override;
   void write(std::string_view path, std::string_view content) override;
-  // Through a ReplacementFile: the old file stays whole until the new one is.
+  // Flushed to the disk before the rename, unlike write().
   void writeInPieces(std::string_view path,
                      std::function<void(Append const&)> const& produce) override;
   // Refuses, naming the path: a name longer than the system takes ("File name too long: FILE"); a
@@ -57,6 +78,11 @@ class LocalFileSystem final : public FileSystem {
   // ("Failed to open file for writing: FILE", as isReplaceableFile decides, write bits counting
   // for the superuser too).
   void checkWritable(std::string_view root, std::vector<std::string> const& files) const override;
+  void setOutputRoot(std::string_view root) override;
+  bool changedOutput() const override;
+
+ private:
+  std::unique_ptr<OutputTree> output_;
 };
 
 // Files and directories held in memory. Never fails: a file never written reads as "".

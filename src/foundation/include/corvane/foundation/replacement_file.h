@@ -8,14 +8,33 @@
 #include <string>
 #include <string_view>
 
+#include "corvane/foundation/descriptor.h"
+
 namespace corvane {
+
+struct ReplacementOptions {
+  // Begins the message when the temporary file cannot be made.
+  char const* openFailure = "Failed to open file: ";
+  // Whether commit() waits until the content is on the disk before the rename: a single file the
+  // user asked for is; each of a generated project's thousands of files is not, which would take
+  // several times the run's own time.
+  bool durable = true;
+  // When set, a symbolic link in place of the file is refused with this text before the path,
+  // instead of being replaced.
+  char const* linkFailure = nullptr;
+};
 
 class ReplacementFile {
  public:
+  using Options = ReplacementOptions;
+
   // Opens the temporary file beside `path` (beside a symbolic link's target, so that the link
-  // stays a link), with the target's permission bits or, for a new file, those the umask gives.
-  // Throws std::runtime_error "Failed to open file: PATH".
-  explicit ReplacementFile(std::filesystem::path const& path);
+  // stays a link). Throws std::runtime_error "Failed to open file: PATH" (or the options' text),
+  // also when the target is something other than a regular file.
+  explicit ReplacementFile(std::filesystem::path const& path, Options const& options = {});
+  // The same for the file `name` in the open folder `folder`, which `shown` names in messages.
+  ReplacementFile(Descriptor folder, std::string name, std::string shown,
+                  Options const& options = {});
   // Removes the temporary file unless it was committed.
   ~ReplacementFile();
   ReplacementFile(ReplacementFile const&) = delete;
@@ -23,20 +42,23 @@ class ReplacementFile {
 
   // Throws std::runtime_error "Failed to write file: PATH".
   void append(std::string_view text);
-  // Flushes the file to the disk and renames it over the target. Throws std::runtime_error
-  // "Failed to write file: PATH"; the target is then untouched.
+  // Writes what is left and renames the file over the target. Throws std::runtime_error "Failed
+  // to write file: PATH"; the target is then untouched.
   void commit();
 
  private:
+  void open(Options const& options);
   void flush();
   void writeAll(std::string_view text);
   [[noreturn]] void fail(char const* what);
 
-  std::filesystem::path path_;
-  std::filesystem::path target_;
+  Descriptor folder_;
+  std::string name_;
+  std::string shown_;
+  bool durable_;
   std::string temporary_;
   std::string buffer_;
-  int descriptor_ = -1;
+  Descriptor file_;
 };
 
 }  // namespace corvane

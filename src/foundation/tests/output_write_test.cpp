@@ -1,0 +1,229 @@
+// Writes below an output root: each folder is opened relative to its already opened parent without
+// following a symbolic link, at the moment its file is written, and each file replaces the old one
+// whole or not at all.
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "corvane/foundation/filesystem.h"
+#include "corvane/test_support/file_tree.h"
+#include "corvane/test_support/program_run.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test_support::filesBelow;
+
+void writeText(fs::path const& path, std::string const& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// The working folder is the test's own while it runs, so that the paths below are relative, as a
+// user gives them.
+class OutputWriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    fs::current_path(test_support::testFolder());
+  }
+  void TearDown() override { fs::current_path(previous_); }
+
+  template <typename Call>
+  static std::string failureOf(Call call) {
+    try {
+      call();
+    } catch (std::runtime_error const& error) {
+      return error.what();
+    }
+    return "no exception";
+  }
+
+  // What an earlier run left, and a place outside the output that must stay as it is.
+  static void layOldOutput() {
+    fs::create_directories("out/src/deep");
+    writeText("out/a.ts", "old a");
+    writeText("out/src/b.ts", "old b");
+    writeText("out/src/deep/c.ts", "old c");
+    fs::create_directories("elsewhere");
+    writeText("elsewhere/victim", "kept");
+  }
+
+  fs::path previous_;
+  LocalFileSystem files_;
+};
+
+// What someone does in the output folder between the run's first file and its next one.
+struct SwapCase {
+  char const* name;
+  void (*swap)();
+  std::string message;  // empty: the next file is written, where the run began
+};
+
+void folderForALink() {
+  fs::rename("out/src", "moved");
+  fs::create_symlink("../elsewhere", "out/src");
+}
+void deeperFolderForALink() {
+  fs::rename("out/src/deep", "moved");
+  fs::create_symlink("../../elsewhere", "out/src/deep");
+}
+void fileForALink() {
+  fs::remove("out/src/deep/c.ts");
+  fs::create_symlink("../../../elsewhere/victim", "out/src/deep/c.ts");
+}
+void folderForAFile() {
+  fs::rename("out/src", "moved");
+  writeText("out/src", "a file");
+}
+void rootForALink() {
+  fs::rename("out", "moved");
+  fs::create_symlink("elsewhere", "out");
+}
+
+SwapCase const kSwapCases[] = {
+    {"FolderForALink", folderForALink, "Cannot write through the symbolic link out/src"},
+    {"DeeperFolderForALink", deeperFolderForALink,
+     "Cannot write through the symbolic link out/src/deep"},
+    {"FileForALink", fileForALink, "Cannot write through the symbolic link out/src/deep/c.ts"},
+    {"FolderForAFile", folderForAFile, "Cannot write into out/src: it is not a folder"},
+    // The root was opened as the user named it, before the swap: the run stays in it.
+    {"RootForALink", rootForALink, ""},
+};
+
+class OutputSwapTest : public OutputWriteTest, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(OutputSwapTest, NeverWritesThroughWhatWasSwappedDuringTheRun) {
+  layOldOutput();
+  std::vector<std::string> const plan{"out/a.ts", "out/src/deep/c.ts"};
+  files_.checkWritable("out", plan);
+  files_.setOutputRoot("out");
+  files_.mkdirp(plan[0]);
+  files_.write(plan[0], "new a");
+  GetParam().swap();
+  auto const elsewhere = filesBelow("elsewhere");
+
+  std::string const message = failureOf([&] {
+    files_.mkdirp(plan[1]);
+    files_.write(plan[1], "new c");
+  });
+
+  EXPECT_EQ(message, GetParam().message.empty() ? "no exception" : GetParam().message);
+  EXPECT_EQ(filesBelow("elsewhere"), elsewhere);
+  EXPECT_TRUE(files_.changedOutput());
+  auto const moved = filesBelow("moved");
+  if (GetParam().message.empty()) {
+    EXPECT_EQ(moved.at("src/deep/c.ts"), "new c");
+    return;
+  }
+  // The folder taken away holds its old files whole, and no temporary file is left anywhere.
+  for (auto const& [name, content] : moved) EXPECT_THAT(content, ::testing::StartsWith("old "));
+  for (auto const& [name, content] : filesBelow(".")) {
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, OutputSwapTest, ::testing::ValuesIn(kSwapCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(OutputWriteTest, ChangedOutputCountsFoldersMadeAndFilesWritten) {
+  files_.setOutputRoot("out");
+  EXPECT_FALSE(files_.changedOutput());
+  files_.mkdirp("out/src/a.ts");
+  EXPECT_TRUE(files_.changedOutput()) << "the folders made for the first file";
+  files_.setOutputRoot("out");
+  files_.mkdirp("out/src/a.ts");
+  EXPECT_FALSE(files_.changedOutput()) << "the folders were there";
+  files_.write("out/src/a.ts", "a");
+  EXPECT_TRUE(files_.changedOutput());
+  EXPECT_THAT(filesBelow("out"), ::testing::ElementsAre(::testing::Pair("src/a.ts", "a")));
+}
+
+TEST_F(OutputWriteTest, KeepsTheModeOfTheFileItReplaces) {
+  fs::create_directories("out");
+  writeText("out/run.sh", "old");
+  fs::permissions("out/run.sh", fs::perms::owner_all | fs::perms::group_read);
+  files_.setOutputRoot("out");
+  files_.write("out/run.sh", "new");
+  EXPECT_EQ(fs::status("out/run.sh").permissions(), fs::perms::owner_all | fs::perms::group_read);
+  EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"run.sh", "new"}}));
+}
+
+// A write past the file-size limit, in a child process that ignores SIGXFSZ as the program does:
+// what it threw, or "no exception".
+std::string failureOverTheSizeLimit(std::function<void()> const& write) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  pid_t const child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    constexpr rlim_t kLimit = 16 << 10;
+    rlimit const limit{kLimit, kLimit};
+    std::string message = "no exception";
+    try {
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("no limit");
+      write();
+    } catch (std::runtime_error const& error) {
+      message = error.what();
+    }
+    bool const told = ::write(channel[1], message.data(), message.size()) >= 0;
+    ::_exit(told ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string message;
+  char block[256];
+  for (ssize_t got; (got = ::read(channel[0], block, sizeof block)) > 0;)
+    message.append(block, got);
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? message : "the child did not finish";
+}
+
+struct LimitCase {
+  char const* name;
+  void (*write)(FileSystem& files);
+};
+
+std::string const kOverTheLimit(64 << 10, 'x');
+
+LimitCase const kLimitCases[] = {
+    {"Write", [](FileSystem& files) { files.write("out/big.json", kOverTheLimit); }},
+    {"WriteInPieces",
+     [](FileSystem& files) {
+       files.writeInPieces("out/big.json", [](FileSystem::Append const& append) {
+         for (int i = 0; i < 64; ++i) append(kOverTheLimit);
+       });
+     }},
+};
+
+class FileSizeLimitTest : public OutputWriteTest,
+                          public ::testing::WithParamInterface<LimitCase> {};
+
+TEST_P(FileSizeLimitTest, FailsTheWriteAndKeepsTheOldFileWhole) {
+  fs::create_directories("out");
+  writeText("out/big.json", "old");
+  files_.setOutputRoot("out");
+  EXPECT_EQ(failureOverTheSizeLimit([this] { GetParam().write(files_); }),
+            "Failed to write file: out/big.json");
+  EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"big.json", "old"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writes, FileSizeLimitTest, ::testing::ValuesIn(kLimitCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace
+}  // namespace corvane
