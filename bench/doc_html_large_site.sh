@@ -12,7 +12,8 @@
 #              template package "corvane-site-template-stand-in" (default: the toolchain test's,
 #              build/src/openapi_generator_doc_html/tests/toolchain, which `ctest -L toolchain`
 #              installs); the sites are made below it, so that Node finds them;
-#              NODE_OPTIONS passes on to Astro (its heap: --max-old-space-size=MB).
+#              NODE_OPTIONS passes on to Astro; without a heap size there
+#              (--max-old-space-size=MB), the 10 GB the README gives for such sites.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 operations=${1:-12000}
@@ -25,6 +26,9 @@ if [[ ! -x $astro ]]; then
   exit 1
 fi
 export ASTRO_TELEMETRY_DISABLED=1
+if [[ ${NODE_OPTIONS:-} != *--max-old-space-size=* ]]; then
+  export NODE_OPTIONS="${NODE_OPTIONS:+$NODE_OPTIONS }--max-old-space-size=10240"
+fi
 
 mkdir -p "$astro_dir/sites"
 work=$(mktemp -d "$astro_dir/sites/large-XXXXXX")

@@ -1,5 +1,7 @@
 #include "astro_config.h"
 
+#include "corvane/code_morph_astro/source_file.h"
+#include "corvane/code_morph_base/project.h"
 #include "corvane/foundation/assert.h"
 #include "corvane/openapi_generator_doc_html/context.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
@@ -24,6 +26,16 @@ void AstroConfig::collectData() {
   data["locales"] = configuration.locales();
   data["defaultLocale"] = *configuration.defaultLocale();
   data["prefixDefaultLocale"] = configuration.prefixDefaultLocale();
+}
+
+void AstroConfig::generateCode() {
+  if (context->listsInParts()) {
+    auto const* project = dynamic_cast<code_morph::base::Project const*>(file->parent());
+    std::size_t const files = project->sourceFiles().size();
+    std::size_t const perChunk = context->maxListedEntries();
+    data["componentChunks"] = (files + perChunk - 1) / perChunk;
+  }
+  Part::generateCode();
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -56,7 +56,7 @@ json componentsOf(json const& entries, ListPartKind kind) {
 
 }  // namespace
 
-ListParts::ListParts(Context const& context, Locale const& locale, std::string listing,
+ListParts::ListParts(Context& context, Locale const& locale, std::string listing,
                      code_morph::astro::SourceFile* listingFile)
     : context_(context), locale_(locale), listing_(std::move(listing)), listingFile_(listingFile) {}
 
@@ -113,6 +113,7 @@ void ListParts::addPart(json entries, ListPartKind kind, std::string const& sepa
   data["imports"] = componentsOf(entries, kind);
   data["entries"] = std::move(entries);
   parts_.push_back({file, std::move(data)});
+  context_.noteListInParts();
   if (kind == ListPartKind::Names) {
     items.push_back(part.name);
   } else {

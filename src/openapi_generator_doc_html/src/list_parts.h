@@ -48,7 +48,7 @@ class ListParts {
   // `listing` names the listing among the locale's pages and components ("index", "groups/pets",
   // "sidebar/Operations"); its parts are added to the project of `listingFile`. A part whose file
   // the project already has throws its "Source file already exists: PATH".
-  ListParts(Context const& context, Locale const& locale, std::string listing,
+  ListParts(Context& context, Locale const& locale, std::string listing,
             code_morph::astro::SourceFile* listingFile);
 
   // Whether a listing of that many entries is split.
@@ -79,7 +79,7 @@ class ListParts {
   void addPart(nlohmann::json entries, ListPartKind kind, std::string const& separator,
                nlohmann::json& items);
 
-  Context const& context_;
+  Context& context_;
   Locale locale_;
   std::string listing_;
   code_morph::astro::SourceFile* listingFile_;

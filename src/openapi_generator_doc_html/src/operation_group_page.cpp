@@ -32,7 +32,7 @@ void OperationGroupPage::collectData() {
   }
   data["operations"] = std::move(operations);
   listParts =
-      splitOperationList(site, "groups/" + site.operationGroupName(tag), locale, file, data);
+      splitOperationList(*context, "groups/" + site.operationGroupName(tag), locale, file, data);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -32,7 +32,7 @@ std::string addOperationImport(Context const& context, openapi::OperationInfo co
   return component.name;
 }
 
-std::vector<ListPart> splitOperationList(Context const& context, std::string const& page,
+std::vector<ListPart> splitOperationList(Context& context, std::string const& page,
                                          Locale const& locale,
                                          code_morph::astro::SourceFile* pageFile,
                                          nlohmann::json& data) {

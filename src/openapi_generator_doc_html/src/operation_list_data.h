@@ -24,7 +24,7 @@ std::string addOperationImport(Context const& context, openapi::OperationInfo co
 // Lists the page's operation names ("operations", each placed on a line of its own between blank
 // lines) through part components when there are too many for one file; returns the parts. `page`
 // is the page's name among the locale's pages.
-std::vector<ListPart> splitOperationList(Context const& context, std::string const& page,
+std::vector<ListPart> splitOperationList(Context& context, std::string const& page,
                                          Locale const& locale,
                                          code_morph::astro::SourceFile* pageFile,
                                          nlohmann::json& data);

@@ -29,7 +29,7 @@ void UngroupedOperationsPage::collectData() {
     operations.push_back(addOperationImport(site, info, locale, data));
   }
   data["operations"] = std::move(operations);
-  listParts = splitOperationList(site, "operations", locale, file, data);
+  listParts = splitOperationList(*context, "operations", locale, file, data);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

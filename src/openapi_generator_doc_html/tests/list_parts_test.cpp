@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "astro_config.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/tag.h"
 #include "operation_group_page.h"
@@ -31,6 +32,7 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 using test::SiteDocument;
+using ::testing::HasSubstr;
 
 // Tag a holds more operations than a part takes, b and c fewer; four operations have no tag.
 constexpr char const* kListedDocument = R"(openapi: 3.1.0
@@ -180,6 +182,7 @@ TEST(ListParts, PartsRenderWhatTheOneFileRenders) {
     Rendered const split = renderSplit(site, row.render);
 
     ASSERT_FALSE(split.partTexts.empty());
+    EXPECT_TRUE(site.context.listsInParts());
     EXPECT_EQ(split.astroBody, withoutSlotBlanks(std::string(bodyOf(whole))));
     // The components the one file imports are imported by the listing or by its parts.
     std::set<std::string> imports;
@@ -205,7 +208,22 @@ TEST(ListParts, AListingWithinTheLimitIsWrittenAsBefore) {
     site.context.setMaxListedEntries(entriesIn(whole));
     EXPECT_EQ(row.render(site), whole);
     EXPECT_EQ(site.project().sourceFiles().size(), 1U);
+    EXPECT_FALSE(site.context.listsInParts());
   }
+}
+
+TEST(ListParts, ASiteInPartsBundlesItsComponentsInChunksOfTheLimit) {
+  SiteDocument site(kListedDocument);
+  site.context.setMaxListedEntries(kListLimit);
+  site.render<SinglePage>(std::nullopt);
+  auto* file = site.project().addSourceFile("astro.config.mjs");
+  AstroConfig config(&site.context, file);
+  config.collectData();
+  config.generateCode();
+  std::size_t const files = site.project().sourceFiles().size();
+  std::string const chunks = std::to_string((files + kListLimit - 1) / kListLimit);
+  EXPECT_THAT(file->text(), HasSubstr("return `components-${hash % " + chunks + "}`;"));
+  EXPECT_THAT(file->text(), HasSubstr("export default chunkedConfig;"));
 }
 
 }  // namespace

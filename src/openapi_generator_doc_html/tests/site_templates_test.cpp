@@ -18,7 +18,9 @@ namespace corvane::openapi_generator::doc_html {
 namespace {
 
 using nlohmann::json;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::StartsWith;
 using tpl::Environment;
 
 void addQuotingCallbacks(Environment& env) {
@@ -45,7 +47,7 @@ TEST(SiteTemplateTexts, HaveTheirSizes) {
       {resources::search_page, 867},        {resources::sidebar, 1048},
       {resources::sidebar_operations, 702}, {resources::sidebar_resources, 420},
       {resources::single_page, 827},        {resources::ungrouped_operations_page, 430},
-      {resources::typescript_config, 291},  {resources::astro_config, 569},
+      {resources::typescript_config, 291},  {resources::astro_config, 1961},
       {resources::tailwind_config, 403},    {resources::changelog_page, 350},
       {resources::operation_page, 379},     {resources::operation_usage, 422}};
   for (auto const& row : rows) {
@@ -224,6 +226,25 @@ TEST_F(SiteTemplates, AstroConfigWithLocales) {
             "    ...baseConfig,\n    i18n: {\n        locales: ['en', 'de'],\n"
             "        defaultLocale: 'en',\n        routing: {\n"
             "            prefixDefaultLocale: false\n        }\n    }\n});\n");
+}
+
+// Chunked or not, the configuration exported is the one with the chunks, and with locales it is
+// the one the routing extends.
+TEST_F(SiteTemplates, AstroConfigInChunks) {
+  json data = pageData();
+  data["componentChunks"] = 7;
+  std::string const plain = env_.render(resources::astro_config, data);
+  EXPECT_THAT(plain, StartsWith("\nimport { fileURLToPath } from 'node:url';\n"
+                                "import baseConfig from '@p/t/astro.config.mjs';\n"));
+  EXPECT_THAT(plain, HasSubstr("return `components-${hash % 7}`;"));
+  EXPECT_THAT(plain, EndsWith("\nexport default chunkedConfig;\n"));
+  data["locales"] = {"en", "de"};
+  data["defaultLocale"] = "en";
+  data["prefixDefaultLocale"] = false;
+  std::string const routed = env_.render(resources::astro_config, data);
+  EXPECT_THAT(routed, StartsWith("import { defineConfig } from 'astro/config';\n"
+                                 "import { fileURLToPath } from 'node:url';\n"));
+  EXPECT_THAT(routed, HasSubstr("export default defineConfig({\n    ...chunkedConfig,\n"));
 }
 
 TEST_F(SiteTemplates, I18nMiddleware) {

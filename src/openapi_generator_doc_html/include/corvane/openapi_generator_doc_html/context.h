@@ -73,6 +73,10 @@ class Context {
   // 1000, unless a test asks for another limit.
   std::size_t maxListedEntries() const { return maxListedEntries_; }
   void setMaxListedEntries(std::size_t entries) { maxListedEntries_ = entries; }
+  // Whether a listing of the site went into part components; known once every part has collected
+  // its data.
+  bool listsInParts() const { return listsInParts_; }
+  void noteListInParts() { listsInParts_ = true; }
 
   // Whoever may change the configuration makes the template data be built again.
   Configuration& configuration();
@@ -213,6 +217,7 @@ class Context {
   // By template text: the parts compile theirs as they are made.
   mutable std::unordered_map<std::string, tpl::Template> compiled_;
   std::size_t maxListedEntries_ = 1000;
+  bool listsInParts_ = false;
 };
 
 }  // namespace corvane::openapi_generator::doc_html
