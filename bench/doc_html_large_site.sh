@@ -59,12 +59,14 @@ timed() {
     END { printf "%-22s %9.1f s %9.0f MB\n", label, s, kb / 1024 }' "$work/$label.time"
 }
 
-# The entries a page or component lists itself.
+# The entries a page or component lists itself. Counted by awk, which, unlike grep, does not fail
+# on a batch of files without an entry.
 check_listings() {
   local worst
-  worst=$(find "$1/src" -name '*.astro' -exec grep -cE \
-    '<(Operation_|Resource_|SearchEntry$|OperationItem$|ResourceItem )' {} + |
-    awk -F: '$2 > max { max = $2 } END { print max + 0 }')
+  worst=$(find "$1/src" -name '*.astro' -exec awk \
+    '/<(Operation_|Resource_|SearchEntry$|OperationItem$|ResourceItem )/ { n[FILENAME]++ }
+     END { for (f in n) if (n[f] > max) max = n[f]; print max + 0 }' {} + |
+    awk '$1 > max { max = $1 } END { print max + 0 }')
   if ((worst > 1000)); then
     echo "FAILED: a file lists $worst entries itself" >&2
     exit 1
