@@ -34,39 +34,49 @@ void Handler::append(std::string_view markup) {
   html_ += markup;
 }
 
-void Handler::handleStartBlockQuote() { append("<blockquote>\n"); }
-void Handler::handleEndBlockQuote() { append("</blockquote>\n"); }
-void Handler::handleStartUList() { append("<ul>\n"); }
-void Handler::handleEndUList() { append("</ul>\n"); }
-void Handler::handleStartOList() { append("<ol>\n"); }
-void Handler::handleEndOList() { append("</ol>\n"); }
-void Handler::handleStartListItem() { append("<li>\n"); }
-void Handler::handleEndListItem() { append("</li>\n"); }
-void Handler::handleStartHLine() { append("<hr>\n"); }
-void Handler::handleStartHeading(unsigned level) { append(kHeadingsStart[headingIndex(level)]); }
-void Handler::handleEndHeading(unsigned level) { append(kHeadingsEnd[headingIndex(level)]); }
-void Handler::handleStartCode(std::string_view /*lang*/, std::string_view /*info*/) {
-  append("<pre><code>\n");
+void Handler::open(std::string_view markup) {
+  append(markup);
+  rawHtml_.openScope();
 }
-void Handler::handleEndCode() { append("</code></pre>\n"); }
-void Handler::handleStartParagraph() { append("<p>"); }
-void Handler::handleEndParagraph() { append("</p>\n"); }
-void Handler::handleStartTable() { append("<table>\n"); }
-void Handler::handleEndTable() { append("</table>\n"); }
-void Handler::handleStartTHead() { append("<thead>\n"); }
-void Handler::handleEndTHead() { append("</thead>\n"); }
-void Handler::handleStartTBody() { append("<tbody>\n"); }
-void Handler::handleEndTBody() { append("</tbody>\n"); }
-void Handler::handleStartTableRow() { append("<tr>\n"); }
-void Handler::handleEndTableRow() { append("</tr>\n"); }
-void Handler::handleStartTableHCell() { append("<th>\n"); }
-void Handler::handleEndTableHCell() { append("</th>\n"); }
-void Handler::handleStartTableCell() { append("<td>\n"); }
-void Handler::handleEndTableCell() { append("</td>\n"); }
-void Handler::handleStartEmphasisSpan() { append("<em>"); }
-void Handler::handleEndEmphasisSpan() { append("</em>"); }
-void Handler::handleStartStrongSpan() { append("<strong>"); }
-void Handler::handleEndStrongSpan() { append("</strong>"); }
+
+void Handler::close(std::string_view markup) {
+  rawHtml_.closeScope();
+  html_ += markup;
+}
+
+void Handler::handleStartBlockQuote() { open("<blockquote>\n"); }
+void Handler::handleEndBlockQuote() { close("</blockquote>\n"); }
+void Handler::handleStartUList() { open("<ul>\n"); }
+void Handler::handleEndUList() { close("</ul>\n"); }
+void Handler::handleStartOList() { open("<ol>\n"); }
+void Handler::handleEndOList() { close("</ol>\n"); }
+void Handler::handleStartListItem() { open("<li>\n"); }
+void Handler::handleEndListItem() { close("</li>\n"); }
+void Handler::handleStartHLine() { append("<hr>\n"); }
+void Handler::handleStartHeading(unsigned level) { open(kHeadingsStart[headingIndex(level)]); }
+void Handler::handleEndHeading(unsigned level) { close(kHeadingsEnd[headingIndex(level)]); }
+void Handler::handleStartCode(std::string_view /*lang*/, std::string_view /*info*/) {
+  open("<pre><code>\n");
+}
+void Handler::handleEndCode() { close("</code></pre>\n"); }
+void Handler::handleStartParagraph() { open("<p>"); }
+void Handler::handleEndParagraph() { close("</p>\n"); }
+void Handler::handleStartTable() { open("<table>\n"); }
+void Handler::handleEndTable() { close("</table>\n"); }
+void Handler::handleStartTHead() { open("<thead>\n"); }
+void Handler::handleEndTHead() { close("</thead>\n"); }
+void Handler::handleStartTBody() { open("<tbody>\n"); }
+void Handler::handleEndTBody() { close("</tbody>\n"); }
+void Handler::handleStartTableRow() { open("<tr>\n"); }
+void Handler::handleEndTableRow() { close("</tr>\n"); }
+void Handler::handleStartTableHCell() { open("<th>\n"); }
+void Handler::handleEndTableHCell() { close("</th>\n"); }
+void Handler::handleStartTableCell() { open("<td>\n"); }
+void Handler::handleEndTableCell() { close("</td>\n"); }
+void Handler::handleStartEmphasisSpan() { open("<em>"); }
+void Handler::handleEndEmphasisSpan() { close("</em>"); }
+void Handler::handleStartStrongSpan() { open("<strong>"); }
+void Handler::handleEndStrongSpan() { close("</strong>"); }
 
 void Handler::handleStartAnchorSpan(std::string_view href, std::string_view title) {
   linksKept_.push_back(!hasUnsafeScheme(href));
@@ -77,13 +87,13 @@ void Handler::handleStartAnchorSpan(std::string_view href, std::string_view titl
     append("\" title=\"");
     renderHtmlEscaped(title);
   }
-  append("\">");
+  open("\">");
 }
 
 void Handler::handleEndAnchorSpan() {
   bool const kept = linksKept_.empty() || linksKept_.back();
   if (!linksKept_.empty()) linksKept_.pop_back();
-  if (kept) append("</a>");
+  if (kept) close("</a>");
 }
 
 // The image's description follows as ordinary inline content, so the tag is complete here.
@@ -98,18 +108,18 @@ void Handler::handleStartImageSpan(std::string_view src, std::string_view title)
   append("\">");
 }
 
-void Handler::handleStartCodeSpan() { append("<code>"); }
-void Handler::handleEndCodeSpan() { append("</code>"); }
-void Handler::handleStartStrikeThroughSpan() { append("<del>"); }
-void Handler::handleEndStrikeThroughSpan() { append("</del>"); }
+void Handler::handleStartCodeSpan() { open("<code>"); }
+void Handler::handleEndCodeSpan() { close("</code>"); }
+void Handler::handleStartStrikeThroughSpan() { open("<del>"); }
+void Handler::handleEndStrikeThroughSpan() { close("</del>"); }
 void Handler::handleStartLatexMathSpan(bool display) {
-  append(display ? "<x-equation type=\"display\">" : "<x-equation>");
+  open(display ? "<x-equation type=\"display\">" : "<x-equation>");
 }
-void Handler::handleEndLatexMathSpan() { append("</x-equation>"); }
-void Handler::handleStartWikiLinkSpan() { append("<x-wikilink>"); }
-void Handler::handleEndWikiLinkSpan() { append("</x-wikilink>"); }
-void Handler::handleStartUnderlineSpan() { append("<u>"); }
-void Handler::handleEndUnderlineSpan() { append("</u>"); }
+void Handler::handleEndLatexMathSpan() { close("</x-equation>"); }
+void Handler::handleStartWikiLinkSpan() { open("<x-wikilink>"); }
+void Handler::handleEndWikiLinkSpan() { close("</x-wikilink>"); }
+void Handler::handleStartUnderlineSpan() { open("<u>"); }
+void Handler::handleEndUnderlineSpan() { close("</u>"); }
 
 void Handler::handleText(std::string_view text, TextType type) {
   switch (type) {

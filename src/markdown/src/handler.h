@@ -75,6 +75,10 @@ class Handler final : public MarkdownParser {
  private:
   // Every output but raw HTML goes through here, after the raw HTML received before it.
   void append(std::string_view markup);
+  // The opening and closing tags of an element of the Markdown's own, which raw HTML inside it
+  // can neither close nor leave open.
+  void open(std::string_view markup);
+  void close(std::string_view markup);
 
   std::string html_;
   RawHtmlFilter rawHtml_;

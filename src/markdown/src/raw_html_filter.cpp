@@ -6,6 +6,7 @@
 
 #include "character_reference.h"
 #include "corvane/markdown/url_scheme.h"
+#include "element_attributes.h"
 #include "escaping.h"
 #include "html_tag.h"
 
@@ -88,21 +89,30 @@ void RawHtmlFilter::flush() {
 
 void RawHtmlFilter::finish() {
   flush();
-  while (!openElements_.empty()) {
-    writeClosingTag(openElements_.back());
-    openElements_.pop_back();
-  }
-  openCounts_.clear();
+  closeDownTo(0);
+  scopes_.clear();
+}
+
+void RawHtmlFilter::openScope() {
+  flush();
+  scopes_.push_back(openElements_.size());
+}
+
+void RawHtmlFilter::closeScope() {
+  flush();
+  closeDownTo(scopeFloor());
+  if (!scopes_.empty()) scopes_.pop_back();
 }
 
 // Elements opened inside the one closed and left open end with it.
-void RawHtmlFilter::closeThrough(std::string_view name) {
-  while (true) {
+void RawHtmlFilter::closeThrough(std::string_view name) { closeDownTo(openDepths_[name].back()); }
+
+void RawHtmlFilter::closeDownTo(std::size_t depth) {
+  while (openElements_.size() > depth) {
     std::string_view const innermost = openElements_.back();
     openElements_.pop_back();
-    --openCounts_[innermost];
+    openDepths_[innermost].pop_back();
     writeClosingTag(innermost);
-    if (innermost == name) return;
   }
 }
 
@@ -110,7 +120,8 @@ bool RawHtmlFilter::writeTag(HtmlTag const& tag) {
   auto const name = allowedElement(tag.name);
   if (!name) return false;
   if (tag.closing) {
-    if (openCounts_[*name] == 0) return false;
+    auto const& depths = openDepths_[*name];
+    if (depths.empty() || depths.back() < scopeFloor()) return false;
     closeThrough(*name);
     return true;
   }
@@ -123,6 +134,8 @@ void RawHtmlFilter::writeOpeningTag(HtmlTag const& tag, std::string_view name) {
   out_ += '<';
   out_ += name;
   for (auto const& attribute : tag.attributes) {
+    // One the page's type check refuses means nothing to a browser either: it is left out.
+    if (!isKnownAttribute(name, attribute.name)) continue;
     out_ += ' ';
     out_ += attribute.name;
     if (!attribute.value) continue;
@@ -137,8 +150,8 @@ void RawHtmlFilter::writeOpeningTag(HtmlTag const& tag, std::string_view name) {
     writeClosingTag(name);
     return;
   }
+  openDepths_[name].push_back(openElements_.size());
   openElements_.push_back(name);
-  ++openCounts_[name];
 }
 
 void RawHtmlFilter::writeClosingTag(std::string_view name) {

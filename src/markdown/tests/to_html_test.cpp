@@ -119,6 +119,15 @@ RenderCase const kRawHtmlCases[] = {
     {"ClosingTagsCloseOnlyWhatWasOpened", "<div>\n<span><b>x</i></b></span></span>",
      "<div>\n<span><b>x&lt;/i&gt;</b></span>&lt;/span&gt;\n</div>"},
     {"MisnestedClosingClosesInner", "<div><span>\nx</div>", "<div><span>\nx</span></div>\n"},
+    {"AttributeTheElementLacksLeftOut", "<ul markdown=\"1\" data-x=y><li>x</li></ul>",
+     "<ul data-x=\"y\"><li>x</li></ul>\n"},
+    {"ElementsOwnAttributesKept", "<td colspan=2 align=left>x</td>",
+     "<td colspan=\"2\" align=\"left\">x</td>\n"},
+    // Raw HTML stays inside the Markdown element it stands in.
+    {"LeftOpenClosedWithItsParagraph", "a <b><i>\n\nb", "<p>a <b><i></i></b></p>\n<p>b</p>\n"},
+    {"ClosingInAnotherSpanStaysText", "<b>x *y</b> z*", "<p><b>x <em>y&lt;/b&gt; z</em></b></p>\n"},
+    {"ClosingInAnotherListItemStaysText", "- <b>x\n- y</b>",
+     "<ul>\n<li>\n<b>x</b></li>\n<li>\ny&lt;/b&gt;</li>\n</ul>\n"},
 };
 INSTANTIATE_TEST_SUITE_P(RawHtml, RenderTest, ::testing::ValuesIn(kRawHtmlCases), caseName);
 
