@@ -16,6 +16,8 @@
 #   MODE "dom": the petstore site's page, loaded in headless Chromium, holds every operation's
 #     anchor and the request samples; Stripe's page shows an operation's response example and
 #     schema (its load time is printed); the hostile fixture's pages run none of its texts there.
+#   MODE "corpus": the default sites of every real-world and public-directory description, each
+#     built by its own `npm run build`, with the custom formats of the corpus configuration.
 #   MODE "large": the default site and the "group" layout of a description of 12,000 operations
 #     (bench/doc_html_large_site.sh, which also prints each build's time and peak memory) build,
 #     one at a time, and no page or component lists more than 1,000 entries itself.
@@ -114,20 +116,25 @@ install_toolchain() {
   flock -u 9
 }
 
-# The configuration of a run: the stand-in as the template package, the GitHub and Stripe
-# documents' formats, and the given doc_html settings (a JSON object's members, possibly none).
+# The formats the documents built use beyond the built-in ones, as a JSON array: by default the
+# GitHub and Stripe documents'; the corpus mode sets those of the corpus configuration for the
+# runs of this script it starts.
+CUSTOM_FORMATS=${CUSTOM_FORMATS:-'[
+      {"name": "repo.nwo", "type": "string"},
+      {"name": "timestamp", "type": "integer"},
+      {"name": "unix-time", "type": "integer"},
+      {"name": "decimal", "type": "string"}
+    ]'}
+
+# The configuration of a run: the stand-in as the template package, the custom formats, and the
+# given doc_html settings (a JSON object's members, possibly none).
 write_config() {
   local file=$1 settings=$2
   cat >"$file" <<EOF
 {
   "version": "1.0",
   "openapi": {
-    "custom_formats": [
-      {"name": "repo.nwo", "type": "string"},
-      {"name": "timestamp", "type": "integer"},
-      {"name": "unix-time", "type": "integer"},
-      {"name": "decimal", "type": "string"}
-    ]
+    "custom_formats": $CUSTOM_FORMATS
   },
   "commands": {
     "generate": {
@@ -373,6 +380,19 @@ case $mode in
     build_sites "$here/case_twins.yaml" "$DEFAULT_SETTINGS" "$here/case_twins.yaml" "$ALL_PAGES_SETTINGS" \
       "$here/case_twins.yaml" "$GROUPED_SETTINGS"
     for folder in "${folders[@]}"; do check_every_page_built "$folder"; done
+    ;;
+  corpus)
+    # Every real-world and public-directory description, each by its own `npm run build`.
+    export SITE_BUILD=npm
+    CUSTOM_FORMATS=$(python3 -c 'import json, sys, yaml
+print(json.dumps(yaml.safe_load(open(sys.argv[1]))["openapi"]["custom_formats"]))' \
+      "$here/../../../cli/tests/corpus/corpus_config.yaml")
+    export CUSTOM_FORMATS
+    sites=()
+    while IFS= read -r document; do
+      sites+=("$document" "$DEFAULT_SETTINGS")
+    done < <(find "$data/real-world" "$guru" -type f \( -name '*.json' -o -name '*.yaml' \) | sort)
+    build_sites "${sites[@]}"
     ;;
   dom)
     build_sites "$data/real-world/stripe/spec3.2023-08-31.yaml" "$DEFAULT_SETTINGS" \
