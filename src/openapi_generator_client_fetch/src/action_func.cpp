@@ -53,21 +53,24 @@ char const* bodyEncoder(BodyEncoding encoding) {
   return nullptr;
 }
 
+// The style and explode arguments that addQueryParam and a form field take: none for the default
+// the utilities assume, form exploded.
 std::string styleArguments(std::string const& style, bool explode) {
+  if (style == "form" && explode) return "";
   return fmt::format(", \"{}\", {}", style, explode ? "true" : "false");
 }
 
-// The fields of a URL-encoded body whose "encoding" gives a style other than the default, form
-// exploded, as [name, style, explode] after the body: a list, so that any name is a plain value.
+// The fields of a URL-encoded body whose "encoding" gives a style other than the default, as
+// [name, style, explode] after the body: a list, so that any name is a plain value.
 std::string formFieldStyles(openapi::MediaType const* mediaType) {
   std::string fields;
   if (mediaType == nullptr) return fields;
   for (auto const& [name, encoding] : mediaType->encoding()) {
-    if (encoding->style() == openapi::Encoding::Style::form && encoding->explode()) continue;
+    std::string const arguments =
+        styleArguments(openapi::encodingStyleToString(encoding->style()), encoding->explode());
+    if (arguments.empty()) continue;
     fields += fields.empty() ? "" : ", ";
-    fields += fmt::format(
-        "[{}{}]", literal(name),
-        styleArguments(openapi::encodingStyleToString(encoding->style()), encoding->explode()));
+    fields += fmt::format("[{}{}]", literal(name), arguments);
   }
   return fields.empty() ? fields : fmt::format(", [{}]", fields);
 }
@@ -85,11 +88,8 @@ bool fetchSetsContentType(RequestBodyMedia const& media) {
   return media.contentType.empty() && media.encoding != BodyEncoding::Json;
 }
 
-// The arguments after the value that addQueryParam needs for the parameter's style: none for the
-// default, form exploded.
 std::string queryStyleArguments(openapi::Parameter const& parameter) {
   auto const& query = static_cast<openapi::QueryParameter const&>(parameter);
-  if (query.style() == openapi::QueryParameter::Style::form && query.explode()) return "";
   return styleArguments(openapi::queryParameterStyleToString(query.style()), query.explode());
 }
 
