@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include <fmt/color.h>
 #include <fmt/core.h>
@@ -66,6 +67,12 @@ void print(std::vector<Issue> const& issues, std::FILE* output) {
                                         severityWidth, escapeControlCharacters(issue.message));
     fmt::print(output, severityStyle(issue.severity), "{}", row);
   }
+}
+
+void printWithSummary(std::vector<Issue> const& issues, std::string summary) {
+  if (issues.empty()) return;
+  print(issues);
+  print({Issue(IssueSeverity::Warning, std::move(summary), Pos::invalid())});
 }
 
 }  // namespace corvane::openapi_generator

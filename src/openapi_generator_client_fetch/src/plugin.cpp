@@ -40,14 +40,10 @@ void warnAboutUnsentBodies(Context const& context, openapi::OpenAPI const* docum
                     asciiToUpper(openapi::operationMethodToString(info.method))),
         context.nodePosFunc() ? context.nodePosFunc()(info.operation) : Pos::invalid());
   }
-  if (issues.empty()) return;
   std::size_t const count = issues.size();
-  print(issues);
-  // Apart, so that it comes last: the list is sorted by position.
-  print({Issue(IssueSeverity::Warning,
-               fmt::format("{} GET or HEAD operation{} with a request body send{} no body", count,
-                           count == 1 ? "" : "s", count == 1 ? "s" : ""),
-               Pos::invalid())});
+  printWithSummary(
+      issues, fmt::format("{} GET or HEAD operation{} with a request body send{} no body", count,
+                          count == 1 ? "" : "s", count == 1 ? "s" : ""));
 }
 
 }  // namespace

@@ -98,7 +98,6 @@ void Plugin::configureParts() {
 // Operations without a declared tag get no route; each is named, so that a server without them
 // does not pass for a complete one.
 void Plugin::warnAboutUngrouped(std::vector<openapi::OperationInfo> const& ungrouped) const {
-  if (ungrouped.empty()) return;
   std::vector<Issue> issues;
   for (openapi::OperationInfo const& info : ungrouped) {
     issues.emplace_back(
@@ -108,12 +107,8 @@ void Plugin::warnAboutUngrouped(std::vector<openapi::OperationInfo> const& ungro
                     replaceLoneSurrogates(info.path)),
         context.nodePosFunc() ? context.nodePosFunc()(info.operation) : Pos::invalid());
   }
-  print(issues);
-  // Apart, so that it comes last: the list is sorted by position.
-  print({Issue(IssueSeverity::Warning,
-               fmt::format("{} operation{} without a declared tag got no route", ungrouped.size(),
-                           ungrouped.size() == 1 ? "" : "s"),
-               Pos::invalid())});
+  printWithSummary(issues, fmt::format("{} operation{} without a declared tag got no route",
+                                       ungrouped.size(), ungrouped.size() == 1 ? "" : "s"));
 }
 
 void Plugin::addSchemaFilePart() {

@@ -40,4 +40,8 @@ bool operator<(Issue const& left, Issue const& right);
 void print(std::vector<Issue> const& issues);
 void print(std::vector<Issue> const& issues, std::FILE* output);
 
+// The issues, then a warning without position that sums them up (how many operations a finding
+// concerns), printed apart so that it comes last. Nothing at all for an empty list.
+void printWithSummary(std::vector<Issue> const& issues, std::string summary);
+
 }  // namespace corvane::openapi_generator
