@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ios>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,26 @@ inline std::string readFile(std::filesystem::path const& path) {
   file.read(content.data(), static_cast<std::streamsize>(content.size()));
   content.resize(static_cast<std::size_t>(file.gcount()));
   return content;
+}
+
+// Everything below the folder but the trace file, each run's own: kind, permissions, link target
+// and content, keyed by the path relative to the folder.
+inline std::map<std::string, std::string> snapshot(std::filesystem::path const& folder) {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> entries;
+  for (auto const& entry : fs::recursive_directory_iterator(folder)) {
+    std::string const name = fs::relative(entry.path(), folder).string();
+    if (name == ".corvane.telemetry") continue;
+    auto const perms = static_cast<unsigned>(entry.symlink_status().permissions());
+    if (entry.is_symlink()) {
+      entries[name] = "link " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      entries[name] = "folder " + std::to_string(perms);
+    } else {
+      entries[name] = "file " + std::to_string(perms) + " " + readFile(entry.path());
+    }
+  }
+  return entries;
 }
 
 }  // namespace corvane::cli_test

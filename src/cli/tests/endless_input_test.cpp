@@ -4,7 +4,6 @@
 // as empty.
 
 #include <atomic>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,11 +13,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "cli_test_support.h"
+#include "corvane/test_support/feed.h"
 #include "corvane/test_support/file_tree.h"
 
 // Named, as the test sources are compiled in batches.
@@ -39,16 +38,11 @@ class FedFifo {
   FedFifo(fs::path path, std::string text, std::size_t times) : path_(std::move(path)) {
     if (::mkfifo(path_.c_str(), 0600) != 0) return;
     feeder_ = std::thread([this, text = std::move(text), times] {
-      // A write without a reader fails with EPIPE instead of ending the test program.
-      sigset_t pipeSignal;
-      sigemptyset(&pipeSignal);
-      sigaddset(&pipeSignal, SIGPIPE);
-      pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
       int const input = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
-      for (std::size_t i = 0; input >= 0 && !stop_ && (times == 0 || i < times); ++i) {
-        if (::write(input, text.data(), text.size()) < 0) break;
+      if (input >= 0) {
+        corvane::test_support::feed(input, text, times, &stop_);
+        ::close(input);
       }
-      if (input >= 0) ::close(input);
       done_ = true;
     });
   }

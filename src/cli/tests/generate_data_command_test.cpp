@@ -20,13 +20,13 @@ using corvane::cli_test::readFile;
 using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
 
-std::string const kDocument =
+std::string const kDataSamples =
     fs::canonical(corvane::cli_test::dataDir() / "generate" / "data_samples.yaml").string();
 
 class GenerateDataTest : public ::testing::Test {
  protected:
   RunResult run(std::string const& arguments) const {
-    return runCli("generate data " + kDocument + " " + arguments);
+    return runCli("generate data " + kDataSamples + " " + arguments);
   }
   bool wroteNothing() const {
     for (auto const& entry : fs::directory_iterator(dir_)) {

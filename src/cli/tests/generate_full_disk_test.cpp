@@ -19,9 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using corvane::cli_test::readFile;
 using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
+using corvane::cli_test::snapshot;
 
 // A document whose operations make some generated files far larger than the limit below, while
 // most stay far smaller. `summary` changes every operation, so that two runs write different files;
@@ -40,18 +40,6 @@ std::string manyOperations(std::string const& summary) {
          paths +
          "},\"components\":{\"schemas\":{\"Pet\":{\"type\":\"object\",\"properties\":{\"name\":"
          "{\"type\":\"string\",\"enum\":[\"Rex\"]}}}}}}";
-}
-
-// Files (with their content) and folders below `folder`, the trace file left out.
-std::map<std::string, std::string> contentsOf(fs::path const& folder) {
-  std::map<std::string, std::string> entries;
-  if (!fs::exists(folder)) return entries;
-  for (auto const& entry : fs::recursive_directory_iterator(folder)) {
-    std::string const name = fs::relative(entry.path(), folder).string();
-    if (name == ".corvane.telemetry") continue;
-    entries[name] = entry.is_directory() ? "folder" : "file " + readFile(entry.path());
-  }
-  return entries;
 }
 
 struct Target {
@@ -115,7 +103,7 @@ TEST_P(GenerateFullDiskTest, FailsWithAMessageAndKeepsEveryFileWhole) {
   if (GetParam().overAnOldOutput) {
     ASSERT_EQ(generate("old.json", target.output).status, 0);
   }
-  auto const before = contentsOf(folder_);
+  auto const before = snapshot(folder_);
 
   RunResult const result = generateOverTheLimit("new.json");
 
@@ -127,7 +115,7 @@ TEST_P(GenerateFullDiskTest, FailsWithAMessageAndKeepsEveryFileWhole) {
   // Each file is the old one or the new one, whole: the reference run wrote the new ones.
   std::string const place = target.output;
   std::string const reference = "reference" + fs::path(place).extension().string();
-  auto const after = contentsOf(folder_);
+  auto const after = snapshot(folder_);
   for (auto const& [name, state] : after) {
     bool const inTheOutput = name == place || name.starts_with(place + "/");
     auto const old = before.find(name);

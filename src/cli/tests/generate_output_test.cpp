@@ -23,9 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using corvane::cli_test::readFile;
 using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
+using corvane::cli_test::snapshot;
 
 using ::testing::StartsWith;
 
@@ -67,24 +67,6 @@ std::string chosenLink(Target const& target) {
   return writesFolder(target) ? "chosen" : "chosen.json";
 }
 std::string linkTarget(Target const& target) { return writesFolder(target) ? "real" : "real.json"; }
-
-// Everything below the folder but the trace file: kind, permissions, link target and content.
-std::map<std::string, std::string> snapshot(fs::path const& folder) {
-  std::map<std::string, std::string> entries;
-  for (auto const& entry : fs::recursive_directory_iterator(folder)) {
-    std::string const name = fs::relative(entry.path(), folder).string();
-    if (name == ".corvane.telemetry") continue;
-    auto const perms = static_cast<unsigned>(entry.symlink_status().permissions());
-    if (entry.is_symlink()) {
-      entries[name] = "link " + fs::read_symlink(entry.path()).string();
-    } else if (entry.is_directory()) {
-      entries[name] = "folder " + std::to_string(perms);
-    } else {
-      entries[name] = "file " + std::to_string(perms) + " " + readFile(entry.path());
-    }
-  }
-  return entries;
-}
 
 // Entries added or changed by the run.
 std::vector<std::string> changes(std::map<std::string, std::string> const& before,

@@ -34,15 +34,13 @@ bool FileSystem::changedOutput() const { return false; }
 
 namespace {
 
-constexpr char const* kOpenFailure = "Failed to open file for writing: ";
-
 // The replacement of the file at `path`: below the output root reached without following links,
 // elsewhere as the path leads.
 ReplacementFile replacementOf(OutputTree* output, std::string_view path, bool durable) {
   if (output == nullptr || !output->holds(path)) {
-    return ReplacementFile(fs::path(path), {kOpenFailure, durable});
+    return ReplacementFile(fs::path(path), {kCannotWrite, durable});
   }
-  ReplacementFile::Options const options{kOpenFailure, durable, kThroughALink};
+  ReplacementFile::Options const options{kCannotWrite, durable, kThroughALink};
   OutputTree::Place place = output->placeOf(path);
   return ReplacementFile(std::move(place.folder), std::move(place.name), std::string(path),
                          options);

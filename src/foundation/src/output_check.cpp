@@ -57,27 +57,16 @@ void checkFile(std::string_view root, std::string const& file) {
     bool const followed = walked.native().size() <= chosen;
     fs::file_status const status =
         followed ? fs::status(walked, error) : fs::symlink_status(walked, error);
-    if (fs::is_symlink(status)) {
-      throw std::runtime_error(fmt::format("{}{}", kThroughALink, walked.string()));
-    }
+    if (fs::is_symlink(status)) throughALink(walked.native());
     if (!fs::exists(status)) {
-      if (!hasWriteAccess(lastFolder, fs::status(lastFolder, error))) {
-        throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));
-      }
+      if (!hasWriteAccess(lastFolder, fs::status(lastFolder, error))) cannotWrite(file);
       return;
     }
-    if (!fs::is_directory(status)) {
-      throw std::runtime_error(
-          fmt::format("Cannot write into {}: it is not a folder", walked.string()));
-    }
+    if (!fs::is_directory(status)) notAFolder(walked.native());
     lastFolder = walked;
   }
-  if (file.size() > chosen && fs::is_symlink(fs::symlink_status(path, error))) {
-    throw std::runtime_error(fmt::format("{}{}", kThroughALink, file));
-  }
-  if (!isReplaceableFile(path)) {
-    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));
-  }
+  if (file.size() > chosen && fs::is_symlink(fs::symlink_status(path, error))) throughALink(file);
+  if (!isReplaceableFile(path)) cannotWrite(file);
 }
 
 }  // namespace

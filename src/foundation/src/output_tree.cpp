@@ -19,20 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What the pre-check says for the same obstacles (output_check.cpp), so that a swap during the
-// run reads as one found before it.
-[[noreturn]] void cannotWrite(std::string_view file) {
-  throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));
-}
-
-[[noreturn]] void throughALink(std::string_view path) {
-  throw std::runtime_error(fmt::format("{}{}", kThroughALink, path));
-}
-
-[[noreturn]] void notAFolder(std::string_view path) {
-  throw std::runtime_error(fmt::format("Cannot write into {}: it is not a folder", path));
-}
-
 bool isLink(int folder, char const* name) {
   struct stat info {};
   return ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode);
@@ -53,6 +39,18 @@ Descriptor openBeneath(int root, fs::path const& relative) {
 }
 
 }  // namespace
+
+void cannotWrite(std::string_view file) {
+  throw std::runtime_error(fmt::format("{}{}", kCannotWrite, file));
+}
+
+void throughALink(std::string_view path) {
+  throw std::runtime_error(fmt::format("{}{}", kThroughALink, path));
+}
+
+void notAFolder(std::string_view path) {
+  throw std::runtime_error(fmt::format("Cannot write into {}: it is not a folder", path));
+}
 
 std::size_t chosenLength(std::string_view root, std::string_view file) {
   if (root.empty() || !file.starts_with(root)) return 0;

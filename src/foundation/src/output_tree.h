@@ -14,9 +14,13 @@
 
 namespace corvane {
 
-// Begins the message for a symbolic link where the output goes on: the check before the first
-// write and the writes themselves say the same.
+// The refusals where the output goes on: the check before the first write and the writes
+// themselves say the same for the same obstacle. The texts begin the messages, the path follows.
+inline constexpr char const* kCannotWrite = "Failed to open file for writing: ";
 inline constexpr char const* kThroughALink = "Cannot write through the symbolic link ";
+[[noreturn]] void cannotWrite(std::string_view file);
+[[noreturn]] void throughALink(std::string_view path);
+[[noreturn]] void notAFolder(std::string_view path);
 
 // How much of `file` lies at or above `root`: all of `root` when `file` is `root` or lies below
 // it, else nothing.

@@ -11,10 +11,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "message_of.h"
+
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+using foundation_test::messageOf;
 
 // A fresh directory per test, which is also the working directory while the test runs, so
 // relative paths land inside it.
@@ -37,16 +41,6 @@ class LocalFileSystemTest : public ::testing::Test {
         fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
     }
     fs::remove_all(root_);
-  }
-
-  template <typename Call>
-  static std::string messageOf(Call call) {
-    try {
-      call();
-    } catch (std::runtime_error const& error) {
-      return error.what();
-    }
-    return "no exception";
   }
 
   fs::path root_;

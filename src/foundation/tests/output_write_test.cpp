@@ -19,11 +19,14 @@
 #include "corvane/foundation/filesystem.h"
 #include "corvane/test_support/file_tree.h"
 #include "corvane/test_support/program_run.h"
+#include "message_of.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+
+using foundation_test::messageOf;
 
 using test_support::filesBelow;
 
@@ -40,16 +43,6 @@ class OutputWriteTest : public ::testing::Test {
     fs::current_path(test_support::testFolder());
   }
   void TearDown() override { fs::current_path(previous_); }
-
-  template <typename Call>
-  static std::string failureOf(Call call) {
-    try {
-      call();
-    } catch (std::runtime_error const& error) {
-      return error.what();
-    }
-    return "no exception";
-  }
 
   // What an earlier run left, and a place outside the output that must stay as it is.
   static void layOldOutput() {
@@ -115,7 +108,7 @@ TEST_P(OutputSwapTest, NeverWritesThroughWhatWasSwappedDuringTheRun) {
   GetParam().swap();
   auto const elsewhere = filesBelow("elsewhere");
 
-  std::string const message = failureOf([&] {
+  std::string const message = messageOf([&] {
     files_.mkdirp(plan[1]);
     files_.write(plan[1], "new c");
   });

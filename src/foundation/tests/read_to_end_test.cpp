@@ -1,6 +1,5 @@
 #include "corvane/foundation/read_to_end.h"
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,10 +9,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include "corvane/foundation/descriptor.h"
+#include "corvane/test_support/feed.h"
 #include "corvane/test_support/program_run.h"
 
 namespace corvane {
@@ -54,14 +53,7 @@ class InputSources {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) return Descriptor();
     feeder_ = std::thread([text = std::move(text), times, input = Descriptor(ends[1])] {
-      // A write to a pipe without a reader fails with EPIPE instead of ending the test program.
-      sigset_t pipeSignal;
-      sigemptyset(&pipeSignal);
-      sigaddset(&pipeSignal, SIGPIPE);
-      pthread_sigmask(SIG_BLOCK, &pipeSignal, nullptr);
-      for (std::size_t i = 0; times == 0 || i < times; ++i) {
-        if (::write(input.get(), text.data(), text.size()) < 0) return;
-      }
+      test_support::feed(input.get(), text, times);
     });
     return Descriptor(ends[0]);
   }
