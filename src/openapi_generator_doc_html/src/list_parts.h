@@ -54,25 +54,24 @@ class ListParts {
   // Whether a listing of that many entries is split.
   bool needed(std::size_t entries) const { return entries > context_.maxListedEntries(); }
 
-  // The items with each run of consecutive ones, at most maxListedEntries entries in all, replaced
-  // by the part that lists them: its name for Names, else {"part": its name}. A group counts its
-  // operations and is left in place when it holds more than that (split its operations first).
-  // `separator` is what the listing writes between two items.
+  // The items, one entry each (groups go through splitGroups), with each run of at most
+  // maxListedEntries consecutive ones replaced by the part that lists them: its name for Names,
+  // else {"part": its name}. `separator` is what the listing writes between two items.
   nlohmann::json split(nlohmann::json items, ListPartKind kind, std::string const& separator);
   // Groups ({"name", "operations"}) whose operations are split first where a group holds too many
-  // for one part, then the groups themselves.
+  // for one part, then the groups themselves: a group counts its operations, and one that holds
+  // more than a part takes stays in place.
   nlohmann::json splitGroups(nlohmann::json groups, ListPartKind groupKind,
                              std::string const& groupSeparator, ListPartKind itemKind,
                              std::string const& itemSeparator);
 
-  bool empty() const { return parts_.empty(); }
-  // Moves the imports of the components that went into parts from the listing's imports (objects
-  // {"name", "path"}) into the parts' own, and appends the imports of the parts.
-  void moveImports(nlohmann::json& imports);
-  // The parts made, each with its data for resources::list_part; call moveImports first.
-  std::vector<ListPart> takeParts() { return std::move(parts_); }
+  // The parts made, each with its data for resources::list_part. The imports of the components
+  // that went into parts move from the listing's `imports` (objects {"name", "path"}) into the
+  // parts' own, and the imports of the parts are appended there.
+  std::vector<ListPart> takeParts(nlohmann::json& imports);
 
  private:
+  void moveImports(nlohmann::json& imports);
   // Replaces runs of the items, which hold entries[i] entries each, by parts.
   nlohmann::json pack(nlohmann::json items, std::vector<std::size_t> const& entries,
                       ListPartKind kind, std::string const& separator);

@@ -48,8 +48,7 @@ void OperationIndexPage::collectData() {
       parts.splitGroups(std::move(data["operationGroups"]), ListPartKind::OperationGroups, "\n",
                         ListPartKind::Names, "\n        ");
   data["operations"] = parts.split(std::move(data["operations"]), ListPartKind::Names, "\n");
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -71,8 +71,7 @@ void SidebarOperations::collectData() {
   data["operations"] =
       parts.split(std::move(data["operations"]), ListPartKind::SidebarItems, kUngroupedSeparator);
   data["imports"] = json::array();
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

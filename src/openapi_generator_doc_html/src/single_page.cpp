@@ -88,8 +88,7 @@ void SinglePage::splitIntoParts() {
     data["resources"] =
         parts.split(std::move(data["resources"]), ListPartKind::Names, kResourceSeparator);
   }
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html
