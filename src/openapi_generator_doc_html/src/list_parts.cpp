@@ -71,6 +71,14 @@ json ListParts::splitGroups(json groups, ListPartKind groupKind, std::string con
   return pack(std::move(groups), entries, groupKind, groupSeparator);
 }
 
+void ListParts::splitOperations(json& data, OperationListing const& listing) {
+  data["operationGroups"] =
+      splitGroups(std::move(data["operationGroups"]), listing.groups, listing.betweenGroups,
+                  listing.grouped, listing.betweenGrouped);
+  data["operations"] =
+      split(std::move(data["operations"]), listing.ungrouped, listing.betweenUngrouped);
+}
+
 json ListParts::pack(json items, std::vector<std::size_t> const& entries, ListPartKind kind,
                      std::string const& separator) {
   json result = json::array();
