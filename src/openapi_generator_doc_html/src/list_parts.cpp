@@ -13,14 +13,6 @@ namespace {
 
 using nlohmann::json;
 
-bool isGroupKind(ListPartKind kind) {
-  return kind == ListPartKind::OperationGroups || kind == ListPartKind::SidebarGroups;
-}
-
-std::size_t entriesOf(json const& item, ListPartKind kind) {
-  return isGroupKind(kind) ? item.at("operations").size() : 1;
-}
-
 char const* kindName(ListPartKind kind) {
   switch (kind) {
     case ListPartKind::Names:
@@ -61,8 +53,7 @@ ListParts::ListParts(Context& context, Locale const& locale, std::string listing
     : context_(context), locale_(locale), listing_(std::move(listing)), listingFile_(listingFile) {}
 
 json ListParts::split(json items, ListPartKind kind, std::string const& separator) {
-  std::vector<std::size_t> entries;
-  for (json const& item : items) entries.push_back(entriesOf(item, kind));
+  std::vector<std::size_t> const entries(items.size(), 1);
   return pack(std::move(items), entries, kind, separator);
 }
 
@@ -78,6 +69,14 @@ json ListParts::splitGroups(json groups, ListPartKind groupKind, std::string con
     }
   }
   return pack(std::move(groups), entries, groupKind, groupSeparator);
+}
+
+void ListParts::splitOperations(json& data, OperationListing const& listing) {
+  data["operationGroups"] =
+      splitGroups(std::move(data["operationGroups"]), listing.groups, listing.betweenGroups,
+                  listing.grouped, listing.betweenGrouped);
+  data["operations"] =
+      split(std::move(data["operations"]), listing.ungrouped, listing.betweenUngrouped);
 }
 
 json ListParts::pack(json items, std::vector<std::size_t> const& entries, ListPartKind kind,
@@ -120,6 +119,11 @@ void ListParts::addPart(json entries, ListPartKind kind, std::string const& sepa
     items.push_back({{"part", part.name}});
   }
   partImports_.push_back(std::move(part));
+}
+
+std::vector<ListPart> ListParts::takeParts(json& imports) {
+  moveImports(imports);
+  return std::move(parts_);
 }
 
 void ListParts::moveImports(json& imports) {

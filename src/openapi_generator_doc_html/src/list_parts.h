@@ -43,6 +43,18 @@ enum class ListPartKind {
   ResourceItems,
 };
 
+// How a listing writes its operations: what it lists its groups ("operationGroups"), the
+// operations of a group and the operations in no group ("operations") as, and what it writes
+// between two of each.
+struct OperationListing {
+  ListPartKind groups;
+  char const* betweenGroups;
+  ListPartKind grouped;
+  char const* betweenGrouped;
+  ListPartKind ungrouped;
+  char const* betweenUngrouped;
+};
+
 class ListParts {
  public:
   // `listing` names the listing among the locale's pages and components ("index", "groups/pets",
@@ -54,25 +66,25 @@ class ListParts {
   // Whether a listing of that many entries is split.
   bool needed(std::size_t entries) const { return entries > context_.maxListedEntries(); }
 
-  // The items with each run of consecutive ones, at most maxListedEntries entries in all, replaced
-  // by the part that lists them: its name for Names, else {"part": its name}. A group counts its
-  // operations and is left in place when it holds more than that (split its operations first).
-  // `separator` is what the listing writes between two items.
+  // The items, one entry each (groups go through splitOperations), with each run of at most
+  // maxListedEntries consecutive ones replaced by the part that lists them: its name for Names,
+  // else {"part": its name}. `separator` is what the listing writes between two items.
   nlohmann::json split(nlohmann::json items, ListPartKind kind, std::string const& separator);
-  // Groups ({"name", "operations"}) whose operations are split first where a group holds too many
-  // for one part, then the groups themselves.
+  // Splits the groups of `data` ({"name", "operations"} each), then its operations in no group.
+  // The operations of a group that holds too many for one part go into parts first; a group
+  // counts its operations, and one that holds more than a part takes stays in place.
+  void splitOperations(nlohmann::json& data, OperationListing const& listing);
+
+  // The parts made, each with its data for resources::list_part. The imports of the components
+  // that went into parts move from the listing's `imports` (objects {"name", "path"}) into the
+  // parts' own, and the imports of the parts are appended there.
+  std::vector<ListPart> takeParts(nlohmann::json& imports);
+
+ private:
   nlohmann::json splitGroups(nlohmann::json groups, ListPartKind groupKind,
                              std::string const& groupSeparator, ListPartKind itemKind,
                              std::string const& itemSeparator);
-
-  bool empty() const { return parts_.empty(); }
-  // Moves the imports of the components that went into parts from the listing's imports (objects
-  // {"name", "path"}) into the parts' own, and appends the imports of the parts.
   void moveImports(nlohmann::json& imports);
-  // The parts made, each with its data for resources::list_part; call moveImports first.
-  std::vector<ListPart> takeParts() { return std::move(parts_); }
-
- private:
   // Replaces runs of the items, which hold entries[i] entries each, by parts.
   nlohmann::json pack(nlohmann::json items, std::vector<std::size_t> const& entries,
                       ListPartKind kind, std::string const& separator);

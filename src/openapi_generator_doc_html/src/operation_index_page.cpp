@@ -42,14 +42,13 @@ void OperationIndexPage::collectData() {
   ListParts parts(*context, locale, "operations", file);
   // Every import but the sidebar's is a placed operation.
   if (!parts.needed(data["imports"].size() - 1)) return;
-  // The page writes a line break between two groups and two operations without a group, and a
-  // line break and an indentation between two operations of a group.
-  data["operationGroups"] =
-      parts.splitGroups(std::move(data["operationGroups"]), ListPartKind::OperationGroups, "\n",
-                        ListPartKind::Names, "\n        ");
-  data["operations"] = parts.split(std::move(data["operations"]), ListPartKind::Names, "\n");
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  parts.splitOperations(data, {.groups = ListPartKind::OperationGroups,
+                               .betweenGroups = "\n",
+                               .grouped = ListPartKind::Names,
+                               .betweenGrouped = "\n        ",
+                               .ungrouped = ListPartKind::Names,
+                               .betweenUngrouped = "\n"});
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -40,8 +40,7 @@ std::vector<ListPart> splitOperationList(Context& context, std::string const& pa
   if (!parts.needed(data["operations"].size())) return {};
   data["operations"] =
       parts.split(std::move(data["operations"]), ListPartKind::Names, "\n    \n    ");
-  parts.moveImports(data["imports"]);
-  return parts.takeParts();
+  return parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -37,8 +37,7 @@ void ResourceIndexPage::collectData() {
   constexpr char const* kResourceSeparator = "\n        ";
   data["resources"] =
       parts.split(std::move(data["resources"]), ListPartKind::Names, kResourceSeparator);
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -47,8 +47,7 @@ void SearchPage::collectData() {
   constexpr char const* kEntrySeparator = "\n        \n        ";
   data["operations"] =
       parts.split(std::move(data["operations"]), ListPartKind::SearchEntries, kEntrySeparator);
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -59,20 +59,16 @@ void SidebarOperations::collectData() {
   for (nlohmann::json const& group : data["operationGroups"]) listed += group["operations"].size();
   ListParts parts(*context, locale, "sidebar/Operations", file);
   if (!parts.needed(listed)) return;
-  // What the component writes between two groups and two operations of a group. Astro drops the
-  // blanks between the children given to a named slot, as the operations without a group are, so
-  // a part that gives them to the slot writes nothing between them.
-  constexpr char const* kGroupSeparator = "\n    \n    ";
-  constexpr char const* kGroupedSeparator = "\n        ";
-  constexpr char const* kUngroupedSeparator = "";
-  data["operationGroups"] =
-      parts.splitGroups(std::move(data["operationGroups"]), ListPartKind::SidebarGroups,
-                        kGroupSeparator, ListPartKind::SidebarGroupItems, kGroupedSeparator);
-  data["operations"] =
-      parts.split(std::move(data["operations"]), ListPartKind::SidebarItems, kUngroupedSeparator);
+  // Astro drops the blanks between the children given to a named slot, as the operations without
+  // a group are, so a part that gives them to the slot writes nothing between them.
+  parts.splitOperations(data, {.groups = ListPartKind::SidebarGroups,
+                               .betweenGroups = "\n    \n    ",
+                               .grouped = ListPartKind::SidebarGroupItems,
+                               .betweenGrouped = "\n        ",
+                               .ungrouped = ListPartKind::SidebarItems,
+                               .betweenUngrouped = ""});
   data["imports"] = json::array();
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

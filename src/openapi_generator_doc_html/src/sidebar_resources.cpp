@@ -31,8 +31,7 @@ void SidebarResources::collectData() {
   data["resources"] =
       parts.split(std::move(data["resources"]), ListPartKind::ResourceItems, kResourceSeparator);
   data["imports"] = nlohmann::json::array();
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

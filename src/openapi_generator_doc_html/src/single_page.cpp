@@ -73,23 +73,19 @@ void SinglePage::splitIntoParts() {
   ListParts parts(*context, locale, "index", file);
   // Sidebar and Overview aside, every import is a placed component.
   if (!parts.needed(data["imports"].size() - 2)) return;
-  // What the page writes between two groups, two operations of a group, two operations without
-  // a group and two resources.
-  constexpr char const* kGroupSeparator = "\n    ";
-  constexpr char const* kGroupedSeparator = "\n        ";
-  constexpr char const* kUngroupedSeparator = "\n    ";
-  constexpr char const* kResourceSeparator = "\n        ";
-  data["operationGroups"] =
-      parts.splitGroups(std::move(data["operationGroups"]), ListPartKind::OperationGroups,
-                        kGroupSeparator, ListPartKind::Names, kGroupedSeparator);
-  data["operations"] =
-      parts.split(std::move(data["operations"]), ListPartKind::Names, kUngroupedSeparator);
+  parts.splitOperations(data, {.groups = ListPartKind::OperationGroups,
+                               .betweenGroups = "\n    ",
+                               .grouped = ListPartKind::Names,
+                               .betweenGrouped = "\n        ",
+                               .ungrouped = ListPartKind::Names,
+                               .betweenUngrouped = "\n    "});
   if (data["resources"].is_array()) {
+    // What the page writes between two resources.
+    constexpr char const* kResourceSeparator = "\n        ";
     data["resources"] =
         parts.split(std::move(data["resources"]), ListPartKind::Names, kResourceSeparator);
   }
-  parts.moveImports(data["imports"]);
-  listParts = parts.takeParts();
+  listParts = parts.takeParts(data["imports"]);
 }
 
 }  // namespace corvane::openapi_generator::doc_html
