@@ -57,6 +57,7 @@ for document in "$@"; do
       failures=$((failures + 1))
     else
       echo "ok: $document ($generated files compiled; $(tail -n 1 "$work/routes.log"))"
+      grep '^note:' "$work/routes.log" || true
     fi
   fi
   rm -rf "$work"

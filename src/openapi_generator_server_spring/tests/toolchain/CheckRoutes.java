@@ -30,7 +30,9 @@ import org.springframework.web.servlet.mvc.method.annotation.RequestMappingHandl
 // has a distinctive value for each template variable. The operation must reach the one handler
 // whose mapping states its method and path, and Spring's path-variable resolver must give every
 // template variable to exactly one parameter of that handler (a parameter named like a variable,
-// that variable's). Prints what went wrong and exits with 1 on any mismatch, with 2 when the
+// that variable's). An operation whose requests another route of the document matches too, and
+// which Spring gives to that more specific route, is noted as shadowed, not failed: the document's
+// routes overlap. Prints what went wrong and exits with 1 on any mismatch, with 2 when the
 // context or the mapping cannot start (two handlers of one route, two beans of one name).
 //
 // Usage: java CheckRoutes OPERATIONS_FILE PACKAGE...
@@ -41,6 +43,8 @@ public final class CheckRoutes {
     private final PathVariableMethodArgumentResolver pathVariables =
             new PathVariableMethodArgumentResolver();
     private final List<String> faults = new ArrayList<>();
+    private final List<String> overlaps = new ArrayList<>();
+    private final Map<RequestMethod, List<String>> documentPaths = new HashMap<>();
 
     private CheckRoutes(RequestMappingHandlerMapping mapping) {
         this.mapping = mapping;
@@ -62,11 +66,17 @@ public final class CheckRoutes {
             CheckRoutes check = new CheckRoutes(mapping);
             for (String operation : operations) {
                 String[] methodAndPath = operation.split("\t", 2);
+                check.documentPaths.computeIfAbsent(RequestMethod.valueOf(methodAndPath[0]),
+                        method -> new ArrayList<>()).add(methodAndPath[1]);
+            }
+            for (String operation : operations) {
+                String[] methodAndPath = operation.split("\t", 2);
                 check.checkOperation(RequestMethod.valueOf(methodAndPath[0]), methodAndPath[1]);
             }
             check.faults.forEach(System.out::println);
+            check.overlaps.forEach(overlap -> System.out.println("note: " + overlap));
             System.out.println(operations.size() + " operations checked, " + check.faults.size()
-                    + " faults");
+                    + " faults, " + check.overlaps.size() + " shadowed by overlapping routes");
             if (!check.faults.isEmpty()) {
                 System.exit(1);
             }
@@ -102,6 +112,12 @@ public final class CheckRoutes {
         }
         if (!(reached instanceof HandlerMethod)
                 || !((HandlerMethod) reached).getMethod().equals(expected.getMethod())) {
+            String overlapping = overlappingRoute(method, path, samples, (HandlerMethod) reached);
+            if (overlapping != null) {
+                overlaps.add(operation + ": shadowed by the document's own " + overlapping
+                        + ", which matches its requests too and is more specific to Spring");
+                return;
+            }
             faults.add(operation + " (as " + request.getRequestURI() + "): expected "
                     + expected.getShortLogMessage() + ", reached " + describe(reached));
             return;
@@ -109,23 +125,63 @@ public final class CheckRoutes {
         checkPathVariables(operation, expected, samples, request);
     }
 
-    // The handler whose mapping states the operation's method and path, or null (with the fault
-    // noted) when none or several do.
-    private HandlerMethod statedHandler(RequestMethod method, String path) {
-        List<HandlerMethod> stating = new ArrayList<>();
+    // Another route of the document, of the same method, that the operation's request matches by
+    // the document's own templates (each variable one or more characters other than "/") and
+    // whose handler Spring reached: two routes of the document overlap, and Spring serves the
+    // more specific one. Null when the reached handler is no such route's.
+    private String overlappingRoute(RequestMethod method, String path, Map<String, String> samples,
+            HandlerMethod reached) {
+        if (reached == null) {
+            return null;
+        }
+        String filled = fill(path, samples);
+        for (String other : documentPaths.getOrDefault(method, List.of())) {
+            if (!other.equals(path) && templateRegex(other).matcher(filled).matches()
+                    && statedBy(method, other).contains(reached.getMethod())) {
+                return method + " " + other;
+            }
+        }
+        return null;
+    }
+
+    private static Pattern templateRegex(String path) {
+        StringBuilder regex = new StringBuilder();
+        int literalStart = 0;
+        Matcher matcher = TEMPLATE_VARIABLE.matcher(path);
+        while (matcher.find()) {
+            regex.append(Pattern.quote(path.substring(literalStart, matcher.start()))).append("[^/]+");
+            literalStart = matcher.end();
+        }
+        return Pattern.compile(regex.append(Pattern.quote(path.substring(literalStart))).toString());
+    }
+
+    private List<java.lang.reflect.Method> statedBy(RequestMethod method, String path) {
+        List<java.lang.reflect.Method> stating = new ArrayList<>();
         for (Map.Entry<RequestMappingInfo, HandlerMethod> entry :
                 mapping.getHandlerMethods().entrySet()) {
             RequestMappingInfo info = entry.getKey();
             if (info.getPatternsCondition().getPatterns().contains(path)
                     && info.getMethodsCondition().getMethods().contains(method)) {
-                stating.add(entry.getValue());
+                stating.add(entry.getValue().getMethod());
             }
         }
+        return stating;
+    }
+
+    // The handler whose mapping states the operation's method and path, or null (with the fault
+    // noted) when none or several do.
+    private HandlerMethod statedHandler(RequestMethod method, String path) {
+        List<java.lang.reflect.Method> stating = statedBy(method, path);
         if (stating.size() != 1) {
             faults.add(method + " " + path + ": " + stating.size() + " handlers state this route");
             return null;
         }
-        return stating.get(0);
+        for (HandlerMethod handler : mapping.getHandlerMethods().values()) {
+            if (handler.getMethod().equals(stating.get(0))) {
+                return handler;
+            }
+        }
+        return null;
     }
 
     private void checkPathVariables(String operation, HandlerMethod handler,
@@ -181,14 +237,8 @@ public final class CheckRoutes {
     // The path with each variable replaced by its sample, every byte outside the unreserved
     // characters and "/" percent-encoded, as a client would send it.
     private static String requestUri(String path, Map<String, String> samples) {
-        StringBuffer filled = new StringBuffer();
-        Matcher matcher = TEMPLATE_VARIABLE.matcher(path);
-        while (matcher.find()) {
-            matcher.appendReplacement(filled, Matcher.quoteReplacement(samples.get(matcher.group(1))));
-        }
-        matcher.appendTail(filled);
         StringBuilder uri = new StringBuilder();
-        for (byte b : filled.toString().getBytes(StandardCharsets.UTF_8)) {
+        for (byte b : fill(path, samples).getBytes(StandardCharsets.UTF_8)) {
             char c = (char) (b & 0xff);
             if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
                     || "-._~/".indexOf(c) >= 0) {
@@ -198,6 +248,15 @@ public final class CheckRoutes {
             }
         }
         return uri.toString();
+    }
+
+    private static String fill(String path, Map<String, String> samples) {
+        StringBuffer filled = new StringBuffer();
+        Matcher matcher = TEMPLATE_VARIABLE.matcher(path);
+        while (matcher.find()) {
+            matcher.appendReplacement(filled, Matcher.quoteReplacement(samples.get(matcher.group(1))));
+        }
+        return matcher.appendTail(filled).toString();
     }
 
     private static String describe(Object handler) {

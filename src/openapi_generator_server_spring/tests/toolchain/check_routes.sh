@@ -34,7 +34,7 @@ expected=(
   'GET /rooms/{roomId}/doors/{doorId}: parameter doorId of misrouted.MisroutedController#getDoor[2 args] got Zq0x (variable roomId)'
   'GET /rooms/{roomId}: variable {roomId} reaches no parameter of misrouted.MisroutedController#getRoom[0 args]'
   'GET /rooms: 0 handlers state this route'
-  '4 operations checked, 5 faults'
+  '4 operations checked, 5 faults, 0 shadowed by overlapping routes'
 )
 [[ $status -eq 1 ]] || { echo "FAILED: the check of misrouted/ exited with $status, not 1"; exit 1; }
 for line in "${expected[@]}"; do
