@@ -15,13 +15,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/javac_classpath.sh"
 # What the context needs at run time beyond what the generated code compiles against.
-runtime_jars=(
-  /usr/share/maven-repo/org/springframework/spring-beans/4.3.30.RELEASE/spring-beans-4.3.30.RELEASE.jar
-  /usr/share/maven-repo/org/springframework/spring-core/4.3.30.RELEASE/spring-core-4.3.30.RELEASE.jar
-  /usr/share/maven-repo/org/springframework/spring-aop/4.3.30.RELEASE/spring-aop-4.3.30.RELEASE.jar
-  /usr/share/maven-repo/org/springframework/spring-expression/4.3.30.RELEASE/spring-expression-4.3.30.RELEASE.jar
-  /usr/share/java/commons-logging.jar
-)
 require_jars "${runtime_jars[@]}"
 runtime=$(IFS=:; echo "${runtime_jars[*]}")
 
