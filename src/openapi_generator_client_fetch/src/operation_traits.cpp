@@ -7,6 +7,7 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi/api_key_security_scheme.h"
 #include "corvane/openapi/components.h"
+#include "corvane/openapi/media_type_name.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/request_body.h"
@@ -18,17 +19,8 @@ namespace corvane::openapi_generator::client_fetch {
 
 namespace {
 
-// The type and subtype, lower case, without parameters.
-std::string mediaTypeEssence(std::string const& contentType) {
-  std::string essence = asciiToLower(contentType.substr(0, contentType.find(';')));
-  while (!essence.empty() && essence.back() == ' ') essence.pop_back();
-  return essence;
-}
-
-bool isJsonMediaType(std::string const& contentType) {
-  std::string const essence = mediaTypeEssence(contentType);
-  return essence == "application/json" || endsWith(essence, "+json");
-}
+using openapi::isJsonMediaType;
+using openapi::mediaTypeEssence;
 
 BodyEncoding encodingOf(std::string const& contentType) {
   std::string const essence = mediaTypeEssence(contentType);

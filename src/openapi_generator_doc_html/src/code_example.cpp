@@ -18,6 +18,7 @@
 #include "corvane/openapi/example.h"
 #include "corvane/openapi/examples.h"
 #include "corvane/openapi/media_type.h"
+#include "corvane/openapi/media_type_name.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
@@ -38,11 +39,18 @@ namespace corvane::openapi_generator::doc_html {
 
 namespace {
 
+// The JSON media type, whatever parameters a content type adds to it ("; charset=utf-8").
 constexpr char const* kJson = "application/json";
 
-openapi::MediaType const* jsonBody(openapi::Operation const* operation) {
+// The request body's JSON content type, as the document writes it, and its media type.
+openapi::ContentMap::value_type const* jsonBodyEntry(openapi::Operation const* operation) {
   openapi::RequestBody const* body = operation->requestBody();
-  return body == nullptr ? nullptr : body->mediaType(kJson);
+  return body == nullptr ? nullptr : openapi::findMediaTypeEntry(body->mediaTypes(), kJson);
+}
+
+openapi::MediaType const* jsonBody(openapi::Operation const* operation) {
+  auto const* entry = jsonBodyEntry(operation);
+  return entry == nullptr ? nullptr : entry->second.get();
 }
 
 std::string upperMethod(openapi::OperationInfo const& info) {
@@ -185,7 +193,7 @@ std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* 
 }
 
 void buildHeaders(openapi::Operation const* operation, HeaderSet& headers) {
-  if (jsonBody(operation) != nullptr) headers["Content-Type"] = kJson;
+  if (auto const* body = jsonBodyEntry(operation)) headers["Content-Type"] = body->first;
   for (openapi::Parameter const* parameter : operation->effectiveParameters()) {
     if (parameter->location() != openapi::Parameter::Location::header) continue;
     headers[toHeaderCase(parameter->name())] = toConstCase(parameter->name());
@@ -206,7 +214,7 @@ CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExa
 
 CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples,
                                 SampleCache* samples) {
-  openapi::MediaType const* mediaType = response->mediaType(kJson);
+  openapi::MediaType const* mediaType = openapi::findMediaType(response->mediaTypes(), kJson);
   if (mediaType == nullptr) return {};
   return buildMediaTypeSample(mediaType, useExamples, true, samples);
 }
@@ -280,7 +288,7 @@ openapi::NodeError responseSampleFailure(openapi::NodeError const& error,
                                          openapi::Response const* response,
                                          FieldPointerFunc const& pointer) {
   return namedSampleFailure(error, upperMethod(info) + " " + info.path + ", response " + status,
-                            response->mediaType(kJson), pointer);
+                            openapi::findMediaType(response->mediaTypes(), kJson), pointer);
 }
 
 }  // namespace corvane::openapi_generator::doc_html

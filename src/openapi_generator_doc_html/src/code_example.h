@@ -42,14 +42,16 @@ openapi::Server const* findDefaultServer(openapi::OperationInfo const& info);
 // were; characters no URI may hold are percent-encoded. A path or server URL with a '{' that is
 // never closed throws openapi::NodeError naming the method and path, so only the sample is lost.
 std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* server);
-// Content-Type for a JSON body, then the header parameters (a later one replaces an earlier).
+// Content-Type for a JSON body, its content type as the document writes it, parameters and all;
+// then the header parameters (a later one replaces an earlier).
 void buildHeaders(openapi::Operation const* operation, HeaderSet& headers);
 // A generated sample that cannot be made or shown throws openapi::NodeError, so only that sample is
 // lost. One body as JSON (the first named example with a value, so runs agree): compact on one
 // line, or indented with a final line break when `pretty`.
 CodeSample buildMediaTypeSample(openapi::MediaType const* mediaType, bool useExamples, bool pretty,
                                 SampleCache* samples = nullptr);
-// The pretty JSON body of the response's "application/json" content; empty without one.
+// The pretty JSON body of the response's "application/json" content (with any parameters); empty
+// without one.
 CodeSample generateJSONResponse(openapi::Response const* response, bool useExamples,
                                 SampleCache* samples = nullptr);
 // Single quotes inside the -H and -d arguments are written '\'' so the command pastes safely.

@@ -11,6 +11,7 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/markdown/to_html.h"
 #include "corvane/openapi/media_type.h"
+#include "corvane/openapi/media_type_name.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
@@ -29,6 +30,7 @@ namespace {
 
 using json = nlohmann::json;
 
+// The JSON media type, whatever parameters a content type adds to it ("; charset=utf-8").
 constexpr char const* kJson = "application/json";
 
 char const* slotOf(openapi::Parameter::Location location) {
@@ -88,7 +90,7 @@ void Operation::collectData() {
   data["deprecated"] = operation->deprecated();
   collectParameters();
   openapi::RequestBody const* body = operation->requestBody();
-  if (body != nullptr && body->mediaType(kJson) != nullptr) {
+  if (body != nullptr && openapi::findMediaType(body->mediaTypes(), kJson) != nullptr) {
     data["requestBody"] = json::object();
     collectRequestBodyData(body, data["requestBody"]);
   }
@@ -146,7 +148,7 @@ json Operation::parameterEntry(openapi::Parameter const* parameter) const {
 void Operation::collectRequestBodyData(openapi::RequestBody const* body, json& entry) {
   addDescription(entry, body, body->description());
   entry["required"] = body->required();
-  openapi::MediaType const* mediaType = body->mediaType(kJson);
+  openapi::MediaType const* mediaType = openapi::findMediaType(body->mediaTypes(), kJson);
   if (mediaType == nullptr) return;
   openapi::Schema const* schema = mediaType->schema();
   addSchema(entry, schema);

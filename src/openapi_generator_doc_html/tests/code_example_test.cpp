@@ -236,14 +236,27 @@ paths:
       responses: {"200": {description: ok}}
   /charset:
     post:
-      requestBody: {content: {"application/json; charset=utf-8": {schema: {type: integer}}}}
-      responses: {"200": {description: ok}}
+      requestBody: {content: {"application/json; charset=utf-8": {schema: {type: integer, const: 7}}}}
+      responses:
+        "200":
+          description: ok
+          content: {"Application/JSON; charset=UTF-8": {schema: {type: integer, const: 8}}}
 )");
   HeaderSet headers;
   buildHeaders(site.operation("/json", "post").operation, headers);
   EXPECT_EQ(headers, (HeaderSet{{"Content-Type", "CONTENT_TYPE"}}));
-  EXPECT_EQ(generateCURLRequest(site.operation("/charset", "post"), true).code,
-            "curl -L \\\n  -X POST \\\n  /charset");
+  // Parameters and letter case leave the media type JSON; the request says the content type as the
+  // document writes it.
+  auto const charset = site.operation("/charset", "post");
+  EXPECT_EQ(generateCURLRequest(charset, true).code,
+            "curl -L \\\n  -X POST \\\n  -H 'Content-Type: application/json; charset=utf-8' \\\n"
+            "  /charset \\\n  -d '7'");
+  EXPECT_EQ(generateVanillaJSRequest(charset, true).code,
+            "const json = await fetch(\"/charset\", {\n  method: \"POST\",\n  headers: {\n"
+            "    \"Content-Type\": \"application/json; charset=utf-8\",\n  },\n"
+            "  body: JSON.stringify(7)\n});");
+  auto const* const ok = charset.operation->responses()->response("200");
+  EXPECT_EQ(generateJSONResponse(ok, true).code, "8\n");
 }
 
 TEST(CodeExample, QuotesInsideSamplesCannotEndTheirStrings) {

@@ -1,5 +1,6 @@
 // The site target's file plan for every granularity and locale layout, the project files it
-// writes byte for byte, the copy of the document, and runs that fail without writing anything.
+// writes byte for byte, the copy of the document, runs that fail without writing anything, and an
+// operation page as the whole target writes it.
 
 #include "corvane/openapi_generator_doc_html/plugin.h"
 
@@ -254,6 +255,48 @@ TEST_F(SitePlan, LoneSurrogatesAreWrittenAsReplacementCharacters) {
     }
     EXPECT_THAT(output("src/components/Overview.astro"), HasSubstr("T \xEF\xBF\xBD"));
     EXPECT_THAT(output("src/components/Overview.astro"), HasSubstr("\"name\":\"\xEF\xBF\xBD\""));
+  }
+}
+
+// A content type with parameters, in any letter case, is still "application/json": the page shows
+// the body, sends it in both request samples under the content type the document writes, and shows
+// the response's example and schema.
+TEST_F(SitePlan, JsonContentTypesWithParametersShowTheirBodiesAndResponses) {
+  generate(R"(openapi: 3.0.3
+info: {title: T, version: "1"}
+servers: [{url: /api}]
+paths:
+  /pets:
+    post:
+      operationId: createPet
+      requestBody:
+        required: true
+        content:
+          application/json; charset=utf-8:
+            schema: {type: object, required: [name], properties: {name: {type: string}}}
+            example: {name: Rex}
+      responses:
+        "201":
+          description: created
+          content:
+            Application/JSON; charset=UTF-8:
+              schema: {type: object, properties: {id: {type: integer}}}
+              example: {id: 7}
+)");
+  std::string const page = output("src/components/operations/CreatePet.astro");
+  // The samples are written as JSON strings in the page: quotes, line breaks and braces escaped.
+  for (char const* expected :
+       {R"(    <RequestBody type="object" required slot="request_body">
+        <Property name="name" type="string" required slot="properties">)",
+        R"(<CodeBlock slot="curl" code={ "curl -L \\\n  -X POST \\\n)"
+        R"(  -H 'Content-Type: application/json; charset=utf-8' \\\n)"
+        R"(  /api/pets \\\n  -d '\u007b\"name\":\"Rex\"\u007d'" } />)",
+        R"(    \"Content-Type\": \"application/json; charset=utf-8\",\n)"
+        R"(  \u007d,\n  body: JSON.stringify(\u007b\"name\":\"Rex\"\u007d)\n)",
+        R"(        <h3>201</h3>
+        <CodeBlock code={ "\u007b\n  \"id\": 7\n\u007d\n" } />)",
+        "        <h3>201 + Application/JSON; charset=UTF-8</h3>\n"}) {
+    EXPECT_THAT(page, HasSubstr(expected));
   }
 }
 

@@ -153,6 +153,7 @@ void Context::fromJV(jv::JV const* section) {
 }
 
 void Context::addIssue(IssueSeverity severity, std::string message, openapi::Node const* node) {
+  if (!recordedIssues_.emplace(severity, message, node).second) return;
   // The YAML reader keeps no position for a scalar such as "additionalProperties: true".
   Pos pos = nodePos_(node);
   for (openapi::Node const* around = node;

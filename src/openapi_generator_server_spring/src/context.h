@@ -7,7 +7,9 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -62,7 +64,9 @@ class Context {
   void fromJV(jv::JV const* section);
 
   // Located at the node, or, when it has no position of its own, at the nearest node around it
-  // that has one.
+  // that has one. A finding already recorded (same severity, message and node) is not recorded
+  // again: the controller, service interface and service class methods of one operation, and the
+  // schema visitor, each meet the same body, parameters, response and schemas.
   void addIssue(IssueSeverity severity, std::string message, openapi::Node const* node);
   std::vector<Issue> const& issues() const { return issues_; }
   bool hasErrors() const;
@@ -128,6 +132,7 @@ class Context {
   Configuration configuration_;
   tpl::Environment environment_;
   std::vector<Issue> issues_;
+  std::set<std::tuple<IssueSeverity, std::string, openapi::Node const*>> recordedIssues_;
   TypeInfoMap typeInfoMap_;
   NodePosFunc nodePos_ = defaultNodePos;
   ActionNamer actionNamer_;

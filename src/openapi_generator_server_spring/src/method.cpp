@@ -10,6 +10,7 @@
 #include "corvane/code_morph_java/spring.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi/media_type.h"
+#include "corvane/openapi/media_type_name.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
@@ -25,6 +26,7 @@ namespace {
 
 namespace spring = code_morph::java::spring;
 
+// Whatever parameters a content type adds to it ("; charset=utf-8").
 constexpr char const* kJson = "application/json";
 
 }  // namespace
@@ -82,7 +84,7 @@ std::optional<Method::ArgData> Method::collectParameterData(openapi::Parameter c
 std::optional<Method::ArgData> Method::collectRequestBodyData(bool forController) {
   openapi::RequestBody const* const body = operationInfo_.operation->requestBody();
   if (body == nullptr) return std::nullopt;
-  openapi::MediaType const* const mediaType = body->mediaType(kJson);
+  openapi::MediaType const* const mediaType = openapi::findMediaType(body->mediaTypes(), kJson);
   if (mediaType == nullptr) {
     context_->addIssue(IssueSeverity::Warning,
                        fmt::format("Request body has no application/json media type, skipping ({})",
@@ -112,7 +114,7 @@ std::optional<Method::ResultData> Method::collectResponseData(bool /*forControll
   auto const* const response =
       node ? node->resolveNodeAs<openapi::Response>() : static_cast<openapi::Response*>(nullptr);
   if (response == nullptr) return std::nullopt;
-  openapi::MediaType const* const mediaType = response->mediaType(kJson);
+  openapi::MediaType const* const mediaType = openapi::findMediaType(response->mediaTypes(), kJson);
   if (mediaType == nullptr) {
     if (response->mediaTypes().empty()) return std::nullopt;
     context_->addIssue(IssueSeverity::Warning,

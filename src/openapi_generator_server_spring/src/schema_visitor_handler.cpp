@@ -9,6 +9,7 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/media_type.h"
+#include "corvane/openapi/media_type_name.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/parameter.h"
@@ -24,7 +25,14 @@ namespace corvane::openapi_generator::server_spring {
 
 namespace {
 
+// Whatever parameters a content type adds to it ("; charset=utf-8").
 constexpr char const* kJson = "application/json";
+
+// Only the media type that the methods take as the JSON one is typed, even where a second content
+// type is JSON as well ("application/json" beside "application/json; charset=utf-8").
+bool isTheJsonMediaType(openapi::ContentMap const& content, openapi::MediaType const* mediaType) {
+  return openapi::findMediaType(content, kJson) == mediaType;
+}
 
 bool hasSeveralTypes(openapi::Schema const* schema) {
   auto const types = schema->types();
@@ -82,7 +90,7 @@ void SchemaVisitorHandler::handle(openapi::MediaType const* mediaType) {
   dtoCount_ = 0;
   openapi::Node const* const parent = mediaType->parent();
   if (auto const* body = dynamic_cast<openapi::RequestBody const*>(parent)) {
-    bool const json = body->mediaTypeKey(mediaType) == kJson;
+    bool const json = isTheJsonMediaType(body->mediaTypes(), mediaType);
     currentMediaType_ = json ? mediaType : nullptr;
     dtoName_ = json ? pluginImpl_->context.requestDtoQName(groupName_, currentOperation_,
                                                            currentRequestBody_, mediaType)
@@ -90,7 +98,7 @@ void SchemaVisitorHandler::handle(openapi::MediaType const* mediaType) {
     return;
   }
   if (auto const* response = dynamic_cast<openapi::Response const*>(parent)) {
-    bool const json = response->mediaTypeKey(mediaType) == kJson;
+    bool const json = isTheJsonMediaType(response->mediaTypes(), mediaType);
     currentMediaType_ = json ? mediaType : nullptr;
     dtoName_ = json ? pluginImpl_->context.responseDtoQName(groupName_, currentOperation_,
                                                             currentResponse_, mediaType)

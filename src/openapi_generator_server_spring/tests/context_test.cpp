@@ -1,6 +1,7 @@
 #include "context.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -14,6 +15,7 @@
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
+#include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "resources.h"
@@ -111,6 +113,24 @@ TEST(SpringContext, IssuesBlockOnlyFromErrorOn) {
   EXPECT_TRUE(context.hasErrors());
   openapi::OperationInfo const info;
   EXPECT_EQ(context.actionName(info), std::nullopt);
+}
+
+// Several parts meet the same finding at the same node; the same finding elsewhere (another
+// operation's body) is one of its own.
+TEST(SpringContext, AFindingIsRecordedOncePerNode) {
+  Context context;
+  openapi::RequestBody first(nullptr);
+  openapi::RequestBody second(nullptr);
+  for (int part = 0; part < 3; ++part) context.addIssue(IssueSeverity::Warning, "w", &first);
+  context.addIssue(IssueSeverity::Warning, "w", &second);
+  context.addIssue(IssueSeverity::Warning, "other", &first);
+  context.addIssue(IssueSeverity::Error, "w", &first);
+  std::vector<std::pair<IssueSeverity, std::string>> recorded;
+  for (Issue const& issue : context.issues()) recorded.emplace_back(issue.severity, issue.message);
+  EXPECT_THAT(recorded, ::testing::ElementsAre(std::pair{IssueSeverity::Warning, "w"},
+                                               std::pair{IssueSeverity::Warning, "w"},
+                                               std::pair{IssueSeverity::Warning, "other"},
+                                               std::pair{IssueSeverity::Error, "w"}));
 }
 
 TEST(SpringContext, TemplatePartialsAndCallbacks) {

@@ -256,6 +256,48 @@ TEST_F(SpringPluginTest, MissingSchemasAreSkippedWithWarnings) {
   }
 }
 
+std::size_t occurrences(std::string const& text, std::string const& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
+
+// The controller, service interface and service class methods of an operation, and the schema
+// visitor, all meet the same body, response and schemas: each finding is shown once.
+TEST_F(SpringPluginTest, EachFindingIsShownOnce) {
+  SpringRun const result = run("missing_schemas.yaml", "url_config.yaml");
+  for (char const* message :
+       {"Parameter 'q' has no schema defined, skipping",
+        "Request body has no schema defined, skipping", "Response has no schema defined, skipping",
+        "Schema has multiple Size annotations for multiple types, skipping",
+        "Request body has no application/json media type, skipping (POST /b)",
+        "Response has no media type 'application/json', skipping"}) {
+    EXPECT_EQ(occurrences(result.output, message), 1) << message << "\n" << result.output;
+  }
+}
+
+// A content type with parameters or in other letter case is still "application/json": the body is
+// an argument typed by its own record, and the response a shared record.
+TEST_F(SpringPluginTest, JsonContentTypesWithParametersAreJson) {
+  SpringRun const result = run("media_type_parameters.yaml", "by_id.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/PetsController.java"),
+              HasSubstr(" @NotNull Pet handleCreatePet(@RequestBody @NotNull CreatePetRequestDTO "
+                        "body) {\n    return this.service.createPet(body);\n}\n"));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/CreatePetRequestDTO.java"),
+              HasSubstr("public record CreatePetRequestDTO ("));
+  EXPECT_THAT(result.read("src/main/java/com/corvane/pets/PetsServiceImpl.java"),
+              HasSubstr("public Pet createPet( @NotNull CreatePetRequestDTO body) {\n"
+                        "return new Pet();}"));
+  // Another subtype that ends in "+json" is not "application/json", and is said once.
+  EXPECT_EQ(occurrences(result.output,
+                        "Warning Request body has no application/json media type, "
+                        "skipping (PUT /pets)"),
+            1)
+      << result.output;
+  EXPECT_THAT(result.output, Not(HasSubstr("POST /pets")));
+}
+
 TEST_F(SpringPluginTest, InvalidCodegenNameEndsTheRun) {
   EXPECT_THROW(
       {

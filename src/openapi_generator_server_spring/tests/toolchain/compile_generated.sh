@@ -19,10 +19,11 @@ if [[ ! -d "$testdata/openapi" ]]; then
   exit 77
 fi
 
-# document (below $testdata/openapi, or below toolchain/ when it starts with "./") and
+# document (below $testdata/openapi, or relative to toolchain/ when it starts with "./") and
 # configuration (below toolchain/)
 cases=(
   "./java_names.yaml examples.yaml"
+  "./../data/media_type_parameters.yaml examples.yaml"
   "./case_twins.yaml examples.yaml"
   "examples/v3.0/uspto.yaml examples.yaml"
   "examples/v3.1/tictactoe.yaml examples.yaml"
