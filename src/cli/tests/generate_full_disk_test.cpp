@@ -1,7 +1,8 @@
 // `corvane generate` over a file-size limit (ulimit -f), which is a full disk to the program: the
-// write that crosses it fails with a message and a non-zero exit, the file it would have replaced
-// stays whole, no temporary file is left, nothing appears outside the output, and a run that made
-// or replaced anything says that the output is incomplete.
+// write that crosses it fails with a message naming the file and the system's reason and a
+// non-zero exit, the file it would have replaced stays whole, no temporary file is left, nothing
+// appears outside the output, and a run that made or replaced anything says that the output is
+// incomplete.
 
 #include <filesystem>
 #include <fstream>
@@ -110,7 +111,7 @@ TEST_P(GenerateFullDiskTest, FailsWithAMessageAndKeepsEveryFileWhole) {
   bool const writesAFolder = target.output != target.crossing;
   bool const changedIt = writesAFolder && !(target.crossingIsFirst && GetParam().overAnOldOutput);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.output, "Failed to write file: " + target.crossing +
+  EXPECT_EQ(result.output, "Failed to write file: " + target.crossing + " (File too large)" +
                                (changedIt ? " (the output folder out is incomplete)" : "") + "\n");
   // Each file is the old one or the new one, whole: the reference run wrote the new ones.
   std::string const place = target.output;

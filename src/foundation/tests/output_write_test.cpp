@@ -154,6 +154,14 @@ TEST_F(OutputWriteTest, KeepsTheModeOfTheFileItReplaces) {
   EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"run.sh", "new"}}));
 }
 
+TEST_F(OutputWriteTest, RootThatLinksToNothingIsNamedAndNotFollowed) {
+  fs::create_symlink("missing", "out");
+  files_.setOutputRoot("out");
+  EXPECT_EQ(messageOf([&] { files_.mkdirp("out/src/a.ts"); }),
+            "Cannot write through the symbolic link out: its target is missing");
+  EXPECT_FALSE(fs::exists("missing"));
+}
+
 // A write past the file-size limit, in a child process that ignores SIGXFSZ as the program does:
 // what it threw, or "no exception".
 std::string failureOverTheSizeLimit(std::function<void()> const& write) {
@@ -211,7 +219,7 @@ TEST_P(FileSizeLimitTest, FailsTheWriteAndKeepsTheOldFileWhole) {
   writeText("out/big.json", "old");
   files_.setOutputRoot("out");
   EXPECT_EQ(failureOverTheSizeLimit([this] { GetParam().write(files_); }),
-            "Failed to write file: out/big.json");
+            "Failed to write file: out/big.json (File too large)");
   EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"big.json", "old"}}));
 }
 
