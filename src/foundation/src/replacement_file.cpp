@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "temporary_file_record.h"
 #include "write_failure.h"
 
 namespace corvane {
@@ -103,15 +104,18 @@ void ReplacementFile::open(Options const& options) {
   }
 }
 
-// Made new, never through a link or over an existing file.
+// Made new, never through a link or over an existing file, and recorded for an interrupt in the
+// same step.
 void ReplacementFile::makeTemporary(char const* openFailure) {
   constexpr int kAttempts = 100;
   int error = EEXIST;
   for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
     temporary_ = temporaryName(name_);
+    InterruptsHeld const held;
     file_ = Descriptor(::openat(folder_.get(), temporary_.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (file_) {
+      recordTemporaryFile(folder_.get(), temporary_);
       made_ = true;
       return;
     }
@@ -154,15 +158,24 @@ void ReplacementFile::commit() {
   if (durable_ && ::fsync(file_.get()) != 0) fail(kWriteFailure, errno);
   // A full disk may show only when the file is closed.
   if (::close(file_.release()) != 0) fail(kWriteFailure, errno);
-  if (::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) != 0) {
-    fail(kWriteFailure, errno);
+  int error = 0;
+  {
+    InterruptsHeld const held;
+    if (::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) == 0) {
+      forgetTemporaryFile();
+      made_ = false;
+      return;
+    }
+    error = errno;
   }
-  made_ = false;
+  fail(kWriteFailure, error);
 }
 
 void ReplacementFile::removeTemporary() {
   file_ = Descriptor();
+  InterruptsHeld const held;
   ::unlinkat(folder_.get(), temporary_.c_str(), 0);
+  forgetTemporaryFile();
   made_ = false;
 }
 

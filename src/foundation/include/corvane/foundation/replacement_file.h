@@ -2,7 +2,8 @@
 
 // A file written in pieces beside its target and renamed over it once complete, so that the
 // target is never seen half written: before commit() it keeps its old content (or stays absent),
-// and a replacement abandoned by an error or an exception leaves no trace.
+// and a replacement abandoned by an error, an exception or an interrupt (interrupted_write.h)
+// leaves no trace.
 
 #include <filesystem>
 #include <string>
