@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "corvane/cli/application.h"
+#include "corvane/foundation/interrupted_write.h"
 
 #ifdef CORVANE_MIMALLOC
 #include <mimalloc.h>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   // A write past the file-size limit (ulimit -f) would end the process with no word and leave its
   // temporary file; ignored, the write fails with its error and is reported as any failed write.
   std::signal(SIGXFSZ, SIG_IGN);
+  // SIGINT and SIGTERM still end the process, but leave no temporary file beside the file written.
+  corvane::removeTemporaryFileOnInterrupt();
   corvane::cli::Application application;
   int result = 0;
   try {

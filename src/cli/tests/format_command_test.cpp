@@ -205,11 +205,15 @@ constexpr FailureCase kFailures[] = {
     {"OutputExtensionCheckedBeforeTheInputIsRead", nullptr, "--output out.txt missing.yaml",
      "Unknown file format: out.txt (--output takes a file name ending in .json, .yaml or .yml)\n"},
     {"OutputIntoMissingFolder", nullptr, "--output nowhere/out.json a.yaml",
-     "Failed to open file for writing: nowhere/out.json\n"},
+     "Failed to open file for writing: nowhere/out.json (No such file or directory)\n"},
     {"OutputIsAFolder", nullptr, "--output folder.json a.yaml",
-     "Failed to open file for writing: folder.json\n"},
+     "Failed to open file for writing: folder.json (Is a directory)\n"},
     {"OutputIsNoRegularFile", nullptr, "--output pipe.json a.yaml",
-     "Failed to open file for writing: pipe.json\n"},
+     "Failed to open file for writing: pipe.json (not a regular file)\n"},
+    {"OutputLinksToNothing", nullptr, "--output dangling.json a.yaml",
+     "Failed to open file for writing: dangling.json (a symbolic link to a missing target)\n"},
+    {"OutputIsALoopOfLinks", nullptr, "--output loop.txt a.yaml",
+     "Unknown file format: loop.txt (--output takes a file name ending in .json, .yaml or .yml)\n"},
     {"MissingInput", nullptr, "missing.yaml", "Cannot open file: missing.yaml\n"},
     {"MalformedInput", nullptr, "broken.json",
      "JSON parse error: broken.json:1:7: unexpected end of text, expected a value\n"},
@@ -247,6 +251,8 @@ TEST_P(FormatFailureTest, PrintsTheErrorAndWritesNothing) {
   write("empty.yaml", "");
   fs::create_directory(file("folder.json"));
   ASSERT_EQ(::mkfifo(file("pipe.json").c_str(), 0644), 0);
+  fs::create_symlink("missing.json", file("dangling.json"));
+  fs::create_symlink("loop.txt", file("loop.txt"));
   if (GetParam().config != nullptr) {
     write("config.yaml", std::string("version: '1.0'\ncommands:\n  format:\n") + GetParam().config);
   }

@@ -1,15 +1,23 @@
 // `corvane generate` over a file-size limit (ulimit -f), which is a full disk to the program: the
-// write that crosses it fails with a message and a non-zero exit, the file it would have replaced
-// stays whole, no temporary file is left, nothing appears outside the output, and a run that made
-// or replaced anything says that the output is incomplete.
+// write that crosses it fails with a message naming the file and the system's reason and a
+// non-zero exit, the file it would have replaced stays whole, no temporary file is left, nothing
+// appears outside the output, and a run that made or replaced anything says that the output is
+// incomplete. A run ended by SIGINT or SIGTERM while it writes leaves no temporary file either,
+// each file old or new and whole, and ends as the signal ends a process.
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "cli_test_support.h"
 
@@ -40,6 +48,27 @@ std::string manyOperations(std::string const& summary) {
          paths +
          "},\"components\":{\"schemas\":{\"Pet\":{\"type\":\"object\",\"properties\":{\"name\":"
          "{\"type\":\"string\",\"enum\":[\"Rex\"]}}}}}}";
+}
+
+// Each file is the old one or the new one, whole, and nothing changed outside the output `place`:
+// a run of the new document into "reference" (with the extension of `place`) wrote the new ones.
+void expectEachFileOldOrNew(std::map<std::string, std::string> const& before,
+                            std::map<std::string, std::string> const& after,
+                            std::string const& place) {
+  std::string const reference = "reference" + fs::path(place).extension().string();
+  for (auto const& [name, state] : after) {
+    bool const inTheOutput = name == place || name.starts_with(place + "/");
+    auto const old = before.find(name);
+    bool const kept = old != before.end() && old->second == state;
+    if (!inTheOutput || kept) {
+      EXPECT_TRUE(kept) << name << " changed";
+      continue;
+    }
+    std::string const newName = reference + name.substr(place.size());
+    EXPECT_TRUE(after.contains(newName) && after.at(newName) == state) << name << " is no file "
+                                                                       << "of either run";
+  }
+  for (auto const& [name, state] : before) EXPECT_TRUE(after.contains(name)) << name << " gone";
 }
 
 struct Target {
@@ -110,25 +139,9 @@ TEST_P(GenerateFullDiskTest, FailsWithAMessageAndKeepsEveryFileWhole) {
   bool const writesAFolder = target.output != target.crossing;
   bool const changedIt = writesAFolder && !(target.crossingIsFirst && GetParam().overAnOldOutput);
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.output, "Failed to write file: " + target.crossing +
+  EXPECT_EQ(result.output, "Failed to write file: " + target.crossing + " (File too large)" +
                                (changedIt ? " (the output folder out is incomplete)" : "") + "\n");
-  // Each file is the old one or the new one, whole: the reference run wrote the new ones.
-  std::string const place = target.output;
-  std::string const reference = "reference" + fs::path(place).extension().string();
-  auto const after = snapshot(folder_);
-  for (auto const& [name, state] : after) {
-    bool const inTheOutput = name == place || name.starts_with(place + "/");
-    auto const old = before.find(name);
-    bool const kept = old != before.end() && old->second == state;
-    if (!inTheOutput || kept) {
-      EXPECT_TRUE(kept) << name << " changed";
-      continue;
-    }
-    std::string const newName = reference + name.substr(place.size());
-    EXPECT_TRUE(after.contains(newName) && after.at(newName) == state) << name << " is no file "
-                                                                       << "of either run";
-  }
-  for (auto const& [name, state] : before) EXPECT_TRUE(after.contains(name)) << name << " gone";
+  expectEachFileOldOrNew(before, snapshot(folder_), target.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, GenerateFullDiskTest, ::testing::ValuesIn(fullDiskRuns()),
@@ -136,6 +149,107 @@ INSTANTIATE_TEST_SUITE_P(Targets, GenerateFullDiskTest, ::testing::ValuesIn(full
                            return std::string(paramInfo.param.target.name) +
                                   (paramInfo.param.overAnOldOutput ? "OverAnOldOutput"
                                                                    : "IntoANewOutput");
+                         });
+
+// The temporary files below the folder.
+std::vector<std::string> temporaryFiles(fs::path const& folder) {
+  std::vector<std::string> names;
+  for (auto const& entry : fs::recursive_directory_iterator(folder)) {
+    std::string const name = entry.path().filename().string();
+    if (name.find(".tmp-") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+// The program, run by `arguments` in `folder` with its output discarded, as a shell starts it but
+// with stop_mid_write.cpp loaded, so that it stops itself as it is about to close its third
+// temporary file; killed and reaped at the end of the test unless it ended before.
+class StoppingRun {
+ public:
+  StoppingRun(fs::path const& folder, std::vector<std::string> const& arguments) {
+    std::string const program = corvane::test_support::buildPath(CORVANE_BIN).string();
+    std::vector<std::string> words{program};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> environment{
+        "LD_PRELOAD=" + corvane::test_support::buildPath(CORVANE_STOP_MID_WRITE).string()};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      if (!std::string_view(*entry).starts_with("LD_PRELOAD=")) environment.emplace_back(*entry);
+    }
+    // Made before the fork: the child calls only what is safe there.
+    std::vector<char*> argv = pointersTo(words);
+    std::vector<char*> envp = pointersTo(environment);
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    // As a shell starts it: what the test program inherited or set does not count.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    int const nowhere = ::open("/dev/null", O_WRONLY);
+    if (::chdir(folder.c_str()) == 0 && ::dup2(nowhere, 1) == 1 && ::dup2(nowhere, 2) == 2) {
+      ::execve(program.c_str(), argv.data(), envp.data());
+    }
+    ::_exit(127);
+  }
+  ~StoppingRun() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  StoppingRun(StoppingRun const&) = delete;
+  StoppingRun& operator=(StoppingRun const&) = delete;
+
+  // Waits until the program stops or ends, and gives its status.
+  int wait() {
+    int status = 0;
+    if (::waitpid(pid_, &status, WUNTRACED) != pid_) return -1;
+    if (!WIFSTOPPED(status)) pid_ = -1;
+    return status;
+  }
+  // Sends `signal` to the stopped program, then lets it go on.
+  void interrupt(int signal) const {
+    ::kill(pid_, signal);
+    ::kill(pid_, SIGCONT);
+  }
+
+ private:
+  static std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  pid_t pid_ = -1;
+};
+
+class GenerateInterruptTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(GenerateInterruptTest, LeavesNoTemporaryFileAndKeepsEveryFileWhole) {
+  fs::path const& folder = corvane::test_support::testFolder();
+  std::ofstream(folder / "old.json") << manyOperations("Reads one pet");
+  std::ofstream(folder / "new.json") << manyOperations("Reads one pet of the store, in full");
+  ASSERT_EQ(runCli("generate client fetch new.json -o reference").status, 0);
+  ASSERT_EQ(runCli("generate client fetch old.json -o out").status, 0);
+  auto const before = snapshot(folder);
+
+  StoppingRun run(folder, {"generate", "client", "fetch", "new.json", "-o", "out"});
+  int const stopped = run.wait();
+  ASSERT_TRUE(WIFSTOPPED(stopped)) << "the run ended before its third file: " << stopped;
+  // The point of the interrupt: a temporary file written, not yet renamed.
+  ASSERT_EQ(temporaryFiles(folder).size(), 1U);
+  run.interrupt(GetParam());
+  int const ended = run.wait();
+
+  EXPECT_TRUE(WIFSIGNALED(ended) && WTERMSIG(ended) == GetParam()) << "ended with " << ended;
+  EXPECT_THAT(temporaryFiles(folder), ::testing::IsEmpty());
+  expectEachFileOldOrNew(before, snapshot(folder), "out");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, GenerateInterruptTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](auto const& paramInfo) {
+                           return paramInfo.param == SIGINT ? "Int" : "Term";
                          });
 
 }  // namespace

@@ -113,7 +113,8 @@ std::vector<Hostile> hostileCases() {
        },
        ordinary, "",
        [](Target const& target) {
-         return "Failed to open file for writing: " + firstWritten(target) + "\n";
+         return "Failed to open file for writing: " + firstWritten(target) +
+                " (Permission denied)\n";
        },
        false},
       {"LinkToAFileInTheOutput",
@@ -148,6 +149,16 @@ std::vector<Hostile> hostileCases() {
          fs::create_symlink(linkTarget(target), folder / chosenLink(target));
        },
        chosenLink, "", [](Target const&) { return std::string(); }, false},
+      {"OutputIsALinkToNothing",
+       [](Target const& target, fs::path const& folder) {
+         fs::create_symlink(linkTarget(target), folder / chosenLink(target));
+       },
+       chosenLink, "",
+       [](Target const& target) {
+         return "Cannot write through the symbolic link " + chosenLink(target) +
+                ": its target is missing\n";
+       },
+       false},
       {"NameTooLong", [](Target const&, fs::path const&) {},
        [](Target const& target) { return writesFolder(target) ? kLongName : kLongName + ".json"; },
        "", [](Target const&) { return std::string("File name too long: ") + kLongName; }, true},
@@ -164,7 +175,7 @@ std::vector<Hostile> hostileCases() {
        [](Target const& target) {
          return writesFolder(target)
                     ? "Cannot write into " + target.output + "/src: it is not a folder\n"
-                    : "Failed to open file for writing: " + target.output + "\n";
+                    : "Failed to open file for writing: " + target.output + " (Is a directory)\n";
        },
        false},
       {"EmptyOutput", [](Target const&, fs::path const&) {},

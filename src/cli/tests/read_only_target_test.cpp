@@ -49,9 +49,10 @@ TEST_P(ReadOnlyTargetTest, IsRefusedAndKeptAsItWas) {
   RunResult const result = runCli(std::string(GetParam().arguments) + " " + target.string() +
                                   GetParam().argumentsAfter + " 2>&1");
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.output, GetParam().name == std::string("I18nOutput")
-                               ? "Failed to open output file " + target.string() + "\n"
-                               : "Failed to open file for writing: " + target.string() + "\n");
+  EXPECT_EQ(result.output,
+            GetParam().name == std::string("I18nOutput")
+                ? "Failed to open output file " + target.string() + "\n"
+                : "Failed to open file for writing: " + target.string() + " (Permission denied)\n");
   EXPECT_EQ(readFile(target), text);
   EXPECT_EQ(fs::last_write_time(target), modified);
   EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,

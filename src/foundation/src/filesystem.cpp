@@ -11,6 +11,7 @@
 #include "corvane/foundation/read_to_end.h"
 #include "corvane/foundation/replacement_file.h"
 #include "output_tree.h"
+#include "write_failure.h"
 
 namespace corvane {
 
@@ -68,7 +69,7 @@ void LocalFileSystem::mkdirp(std::string_view path) {
     return;
   }
   fs::path const parent = fs::path(path).parent_path();
-  if (!parent.empty()) fs::create_directories(parent);
+  if (!parent.empty()) makeFollowedFolders(parent, path);
 }
 
 void LocalFileSystem::write(std::string_view path, std::string_view content) {

@@ -45,7 +45,7 @@ void checkNoFileIsAFolder(std::vector<std::string> const& files) {
 
 // Walks the folders that lead to the file, as the write will: a missing folder is made in the
 // last one that exists, which must then be writable. Links at or above the root are followed: the
-// user named it.
+// user named it, but one that leads nowhere cannot be made a folder.
 void checkFile(std::string_view root, std::string const& file) {
   std::size_t const chosen = chosenLength(root, file);
   fs::path const path(file);
@@ -59,14 +59,21 @@ void checkFile(std::string_view root, std::string const& file) {
         followed ? fs::status(walked, error) : fs::symlink_status(walked, error);
     if (fs::is_symlink(status)) throughALink(walked.native());
     if (!fs::exists(status)) {
-      if (!hasWriteAccess(lastFolder, fs::status(lastFolder, error))) cannotWrite(file);
+      if (followed && fs::is_symlink(fs::symlink_status(walked, error))) {
+        danglingLink(walked.native());
+      }
+      if (auto const refusal = writeRefusal(lastFolder, fs::status(lastFolder, error))) {
+        cannotWrite(file, *refusal);
+      }
       return;
     }
     if (!fs::is_directory(status)) notAFolder(walked.native());
     lastFolder = walked;
   }
-  if (file.size() > chosen && fs::is_symlink(fs::symlink_status(path, error))) throughALink(file);
-  if (!isReplaceableFile(path)) cannotWrite(file);
+  bool const isLink = fs::is_symlink(fs::symlink_status(path, error));
+  if (isLink && file.size() > chosen) throughALink(file);
+  if (isLink && !fs::exists(fs::status(path, error))) danglingLink(file);
+  checkReplaceableFile(path);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+#include "write_failure.h"
 
 namespace corvane {
 
@@ -40,16 +43,37 @@ Descriptor openBeneath(int root, fs::path const& relative) {
 
 }  // namespace
 
-void cannotWrite(std::string_view file) {
-  throw std::runtime_error(fmt::format("{}{}", kCannotWrite, file));
+void cannotWrite(std::string_view file, std::string_view reason) {
+  throw writeFailure(kCannotWrite, file, reason);
 }
 
 void throughALink(std::string_view path) {
   throw std::runtime_error(fmt::format("{}{}", kThroughALink, path));
 }
 
+void danglingLink(std::string_view path) {
+  throw std::runtime_error(fmt::format("{}{}: its target is missing", kThroughALink, path));
+}
+
 void notAFolder(std::string_view path) {
   throw std::runtime_error(fmt::format("Cannot write into {}: it is not a folder", path));
+}
+
+void makeFollowedFolders(fs::path const& folder, std::string_view file) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error) return;
+  fs::path walked;
+  for (fs::path const& component : folder) {
+    walked /= component;
+    std::error_code ignored;
+    fs::file_status const status = fs::status(walked, ignored);
+    if (fs::is_directory(status)) continue;
+    if (fs::exists(status)) notAFolder(walked.native());
+    if (fs::is_symlink(fs::symlink_status(walked, ignored))) danglingLink(walked.native());
+    break;
+  }
+  cannotWrite(file, error.message());
 }
 
 std::size_t chosenLength(std::string_view root, std::string_view file) {
@@ -97,13 +121,13 @@ Descriptor OutputTree::walkFolders(int root, fs::path const& folders, std::strin
   Descriptor folder;
   for (fs::path const& component : folders) {
     if (component.empty() || component == ".") continue;
-    if (component == "..") cannotWrite(path);  // it would lead out of the tree
+    if (component == "..") cannotWrite(path, "it leads out of the output folder");
     shown /= component;
     folder = openFolder(parent, component, path, shown, create);
     parent = folder.get();
   }
   if (!folder) folder = Descriptor(::fcntl(parent, F_DUPFD_CLOEXEC, 0));
-  if (!folder) cannotWrite(path);
+  if (!folder) cannotWrite(path, systemReason(errno));
   return folder;
 }
 
@@ -115,12 +139,12 @@ Descriptor OutputTree::openFolder(int parent, fs::path const& name, std::string_
     if (::mkdirat(parent, name.c_str(), 0777) == 0) {
       changed_ = true;
     } else if (errno != EEXIST) {
-      cannotWrite(path);
+      cannotWrite(path, systemReason(errno));
     }
     folder = ::openat(parent, name.c_str(), kFolderFlags);
   }
   if (folder >= 0) return Descriptor(folder);
-  if (errno != ENOTDIR && errno != ELOOP) cannotWrite(path);
+  if (errno != ENOTDIR && errno != ELOOP) cannotWrite(path, systemReason(errno));
   if (isLink(parent, name.c_str())) throughALink(shown.native());
   notAFolder(shown.native());
 }
@@ -130,13 +154,13 @@ int OutputTree::openRoot(std::string_view path, bool create) {
   // Followed through links, as the user named it.
   int root = ::open(root_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (root < 0 && errno == ENOENT && create) {
-    fs::create_directories(fs::path(root_));
+    makeFollowedFolders(fs::path(root_), path);
     changed_ = true;
     root = ::open(root_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   }
   if (root < 0) {
     if (errno == ENOTDIR) notAFolder(root_);
-    cannotWrite(path);
+    cannotWrite(path, systemReason(errno));
   }
   rootFolder_ = Descriptor(root);
   return root;

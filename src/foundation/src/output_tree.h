@@ -16,11 +16,19 @@ namespace corvane {
 
 // The refusals where the output goes on: the check before the first write and the writes
 // themselves say the same for the same obstacle. The texts begin the messages, the path follows.
-inline constexpr char const* kCannotWrite = "Failed to open file for writing: ";
 inline constexpr char const* kThroughALink = "Cannot write through the symbolic link ";
-[[noreturn]] void cannotWrite(std::string_view file);
+// "Failed to open file for writing: FILE (REASON)".
+[[noreturn]] void cannotWrite(std::string_view file, std::string_view reason);
 [[noreturn]] void throughALink(std::string_view path);
+// A link the user named as (a folder above) the output, which would be followed, leads nowhere:
+// "Cannot write through the symbolic link PATH: its target is missing".
+[[noreturn]] void danglingLink(std::string_view path);
 [[noreturn]] void notAFolder(std::string_view path);
+
+// Makes the folder `folder` and its missing parents, following links, for the file `file`. A
+// failure names what is in the way: something other than a folder, a link to nothing, or else the
+// system's reason for the file.
+void makeFollowedFolders(std::filesystem::path const& folder, std::string_view file);
 
 // How much of `file` lies at or above `root`: all of `root` when `file` is `root` or lies below
 // it, else nothing.

@@ -11,6 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "temporary_file_record.h"
+#include "write_failure.h"
+
 namespace corvane {
 
 namespace fs = std::filesystem;
@@ -25,11 +28,7 @@ constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::size_t kRandomLength = 6;
 constexpr std::size_t kNameRoom = NAME_MAX - 1 - kTemporaryMark.size() - kRandomLength;
 
-std::runtime_error errorAbout(char const* what, std::string_view shown) {
-  std::string message(what);
-  message += shown;
-  return std::runtime_error(message);
-}
+constexpr char const* kWriteFailure = "Failed to write file: ";
 
 std::string temporaryName(std::string const& name) {
   static std::mt19937 random{std::random_device{}()};
@@ -64,10 +63,10 @@ ReplacementFile::ReplacementFile(fs::path const& path, Options const& options)
   std::error_code error;
   if (fs::is_symlink(fs::symlink_status(path, error))) {
     target = fs::weakly_canonical(path, error);
-    if (error) throw errorAbout(options.openFailure, shown_);
+    if (error) throw writeFailure(options.openFailure, shown_, error.message());
   }
   folder_ = openFolder(target.has_parent_path() ? target.parent_path() : fs::path("."));
-  if (!folder_) throw errorAbout(options.openFailure, shown_);
+  if (!folder_) throw writeFailure(options.openFailure, shown_, systemReason(errno));
   name_ = target.filename().string();
   open(options);
 }
@@ -82,33 +81,47 @@ ReplacementFile::ReplacementFile(Descriptor folder, std::string name, std::strin
 }
 
 ReplacementFile::~ReplacementFile() {
-  if (!file_) return;
-  file_ = Descriptor();
-  ::unlinkat(folder_.get(), temporary_.c_str(), 0);
+  if (made_) removeTemporary();
 }
 
-// The temporary file is made new, never through a link or over an existing file; it takes the
-// target's permission bits, or for a new file those the umask gives. A device, a FIFO or a folder
-// is never replaced by a file.
+// The temporary file takes the target's permission bits, or for a new file those the umask
+// gives. A device, a FIFO or a folder is never replaced by a file.
 void ReplacementFile::open(Options const& options) {
   struct stat target {};
   bool const exists = ::fstatat(folder_.get(), name_.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
-  if (exists && S_ISLNK(target.st_mode) && options.linkFailure != nullptr) {
-    throw errorAbout(options.linkFailure, shown_);
+  if (exists && S_ISLNK(target.st_mode)) {
+    if (options.linkFailure != nullptr) throw std::runtime_error(options.linkFailure + shown_);
+    // A link that leads somewhere was followed to its target already.
+    throw writeFailure(options.openFailure, shown_, kLinkToNothing);
   }
-  if (exists && !S_ISREG(target.st_mode)) throw errorAbout(options.openFailure, shown_);
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; attempt < kAttempts && !file_; ++attempt) {
-    temporary_ = temporaryName(name_);
-    file_ = Descriptor(::openat(folder_.get(), temporary_.c_str(),
-                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file_ && errno != EEXIST) break;
+  if (exists && !S_ISREG(target.st_mode)) {
+    throw writeFailure(options.openFailure, shown_, notAFileReason(S_ISDIR(target.st_mode)));
   }
-  if (!file_) throw errorAbout(options.openFailure, shown_);
+  makeTemporary(options.openFailure);
   mode_t const mode = target.st_mode & 07777;
   if (exists && mode != createdMode() && ::fchmod(file_.get(), mode) != 0) {
-    fail(options.openFailure);
+    fail(options.openFailure, errno);
   }
+}
+
+// Made new, never through a link or over an existing file, and recorded for an interrupt in the
+// same step.
+void ReplacementFile::makeTemporary(char const* openFailure) {
+  constexpr int kAttempts = 100;
+  int error = EEXIST;
+  for (int attempt = 0; attempt < kAttempts && error == EEXIST; ++attempt) {
+    temporary_ = temporaryName(name_);
+    InterruptsHeld const held;
+    file_ = Descriptor(::openat(folder_.get(), temporary_.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (file_) {
+      recordTemporaryFile(folder_.get(), temporary_);
+      made_ = true;
+      return;
+    }
+    error = errno;
+  }
+  throw writeFailure(openFailure, shown_, systemReason(error));
 }
 
 void ReplacementFile::append(std::string_view text) {
@@ -133,7 +146,7 @@ void ReplacementFile::writeAll(std::string_view text) {
     ssize_t const written = ::write(file_.get(), data, left);
     if (written < 0) {
       if (errno == EINTR) continue;
-      fail("Failed to write file: ");
+      fail(kWriteFailure, errno);
     }
     data += written;
     left -= static_cast<std::size_t>(written);
@@ -142,19 +155,33 @@ void ReplacementFile::writeAll(std::string_view text) {
 
 void ReplacementFile::commit() {
   flush();
-  if (durable_ && ::fsync(file_.get()) != 0) fail("Failed to write file: ");
+  if (durable_ && ::fsync(file_.get()) != 0) fail(kWriteFailure, errno);
   // A full disk may show only when the file is closed.
-  if (::close(file_.release()) != 0 ||
-      ::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) != 0) {
-    ::unlinkat(folder_.get(), temporary_.c_str(), 0);
-    throw errorAbout("Failed to write file: ", shown_);
+  if (::close(file_.release()) != 0) fail(kWriteFailure, errno);
+  int error = 0;
+  {
+    InterruptsHeld const held;
+    if (::renameat(folder_.get(), temporary_.c_str(), folder_.get(), name_.c_str()) == 0) {
+      forgetTemporaryFile();
+      made_ = false;
+      return;
+    }
+    error = errno;
   }
+  fail(kWriteFailure, error);
 }
 
-void ReplacementFile::fail(char const* what) {
+void ReplacementFile::removeTemporary() {
   file_ = Descriptor();
+  InterruptsHeld const held;
   ::unlinkat(folder_.get(), temporary_.c_str(), 0);
-  throw errorAbout(what, shown_);
+  forgetTemporaryFile();
+  made_ = false;
+}
+
+void ReplacementFile::fail(char const* what, int error) {
+  removeTemporary();
+  throw writeFailure(what, shown_, systemReason(error));
 }
 
 }  // namespace corvane

@@ -89,22 +89,28 @@ TEST_F(LocalFileSystemTest, MkdirpCreatesParentsOnly) {
 
 TEST_F(LocalFileSystemTest, WriteIntoMissingDirectoryThrows) {
   EXPECT_EQ(messageOf([&] { files_.write("missing/x.txt", "hi"); }),
-            "Failed to open file for writing: missing/x.txt");
+            "Failed to open file for writing: missing/x.txt (No such file or directory)");
 }
 
 TEST_F(LocalFileSystemTest, WriteNeverReplacesWhatIsNoRegularFile) {
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
-  EXPECT_EQ(messageOf([&] { files_.write("pipe", "x"); }), "Failed to open file for writing: pipe");
+  EXPECT_EQ(messageOf([&] { files_.write("pipe", "x"); }),
+            "Failed to open file for writing: pipe (not a regular file)");
   EXPECT_EQ(messageOf([&] {
               files_.writeInPieces("pipe", [](FileSystem::Append const& append) { append("x"); });
             }),
-            "Failed to open file for writing: pipe");
+            "Failed to open file for writing: pipe (not a regular file)");
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status("pipe")));
 }
 
-TEST_F(LocalFileSystemTest, MkdirpOverAFileRaisesFilesystemError) {
+TEST_F(LocalFileSystemTest, MkdirpSaysWhatIsInTheWay) {
   files_.write("plain", "x");
-  EXPECT_THROW(files_.mkdirp("plain/sub/file.txt"), fs::filesystem_error);
+  fs::create_symlink("missing", "dangling");
+  EXPECT_EQ(messageOf([&] { files_.mkdirp("plain/sub/file.txt"); }),
+            "Cannot write into plain: it is not a folder");
+  EXPECT_EQ(messageOf([&] { files_.mkdirp("dangling/sub/file.txt"); }),
+            "Cannot write through the symbolic link dangling: its target is missing");
+  EXPECT_FALSE(fs::exists("missing"));
 }
 
 // What a folder holds besides the given names: a replacement left behind would show here.
@@ -183,6 +189,7 @@ void linkedOut() {
   fs::create_symlink("real", "parent");
   fs::create_symlink("real/out", "out");
 }
+void danglingOut() { fs::create_symlink("real/out", "out"); }
 void outIsAFile() { std::ofstream("out") << "kept"; }
 void outWithFileAndFolder() {
   fs::create_directories("out/package.json");
@@ -231,19 +238,23 @@ PlanCase const kPlanCases[] = {
      outWithFileAndFolder,
      "out",
      {"out/package.json"},
-     "Failed to open file for writing: out/package.json"},
+     "Failed to open file for writing: out/package.json (Is a directory)"},
     {"OutputIsAFile", outIsAFile, "out", {"out/a"}, "Cannot write into out: it is not a folder"},
     {"ReadOnlyFile",
      outWithReadOnlyFile,
      "out",
      {"out/a"},
-     "Failed to open file for writing: out/a"},
-    {"ReadOnlyFolder", readOnlyOut, "out", {"out/a"}, "Failed to open file for writing: out/a"},
+     "Failed to open file for writing: out/a (Permission denied)"},
+    {"ReadOnlyFolder",
+     readOnlyOut,
+     "out",
+     {"out/a"},
+     "Failed to open file for writing: out/a (Permission denied)"},
     {"ReadOnlyFolderAboveNewFolders",
      readOnlyOut,
      "out",
      {"out/new/x"},
-     "Failed to open file for writing: out/new/x"},
+     "Failed to open file for writing: out/new/x (Permission denied)"},
     {"LinkToAFileBelowTheOutput",
      outWithLinks,
      "out",
@@ -256,12 +267,27 @@ PlanCase const kPlanCases[] = {
      "Cannot write through the symbolic link out/src"},
     {"OutputAndItsParentAreLinks", linkedOut, "parent/out", {"parent/out/src/x"}, ""},
     {"OutputIsALink", linkedOut, "out", {"out/src/x"}, ""},
+    {"OutputIsALinkToNothing",
+     danglingOut,
+     "out",
+     {"out/src/x"},
+     "Cannot write through the symbolic link out: its target is missing"},
+    {"OutputFileIsALinkToNothing",
+     danglingOut,
+     "out",
+     {"out"},
+     "Cannot write through the symbolic link out: its target is missing"},
+    {"ParentOfTheOutputIsALinkToNothing",
+     danglingOut,
+     "out/sub",
+     {"out/sub/x"},
+     "Cannot write through the symbolic link out: its target is missing"},
     {"OutputFileIsALink", linkedDataFile, "link.json", {"link.json"}, ""},
     {"OutputFileLinksToAReadOnlyFile",
      linkedDataFile,
      "readonly-link.json",
      {"readonly-link.json"},
-     "Failed to open file for writing: readonly-link.json"},
+     "Failed to open file for writing: readonly-link.json (Permission denied)"},
 };
 
 class OutputPlanTest : public LocalFileSystemTest,

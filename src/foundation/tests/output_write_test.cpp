@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "corvane/foundation/filesystem.h"
+#include "corvane/foundation/interrupted_write.h"
 #include "corvane/test_support/file_tree.h"
 #include "corvane/test_support/program_run.h"
 #include "message_of.h"
@@ -154,6 +155,96 @@ TEST_F(OutputWriteTest, KeepsTheModeOfTheFileItReplaces) {
   EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"run.sh", "new"}}));
 }
 
+TEST_F(OutputWriteTest, RootThatLinksToNothingIsNamedAndNotFollowed) {
+  fs::create_symlink("missing", "out");
+  files_.setOutputRoot("out");
+  EXPECT_EQ(messageOf([&] { files_.mkdirp("out/src/a.ts"); }),
+            "Cannot write through the symbolic link out: its target is missing");
+  EXPECT_FALSE(fs::exists("missing"));
+}
+
+// The end of a child process that installs the program's interrupt handlers, first ignoring
+// `ignored` (0 for none), and runs `work`: "signal N", or "exit N" (2 for an exception).
+std::string endOfChild(int ignored, std::function<void()> const& work) {
+  pid_t const child = ::fork();
+  if (child == 0) {
+    // As the program starts: what the test program inherited does not count.
+    for (int const signal : {SIGINT, SIGTERM}) std::signal(signal, SIG_DFL);
+    if (ignored != 0) std::signal(ignored, SIG_IGN);
+    removeTemporaryFileOnInterrupt();
+    try {
+      work();
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return "lost";
+  if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+  return "exit " + std::to_string(WEXITSTATUS(status));
+}
+
+struct InterruptCase {
+  char const* name;
+  int signal;
+  int ignored;
+  void (*write)(FileSystem& files, int signal);  // raises `signal` at some point
+  std::string end;
+  std::string content;  // of out/big.json afterwards
+};
+
+void raiseWhileWritingInPieces(FileSystem& files, int signal) {
+  files.writeInPieces("out/big.json", [signal](FileSystem::Append const& append) {
+    append("partial");
+    std::raise(signal);
+    append("new");
+  });
+}
+
+InterruptCase const kInterruptCases[] = {
+    {"TermWhileWriting", SIGTERM, 0, raiseWhileWritingInPieces, "signal 15", "old"},
+    {"IntWhileWriting", SIGINT, 0, raiseWhileWritingInPieces, "signal 2", "old"},
+    {"IgnoredIntStaysIgnored", SIGINT, SIGINT, raiseWhileWritingInPieces, "exit 0", "partialnew"},
+    {"TermAfterTheWrite", SIGTERM, 0,
+     [](FileSystem& files, int signal) {
+       files.write("out/big.json", "new");
+       std::raise(signal);
+     },
+     "signal 15", "new"},
+    {"TermAfterAFailedWrite", SIGTERM, 0,
+     [](FileSystem& files, int signal) {
+       try {
+         files.writeInPieces("out/big.json", [](FileSystem::Append const& append) {
+           append("partial");
+           throw std::runtime_error("no sample");
+         });
+       } catch (
+           std::runtime_error const&) {  // NOLINT(bugprone-empty-catch): the write is abandoned
+       }
+       std::raise(signal);
+     },
+     "signal 15", "old"},
+};
+
+void PrintTo(InterruptCase const& interrupt, std::ostream* out) { *out << interrupt.name; }
+
+class InterruptTest : public OutputWriteTest,
+                      public ::testing::WithParamInterface<InterruptCase> {};
+
+TEST_P(InterruptTest, LeavesNoTemporaryFileAndEndsTheProcessAsTheSignalWould) {
+  fs::create_directories("out");
+  writeText("out/big.json", "old");
+  files_.setOutputRoot("out");
+  EXPECT_EQ(endOfChild(GetParam().ignored, [this] { GetParam().write(files_, GetParam().signal); }),
+            GetParam().end);
+  EXPECT_EQ(filesBelow("out"),
+            (std::map<std::string, std::string>{{"big.json", GetParam().content}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, InterruptTest, ::testing::ValuesIn(kInterruptCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
 // A write past the file-size limit, in a child process that ignores SIGXFSZ as the program does:
 // what it threw, or "no exception".
 std::string failureOverTheSizeLimit(std::function<void()> const& write) {
@@ -211,7 +302,7 @@ TEST_P(FileSizeLimitTest, FailsTheWriteAndKeepsTheOldFileWhole) {
   writeText("out/big.json", "old");
   files_.setOutputRoot("out");
   EXPECT_EQ(failureOverTheSizeLimit([this] { GetParam().write(files_); }),
-            "Failed to write file: out/big.json");
+            "Failed to write file: out/big.json (File too large)");
   EXPECT_EQ(filesBelow("out"), (std::map<std::string, std::string>{{"big.json", "old"}}));
 }
 

@@ -131,7 +131,8 @@ TEST_F(DeserTest, WriteFileLeavesFilesIntactOnFailure) {
                 "writer allows at most 127");
   EXPECT_EQ(contentOf(kept), "keep");
   EXPECT_EQ(errorOf([&] { writeFile(*doc, dir_ / "missing" / "x.json"); }),
-            "Failed to open file: " + (dir_ / "missing" / "x.json").string());
+            "Failed to open file: " + (dir_ / "missing" / "x.json").string() +
+                " (No such file or directory)");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()),
             2);  // no temporary left
 }

@@ -3,10 +3,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <string>
-
-#include <fmt/core.h>
 
 #include "corvane/cli/config_file.h"
 #include "corvane/foundation/replaceable_file.h"
@@ -76,9 +73,7 @@ int DiffCommand::execute() {
   auto const destPath = parser.get<std::string>("dest_file");
   // The update replaces the destination file: one the user may not write is refused before
   // anything is read, printed or written, as `format` refuses it.
-  if (parser.get<bool>("--update-version") && !isReplaceableFile(destPath)) {
-    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", destPath));
-  }
+  if (parser.get<bool>("--update-version")) checkReplaceableFile(destPath);
   std::unique_ptr<openapi::OpenAPIReadResult> source;
   std::unique_ptr<openapi::OpenAPIReadResult> dest;
   {

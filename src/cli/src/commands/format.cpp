@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -45,16 +46,16 @@ Input readInput(fs::path const& path) {
 // where the file should go, or no permission. The write itself replaces the target with a new file,
 // which must never happen to anything but a regular file, and would otherwise report these as
 // errors about its temporary file.
-void checkWritable(fs::path const& path) {
-  if (!isReplaceableFile(path)) {
-    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", path.string()));
-  }
-}
-
 void writeDocument(openapi_format::Formatter const& formatter, jv::JVDoc const& document,
                    fs::path const& path, FileFormat format) {
-  checkWritable(path);
+  checkReplaceableFile(path);
   formatter.processToFile(&document, path, format);
+}
+
+// A name that cannot be looked up (one too long, a loop of links) names no folder either.
+bool isFolder(std::string const& path) {
+  std::error_code unreadable;
+  return fs::is_directory(path, unreadable);
 }
 
 void formatToOutput(openapi_format::Formatter const& formatter,
@@ -66,7 +67,7 @@ void formatToOutput(openapi_format::Formatter const& formatter,
   std::optional<FileFormat> const outputFormat = jv::guessFormat(output);
   if (!outputFormat) {
     throw std::runtime_error(fmt::format("Unknown file format: {} ({})", output,
-                                         fs::is_directory(output)
+                                         isFolder(output)
                                              ? "--output names a folder; it takes a file name "
                                                "ending in .json, .yaml or .yml"
                                              : "--output takes a file name ending in .json, .yaml "

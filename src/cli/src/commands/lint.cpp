@@ -2,11 +2,8 @@
 
 #include <iostream>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <fmt/core.h>
 
 #include "corvane/cli/config_file.h"
 #include "corvane/foundation/replaceable_file.h"
@@ -25,18 +22,12 @@ namespace corvane::cli {
 
 namespace {
 
-// A fix replaces the file: a file the user may not write is refused before anything is read,
-// fixed or written, as `format` refuses it.
-void checkFixable(std::string const& file) {
-  if (!isReplaceableFile(file)) {
-    throw std::runtime_error(fmt::format("Failed to open file for writing: {}", file));
-  }
-}
-
 std::unique_ptr<openapi::OpenAPIReadResult> lintFile(openapi_lint::Linter& linter,
                                                      openapi::SchemaFormatRegistry const& formats,
                                                      std::string const& file, bool fix) {
-  if (fix) checkFixable(file);
+  // A fix replaces the file: a file the user may not write is refused before anything is read,
+  // fixed or written, as `format` refuses it.
+  if (fix) checkReplaceableFile(file);
   std::unique_ptr<openapi::OpenAPIReadResult> readResult;
   {
     auto const span = telemetry::getSpanScope("read");

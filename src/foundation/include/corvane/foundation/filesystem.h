@@ -46,10 +46,12 @@ class OutputTree;
 
 // The disk, relative paths taken from the working directory. Failures throw std::runtime_error:
 // "File does not exist: <path>", "Failed to open file for reading: <path>", "Failed to read file:
-// <path>" (and readToEnd's refusal of a file too large), "Failed to open file for
-// writing: <path>", "Failed to write file: <path>", and below the output root the pre-check's
-// "Cannot write through the symbolic link <path>" and "Cannot write into <path>: it is not a
-// folder"; errors of std::filesystem itself propagate as std::filesystem::filesystem_error.
+// <path>" (and readToEnd's refusal of a file too large), "Failed to open file for writing: <path>
+// (<reason>)", "Failed to write file: <path> (<reason>)", the reason being the system's ("No space
+// left on device", "File too large", ...) where it gave one; "Cannot write into <path>: it is not
+// a folder" and "Cannot write through the symbolic link <path>: its target is missing" where a
+// folder would be made; and below the output root the pre-check's "Cannot write through the
+// symbolic link <path>". Only exists() lets an error of std::filesystem itself propagate.
 //
 // Every file is written to a temporary file in its folder and renamed over the old one, so that a
 // failed write leaves the old file whole. Below the output root (setOutputRoot) each folder is
@@ -74,9 +76,10 @@ class LocalFileSystem final : public FileSystem {
   // path that is a file of the plan and a folder of another file ("FILE is both a file and a
   // folder of the output"); a symbolic link below `root` ("Cannot write through the symbolic link
   // PATH"; links at or above it are followed); something other than a folder where a folder goes
-  // ("Cannot write into PATH: it is not a folder"); and a file that may not be replaced or created
-  // ("Failed to open file for writing: FILE", as isReplaceableFile decides, write bits counting
-  // for the superuser too).
+  // ("Cannot write into PATH: it is not a folder"); a link at or above `root` that leads nowhere
+  // ("Cannot write through the symbolic link PATH: its target is missing"); and a file that may
+  // not be replaced or created ("Failed to open file for writing: FILE (REASON)", as
+  // checkReplaceableFile decides, write bits counting for the superuser too).
   void checkWritable(std::string_view root, std::vector<std::string> const& files) const override;
   void setOutputRoot(std::string_view root) override;
   bool changedOutput() const override;
