@@ -1,6 +1,7 @@
 // The actions module: one exported async function per operation, in operation order, reading its
 // parameter values from `params` by quoted name.
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/core.h>
@@ -247,6 +248,25 @@ TEST(ActionFunc, GetAndHeadDeclaringABodySendNoneAndAreNamed) {
                                     "ExtraCallParams) {\n"));
     EXPECT_THAT(function, Not(HasSubstr("body")));
   }
+}
+
+// Fetch in a browser cannot set them, so none is sent; each operation that has some is named once,
+// with all of them, its own and its path's.
+TEST(ActionFunc, CookieParametersAreNamedOncePerOperation) {
+  ClientRun run(test::fixture("parameter_kinds.yaml"));
+  ::testing::internal::CaptureStdout();
+  run.run();
+  std::string const output = ::testing::internal::GetCapturedStdout();
+  EXPECT_THAT(output, HasSubstr("16:7 Warning Operation get '/b/{id}' has cookie parameter "
+                                "'session', which fetch in a browser cannot set: its function "
+                                "sends none\n"));
+  EXPECT_THAT(output, HasSubstr("20:7 Warning Operation delete '/b/{id}' has cookie parameters "
+                                "'lang', 'session', which fetch in a browser cannot set: its "
+                                "function sends none\n"));
+  EXPECT_THAT(output,
+              HasSubstr(" Warning 2 operations with cookie parameters send none of them\n"));
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 3);
+  EXPECT_THAT(functionText(run.file("actions.ts"), "twoCookies"), Not(HasSubstr("lang")));
 }
 
 TEST(ActionFunc, LoneSurrogatesBecomeReplacementCharacters) {
