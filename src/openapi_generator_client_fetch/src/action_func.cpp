@@ -15,6 +15,7 @@
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/parameter.h"
+#include "corvane/openapi/path_parameter.h"
 #include "corvane/openapi/query_parameter.h"
 
 namespace corvane::openapi_generator::client_fetch {
@@ -53,11 +54,15 @@ char const* bodyEncoder(BodyEncoding encoding) {
   return nullptr;
 }
 
-// The style and explode arguments that addQueryParam and a form field take: none for the default
-// the utilities assume, form exploded.
-std::string styleArguments(std::string const& style, bool explode) {
-  if (style == "form" && explode) return "";
+// The style and explode arguments of a utility call: none for the default style it assumes.
+std::string styleArguments(std::string const& style, bool explode, bool isDefault) {
+  if (isDefault) return "";
   return fmt::format(", \"{}\", {}", style, explode ? "true" : "false");
+}
+
+// The arguments that addQueryParam and a form field take: none for form exploded.
+std::string queryStyleArguments(std::string const& style, bool explode) {
+  return styleArguments(style, explode, style == "form" && explode);
 }
 
 // The fields of a URL-encoded body whose "encoding" gives a style other than the default, as
@@ -67,7 +72,7 @@ std::string formFieldStyles(openapi::MediaType const* mediaType) {
   if (mediaType == nullptr) return fields;
   for (auto const& [name, encoding] : mediaType->encoding()) {
     std::string const arguments =
-        styleArguments(openapi::encodingStyleToString(encoding->style()), encoding->explode());
+        queryStyleArguments(openapi::encodingStyleToString(encoding->style()), encoding->explode());
     if (arguments.empty()) continue;
     fields += fields.empty() ? "" : ", ";
     fields += fmt::format("[{}{}]", literal(name), arguments);
@@ -88,9 +93,30 @@ bool fetchSetsContentType(RequestBodyMedia const& media) {
   return media.contentType.empty() && media.encoding != BodyEncoding::Json;
 }
 
-std::string queryStyleArguments(openapi::Parameter const& parameter) {
+// The value and style arguments of addQueryParam: a parameter described by a media type is one
+// text in that type, whose style does not matter.
+std::string queryValueArguments(openapi::Parameter const& parameter, std::string const& value) {
+  switch (parameterForm(parameter)) {
+    case ParameterForm::JsonText:
+      return fmt::format("jsonText({})", value);
+    case ParameterForm::PlainText:
+      return fmt::format("plainText({})", value);
+    case ParameterForm::Styled:
+      break;
+  }
   auto const& query = static_cast<openapi::QueryParameter const&>(parameter);
-  return styleArguments(openapi::queryParameterStyleToString(query.style()), query.explode());
+  return value +
+         queryStyleArguments(openapi::queryParameterStyleToString(query.style()), query.explode());
+}
+
+// The call that writes a path parameter's value in its style: the default, simple unexploded,
+// passes no style.
+std::string pathValueExpression(openapi::Parameter const& parameter, std::string const& value) {
+  auto const& path = static_cast<openapi::PathParameter const&>(parameter);
+  bool const isDefault = path.style() == openapi::PathParameter::Style::simple && !path.explode();
+  return fmt::format(
+      "encodePathParam({}, {}{})", literal(parameter.name()), value,
+      styleArguments(openapi::pathParameterStyleToString(path.style()), path.explode(), isDefault));
 }
 
 }  // namespace
@@ -164,11 +190,34 @@ void ActionFunc::generateJSDocs(code_morph::typescript::Function* function, bool
   function->docComment = std::move(comment);
 }
 
+// The utilities that write parameter values: the path styles, and the texts of parameters
+// described by a media type.
+void ActionFunc::addParameterImports() const {
+  for (auto const& [key, info] : params_) {
+    switch (info.parameter->location()) {
+      case openapi::Parameter::Location::path:
+        sourceFile_->addImport(kUtils, "encodePathParam");
+        break;
+      case openapi::Parameter::Location::query:
+        if (parameterForm(*info.parameter) == ParameterForm::JsonText) {
+          sourceFile_->addImport(kUtils, "jsonText");
+        } else if (parameterForm(*info.parameter) == ParameterForm::PlainText) {
+          sourceFile_->addImport(kUtils, "plainText");
+        }
+        break;
+      case openapi::Parameter::Location::header:
+      case openapi::Parameter::Location::cookie:
+        break;
+    }
+  }
+}
+
 void ActionFunc::addImports() const {
   sourceFile_->addImport(kUtils, "COMMON_HEADERS");
   sourceFile_->addImport(kUtils, "makeUrl");
   sourceFile_->addImport(kUtils, "callApi");
   if (hasQueryParams_) sourceFile_->addImport(kUtils, "addQueryParam");
+  addParameterImports();
   sourceFile_->addTypeImport(kUtils, "ExtraCallParams");
   sourceFile_->addImport(kUtils, "applyExtraParams");
   if (needsAuthorizationCookie_) sourceFile_->addImport(kUtils, "authorizeRequest");
@@ -185,6 +234,7 @@ void ActionFunc::addImports() const {
 // The path with each "{NAME}" of a path parameter replaced by its encoded value; a placeholder that
 // no path parameter fills stays as it is written.
 void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
+  // By name, the key each path parameter is read under.
   std::map<std::string, std::string> pathKeys;
   for (auto const& [key, info] : params_) {
     if (info.parameter->location() == openapi::Parameter::Location::path) {
@@ -202,7 +252,8 @@ void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
     copied = close + 1;
     if (found == pathKeys.end()) continue;
     if (!literalPart.empty()) expression += literal(literalPart) + " + ";
-    expression += fmt::format("encodeURIComponent(String({})) + ", paramValue(found->second));
+    ParameterInfo const& info = params_.at(found->second);
+    expression += pathValueExpression(*info.parameter, paramValue(found->second)) + " + ";
     literalPart.clear();
   }
   literalPart += path_.substr(copied);
@@ -217,16 +268,16 @@ void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
 void ActionFunc::addQueryBlocks(code_morph::typescript::Function* function) const {
   for (auto const& [name, info] : params_) {
     if (info.parameter->location() != openapi::Parameter::Location::query) continue;
-    function->addBlock(fmt::format("addQueryParam(url, {}, {}{});", literal(info.name),
-                                   paramValue(name), queryStyleArguments(*info.parameter)));
+    function->addBlock(fmt::format("addQueryParam(url, {}, {});", literal(info.name),
+                                   queryValueArguments(*info.parameter, paramValue(name))));
   }
 }
 
 void ActionFunc::addHeaderBlocks(code_morph::typescript::Function* function) const {
   for (auto const& [header, key] : headerParams_) {
     std::string const value = paramValue(key);
-    function->addBlock(
-        fmt::format("if ({0}) headerParameters[{1}] = String({0});", value, literal(header)));
+    function->addBlock(fmt::format("if ({0} !== undefined) headerParameters[{1}] = String({0});",
+                                   value, literal(header)));
   }
 }
 

@@ -2,12 +2,13 @@
 
 // One operation's exported async function in "src/actions.ts": it takes the operation's parameter
 // values in `params`, the request body in `body` (for an operation that sends one: not a GET or
-// HEAD) and the per-call settings in `extraParams`; it fills the path parameters into the URL, adds
-// the query parameters in their style, builds the request from the method, the common headers, the
-// header parameters and the body in its media type, and sends it. Values are read with bracket
-// access and quoted keys, so any parameter name gives valid code. A parameter's key is its name; a
-// later parameter with the name of an earlier one (in another location) is read from
-// "NAME_LOCATION", so that neither is lost.
+// HEAD) and the per-call settings in `extraParams`; it fills the path parameters into the URL and
+// adds the query parameters, each in its style (one described by a media type as one text in that
+// type), builds the request from the method, the common headers, the header parameters (each that
+// is not undefined) and the body in its media type, and sends it; cookie parameters are not sent.
+// Values are read with bracket access and quoted keys, so any parameter name gives valid code. A
+// parameter's key is its name; a later parameter with the name of an earlier one (in another
+// location) is read from "NAME_LOCATION", so that neither is lost.
 
 #include <map>
 #include <optional>
@@ -55,6 +56,7 @@ class ActionFunc final : public Part {
 
  private:
   void addImports() const;
+  void addParameterImports() const;
   void addUrlBlock(code_morph::typescript::Function* function) const;
   void addQueryBlocks(code_morph::typescript::Function* function) const;
   void addHeaderBlocks(code_morph::typescript::Function* function) const;

@@ -16,12 +16,25 @@ namespace corvane::openapi_generator::client_fetch {
 namespace {
 
 // Sorted, for binary search: the reserved words of strict-mode modules, the globals the actions
-// module calls and its imports from "./utils".
-constexpr std::array<std::string_view, 63> kReservedNames = {
+// module refers to, its imports from "./utils", and what TypeScript's emitted code for the module
+// refers to when compiled to CommonJS ("exports", "require", "module", "Object.defineProperty" and
+// the flag "__esModule") or for an older target (the helpers "__awaiter", "__generator" and
+// "__assign" of async functions and object spreads, and the globals they call: "Promise",
+// "Object.create", "Object.assign", "Symbol", "Iterator", "TypeError").
+constexpr std::array<std::string_view, 79> kReservedNames = {
     "COMMON_HEADERS",
     "ExtraCallParams",
+    "Iterator",
     "JSON",
+    "Object",
+    "Promise",
     "String",
+    "Symbol",
+    "TypeError",
+    "__assign",
+    "__awaiter",
+    "__esModule",
+    "__generator",
     "addQueryParam",
     "applyExtraParams",
     "arguments",
@@ -41,10 +54,12 @@ constexpr std::array<std::string_view, 63> kReservedNames = {
     "dispatchSuccess",
     "do",
     "else",
+    "encodePathParam",
     "encodeURIComponent",
     "enum",
     "eval",
     "export",
+    "exports",
     "extends",
     "false",
     "finally",
@@ -57,15 +72,19 @@ constexpr std::array<std::string_view, 63> kReservedNames = {
     "in",
     "instanceof",
     "interface",
+    "jsonText",
     "let",
     "makeUrl",
+    "module",
     "multipartFormData",
     "new",
     "null",
     "package",
+    "plainText",
     "private",
     "protected",
     "public",
+    "require",
     "return",
     "static",
     "super",
@@ -75,6 +94,7 @@ constexpr std::array<std::string_view, 63> kReservedNames = {
     "true",
     "try",
     "typeof",
+    "undefined",
     "var",
     "void",
     "while",

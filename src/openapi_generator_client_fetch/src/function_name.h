@@ -4,9 +4,12 @@
 // (ASCII letters, digits, "_" and "$", not starting with a digit) and no reserved name is used as
 // it stands. Any other is mapped: every byte outside the identifier characters becomes "_", a
 // leading digit gets a "_" in front, and the empty text becomes "_"; a result that is a reserved
-// name gets a "_" appended. Reserved are the JavaScript reserved words of strict-mode modules and
-// the names the actions module itself uses (its imports from "./utils", and the globals "String",
-// "JSON" and "encodeURIComponent"), which a function of the same name would clash with or shadow.
+// name gets a "_" appended. Reserved are the JavaScript reserved words of strict-mode modules, the
+// names the actions module itself uses (its imports from "./utils", and the globals "String",
+// "JSON", "encodeURIComponent" and "undefined"), and the names that TypeScript's emitted code for
+// it refers to when compiled to CommonJS or for an older target ("Object", "exports", "require",
+// "module", "__esModule", "Promise", "Symbol", "Iterator", "TypeError" and the helpers "__awaiter",
+// "__generator" and "__assign"): a function of the same name would clash with them or shadow them.
 
 #include <string>
 #include <unordered_map>

@@ -10,9 +10,11 @@
 #include "corvane/openapi/media_type_name.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
+#include "corvane/openapi/parameter.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
+#include "corvane/openapi/schema_or_media_type.h"
 #include "corvane/openapi/security_requirement.h"
 
 namespace corvane::openapi_generator::client_fetch {
@@ -90,6 +92,15 @@ bool needsAuthorizationCookie(openapi::Operation const& operation) {
     }
   }
   return false;
+}
+
+ParameterForm parameterForm(openapi::Parameter const& parameter) {
+  auto const& description = parameter.schemaOrMediaType();
+  if (description.schemaMode() != openapi::SchemaOrMediaType::SchemaMode::mediaType) {
+    return ParameterForm::Styled;
+  }
+  return isJsonMediaType(description.mediaType().first) ? ParameterForm::JsonText
+                                                        : ParameterForm::PlainText;
 }
 
 }  // namespace corvane::openapi_generator::client_fetch

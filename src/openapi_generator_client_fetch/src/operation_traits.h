@@ -10,6 +10,7 @@
 namespace corvane::openapi {
 class MediaType;
 class Operation;
+class Parameter;
 }  // namespace corvane::openapi
 
 namespace corvane::openapi_generator::client_fetch {
@@ -52,5 +53,17 @@ std::optional<RequestBodyMedia> requestBodyMedia(openapi::Operation const& opera
 // Whether the security requirements that apply to the operation (its own, or else the document's)
 // name an apiKey scheme that travels in a cookie: only then is the authorization cookie sent.
 bool needsAuthorizationCookie(openapi::Operation const& operation);
+
+// How a parameter's value is written: in its style, for a parameter described by "schema", or as
+// one text in the media type that its "content" gives.
+enum class ParameterForm {
+  Styled,
+  // JSON text, for a JSON media type.
+  JsonText,
+  // Any other media type: the value as String writes it.
+  PlainText,
+};
+
+ParameterForm parameterForm(openapi::Parameter const& parameter);
 
 }  // namespace corvane::openapi_generator::client_fetch

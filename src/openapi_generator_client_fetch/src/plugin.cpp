@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "action_func.h"
 #include "corvane/code_morph_typescript/project.h"
@@ -12,6 +13,7 @@
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_iterator.h"
 #include "corvane/openapi/operation_method.h"
+#include "corvane/openapi/parameter.h"
 #include "corvane/openapi_generator/context.h"
 #include "corvane/openapi_generator/issue.h"
 #include "function_name.h"
@@ -26,6 +28,10 @@ namespace {
 // What index.ts re-exports must be a module, even when it declares nothing.
 constexpr char const* kEmptyModule = "export {};\n";
 
+Pos positionOf(Context const& context, openapi::Operation const* operation) {
+  return context.nodePosFunc() ? context.nodePosFunc()(operation) : Pos::invalid();
+}
+
 // A GET or HEAD request with a body makes fetch throw, so such functions send none; each is named,
 // so that the missing body is no surprise.
 void warnAboutUnsentBodies(Context const& context, openapi::OpenAPI const* document) {
@@ -38,12 +44,42 @@ void warnAboutUnsentBodies(Context const& context, openapi::OpenAPI const* docum
                     "its function sends none",
                     openapi::operationMethodToString(info.method), replaceLoneSurrogates(info.path),
                     asciiToUpper(openapi::operationMethodToString(info.method))),
-        context.nodePosFunc() ? context.nodePosFunc()(info.operation) : Pos::invalid());
+        positionOf(context, info.operation));
   }
   std::size_t const count = issues.size();
   printWithSummary(
       issues, fmt::format("{} GET or HEAD operation{} with a request body send{} no body", count,
                           count == 1 ? "" : "s", count == 1 ? "s" : ""));
+}
+
+// The names of the operation's cookie parameters, in order, each quoted.
+std::vector<std::string> cookieParameterNames(openapi::Operation const& operation) {
+  std::vector<std::string> names;
+  for (openapi::Parameter const* parameter : operation.effectiveParameters()) {
+    if (parameter->location() != openapi::Parameter::Location::cookie) continue;
+    names.push_back(fmt::format("'{}'", replaceLoneSurrogates(parameter->name())));
+  }
+  return names;
+}
+
+// Fetch in a browser may not set a Cookie header, so functions send no cookie parameter; each
+// operation that has some is named, with them, so that the missing cookies are no surprise.
+void warnAboutUnsentCookies(Context const& context, openapi::OpenAPI const* document) {
+  std::vector<Issue> issues;
+  for (openapi::OperationInfo const& info : openapi::OperationIterator(document)) {
+    std::vector<std::string> const names = cookieParameterNames(*info.operation);
+    if (names.empty()) continue;
+    issues.emplace_back(
+        IssueSeverity::Warning,
+        fmt::format("Operation {} '{}' has cookie parameter{} {}, which fetch in a browser cannot "
+                    "set: its function sends none",
+                    openapi::operationMethodToString(info.method), replaceLoneSurrogates(info.path),
+                    names.size() == 1 ? "" : "s", fmt::join(names, ", ")),
+        positionOf(context, info.operation));
+  }
+  std::size_t const count = issues.size();
+  printWithSummary(issues, fmt::format("{} operation{} with cookie parameters send{} none of them",
+                                       count, count == 1 ? "" : "s", count == 1 ? "s" : ""));
 }
 
 }  // namespace
@@ -61,6 +97,7 @@ void Plugin::configureParts() {
   project_->addSourceFile("src/formatters.ts");
   code_morph::typescript::SourceFile* const actions = project_->addSourceFile("src/actions.ts");
   warnAboutUnsentBodies(context, openapi);
+  warnAboutUnsentCookies(context, openapi);
   FunctionNames const names(openapi);
   for (openapi::OperationInfo const& info : openapi::OperationIterator(openapi)) {
     parts.push_back(std::make_unique<ActionFunc>(info, actions, names.nameOf(info.operation)));

@@ -133,7 +133,7 @@ const definedEntries = (record: Record<string, unknown>): [string, unknown][] =>
 
 const definedItems = (items: unknown[]): unknown[] => items.filter((item) => item !== undefined);
 
-const encodeQueryText = (value: unknown): string => encodeURIComponent(String(value));
+const encodeText = (value: unknown): string => encodeURIComponent(String(value));
 
 // The delimiter between the values of an unexploded array or object; each is encoded, so that a
 // delimiter inside a value stays apart from the delimiters between values.
@@ -156,12 +156,12 @@ const queryPairs = (
 ): string[] => {
   if (style === "deepObject" && isRecord(value)) {
     return definedEntries(value).flatMap(([property, propertyValue]) =>
-      queryPairs(`${encodedName}[${encodeQueryText(property)}]`, propertyValue, style, true),
+      queryPairs(`${encodedName}[${encodeText(property)}]`, propertyValue, style, true),
     );
   }
   const delimiter = QUERY_DELIMITERS[style];
   if (Array.isArray(value)) {
-    const items = definedItems(value).map(encodeQueryText);
+    const items = definedItems(value).map(encodeText);
     if (explode) {
       return items.map((item) => `${encodedName}=${item}`);
     }
@@ -171,12 +171,12 @@ const queryPairs = (
     const entries = definedEntries(value);
     if (explode) {
       return entries.map(([property, propertyValue]) => {
-        return `${encodeQueryText(property)}=${encodeQueryText(propertyValue)}`;
+        return `${encodeText(property)}=${encodeText(propertyValue)}`;
       });
     }
-    return [`${encodedName}=${entries.flat().map(encodeQueryText).join(delimiter)}`];
+    return [`${encodedName}=${entries.flat().map(encodeText).join(delimiter)}`];
   }
-  return [`${encodedName}=${encodeQueryText(value)}`];
+  return [`${encodedName}=${encodeText(value)}`];
 };
 
 const joinQueryPairs = (
@@ -201,6 +201,68 @@ export const addQueryParam = (
   if (pairs) {
     url.search = url.search ? `${url.search}&${pairs}` : pairs;
   }
+};
+
+// The value of a query parameter described by a media type instead of a schema, as one text: JSON
+// text for a JSON type, anything else as String writes it. Undefined stays undefined: not sent.
+export const jsonText = (param: unknown): string | undefined =>
+  param === undefined ? undefined : JSON.stringify(param);
+
+export const plainText = (param: unknown): string | undefined =>
+  param === undefined ? undefined : String(param);
+
+export type PathStyle = "simple" | "label" | "matrix";
+
+// What a path style puts before the value, and between the items of an exploded array or the
+// entries of an exploded object.
+const PATH_SEPARATORS: Record<PathStyle, [first: string, separator: string]> = {
+  simple: ["", ","],
+  label: [".", "."],
+  matrix: [";", ";"],
+};
+
+// A path parameter's text in its style, as RFC 6570 expands it: simple "a,b", label ".a,b",
+// matrix ";name=a,b"; an object unexploded as "k1,v1,k2,v2" after the same prefix. Exploded, the
+// items are apart by the style's separator (matrix repeats the name: ";name=a;name=b") and an
+// object's entries are "key=value" ("k1=v1,k2=v2", ".k1=v1.k2=v2", ";k1=v1;k2=v2"). Values are
+// percent-encoded, the separators the style adds are not; a scalar is written as String writes it,
+// and an empty array or object as the empty text (label ".", matrix ";name", where an empty value
+// leaves the name alone).
+export const encodePathParam = (
+  name: string,
+  param: unknown,
+  style: PathStyle = "simple",
+  explode = false,
+): string => {
+  const [first, separator] = PATH_SEPARATORS[style];
+  // Matrix names each value, and leaves the name alone for an empty one.
+  const named = (key: string, text: string): string => {
+    if (style !== "matrix") {
+      return text;
+    }
+    return text === "" ? key : `${key}=${text}`;
+  };
+  const entryText = ([key, value]: string[]): string =>
+    style === "matrix" ? named(key, value) : `${key}=${value}`;
+  const encodedName = encodeURIComponent(name);
+  const items = Array.isArray(param) ? definedItems(param).map(encodeText) : [];
+  if (items.length > 0) {
+    const itemsText = explode
+      ? items.map((item) => named(encodedName, item)).join(separator)
+      : named(encodedName, items.join(","));
+    return first + itemsText;
+  }
+  const entries = isRecord(param)
+    ? definedEntries(param).map((entry) => entry.map(encodeText))
+    : [];
+  if (entries.length > 0) {
+    const entriesText = explode
+      ? entries.map(entryText).join(separator)
+      : named(encodedName, entries.flat().join(","));
+    return first + entriesText;
+  }
+  const scalar = Array.isArray(param) || isRecord(param) ? "" : encodeText(param);
+  return first + named(encodedName, scalar);
 };
 
 // A field of a URL-encoded body sent in a style other than the default, form exploded.

@@ -1,6 +1,7 @@
 // The actions module: one exported async function per operation, in operation order, reading its
 // parameter values from `params` by quoted name.
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/core.h>
@@ -37,7 +38,7 @@ TEST(ActionFunc, PetsGiveTheExpectedModule) {
   EXPECT_EQ(
       actionsOf("pets.yaml"),
       std::string("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, ExtraCallParams, "
-                  "applyExtraParams } from \"./utils\";\n"
+                  "applyExtraParams, encodePathParam } from \"./utils\";\n"
                   "\n"
                   "/**\n"
                   " * List pets\n"
@@ -60,18 +61,20 @@ TEST(ActionFunc, PetsGiveTheExpectedModule) {
           " */\n"
           "export async function getPet(params: Record<string, unknown>, "
           "extraParams?: ExtraCallParams) {\n"
-          "  const url = makeUrl(\"/pets/\" + encodeURIComponent(String(params[\"petId\"])));\n"
+          "  const url = makeUrl(\"/pets/\" + encodePathParam(\"petId\", params[\"petId\"]));\n"
           "  const headerParameters: Record<string, string> = {};\n"
-          "  if (params[\"traceId\"]) headerParameters[\"traceId\"] = "
+          "  if (params[\"traceId\"] !== undefined) headerParameters[\"traceId\"] = "
           "String(params[\"traceId\"]);\n" +
           kGetRequestEnd);
 }
 
 TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
   std::string const actions = actionsOf("parameter_kinds.yaml");
-  // The first operation has no query parameter: addQueryParam joins the import line last.
-  EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
-                                  "applyExtraParams, addQueryParam } from \"./utils\";\n"));
+  // The first operation has no parameter: the utilities that write them join the import line
+  // last, in the order of their first use.
+  EXPECT_THAT(actions,
+              StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
+                         "applyExtraParams, encodePathParam, addQueryParam } from \"./utils\";\n"));
   EXPECT_THAT(actions,
               HasSubstr(std::string(" *\n"
                                     " * @param extraParams\n"
@@ -86,7 +89,7 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
               HasSubstr(std::string("export async function pathAndCookie(params: Record<string, "
                                     "unknown>, extraParams?: ExtraCallParams) {\n"
                                     "  const url = makeUrl(\"/b/\" + "
-                                    "encodeURIComponent(String(params[\"id\"])));\n"
+                                    "encodePathParam(\"id\", params[\"id\"]));\n"
                                     "  const headerParameters: Record<string, string> = {};\n") +
                         kGetRequestEnd));
   // Query parameters in name order; the path-level "id" is overridden, so it occurs once.
@@ -94,12 +97,12 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
               HasSubstr(std::string("export async function overridden(params: Record<string, "
                                     "unknown>, extraParams?: ExtraCallParams) {\n"
                                     "  const url = makeUrl(\"/c/\" + "
-                                    "encodeURIComponent(String(params[\"id\"])));\n"
+                                    "encodePathParam(\"id\", params[\"id\"]));\n"
                                     "  addQueryParam(url, \"a\", params[\"a\"]);\n"
                                     "  addQueryParam(url, \"b\", params[\"b\"]);\n"
                                     "  const headerParameters: Record<string, string> = {};\n"
-                                    "  if (params[\"token\"]) headerParameters[\"token\"] = "
-                                    "String(params[\"token\"]);\n") +
+                                    "  if (params[\"token\"] !== undefined) "
+                                    "headerParameters[\"token\"] = String(params[\"token\"]);\n") +
                         kGetRequestEnd));
 }
 
@@ -115,8 +118,9 @@ TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
   EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/a\\\"b\\\\c\");\n"));
   EXPECT_THAT(actions,
               HasSubstr("  addQueryParam(url, \"page[size]\", params[\"page[size]\"]);\n"));
-  EXPECT_THAT(actions, HasSubstr("  if (params[\"x-a\\\"b\"]) headerParameters[\"x-a\\\"b\"] = "
-                                 "String(params[\"x-a\\\"b\"]);\n"));
+  EXPECT_THAT(actions,
+              HasSubstr("  if (params[\"x-a\\\"b\"] !== undefined) "
+                        "headerParameters[\"x-a\\\"b\"] = String(params[\"x-a\\\"b\"]);\n"));
 }
 
 // The text of one exported function, from its comment to its closing brace.
@@ -129,14 +133,15 @@ std::string functionText(std::string const& actions, std::string const& name) {
 
 TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
   std::string const actions = actionsOf("requests.yaml");
-  EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
-                                  "applyExtraParams, formUrlEncoded, addQueryParam, callJsonApi, "
-                                  "dispatchSuccess, withoutContentType, authorizeRequest, "
-                                  "multipartFormData } from \"./utils\";\n"));
+  EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, "
+                                  "jsonText, encodePathParam, plainText, ExtraCallParams, "
+                                  "applyExtraParams, formUrlEncoded, callJsonApi, dispatchSuccess, "
+                                  "withoutContentType, authorizeRequest, multipartFormData } from "
+                                  "\"./utils\";\n"));
   // Path parameters of any name are filled in, encoded.
-  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/owners/\" + encodeURIComponent("
-                                 "String(params[\"owner-id\"])) + \"/pets/\" + "
-                                 "encodeURIComponent(String(params[\"pet-id\"])));\n"));
+  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/owners/\" + encodePathParam("
+                                 "\"owner-id\", params[\"owner-id\"]) + \"/pets/\" + "
+                                 "encodePathParam(\"pet-id\", params[\"pet-id\"]));\n"));
   // A body argument, and a JSON reply parsed and dispatched.
   EXPECT_THAT(actions, HasSubstr("export async function createPet(body: unknown, extraParams?: "
                                  "ExtraCallParams) {\n"));
@@ -147,10 +152,11 @@ TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
                                  "  dispatchSuccess(\"createPet\", {}, result);\n"
                                  "  return result;\n"));
   // A query and a header parameter of one name: the later one is read from NAME_LOCATION.
-  EXPECT_THAT(actions, HasSubstr("  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
-                                 "  const headerParameters: Record<string, string> = {};\n"
-                                 "  if (params[\"limit_header\"]) headerParameters[\"limit\"] = "
-                                 "String(params[\"limit_header\"]);\n"));
+  EXPECT_THAT(actions,
+              HasSubstr("  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
+                        "  const headerParameters: Record<string, string> = {};\n"
+                        "  if (params[\"limit_header\"] !== undefined) "
+                        "headerParameters[\"limit\"] = String(params[\"limit_header\"]);\n"));
   // Only the operation whose security names the cookie scheme sends the cookie.
   EXPECT_THAT(actions, HasSubstr("  authorizeRequest(request, extraParams);\n"
                                  "  applyExtraParams(request, extraParams);\n"
@@ -186,6 +192,38 @@ TEST(ActionFunc, QueryParametersAreAddedInTheirStyle) {
                 HasSubstr(fmt::format("  addQueryParam(url, \"{0}\", params[\"{0}\"]{1});\n",
                                       styleCase.parameter, styleCase.arguments)));
   }
+}
+
+// Each in the text of its media type, whatever its style says.
+TEST(ActionFunc, QueryParametersDescribedByAMediaTypeAreOneText) {
+  std::string const function = functionText(actionsOf("requests.yaml"), "Object_");
+  EXPECT_THAT(function,
+              HasSubstr("  addQueryParam(url, \"filter\", jsonText(params[\"filter\"]));\n"
+                        "  addQueryParam(url, \"note\", plainText(params[\"note\"]));\n"));
+}
+
+// A header the caller gave as 0, false or "" is sent as well.
+TEST(ActionFunc, HeaderParametersAreSentUnlessUndefined) {
+  std::string const function = functionText(actionsOf("requests.yaml"), "Object_");
+  for (char const* header : {"X-Count", "X-Flag", "X-Note"}) {
+    EXPECT_THAT(function,
+                HasSubstr(fmt::format("  if (params[\"{0}\"] !== undefined) "
+                                      "headerParameters[\"{0}\"] = String(params[\"{0}\"]);\n",
+                                      header)));
+  }
+}
+
+TEST(ActionFunc, PathParametersAreFilledInInTheirStyle) {
+  // The default (simple, unexploded) passes no style; every other passes its style and explode.
+  std::string const url =
+      "  const url = makeUrl(\"/styles/\" + encodePathParam(\"simple\", params[\"simple\"]) + "
+      "\"/\" + "
+      "encodePathParam(\"simpleExploded\", params[\"simpleExploded\"], \"simple\", true) + "
+      "\"/l\" + encodePathParam(\"label\", params[\"label\"], \"label\", false) + \"/l\" + "
+      "encodePathParam(\"labelExploded\", params[\"labelExploded\"], \"label\", true) + "
+      "\"/m\" + encodePathParam(\"matrix\", params[\"matrix\"], \"matrix\", false) + \"/m\" + "
+      "encodePathParam(\"matrixExploded\", params[\"matrixExploded\"], \"matrix\", true));\n";
+  EXPECT_THAT(functionText(actionsOf("requests.yaml"), "Promise_"), HasSubstr(url));
 }
 
 TEST(ActionFunc, BodiesAreSentInTheirDeclaredMediaType) {
@@ -234,9 +272,9 @@ TEST(ActionFunc, GetAndHeadDeclaringABodySendNoneAndAreNamed) {
   std::string const output = ::testing::internal::GetCapturedStdout();
   EXPECT_EQ(
       output,
-      "\x1b[33m89:7  Warning Operation get '/items/{id}' declares a request body, which fetch "
+      "\x1b[33m91:7  Warning Operation get '/items/{id}' declares a request body, which fetch "
       "cannot send with GET: its function sends none\n\x1b[0m"
-      "\x1b[33m111:7 Warning Operation head '/items/{id}' declares a request body, which "
+      "\x1b[33m113:7 Warning Operation head '/items/{id}' declares a request body, which "
       "fetch cannot send with HEAD: its function sends none\n\x1b[0m"
       "\x1b[33m-1:-1 Warning 2 GET or HEAD operations with a request body send no body\n"
       "\x1b[0m");
@@ -247,6 +285,25 @@ TEST(ActionFunc, GetAndHeadDeclaringABodySendNoneAndAreNamed) {
                                     "ExtraCallParams) {\n"));
     EXPECT_THAT(function, Not(HasSubstr("body")));
   }
+}
+
+// Fetch in a browser cannot set them, so none is sent; each operation that has some is named once,
+// with all of them, its own and its path's.
+TEST(ActionFunc, CookieParametersAreNamedOncePerOperation) {
+  ClientRun run(test::fixture("parameter_kinds.yaml"));
+  ::testing::internal::CaptureStdout();
+  run.run();
+  std::string const output = ::testing::internal::GetCapturedStdout();
+  EXPECT_THAT(output, HasSubstr("16:7 Warning Operation get '/b/{id}' has cookie parameter "
+                                "'session', which fetch in a browser cannot set: its function "
+                                "sends none\n"));
+  EXPECT_THAT(output, HasSubstr("20:7 Warning Operation delete '/b/{id}' has cookie parameters "
+                                "'lang', 'session', which fetch in a browser cannot set: its "
+                                "function sends none\n"));
+  EXPECT_THAT(output,
+              HasSubstr(" Warning 2 operations with cookie parameters send none of them\n"));
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 3);
+  EXPECT_THAT(functionText(run.file("actions.ts"), "twoCookies"), Not(HasSubstr("lang")));
 }
 
 TEST(ActionFunc, LoneSurrogatesBecomeReplacementCharacters) {

@@ -111,7 +111,7 @@ TEST(ClientFetchPlugin, EveryNameTheActionsModuleImportsIsReserved) {
     imports.push_back(names.substr(start, end - start));
     start = end + 2;
   }
-  EXPECT_EQ(imports.size(), 12U);
+  EXPECT_EQ(imports.size(), 15U);
   for (std::string const& name : imports) EXPECT_EQ(toFunctionName(name), name + "_");
 }
 

@@ -7,7 +7,10 @@
 // operation must be called exactly once.
 //
 // Each parameter that a function reads gets its own value, "p1/a b", "p2/a b", …, so that the URL
-// shows where each went and that it was encoded.
+// shows where each went and that it was encoded: a path parameter in its style (simple "v", label
+// ".v", matrix ";name=v"), a query parameter described by a JSON media type as JSON text. A
+// function with header or query parameters is called a second time with every value 0, which each
+// of them must send as "0".
 //
 // Usage: node check_client_calls.js DOCUMENT CLIENT_DIR
 //   CLIENT_DIR holds the client's compiled modules (index.js, actions.js); a YAML document is read
@@ -96,6 +99,21 @@ const isJsonType = (type) => {
   return essence === 'application/json' || essence.endsWith('+json');
 };
 
+// The text a path parameter's value is written as in its style; the values are scalars.
+const pathText = (parameter, value) => {
+  const encoded = encodeURIComponent(value);
+  if (parameter.style === 'label') return `.${encoded}`;
+  if (parameter.style === 'matrix') return `;${encodeURIComponent(parameter.name)}=${encoded}`;
+  return encoded;
+};
+
+// The text a query parameter's value is sent as: JSON text for one described by a JSON media type
+// instead of a schema.
+const queryText = (parameter, value) => {
+  const [contentType] = isObject(parameter.content) ? Object.keys(parameter.content) : [];
+  return contentType !== undefined && isJsonType(contentType) ? JSON.stringify(value) : String(value);
+};
+
 // The media types the body may go in (a JSON one when there are several, any of them, else the
 // first in byte order; the common type when none is declared), and what it is sent as; no types
 // for an operation that sends no body.
@@ -117,7 +135,7 @@ const bodyMedia = (operation) => {
 const expectedUrl = (operation, values) => {
   const filled = operation.template.replace(/\{([^}]*)\}/g, (placeholder, name) => {
     const parameter = operation.parameters.find((candidate) => candidate.in === 'path' && candidate.name === name);
-    return parameter && values.has(parameter.key) ? encodeURIComponent(values.get(parameter.key)) : placeholder;
+    return parameter && values.has(parameter.key) ? pathText(parameter, values.get(parameter.key)) : placeholder;
   });
   return new URL(ROOT_URL + (filled.startsWith('/') ? '' : '/') + filled);
 };
@@ -127,7 +145,10 @@ const templateQuery = (operation, url, values) => {
   const sent = new Set(
     operation.parameters
       .filter((parameter) => parameter.in === 'query' && values.has(parameter.key))
-      .map((parameter) => `${encodeURIComponent(parameter.name)}=${encodeURIComponent(values.get(parameter.key))}`),
+      .map((parameter) => {
+        const text = queryText(parameter, values.get(parameter.key));
+        return `${encodeURIComponent(parameter.name)}=${encodeURIComponent(text)}`;
+      }),
   );
   return url.search
     .slice(1)
@@ -156,15 +177,18 @@ const declaredParameters = (func) => {
   return match[1].split(',').map((name) => name.trim()).filter(Boolean);
 };
 
-// A params object handing each key read the next value, and remembering which it handed out.
-const recordingParams = () => {
+const distinctValue = (number) => `p${number}/a b`;
+
+// A params object handing each key read the next value (the value of its number), and remembering
+// which it handed out.
+const recordingParams = (valueOf) => {
   const values = new Map();
   const params = new Proxy(
     {},
     {
       get: (target, key) => {
         if (typeof key !== 'string') return undefined;
-        if (!values.has(key)) values.set(key, `p${values.size + 1}/a b`);
+        if (!values.has(key)) values.set(key, valueOf(values.size + 1));
         return values.get(key);
       },
     },
@@ -219,8 +243,9 @@ const checkRequest = async (operation, call) => {
   if (/[{}]|%7B|%7D/i.test(requestUrl.pathname)) problems.push(`a brace left in ${requestUrl.pathname}`);
   for (const parameter of operation.parameters) {
     const value = values.get(parameter.key);
-    if (parameter.in === 'query' && requestUrl.searchParams.get(parameter.name) !== value) {
-      problems.push(`query parameter ${parameter.name} sent as ${requestUrl.searchParams.get(parameter.name)}, expected ${value}`);
+    if (parameter.in === 'query' && requestUrl.searchParams.get(parameter.name) !== queryText(parameter, value)) {
+      const expected = queryText(parameter, value);
+      problems.push(`query parameter ${parameter.name} sent as ${requestUrl.searchParams.get(parameter.name)}, expected ${expected}`);
     }
     if (parameter.in === 'header' && request.headers.get(parameter.name) !== value) {
       problems.push(`header ${parameter.name} sent as ${request.headers.get(parameter.name)}, expected ${value}`);
@@ -231,15 +256,28 @@ const checkRequest = async (operation, call) => {
 
 const reply = () => new Response('{}', { status: 200, headers: { 'Content-Type': 'application/json' } });
 
-// Calls the function once and returns what it sent.
-const callOnce = async (func, sent) => {
+// Calls the function once, each parameter value given by its number, and returns what it sent.
+const callOnce = async (func, sent, valueOf = distinctValue) => {
   const declared = declaredParameters(func);
-  const { params, values } = recordingParams();
+  const { params, values } = recordingParams(valueOf);
   const args = declared.map((name) => (name === 'params' ? params : name === 'body' ? BODY : undefined));
   sent.length = 0;
   await func(...args);
   if (sent.length !== 1) throw new Error(`${sent.length} requests sent`);
   return { ...sent[0], values, declared };
+};
+
+// The mismatches of a call with every value 0: a header or query parameter given as 0 is sent.
+const checkZeros = async (operation, func, sent) => {
+  const checked = operation.parameters.filter((parameter) => parameter.in === 'header' || parameter.in === 'query');
+  if (checked.length === 0) return [];
+  const call = await callOnce(func, sent, () => 0);
+  const request = new Request(call.url, call.init);
+  const { searchParams } = new URL(request.url);
+  return checked.flatMap((parameter) => {
+    const sentAs = parameter.in === 'header' ? request.headers.get(parameter.name) : searchParams.get(parameter.name);
+    return sentAs === '0' ? [] : [`${parameter.in} parameter ${parameter.name} given as 0 sent as ${sentAs}`];
+  });
 };
 
 const matchOperation = (operations, call) => {
@@ -274,7 +312,8 @@ const main = async () => {
       operation.calledBy.push(name);
       const { kind } = bodyMedia(operation);
       if (kind !== null) bodies.set(kind, (bodies.get(kind) || 0) + 1);
-      for (const problem of await checkRequest(operation, call)) failures.push(`${name} (${operation.label}): ${problem}`);
+      const problems = [...(await checkRequest(operation, call)), ...(await checkZeros(operation, func, sent))];
+      for (const problem of problems) failures.push(`${name} (${operation.label}): ${problem}`);
     } catch (error) {
       failures.push(`${name}: ${error.message}`);
     }

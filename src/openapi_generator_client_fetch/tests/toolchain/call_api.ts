@@ -1,14 +1,19 @@
 // Calls the functions of the client generated from requests.yaml through a recording fetcher and
 // checks what each sends (method, URL, content type, headers, body) and what it returns. Each call
 // is turned into the Request that fetch itself would build, so a request that fetch refuses (a GET
-// with a body) fails here too, and the content type and body are those fetch would send.
+// with a body) fails here too, and the content type and body are those fetch would send. The same
+// checks run on the client compiled to CommonJS and to ES modules, for new and older targets, whose
+// emitted code refers to globals that no function may shadow.
 import * as assert from "node:assert/strict";
 import { init, setAuthCookie } from "./client/src/index";
 import {
   JSON_,
+  Object_,
+  Promise_,
   appendNote,
   createPet,
   encodeURIComponent_,
+  exports_,
   getPet,
   getSession,
   getStatus,
@@ -48,7 +53,8 @@ type Case = {
   contentType: string | RegExp | null;
   // The body fetch sends: its text, or parts that it must hold (a multipart body).
   body: string | string[] | null;
-  headers?: Record<string, string>;
+  // Null for a header that must not be sent.
+  headers?: Record<string, string | null>;
   result?: (result: unknown) => Promise<void> | void;
 };
 
@@ -228,6 +234,98 @@ const cases: Case[] = [
     body: null,
     headers: { cookie: "SESSION=s3cret;" },
     result: async (result) => assert.equal(await (result as Response).text(), "open"),
+  },
+  {
+    name: "headers given as 0, false or the empty text, and query parameters in a media type",
+    rootUrl: api,
+    call: () =>
+      Object_({
+        id: "c1",
+        "X-Count": 0,
+        "X-Flag": false,
+        "X-Note": "",
+        filter: { a: 1, b: "x y" },
+        note: "a b&c",
+      }),
+    method: "GET",
+    url: `${api}/counts/c1?filter=%7B%22a%22%3A1%2C%22b%22%3A%22x%20y%22%7D&note=a%20b%26c`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { "X-Count": "0", "X-Flag": "false", "X-Note": "" },
+  },
+  {
+    name: "headers and query parameters left undefined are not sent",
+    rootUrl: api,
+    call: () => Object_({ id: "c2" }),
+    method: "GET",
+    url: `${api}/counts/c2`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { "X-Count": null, "X-Flag": null, "X-Note": null },
+  },
+  {
+    name: "arrays in every path style",
+    rootUrl: api,
+    call: () =>
+      Promise_({
+        simple: ["a", "b c"],
+        simpleExploded: ["a", "b"],
+        label: ["a", "b"],
+        labelExploded: ["a", "b"],
+        matrix: ["a", "b"],
+        matrixExploded: ["a", "b"],
+      }),
+    method: "GET",
+    url: `${api}/styles/a,b%20c/a,b/l.a,b/l.a.b/m;matrix=a,b/m;matrixExploded=a;matrixExploded=b`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "objects in every path style",
+    rootUrl: api,
+    call: () => {
+      const value = { k: "v/w", n: 1, skipped: undefined };
+      return Promise_({
+        simple: value,
+        simpleExploded: value,
+        label: value,
+        labelExploded: value,
+        matrix: value,
+        matrixExploded: value,
+      });
+    },
+    method: "GET",
+    url:
+      `${api}/styles/k,v%2Fw,n,1/k=v%2Fw,n=1/l.k,v%2Fw,n,1/l.k=v%2Fw.n=1` +
+      "/m;matrix=k,v%2Fw,n,1/m;k=v%2Fw;n=1",
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "scalars in every path style, an empty one in matrix leaving the name alone",
+    rootUrl: api,
+    call: () =>
+      Promise_({
+        simple: "a/b",
+        simpleExploded: 7,
+        label: "x",
+        labelExploded: "x,y",
+        matrix: "",
+        matrixExploded: "z",
+      }),
+    method: "GET",
+    url: `${api}/styles/a%2Fb/7/l.x/l.x%2Cy/m;matrix/m;matrixExploded=z`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "a body sent by a function named like the module's own exports",
+    rootUrl: api,
+    call: () => exports_({ kind: "e" }),
+    method: "POST",
+    url: `${api}/exports`,
+    contentType: "application/json",
+    body: JSON.stringify({ kind: "e" }),
   },
 ];
 
