@@ -42,6 +42,13 @@ struct MessageCase {
 constexpr char const* kPetsWithoutPaths =
     "openapi: 3.0.3\ninfo: {title: Pets, version: 1.0.0}\npaths: {}\n";
 
+// Cut short in the middle of a response: a word where the response object belongs.
+constexpr char const* kCutResponse =
+    "openapi: 3.0.3\ninfo: {title: Pets, version: 1.0.0}\npaths:\n  /pets:\n    get:\n"
+    "      responses:\n        default: descriptio\n";
+std::string const kCutResponseRefused =
+    "Invalid OpenAPI document a.yaml:\nAn object value is expected for 'default'. at (7, 9)\n\n";
+
 // config.yaml with `section` as the command's section.
 std::pair<std::string, std::string> configFor(std::string const& command,
                                               std::string const& section) {
@@ -139,6 +146,20 @@ std::vector<MessageCase> const kMessageCases = {
       "before.yaml: info.version is \"2023.08.31\"; expected major.minor.patch, three whole "
       "numbers without leading zeros (each below 2^64), optionally followed by -alpha, -beta or "
       "-rc (with an optional .N) and by +build metadata (such as 1.2.3 or 2.0.0-rc.1)\n"}},
+    // A value of the wrong kind in the document: the member, the kind expected and the place (a
+    // YAML scalar has none of its own: the mapping holding it gives it), in every command.
+    {"LintWrongKind",
+     {{"a.yaml", kCutResponse}},
+     "lint a.yaml",
+     1,
+     Match::Whole,
+     {kCutResponseRefused}},
+    {"GenerateWrongKind",
+     {{"a.yaml", kCutResponse}},
+     "generate server express -o out a.yaml",
+     1,
+     Match::Whole,
+     {kCutResponseRefused}},
     // Output names: what each option takes, and a name promising another format is refused.
     {"FormatOutputIsAFolder",
      {{"a.yaml", kPetsWithoutPaths}, {"od/", ""}},
