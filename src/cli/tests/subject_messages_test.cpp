@@ -49,6 +49,13 @@ constexpr char const* kCutResponse =
 std::string const kCutResponseRefused =
     "Invalid OpenAPI document a.yaml:\nAn object value is expected for 'default'. at (7, 9)\n\n";
 
+std::pair<std::string, std::string> const kGatewayFormat = {
+    "config.yaml",
+    "version: \"1.0\"\nopenapi:\n  custom_formats:\n    - {name: stream, type: gateway}\n"};
+std::string const kGatewayRefused =
+    "Error reading configuration file config.yaml (line 4) at /openapi/custom_formats/0/type: "
+    "Invalid schema type: gateway\n";
+
 // config.yaml with `section` as the command's section.
 std::pair<std::string, std::string> configFor(std::string const& command,
                                               std::string const& section) {
@@ -107,6 +114,19 @@ std::vector<MessageCase> const kMessageCases = {
      Match::Whole,
      {"Error reading configuration file config.yaml (line 4) at /openapi/custom_formats/0: "
       "Required property 'type' is missing.\n"}},
+    // An unknown type: the file, the line and the value, in the same words for every command.
+    {"LintCustomFormatOfUnknownType",
+     {{"a.yaml", kPetsWithoutPaths}, kGatewayFormat},
+     "lint --config config.yaml a.yaml",
+     1,
+     Match::Whole,
+     {kGatewayRefused}},
+    {"GenerateCustomFormatOfUnknownType",
+     {{"a.yaml", kPetsWithoutPaths}, kGatewayFormat},
+     "generate server express -c config.yaml -o out a.yaml",
+     1,
+     Match::Whole,
+     {kGatewayRefused}},
     // Rule configuration under diff: the section, the rule and the part of the rule.
     {"DiffInvalidOption",
      {{"a.yaml", kPetsWithoutPaths},
