@@ -246,6 +246,15 @@ std::vector<MessageCase> const kMessageCases = {
      {"Warning Request body has no application/json media type, skipping (PUT /pets)\n",
       "Warning Schemas with non-object type are not currently supported (",
       "). Falling back to Object (GET /pets)\n"}},
+    // A count that sums up the warnings before it has no place: no position, not "-1:-1".
+    {"ExpressCountHasNoPosition",
+     {{"a.yaml",
+       "openapi: 3.0.3\ninfo: {title: Pets, version: 1.0.0}\npaths:\n  /pets:\n    get:\n"
+       "      responses: {'200': {description: ok}}\n"}},
+     "generate server express -o out a.yaml",
+     0,
+     Match::Fragments,
+     {"\x1b[33mWarning 1 operation without a declared tag got no route\n"}},
 };
 
 class SubjectMessageTest : public ::testing::TestWithParam<MessageCase> {};
