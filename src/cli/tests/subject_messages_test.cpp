@@ -155,15 +155,15 @@ std::vector<MessageCase> const kMessageCases = {
      Match::Whole,
      {"Error reading configuration file config.yaml (line 4): An object is expected for "
       "'diff'\n"}},
-    // The version bump states the form it takes: this one fails only for its leading zero.
+    // The version bump states the form it takes, without the version library's own line: this one
+    // fails only for its leading zero.
     {"VersionWithLeadingZero",
      {{"before.yaml", "openapi: 3.0.3\ninfo: {title: Pets, version: 2023.08.31}\npaths: {}\n"},
       {"after.yaml", "openapi: 3.0.3\ninfo: {title: Dogs, version: 2023.9.1}\npaths: {}\n"}},
      "diff --update-version before.yaml after.yaml",
      1,
      Match::Whole,
-     {"semver::version::from_string invalid version.\n"
-      "before.yaml: info.version is \"2023.08.31\"; expected major.minor.patch, three whole "
+     {"before.yaml: info.version is \"2023.08.31\"; expected major.minor.patch, three whole "
       "numbers without leading zeros (each below 2^64), optionally followed by -alpha, -beta or "
       "-rc (with an optional .N) and by +build metadata (such as 1.2.3 or 2.0.0-rc.1)\n"}},
     // A value of the wrong kind in the document: the member, the kind expected and the place (a
