@@ -5,7 +5,7 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
-#include "corvane/jv/pointer.h"
+#include "corvane/jv/value_place.h"
 
 namespace corvane::cli {
 
@@ -13,16 +13,6 @@ namespace {
 
 constexpr char const* kSupportedVersion = "1.0";
 constexpr char const* kCustomFormatsPointer = "/openapi/custom_formats";
-
-// The same opening as the configuration errors of `generate`, with what else is known.
-std::string locatedMessage(std::string const& path, Pos const& pos, std::string const& pointer,
-                           std::string const& message) {
-  std::string text = "Error reading configuration file";
-  if (!path.empty()) text += " " + path;
-  if (pos.isSet()) text += fmt::format(" (line {})", pos.line);
-  if (!pointer.empty()) text += " at " + pointer;
-  return text + ": " + message;
-}
 
 }  // namespace
 
@@ -79,26 +69,13 @@ jv::JV const* ConfigFile::formatRegistryConfig() const {
 }
 
 ConfigFileError ConfigFile::errorAt(std::string const& message, jv::JV const* value) const {
-  // A value of another document (a built-in default) has no place in this file.
-  std::string const pointer = value != nullptr ? value->pointer() : std::string();
-  bool const ours = doc && value != nullptr && doc->findNode(jv::JVPointer(pointer)) == value;
-  if (!ours) return ConfigFileError(locatedMessage(path_, Pos::invalid(), "", message));
-  Pos const pos = nearestPosition(value);
-  return ConfigFileError(locatedMessage(path_, pos, pointer, message), pos);
+  jv::ValuePlace const place = jv::placeIn(doc.get(), value);
+  return ConfigFileError(jv::configurationErrorText(path_, place, message), place.pos);
 }
 
 ConfigFileError ConfigFile::located(ConfigFileError const& error) const {
-  return ConfigFileError(locatedMessage(path_, error.pos, "", error.what()), error.pos);
-}
-
-Pos ConfigFile::nearestPosition(jv::JV const* value) const {
-  jv::JVPointer pointer(value->pointer());
-  for (jv::JV const* node = value; node != nullptr; node = doc->findNode(pointer)) {
-    if (node->pos().isSet()) return node->pos();
-    if (pointer.empty()) break;
-    pointer = pointer.parent();
-  }
-  return Pos::invalid();
+  return ConfigFileError(jv::configurationErrorText(path_, {error.pos, ""}, error.what()),
+                         error.pos);
 }
 
 }  // namespace corvane::cli

@@ -209,7 +209,7 @@ TEST_F(DiffUpdateVersion, RewriteKeepsTheOrderOfParameterLists) {
   EXPECT_EQ(changesWithoutPlaces(after.output), changesWithoutPlaces(before.output));
 }
 
-// The version library's own words, then the file, the text it found and the form it takes.
+// The file, the text it found and the form it takes, without the version library's own words.
 TEST_F(DiffUpdateVersion, InvalidVersionIsRefusedNamingTheFileAndTheText) {
   struct {
     char const* name;
@@ -236,8 +236,7 @@ TEST_F(DiffUpdateVersion, InvalidVersionIsRefusedNamingTheFileAndTheText) {
     std::string const text = readFile(dest);
     auto const result = runCli("diff --update-version " + source + " " + dest, dir_);
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.output, "semver::version::from_string invalid version.\n" +
-                                 (row.sourceNamed ? source : dest) + ": info.version is \"" +
+    EXPECT_EQ(result.output, (row.sourceNamed ? source : dest) + ": info.version is \"" +
                                  (row.sourceNamed ? row.sourceVersion : row.destVersion) +
                                  "\"; expected major.minor.patch, three whole numbers without "
                                  "leading zeros (each below 2^64), optionally followed by -alpha, "

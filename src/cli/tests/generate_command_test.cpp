@@ -278,30 +278,34 @@ INSTANTIATE_TEST_SUITE_P(Entries, GenerateI18nArgumentTest, ::testing::ValuesIn(
 struct ConfigErrorCase {
   char const* name;
   char const* file;
+  // After "Error reading configuration file FILE", as every command words a refused custom format.
   char const* output;
 };
 
 // JSON lines count from 1.
 ConfigErrorCase const kConfigErrorCases[] = {
     {"JsonValueHasItsLine", "format_without_type.json",
-     "Error reading configuration file (line 6): Required property 'type' is missing.\n"},
+     " (line 6) at /openapi/custom_formats/1: Required property 'type' is missing.\n"},
 };
 
-// YAML objects and arrays have a line, counted from 1 as in JSON; a scalar has none.
+// YAML objects and arrays have a line, counted from 1 as in JSON; a scalar has none of its own,
+// and the list holding it gives it.
 ConfigErrorCase const kYamlConfigErrorCases[] = {
     {"YamlObjectHasItsLine", "format_without_type.yaml",
-     "Error reading configuration file (line 6): Required property 'type' is missing.\n"},
-    {"YamlScalarHasNoLine", "format_as_scalar.yaml",
-     "Error reading configuration file: Unexpected index\n"},
+     " (line 6) at /openapi/custom_formats/1: Required property 'type' is missing.\n"},
+    {"YamlScalarHasTheLineOfItsList", "format_as_scalar.yaml",
+     " (line 4) at /openapi/custom_formats/0: An object value is expected for each item of "
+     "'custom_formats'.\n"},
 };
 
 class GenerateConfigErrorTest : public GenerateCommandTest,
                                 public ::testing::WithParamInterface<ConfigErrorCase> {};
 
 TEST_P(GenerateConfigErrorTest, FailsBeforeTheDocumentIsRead) {
-  RunResult const result = run("server fastify " + fixture("generate", "unreadable.yaml") + " -c " +
-                               fixture("generate", GetParam().file) + " -o out");
-  EXPECT_EQ(result.output, GetParam().output);
+  std::string const config = fixture("generate", GetParam().file);
+  RunResult const result =
+      run("server fastify " + fixture("generate", "unreadable.yaml") + " -c " + config + " -o out");
+  EXPECT_EQ(result.output, "Error reading configuration file " + config + GetParam().output);
   EXPECT_EQ(result.status, 1);
   EXPECT_TRUE(wroteNothing());
 }

@@ -42,6 +42,20 @@ struct MessageCase {
 constexpr char const* kPetsWithoutPaths =
     "openapi: 3.0.3\ninfo: {title: Pets, version: 1.0.0}\npaths: {}\n";
 
+// Cut short in the middle of a response: a word where the response object belongs.
+constexpr char const* kCutResponse =
+    "openapi: 3.0.3\ninfo: {title: Pets, version: 1.0.0}\npaths:\n  /pets:\n    get:\n"
+    "      responses:\n        default: descriptio\n";
+std::string const kCutResponseRefused =
+    "Invalid OpenAPI document a.yaml:\nAn object value is expected for 'default'. at (7, 9)\n\n";
+
+std::pair<std::string, std::string> const kGatewayFormat = {
+    "config.yaml",
+    "version: \"1.0\"\nopenapi:\n  custom_formats:\n    - {name: stream, type: gateway}\n"};
+std::string const kGatewayRefused =
+    "Error reading configuration file config.yaml (line 4) at /openapi/custom_formats/0/type: "
+    "Invalid schema type: gateway\n";
+
 // config.yaml with `section` as the command's section.
 std::pair<std::string, std::string> configFor(std::string const& command,
                                               std::string const& section) {
@@ -100,6 +114,19 @@ std::vector<MessageCase> const kMessageCases = {
      Match::Whole,
      {"Error reading configuration file config.yaml (line 4) at /openapi/custom_formats/0: "
       "Required property 'type' is missing.\n"}},
+    // An unknown type: the file, the line and the value, in the same words for every command.
+    {"LintCustomFormatOfUnknownType",
+     {{"a.yaml", kPetsWithoutPaths}, kGatewayFormat},
+     "lint --config config.yaml a.yaml",
+     1,
+     Match::Whole,
+     {kGatewayRefused}},
+    {"GenerateCustomFormatOfUnknownType",
+     {{"a.yaml", kPetsWithoutPaths}, kGatewayFormat},
+     "generate server express -c config.yaml -o out a.yaml",
+     1,
+     Match::Whole,
+     {kGatewayRefused}},
     // Rule configuration under diff: the section, the rule and the part of the rule.
     {"DiffInvalidOption",
      {{"a.yaml", kPetsWithoutPaths},
@@ -128,17 +155,31 @@ std::vector<MessageCase> const kMessageCases = {
      Match::Whole,
      {"Error reading configuration file config.yaml (line 4): An object is expected for "
       "'diff'\n"}},
-    // The version bump states the form it takes: this one fails only for its leading zero.
+    // The version bump states the form it takes, without the version library's own line: this one
+    // fails only for its leading zero.
     {"VersionWithLeadingZero",
      {{"before.yaml", "openapi: 3.0.3\ninfo: {title: Pets, version: 2023.08.31}\npaths: {}\n"},
       {"after.yaml", "openapi: 3.0.3\ninfo: {title: Dogs, version: 2023.9.1}\npaths: {}\n"}},
      "diff --update-version before.yaml after.yaml",
      1,
      Match::Whole,
-     {"semver::version::from_string invalid version.\n"
-      "before.yaml: info.version is \"2023.08.31\"; expected major.minor.patch, three whole "
+     {"before.yaml: info.version is \"2023.08.31\"; expected major.minor.patch, three whole "
       "numbers without leading zeros (each below 2^64), optionally followed by -alpha, -beta or "
       "-rc (with an optional .N) and by +build metadata (such as 1.2.3 or 2.0.0-rc.1)\n"}},
+    // A value of the wrong kind in the document: the member, the kind expected and the place (a
+    // YAML scalar has none of its own: the mapping holding it gives it), in every command.
+    {"LintWrongKind",
+     {{"a.yaml", kCutResponse}},
+     "lint a.yaml",
+     1,
+     Match::Whole,
+     {kCutResponseRefused}},
+    {"GenerateWrongKind",
+     {{"a.yaml", kCutResponse}},
+     "generate server express -o out a.yaml",
+     1,
+     Match::Whole,
+     {kCutResponseRefused}},
     // Output names: what each option takes, and a name promising another format is refused.
     {"FormatOutputIsAFolder",
      {{"a.yaml", kPetsWithoutPaths}, {"od/", ""}},
@@ -205,6 +246,15 @@ std::vector<MessageCase> const kMessageCases = {
      {"Warning Request body has no application/json media type, skipping (PUT /pets)\n",
       "Warning Schemas with non-object type are not currently supported (",
       "). Falling back to Object (GET /pets)\n"}},
+    // A count that sums up the warnings before it has no place: no position, not "-1:-1".
+    {"ExpressCountHasNoPosition",
+     {{"a.yaml",
+       "openapi: 3.0.3\ninfo: {title: Pets, version: 1.0.0}\npaths:\n  /pets:\n    get:\n"
+       "      responses: {'200': {description: ok}}\n"}},
+     "generate server express -o out a.yaml",
+     0,
+     Match::Fragments,
+     {"\x1b[33mWarning 1 operation without a declared tag got no route\n"}},
 };
 
 class SubjectMessageTest : public ::testing::TestWithParam<MessageCase> {};

@@ -113,6 +113,12 @@ std::string JV::pointer() const {
   return text;
 }
 
+Pos const& JV::nearestPos() const {
+  JV const* node = this;
+  while (!node->pos_.isSet() && node->parent_ != nullptr) node = node->parent_;
+  return node->pos_;
+}
+
 std::size_t JV::size() const {
   if (auto const* items = std::get_if<ArrayValue>(&value_)) return items->size();
   if (auto const* members = std::get_if<ObjectValue>(&value_)) return members->size();

@@ -67,6 +67,18 @@ TEST(YAMLReaderTest, PositionsOfCollectionsOnly) {
   EXPECT_EQ(root->property("a")->property("c")->pointer(), "/a/c");
 }
 
+// Issues about a scalar are placed at the collection holding it.
+TEST(YAMLReaderTest, AScalarTakesTheNearestPositionOfItsContainers) {
+  auto doc = yaml("d: 1\na:\n  b: [1, 2]\n  c:\n    - x\n");
+  JV const* root = doc->root();
+  JV const* a = root->property("a");
+  EXPECT_EQ(root->property("d")->nearestPos(), (Pos{1, 1}));
+  EXPECT_EQ(a->property("b")->arrayValue()[1]->nearestPos(), (Pos{3, 6}));
+  EXPECT_EQ(a->property("c")->arrayValue()[0]->nearestPos(), (Pos{5, 5}));
+  EXPECT_EQ(a->nearestPos(), a->pos());
+  EXPECT_EQ(JV("built").nearestPos(), Pos::invalid());
+}
+
 TEST(YAMLReaderTest, DocumentsInAStream) {
   EXPECT_EQ(yaml("a: 1\n---\nb: 2\n")->root()->size(), 1u);
   EXPECT_TRUE(yaml("a: 1\n---\nb: 2\n")->root()->hasProperty("b"));

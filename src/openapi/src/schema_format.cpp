@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "corvane/jv/jv.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi {
 
@@ -78,12 +79,35 @@ void SchemaFormatRegistry::add(std::string const& name, SchemaType type) {
   custom_.emplace(name, std::make_unique<SchemaFormat>(name, type));
 }
 
+namespace {
+
+// A refusal names the value refused, so that the reader of the configuration can place it.
+template <typename Step>
+auto refusedAt(jv::JV const* value, Step&& step) -> decltype(step()) {
+  try {
+    return step();
+  } catch (std::invalid_argument const& error) {
+    throw jv::JVError(error.what(), value);
+  } catch (std::runtime_error const& error) {
+    throw jv::JVError(error.what(), value);
+  }
+}
+
+}  // namespace
+
 void SchemaFormatRegistry::fromJV(jv::JV const* formats) {
   if (formats == nullptr) return;
   if (!formats->isArray()) throw std::runtime_error("Custom format JV must be an array");
   for (jv::JV const* entry : formats->arrayValue()) {
-    SchemaType const type = schemaTypeFromString(entry->stringPropertyValue("type"));
-    add(std::string(entry->stringPropertyValue("name")), type);
+    if (!entry->isObject()) {
+      throw jv::JVError(reader::itemKindMessage(reader::ValueKind::object, "custom_formats"),
+                        entry);
+    }
+    jv::JV const* const type = entry->stringProperty("type");
+    SchemaType const schemaType =
+        refusedAt(type, [&] { return schemaTypeFromString(type->stringValue()); });
+    jv::JV const* const name = entry->stringProperty("name");
+    refusedAt(name, [&] { add(std::string(name->stringValue()), schemaType); });
   }
 }
 

@@ -69,7 +69,7 @@ TEST(ReadPaths, AnOperationOfTheWrongKindEndsThePaths) {
 
 TEST(ReadPaths, APathItemThatIsNoObjectStaysEmpty) {
   auto const result = readJson(R"({"paths": {"/a": "x"}, "openapi": "3.1.0"})");
-  EXPECT_THAT(issueLines(*result), ElementsAre("Expected an object at (1, 18)"));
+  EXPECT_THAT(issueLines(*result), ElementsAre("Expected an object for '/a' at (1, 18)"));
   EXPECT_NE(result->openapi->paths()->item("/a"), nullptr);
 }
 

@@ -61,7 +61,8 @@ TEST(ReadSchema, BooleanSchemasAreEmptyOrAnEmptyNot) {
   EXPECT_TRUE(component(*result, "F")->notSchema()->isTruthy());
   EXPECT_EQ(result->nodePos(component(*result, "T")), (Pos{1, 54}));
   EXPECT_EQ(result->nodePos(component(*result, "N")), Pos::invalid());
-  EXPECT_THAT(issueLines(*result), ElementsAre("Schema must be an object or boolean at (1, 77)"));
+  EXPECT_THAT(issueLines(*result),
+              ElementsAre("Schema must be an object or boolean for 'N' at (1, 77)"));
 }
 
 TEST(ReadSchema, TypesKeepTheirOrderWithNullableLast) {
@@ -220,7 +221,7 @@ TEST(ReadSchema, ObjectKeywords) {
   EXPECT_TRUE(schema->additionalProperties()->notSchema() != nullptr);
   EXPECT_TRUE(schema->isDependentRequired("a", "b"));
   ASSERT_NE(schema->items(), nullptr);
-  EXPECT_THAT(messages(*result), ElementsAre("Schema must be an object or boolean",
+  EXPECT_THAT(messages(*result), ElementsAre("Schema must be an object or boolean for 'items'",
                                              "Expected string value", "Expected array value"));
 }
 
@@ -230,16 +231,17 @@ TEST(ReadSchema, GuardedObjectsRecordOneIssueEach) {
     "xml": {"name": 5, "wrapped": true},
     "externalDocs": {"url": "https://d", "description": 1}},
     "D": {"discriminator": {"propertyName": "kind", "mapping": {"a": "A", "b": 2, "c": "C"}}}})");
-  EXPECT_THAT(messages(*result),
-              ElementsAre("Unexpected index", "Required property 'propertyName' is missing.",
-                          "A string value is expected for 'name'.",
-                          "A string value is expected for 'description'."));
+  EXPECT_THAT(messages(*result), ElementsAre("A string value is expected for 'b'.",
+                                             "Required property 'propertyName' is missing.",
+                                             "A string value is expected for 'name'.",
+                                             "A string value is expected for 'description'."));
   Schema const* schema = component(*result, "S");
   EXPECT_EQ(schema->discriminator(), nullptr);
   EXPECT_TRUE(schema->xml()->wrapped());
   EXPECT_EQ(schema->externalDocs()->url(), "https://d");
   EXPECT_THAT(component(*result, "D")->discriminator()->mapping(),
-              ElementsAre(std::pair<std::string const, std::string>{"a", "A"}));
+              ElementsAre(std::pair<std::string const, std::string>{"a", "A"},
+                          std::pair<std::string const, std::string>{"c", "C"}));
 }
 
 TEST(ReadSchema, StoppingFailuresEndTheComponentsWhereTheyHappen) {

@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
 
 namespace corvane::openapi {
 namespace {
@@ -125,8 +128,13 @@ TEST(SchemaFormatRegistry, FromJVStopsAtTheFirstBadEntryKeepingEarlierOnes) {
   formats.add(formatEntry("label", "text").release());
   formats.add(formatEntry("later", "string").release());
   SchemaFormatRegistry registry;
-  EXPECT_THAT([&] { registry.fromJV(&formats); },
-              ThrowsMessage<std::invalid_argument>(StrEq("Invalid schema type: text")));
+  try {
+    registry.fromJV(&formats);
+    FAIL() << "no error";
+  } catch (jv::JVError const& error) {
+    EXPECT_STREQ(error.what(), "Invalid schema type: text");
+    EXPECT_EQ(error.node, formats.arrayValue()[1]->property("type"));
+  }
   EXPECT_TRUE(registry.has("currency"));
   EXPECT_FALSE(registry.has("later"));
 }
@@ -138,6 +146,33 @@ TEST(SchemaFormatRegistry, FromJVNeedsANameAndAType) {
   SchemaFormatRegistry registry;
   EXPECT_THAT([&] { registry.fromJV(&formats); },
               ThrowsMessage<jv::JVError>(StrEq("Required property 'name' is missing.")));
+}
+
+// The configuration readers place a refusal at the value the registry names.
+TEST(SchemaFormatRegistry, FromJVNamesTheValueItRefuses) {
+  struct Refusal {
+    char const* entries;
+    char const* message;
+    char const* value;
+  };
+  for (Refusal const& refusal : {
+           Refusal{"[money]", "An object value is expected for each item of 'custom_formats'.",
+                   "/0"},
+           Refusal{"[{name: stream, type: gateway}]", "Invalid schema type: gateway", "/0/type"},
+           Refusal{"[{name: date, type: integer}]", "Schema format already exists: date",
+                   "/0/name"},
+       }) {
+    SCOPED_TRACE(refusal.entries);
+    auto const document = jv::readString(refusal.entries, FileFormat::YAML);
+    SchemaFormatRegistry registry;
+    try {
+      registry.fromJV(document->root());
+      FAIL() << "no error";
+    } catch (jv::JVError const& error) {
+      EXPECT_STREQ(error.what(), refusal.message);
+      EXPECT_EQ(error.node, document->findNode(std::string(refusal.value)));
+    }
+  }
 }
 
 }  // namespace

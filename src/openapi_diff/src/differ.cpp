@@ -44,24 +44,23 @@ VersionChange versionChangeFor(ChangeSeverity severity) {
   unreachable("Unexpected change severity", "src/openapi_diff/src/differ", __LINE__);
 }
 
-// The version library's refusal names neither the document nor the text it refused; a second
-// line does, with the form that library accepts. The source is parsed first, so it is the one
-// named when both are refused.
+// The version library's refusal names neither the document nor the text it refused, so it is
+// replaced by a message that does, with the form that library accepts. The source is parsed
+// first, so it is the one named when both are refused.
 std::string bumpedVersion(openapi::OpenAPIReadResult const& source, VersionChange change,
                           openapi::OpenAPIReadResult const& dest) {
   std::string const& from = source.openapi->info()->version();
   std::string const& to = dest.openapi->info()->version();
   try {
     return bumpVersionIfNeeded(from, change, to);
-  } catch (std::invalid_argument const& error) {
+  } catch (std::invalid_argument const&) {
     bool const sourceRefused = !isValidSemver(from);
     openapi::OpenAPIReadResult const& refused = sourceRefused ? source : dest;
     throw std::invalid_argument(fmt::format(
-        "{}\n{}: info.version is {}; expected major.minor.patch, three whole numbers without "
+        "{}: info.version is {}; expected major.minor.patch, three whole numbers without "
         "leading zeros (each below 2^64), optionally followed by -alpha, -beta or -rc (with an "
         "optional .N) and by +build metadata (such as 1.2.3 or 2.0.0-rc.1)",
-        error.what(), refused.fileName.value_or("document"),
-        toJsonLiteral(sourceRefused ? from : to)));
+        refused.fileName.value_or("document"), toJsonLiteral(sourceRefused ? from : to)));
   }
 }
 

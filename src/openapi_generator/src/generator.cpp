@@ -8,6 +8,7 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "corvane/jv/value_place.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi_generator/config_error.h"
@@ -110,13 +111,23 @@ void Generator::configureFrom(std::string const& configPath) {
   if (document == nullptr || document->root() == nullptr) {
     throw std::runtime_error("Missing configuration version.");
   }
+  // The custom formats are read by every command that takes a configuration: they are refused in
+  // the words of the others, with the file, the line and the value's pointer.
+  jv::JV const* const formats = document->findNode(kCustomFormatsPointer);
   try {
-    context_.formatRegistry().fromJV(document->findNode(kCustomFormatsPointer));
+    context_.formatRegistry().fromJV(formats);
+  } catch (jv::JVError const& error) {
+    throw std::runtime_error(jv::configurationErrorText(
+        configPath, jv::placeIn(document.get(), error.node), error.what()));
+  } catch (std::runtime_error const& error) {
+    throw std::runtime_error(
+        jv::configurationErrorText(configPath, jv::placeIn(document.get(), formats), error.what()));
+  }
+  try {
     for (auto const& plugin : plugins_) plugin->setConfig(document->root());
   } catch (ConfigError const& error) {
     throwConfigurationError(error.what(), error.node);
   } catch (jv::JVError const& error) {
-    // A misshapen custom format is located by its value, as a plugin's own error is.
     throwConfigurationError(error.what(), error.node);
   } catch (std::exception const& error) {
     throwConfigurationError(error.what(), nullptr);

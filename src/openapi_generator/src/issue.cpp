@@ -27,7 +27,10 @@ fmt::text_style severityStyle(IssueSeverity severity) {
   corvane::unreachable(nullptr, "src/openapi_generator/src/issue", __LINE__);
 }
 
-std::string positionText(Pos const& pos) { return fmt::format("{}:{}", pos.line, pos.column); }
+// Nothing for an issue without a position: "-1:-1" would read as a place.
+std::string positionText(Pos const& pos) {
+  return pos.isSet() ? fmt::format("{}:{}", pos.line, pos.column) : std::string();
+}
 
 }  // namespace
 
@@ -62,9 +65,13 @@ void print(std::vector<Issue> const& issues, std::FILE* output) {
     severityWidth = std::max(severityWidth, issueSeverityToString(issue.severity).size());
   }
   for (Issue const& issue : sorted) {
-    std::string const row = fmt::format("{:{}s} {:{}s} {}\n", positionText(issue.pos),
-                                        positionWidth, issueSeverityToString(issue.severity),
-                                        severityWidth, escapeControlCharacters(issue.message));
+    // A list without any position has no position column at all.
+    std::string const position =
+        positionWidth == 0 ? std::string()
+                           : fmt::format("{:{}s} ", positionText(issue.pos), positionWidth);
+    std::string const row =
+        fmt::format("{}{:{}s} {}\n", position, issueSeverityToString(issue.severity), severityWidth,
+                    escapeControlCharacters(issue.message));
     fmt::print(output, severityStyle(issue.severity), "{}", row);
   }
 }

@@ -165,32 +165,38 @@ TEST_F(GeneratorTest, TranslationFilesAreReadAtOnce) {
   EXPECT_THROW(generator.addTranslationFile("fr", dataFile("missing.yaml")), std::exception);
 }
 
+// Where the message names the value.
+enum class Wording {
+  Line,            // a plugin's own refusal: "(line N)" where known
+  FileAndPointer,  // a custom format, as every command words it: the file, the line, the pointer
+};
+
 struct ConfigErrorCase {
   char const* name;
   char const* file;
   // The value of "/commands/generate/test" the plugin blames, if any.
   std::optional<std::string> badValue;
+  Wording wording;
+  // After "Error reading configuration file" (and the file, for a custom format).
   std::string expected;
 };
 
 // JSON positions count lines from 1.
 ConfigErrorCase const kConfigErrorCases[] = {
-    {"PluginErrorAboutAJsonValueHasItsLine", "plugin_error.json", "bad",
-     "Error reading configuration file (line 6): Bad value"},
-    {"CustomFormatsNotAnArray", "formats_not_an_array.json", std::nullopt,
-     "Error reading configuration file: Custom format JV must be an array"},
+    {"PluginErrorAboutAJsonValueHasItsLine", "plugin_error.json", "bad", Wording::Line,
+     " (line 6): Bad value"},
+    {"CustomFormatsNotAnArray", "formats_not_an_array.json", std::nullopt, Wording::FileAndPointer,
+     " (line 3) at /openapi/custom_formats: Custom format JV must be an array"},
     {"MisshapenCustomFormatHasItsLine", "format_without_type.json", std::nullopt,
-     "Error reading configuration file (line 5): Required property 'type' is missing."},
+     Wording::FileAndPointer,
+     " (line 5) at /openapi/custom_formats/1: Required property 'type' is missing."},
 };
 
 // YAML objects and arrays have a line, counted from 1 as in JSON; a scalar has none.
 ConfigErrorCase const kYamlConfigErrorCases[] = {
-    {"YamlObjectHasItsLine", "plugin_error.yaml", "object",
-     "Error reading configuration file (line 6): Bad value"},
-    {"YamlArrayHasItsLine", "plugin_error.yaml", "array",
-     "Error reading configuration file (line 8): Bad value"},
-    {"YamlScalarHasNoLine", "plugin_error.yaml", "scalar",
-     "Error reading configuration file: Bad value"},
+    {"YamlObjectHasItsLine", "plugin_error.yaml", "object", Wording::Line, " (line 6): Bad value"},
+    {"YamlArrayHasItsLine", "plugin_error.yaml", "array", Wording::Line, " (line 8): Bad value"},
+    {"YamlScalarHasNoLine", "plugin_error.yaml", "scalar", Wording::Line, ": Bad value"},
 };
 
 class ConfigErrorTest : public ::testing::TestWithParam<ConfigErrorCase> {};
@@ -203,8 +209,11 @@ TEST_P(ConfigErrorTest, IsWordedWithTheValuesLineWhenKnown) {
   auto plugin = std::make_unique<RecordingPlugin>(generator.context(), "A", log);
   plugin->badValue = GetParam().badValue;
   generator.addPlugin(std::move(plugin));
+  std::string const file =
+      GetParam().wording == Wording::FileAndPointer ? " " + dataFile(GetParam().file) : "";
   EXPECT_THAT([&] { generator.run(); },
-              ::testing::ThrowsMessage<std::runtime_error>(::testing::StrEq(GetParam().expected)));
+              ::testing::ThrowsMessage<std::runtime_error>(::testing::StrEq(
+                  "Error reading configuration file" + file + GetParam().expected)));
   EXPECT_THAT(log, ::testing::Not(::testing::Contains(StartsWith("A:configure"))));
 }
 

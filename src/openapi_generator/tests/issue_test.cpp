@@ -48,9 +48,13 @@ PrintCase const kPrintCases[] = {
     {"InfoOnlyUsesFourColumns",
      {{IssueSeverity::Info, "a", {10, 1}}, {IssueSeverity::Info, "b", {9, 12}}},
      kWhite + "9:12 Info b\n" + kReset + kWhite + "10:1 Info a\n" + kReset},
-    {"UnknownPositionSortsFirst",
+    {"UnknownPositionSortsFirstWithABlankPosition",
      {{IssueSeverity::Info, "a", {1, 1}}, {IssueSeverity::Warning, "b", {-1, -1}}},
-     kYellow + "-1:-1 Warning b\n" + kReset + kWhite + "1:1   Info    a\n" + kReset},
+     kYellow + "    Warning b\n" + kReset + kWhite + "1:1 Info    a\n" + kReset},
+    // A count printed after the findings it sums up, say.
+    {"NoPositionAtAllLeavesOutTheColumn",
+     {{IssueSeverity::Warning, "2 operations without a declared tag got no route", {-1, -1}}},
+     kYellow + "Warning 2 operations without a declared tag got no route\n" + kReset},
     // A name from the document may hold a NUL or a line break; the row shows them.
     {"ControlBytesOfTheMessageAreEscaped",
      {{IssueSeverity::Error, "Parameter 'q\0x\n' has no schema"s, {1, 5}}},

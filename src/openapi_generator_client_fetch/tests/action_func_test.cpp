@@ -276,7 +276,7 @@ TEST(ActionFunc, GetAndHeadDeclaringABodySendNoneAndAreNamed) {
       "cannot send with GET: its function sends none\n\x1b[0m"
       "\x1b[33m113:7 Warning Operation head '/items/{id}' declares a request body, which "
       "fetch cannot send with HEAD: its function sends none\n\x1b[0m"
-      "\x1b[33m-1:-1 Warning 2 GET or HEAD operations with a request body send no body\n"
+      "\x1b[33mWarning 2 GET or HEAD operations with a request body send no body\n"
       "\x1b[0m");
   for (char const* name : {"JSON_", "encodeURIComponent_"}) {
     SCOPED_TRACE(name);

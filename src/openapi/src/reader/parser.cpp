@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
+#include "corvane/jv/pointer.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/reference.h"
@@ -17,6 +20,7 @@
 #include "corvane/openapi/schema_dialect.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/telemetry/telemetry.h"
+#include "reader/value_kind.h"
 
 #ifndef CORVANE_DOCS_BASE
 #error "CORVANE_DOCS_BASE must name the documentation base URL"
@@ -27,6 +31,12 @@ namespace {
 
 // Where the configuration page explains custom formats; the base is a build setting.
 constexpr char const* kCustomFormatsDocs = CORVANE_DOCS_BASE "/configuration.md#custom-formats";
+
+// Where an issue about `value` is placed: the value, or the collection holding it when the value
+// has no position of its own (YAML gives none to scalars).
+jv::JV const* placeOf(jv::JV const* value, jv::JV const* holder) {
+  return value->pos().isSet() ? value : holder;
+}
 
 // The model of an earlier read borrows values of its document, so it goes first.
 void replaceDocument(OpenAPIReadResult& result, std::unique_ptr<jv::JVDoc> doc) {
@@ -81,6 +91,30 @@ void Parser::addIssue(Node const* node, jv::JVError const& error) {
   result_->issues.emplace_back(node, error.node, error.what());
 }
 
+bool Parser::memberOfKind(Node const* owner, jv::JV const* map, std::string_view key,
+                          jv::JV const* value, reader::ValueKind kind) {
+  if (reader::isOfKind(value, kind)) return true;
+  addIssue(owner, placeOf(value, map), reader::memberKindMessage(kind, key));
+  return false;
+}
+
+bool Parser::itemOfKind(Node const* owner, jv::JV const* array, std::string_view name,
+                        jv::JV const* item, reader::ValueKind kind) {
+  if (reader::isOfKind(item, kind)) return true;
+  addIssue(owner, placeOf(item, array), reader::itemKindMessage(kind, name));
+  return false;
+}
+
+std::string Parser::placeName(jv::JV const* value) const {
+  jv::JVPointer const pointer(value->pointer());
+  if (pointer.empty() || !result_->doc) return std::string();
+  std::vector<std::string> const& tokens = pointer.tokens();
+  jv::JV const* const holder = result_->doc->findNode(pointer.parent());
+  if (holder == nullptr || !holder->isArray()) return " for '" + tokens.back() + "'";
+  if (tokens.size() < 2) return std::string();
+  return " for each item of '" + tokens[tokens.size() - 2] + "'";
+}
+
 void Parser::readExtensions(jv::JV const* object, Node* node) {
   for (auto const& [key, value] : object->objectValue()) {
     if (startsWith(key, "x-")) node->borrowExtension(setterText(key), value);
@@ -107,6 +141,9 @@ std::string issueReport(OpenAPIReadResult const& result) {
   for (Issue const& issue : result.issues) {
     Pos pos = issue.jv != nullptr ? issue.jv->pos() : Pos::invalid();
     if (!pos.isSet() && issue.node != nullptr) pos = result.nodePos(issue.node);
+    // A node not read from a collection (a schema or path item written as a YAML scalar) has no
+    // place: the collection holding the value gives it.
+    if (!pos.isSet() && issue.jv != nullptr) pos = issue.jv->nearestPos();
     // A position nothing could give (an empty document, the summary of unresolved references)
     // is left out rather than printed as (-1, -1).
     if (pos.isSet()) {

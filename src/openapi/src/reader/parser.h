@@ -26,6 +26,7 @@ class JVError;
 
 namespace corvane::openapi::reader {
 enum class Keyword : std::uint8_t;
+enum class ValueKind : std::uint8_t;
 class SchemaKeys;
 }  // namespace corvane::openapi::reader
 
@@ -86,6 +87,24 @@ class Parser {
   template <typename Step>
   void guarded(Node const* node, jv::JV const* object, Step&& step);
   void readExtensions(jv::JV const* object, Node* node);
+  // Whether `value`, the member `key` of `map` or an item of `array` (the member `name`), is of
+  // the kind asked for. Another kind is one issue about `owner` naming the member and the kind
+  // expected, at the value, or at the map or array holding it for a value without a place of its
+  // own (a YAML scalar); the caller skips the value.
+  bool memberOfKind(Node const* owner, jv::JV const* map, std::string_view key, jv::JV const* value,
+                    reader::ValueKind kind);
+  bool itemOfKind(Node const* owner, jv::JV const* array, std::string_view name, jv::JV const* item,
+                  reader::ValueKind kind);
+  // How a message names the place of `value` when its reader was not told: " for 'id'" for a
+  // member, " for each item of 'allOf'" for an item; empty for a value outside the document.
+  std::string placeName(jv::JV const* value) const;
+  // Calls `read(key, value)` for each member of `map`, or `read(item)` for each item of `array`,
+  // that is of the kind asked for, in order; the others are skipped with an issue each (above).
+  template <typename Read>
+  void readMembers(Node const* owner, jv::JV const* map, reader::ValueKind kind, Read&& read);
+  template <typename Read>
+  void readItems(Node const* owner, jv::JV const* array, std::string_view name,
+                 reader::ValueKind kind, Read&& read);
   // A value's text for a model setter that keeps its own copy: it lands in a buffer reused from
   // call to call, so a text costs the setter's copy only. Valid until the next call.
   std::string const& setterText(std::string_view text);
@@ -119,7 +138,7 @@ class Parser {
   void readContact(jv::JV const* object, Info* info);
   void readLicense(jv::JV const* object, Info* info);
   template <typename Owner>
-  void readServer(jv::JV const* value, Owner* owner);
+  void readServers(jv::JV const* array, Owner* owner);
   void readServer(jv::JV const* object, Server* server);
   void readServerVariable(jv::JV const* object, ServerVariable* variable);
   void readTag(jv::JV const* object, OpenAPI* openapi);

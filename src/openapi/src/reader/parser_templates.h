@@ -19,6 +19,7 @@
 #include "corvane/openapi/server.h"
 #include "reader/parser.h"
 #include "reader/schema_keys.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi {
 
@@ -70,6 +71,22 @@ void Parser::guarded(Node const* node, jv::JV const* object, Step&& step) {
   }
 }
 
+template <typename Read>
+void Parser::readMembers(Node const* owner, jv::JV const* map, reader::ValueKind kind,
+                         Read&& read) {
+  for (auto const& [key, value] : map->objectValue()) {
+    if (memberOfKind(owner, map, key, value, kind)) read(key, value);
+  }
+}
+
+template <typename Read>
+void Parser::readItems(Node const* owner, jv::JV const* array, std::string_view name,
+                       reader::ValueKind kind, Read&& read) {
+  for (jv::JV const* item : array->arrayValue()) {
+    if (itemOfKind(owner, array, name, item, kind)) read(item);
+  }
+}
+
 template <typename T>
 void Parser::readOptionalStringProperty(jv::JV const* object, char const* key, T* node,
                                         void (T::*setter)(std::string const&)) {
@@ -102,12 +119,10 @@ void Parser::readOptionalUIntProperty(jv::JV const* object, char const* key, T* 
 }
 
 template <typename Owner>
-void Parser::readServer(jv::JV const* value, Owner* owner) {
-  if (!value->isObject()) {
-    addIssue(owner, value, "Expected object");
-    return;
-  }
-  readServer(value, owner->addServer(std::string(value->stringPropertyValue("url"))));
+void Parser::readServers(jv::JV const* array, Owner* owner) {
+  readItems(owner, array, "servers", reader::ValueKind::object, [&](jv::JV const* object) {
+    readServer(object, owner->addServer(std::string(object->stringPropertyValue("url"))));
+  });
 }
 
 template <typename Owner>
@@ -122,17 +137,20 @@ void Parser::readExternalDocs(jv::JV const* object, Owner* owner) {
 template <typename Owner>
 void Parser::readSecurityRequirement(jv::JV const* value, Owner* owner) {
   SecurityRequirement* const requirement = owner->addSecurityRequirement();
-  for (auto const& [key, scopes] : value->objectValue()) {
-    std::string const name(key);
-    try {
-      requirement->addItem(name);
-    } catch (std::runtime_error const&) {
-      addIssue(requirement, scopes, "Invalid security scheme name: " + name);
-      continue;
-    }
-    for (jv::JV const* scope : scopes->arrayValue())
-      requirement->addItem(name, std::string(scope->stringValue()));
-  }
+  readMembers(requirement, value, reader::ValueKind::array,
+              [&](std::string_view key, jv::JV const* scopes) {
+                std::string const name(key);
+                try {
+                  requirement->addItem(name);
+                } catch (std::runtime_error const&) {
+                  addIssue(requirement, scopes, "Invalid security scheme name: " + name);
+                  return;
+                }
+                readItems(requirement, scopes, name, reader::ValueKind::string,
+                          [&](jv::JV const* scope) {
+                            requirement->addItem(name, std::string(scope->stringValue()));
+                          });
+              });
   result_->addMapping(requirement, value);
 }
 

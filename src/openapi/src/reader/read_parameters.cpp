@@ -29,6 +29,7 @@
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
 #include "reader/prefetch.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi {
 namespace {
@@ -163,7 +164,9 @@ void Parser::readSchemaOrMediaTypes(jv::JV const* object, Node* owner, SchemaOrM
   if (content->size() != 1) addIssue(owner, content, "content must have exactly one entry");
   if (content->size() == 0) return;
   auto const& [contentType, value] = *content->objectValue().begin();
-  readMediaType(value, holder.setMediaType(std::string(contentType)));
+  if (memberOfKind(owner, content, contentType, value, reader::ValueKind::object)) {
+    readMediaType(value, holder.setMediaType(std::string(contentType)));
+  }
 }
 
 void Parser::readHeader(jv::JV const* object, Header* header) {
@@ -179,16 +182,17 @@ void Parser::readHeader(jv::JV const* object, Header* header) {
 
 template <typename Owner>
 void Parser::readHeaders(jv::JV const* object, Owner* owner) {
-  for (auto const& [name, value] : object->objectValue()) {
-    if (value->hasProperty("$ref")) {
-      referenceComponent(value, owner, findHeader(value->stringPropertyValue("$ref")),
-                         [owner, name = std::string(name)](Header* target) {
-                           return owner->addHeaderRef(name, target);
-                         });
-      continue;
-    }
-    readHeader(value, owner->addHeader(setterText(name)));
-  }
+  readMembers(owner, object, reader::ValueKind::object,
+              [&](std::string_view name, jv::JV const* value) {
+                if (value->hasProperty("$ref")) {
+                  referenceComponent(value, owner, findHeader(value->stringPropertyValue("$ref")),
+                                     [owner, name = std::string(name)](Header* target) {
+                                       return owner->addHeaderRef(name, target);
+                                     });
+                  return;
+                }
+                readHeader(value, owner->addHeader(setterText(name)));
+              });
   result_->addMapping(owner, "headers", object);
 }
 
@@ -198,9 +202,10 @@ void Parser::readRequestBody(jv::JV const* object, RequestBody* requestBody) {
   readOptionalStringProperty(object, "description", requestBody, &RequestBody::setDescription);
   readOptionalBooleanProperty(object, "required", requestBody, &RequestBody::setRequired);
   if (jv::JV const* content = object->optionalObjectProperty("content")) {
-    for (auto const& [contentType, value] : content->objectValue()) {
-      readMediaType(value, requestBody->addMediaType(std::string(contentType)));
-    }
+    readMembers(requestBody, content, reader::ValueKind::object,
+                [&](std::string_view contentType, jv::JV const* value) {
+                  readMediaType(value, requestBody->addMediaType(std::string(contentType)));
+                });
     result_->addMapping(requestBody, "content", content);
   }
   readExtensions(object, requestBody);
@@ -214,22 +219,25 @@ void Parser::readResponse(jv::JV const* object, Response* response) {
     readHeaders(headers, response);
   }
   if (jv::JV const* content = object->optionalObjectProperty("content")) {
-    for (auto const& [contentType, value] : content->objectValue()) {
-      readMediaType(value, response->addMediaType(std::string(contentType)));
-    }
+    readMembers(response, content, reader::ValueKind::object,
+                [&](std::string_view contentType, jv::JV const* value) {
+                  readMediaType(value, response->addMediaType(std::string(contentType)));
+                });
     result_->addMapping(response, "content", content);
   }
   if (jv::JV const* links = object->optionalObjectProperty("links")) {
-    for (auto const& [name, value] : links->objectValue()) {
-      if (value->hasProperty("$ref")) {
-        referenceComponent(value, response, findLink(value->stringPropertyValue("$ref")),
-                           [response, name = std::string(name)](Link* target) {
-                             return response->addLinkRef(name, target);
-                           });
-        continue;
-      }
-      readLink(value, response->addLink(setterText(name)));
-    }
+    readMembers(response, links, reader::ValueKind::object,
+                [&](std::string_view name, jv::JV const* value) {
+                  if (value->hasProperty("$ref")) {
+                    referenceComponent(value, response,
+                                       findLink(value->stringPropertyValue("$ref")),
+                                       [response, name = std::string(name)](Link* target) {
+                                         return response->addLinkRef(name, target);
+                                       });
+                    return;
+                  }
+                  readLink(value, response->addLink(setterText(name)));
+                });
     result_->addMapping(response, "links", links);
   }
   readExtensions(object, response);
@@ -255,9 +263,10 @@ void Parser::readMediaType(jv::JV const* value, MediaType* mediaType) {
   }
   readExamples(value, mediaType, mediaType->examples());
   if (jv::JV const* encodings = value->optionalObjectProperty("encoding")) {
-    for (auto const& [property, encoding] : encodings->objectValue()) {
-      readEncoding(encoding, mediaType->addEncoding(std::string(property)));
-    }
+    readMembers(mediaType, encodings, reader::ValueKind::object,
+                [&](std::string_view property, jv::JV const* encoding) {
+                  readEncoding(encoding, mediaType->addEncoding(std::string(property)));
+                });
     result_->addMapping(mediaType, "encoding", encodings);
   }
   readExtensions(value, mediaType);
@@ -292,16 +301,17 @@ void Parser::readExamples(jv::JV const* object, Node* owner, Examples& examples)
   }
   jv::JV const* const named = object->optionalObjectProperty("examples");
   if (named == nullptr) return;
-  for (auto const& [name, value] : named->objectValue()) {
-    if (value->hasProperty("$ref")) {
-      referenceComponent(value, owner, findExample(value->stringPropertyValue("$ref")),
-                         [held = &examples, name = std::string(name)](Example* target) {
-                           return held->addExternalExampleRef(name, target);
-                         });
-      continue;
-    }
-    readExample(value, examples.addExternalExample(setterText(name)));
-  }
+  readMembers(owner, named, reader::ValueKind::object,
+              [&](std::string_view name, jv::JV const* value) {
+                if (value->hasProperty("$ref")) {
+                  referenceComponent(value, owner, findExample(value->stringPropertyValue("$ref")),
+                                     [held = &examples, name = std::string(name)](Example* target) {
+                                       return held->addExternalExampleRef(name, target);
+                                     });
+                  return;
+                }
+                readExample(value, examples.addExternalExample(setterText(name)));
+              });
 }
 
 void Parser::readExample(jv::JV const* object, Example* example) {

@@ -23,6 +23,7 @@
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
 #include "reader/prefetch.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi {
 
@@ -46,8 +47,8 @@ void Parser::readPaths(jv::JV const* object, Paths* paths) {
 }
 
 void Parser::readPathItem(jv::JV const* value, PathItem* pathItem) {
-  if (value == nullptr || !value->isObject()) {
-    addIssue(pathItem, value, "Expected an object");
+  if (!value->isObject()) {
+    addIssue(pathItem, value, "Expected an object" + placeName(value));
     return;
   }
   result_->addMapping(pathItem, value);
@@ -61,7 +62,7 @@ void Parser::readPathItem(jv::JV const* value, PathItem* pathItem) {
   }
   guarded(pathItem, value, [&] {
     if (jv::JV const* servers = value->optionalArrayProperty("servers")) {
-      for (jv::JV const* server : servers->arrayValue()) readServer(server, pathItem);
+      readServers(servers, pathItem);
     }
   });
   if (jv::JV const* parameters = value->optionalArrayProperty("parameters")) {
@@ -120,6 +121,7 @@ void Parser::readParameters(jv::JV const* array, Owner* owner) {
   auto const& items = array->arrayValue();
   for (std::size_t index = 0; index < items.size(); ++index) {
     jv::JV const* const item = items[index];
+    if (!itemOfKind(owner, array, "parameters", item, reader::ValueKind::object)) continue;
     if (item->hasProperty("$ref")) {
       referenceComponent(item, owner, findParameter(item->stringPropertyValue("$ref")),
                          [this, owner, array, index](Parameter* target) {
@@ -177,7 +179,8 @@ void Parser::readOperation(jv::JV const* object, Operation* operation) {
   }
   guarded(operation, object, [&] {
     if (jv::JV const* security = object->optionalArrayProperty("security")) {
-      for (jv::JV const* item : security->arrayValue()) readSecurityRequirement(item, operation);
+      readItems(operation, security, "security", reader::ValueKind::object,
+                [&](jv::JV const* item) { readSecurityRequirement(item, operation); });
     }
   });
   // "security": [] is a statement of its own: no requirement at all, not the document's.
@@ -185,7 +188,7 @@ void Parser::readOperation(jv::JV const* object, Operation* operation) {
   if (security != nullptr && security->isArray()) operation->setInheritsSecurity(false);
   guarded(operation, object, [&] {
     if (jv::JV const* servers = object->optionalArrayProperty("servers")) {
-      for (jv::JV const* server : servers->arrayValue()) readServer(server, operation);
+      readServers(servers, operation);
     }
   });
 }
@@ -203,7 +206,9 @@ void Parser::readResponses(jv::JV const* object, Operation* operation) {
                          });
       continue;
     }
-    if (!startsWith(key, "x-")) {
+    // Extensions are read apart, whatever their kind.
+    if (startsWith(key, "x-")) continue;
+    if (memberOfKind(responses, object, key, value, reader::ValueKind::object)) {
       readResponse(value, responses->addResponse(setterText(key)));
     }
   }
@@ -211,16 +216,18 @@ void Parser::readResponses(jv::JV const* object, Operation* operation) {
 }
 
 void Parser::readCallbacks(jv::JV const* object, Operation* operation) {
-  for (auto const& [name, value] : object->objectValue()) {
-    if (value->hasProperty("$ref")) {
-      referenceComponent(value, operation, findCallback(value->stringPropertyValue("$ref")),
-                         [operation, name = std::string(name)](Callback* target) {
-                           return operation->addCallbackRef(name, target);
-                         });
-      continue;
-    }
-    readCallback(value, operation->addCallback(setterText(name)));
-  }
+  readMembers(operation, object, reader::ValueKind::object,
+              [&](std::string_view name, jv::JV const* value) {
+                if (value->hasProperty("$ref")) {
+                  referenceComponent(value, operation,
+                                     findCallback(value->stringPropertyValue("$ref")),
+                                     [operation, name = std::string(name)](Callback* target) {
+                                       return operation->addCallbackRef(name, target);
+                                     });
+                  return;
+                }
+                readCallback(value, operation->addCallback(setterText(name)));
+              });
 }
 
 void Parser::readCallback(jv::JV const* object, Callback* callback) {

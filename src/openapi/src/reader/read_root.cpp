@@ -1,6 +1,7 @@
 // The readers of the document root and of the objects it holds directly: info, servers, tags,
 // external documentation, security requirements, webhooks and the components.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
 #include "reader/prefetch.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi {
 namespace {
@@ -86,13 +88,14 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
   });
   guarded(openapi, root, [&] {
     if (jv::JV const* servers = root->optionalArrayProperty("servers")) {
-      for (jv::JV const* server : servers->arrayValue()) readServer(server, openapi);
+      readServers(servers, openapi);
     }
   });
   // Tags first: operations link them by name.
   guarded(openapi, root, [&] {
     if (jv::JV const* tags = root->optionalArrayProperty("tags")) {
-      for (jv::JV const* tag : tags->arrayValue()) readTag(tag, openapi);
+      readItems(openapi, tags, "tags", reader::ValueKind::object,
+                [&](jv::JV const* tag) { readTag(tag, openapi); });
     }
   });
   // Components before everything that references them or names their security schemes.
@@ -113,7 +116,8 @@ void Parser::readOpenAPI(jv::JV const* root, OpenAPI* openapi) {
   });
   guarded(openapi, root, [&] {
     if (jv::JV const* security = root->optionalArrayProperty("security")) {
-      for (jv::JV const* item : security->arrayValue()) readSecurityRequirement(item, openapi);
+      readItems(openapi, security, "security", reader::ValueKind::object,
+                [&](jv::JV const* item) { readSecurityRequirement(item, openapi); });
     }
   });
   guarded(openapi, root, [&] {
@@ -179,11 +183,9 @@ void Parser::readServer(jv::JV const* object, Server* server) {
       std::string const variableName(name);
       ServerVariable* const variable = server->variable(variableName);
       if (variable == nullptr) throw std::runtime_error("Invalid server variable: " + variableName);
-      if (!value->isObject()) {
-        addIssue(variable, value, "Expected object");
-        continue;
+      if (memberOfKind(variable, variables, name, value, reader::ValueKind::object)) {
+        readServerVariable(value, variable);
       }
-      readServerVariable(value, variable);
     }
     result_->addMapping(server, "variables", variables);
   }
@@ -193,9 +195,9 @@ void Parser::readServer(jv::JV const* object, Server* server) {
 void Parser::readServerVariable(jv::JV const* object, ServerVariable* variable) {
   result_->addMapping(variable, object);
   if (jv::JV const* values = object->optionalArrayProperty("enum")) {
-    for (jv::JV const* value : values->arrayValue()) {
+    readItems(variable, values, "enum", reader::ValueKind::string, [&](jv::JV const* value) {
       variable->enumValues().push_back(std::string(value->stringValue()));
-    }
+    });
   }
   guarded(variable, object,
           [&] { variable->setDefaultValue(std::string(object->stringPropertyValue("default"))); });
@@ -228,25 +230,6 @@ void Parser::readWebhooks(jv::JV const* object, OpenAPI* openapi) {
   }
 }
 
-namespace {
-
-// Reads one section of the components: each entry in name order, then the section's mapping. The
-// entries take their names as the model keeps them.
-template <typename ReadEntry>
-void readSection(jv::JV const* components, char const* section, OpenAPIReadResult& result,
-                 Components* node, ReadEntry&& readEntry) {
-  jv::JV const* const entries = components->optionalObjectProperty(section);
-  if (entries == nullptr) return;
-  reader::prefetchValues(entries);
-  for (auto const& [name, value] : entries->objectValue()) {
-    reader::prefetchMembers(value);
-    readEntry(std::string(name), value);
-  }
-  result.addMapping(node, section, entries);
-}
-
-}  // namespace
-
 // A component written as a reference object is kept as an alias of its target; the schemas are
 // not among them (a schema with "$ref" is a schema), nor are the security schemes.
 template <typename Target>
@@ -263,52 +246,65 @@ bool Parser::readComponentAlias(jv::JV const* value, Components* components,
 
 // Nothing is guarded here: the first failure ends the components, and the root records it.
 void Parser::readComponents(jv::JV const* object, Components* components) {
-  OpenAPIReadResult& result = *result_;
-  result.addMapping(components, object);
-  readSection(object, "examples", result, components, [&](std::string const& name, auto value) {
+  result_->addMapping(components, object);
+  // Reads one section: each entry in name order, under its name as the model keeps it, then the
+  // section's mapping. An entry must be of `kind`, where given; a schema or a path item is checked
+  // by its own reader.
+  auto const readSection = [&](char const* section, std::optional<reader::ValueKind> kind,
+                               auto&& readEntry) {
+    jv::JV const* const entries = object->optionalObjectProperty(section);
+    if (entries == nullptr) return;
+    reader::prefetchValues(entries);
+    for (auto const& [name, value] : entries->objectValue()) {
+      if (kind && !memberOfKind(components, entries, name, value, *kind)) continue;
+      reader::prefetchMembers(value);
+      readEntry(std::string(name), value);
+    }
+    result_->addMapping(components, section, entries);
+  };
+  constexpr auto kObject = reader::ValueKind::object;
+  readSection("examples", kObject, [&](std::string const& name, auto value) {
     if (!readComponentAlias(value, components, "examples", name, &Parser::findExample)) {
       readExample(value, components->addExample(name));
     }
   });
-  readSection(object, "schemas", result, components, [&](std::string const& name, auto value) {
+  readSection("schemas", std::nullopt, [&](std::string const& name, auto value) {
     readSchema(value, components->addSchema(name));
   });
-  readSection(object, "parameters", result, components, [&](std::string const& name, auto value) {
+  readSection("parameters", kObject, [&](std::string const& name, auto value) {
     if (!readComponentAlias(value, components, "parameters", name, &Parser::findParameter)) {
       readParameter(value, components, name);
     }
   });
-  readSection(object, "headers", result, components, [&](std::string const& name, auto value) {
+  readSection("headers", kObject, [&](std::string const& name, auto value) {
     if (!readComponentAlias(value, components, "headers", name, &Parser::findHeader)) {
       readHeader(value, components->addHeader(name));
     }
   });
-  readSection(object, "links", result, components, [&](std::string const& name, auto value) {
+  readSection("links", kObject, [&](std::string const& name, auto value) {
     if (!readComponentAlias(value, components, "links", name, &Parser::findLink)) {
       readLink(value, components->addLink(name));
     }
   });
-  readSection(object, "responses", result, components, [&](std::string const& name, auto value) {
+  readSection("responses", kObject, [&](std::string const& name, auto value) {
     if (!readComponentAlias(value, components, "responses", name, &Parser::findResponse)) {
       readResponse(value, components->addResponse(name));
     }
   });
-  readSection(object, "requestBodies", result, components,
-              [&](std::string const& name, auto value) {
-                if (!readComponentAlias(value, components, "requestBodies", name,
-                                        &Parser::findRequestBody)) {
-                  readRequestBody(value, components->addRequestBody(name));
-                }
-              });
-  readSection(
-      object, "securitySchemes", result, components,
-      [&](std::string const& name, auto value) { readSecurityScheme(value, components, name); });
-  readSection(object, "callbacks", result, components, [&](std::string const& name, auto value) {
+  readSection("requestBodies", kObject, [&](std::string const& name, auto value) {
+    if (!readComponentAlias(value, components, "requestBodies", name, &Parser::findRequestBody)) {
+      readRequestBody(value, components->addRequestBody(name));
+    }
+  });
+  readSection("securitySchemes", kObject, [&](std::string const& name, auto value) {
+    readSecurityScheme(value, components, name);
+  });
+  readSection("callbacks", kObject, [&](std::string const& name, auto value) {
     if (!readComponentAlias(value, components, "callbacks", name, &Parser::findCallback)) {
       readCallback(value, components->addCallback(name));
     }
   });
-  readSection(object, "pathItems", result, components, [&](std::string const& name, auto value) {
+  readSection("pathItems", std::nullopt, [&](std::string const& name, auto value) {
     if (!readComponentAlias(value, components, "pathItems", name, &Parser::findPathItem)) {
       readPathItem(value, components->addPathItem(name));
     }

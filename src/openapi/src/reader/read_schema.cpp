@@ -18,11 +18,13 @@
 #include "reader/parser_templates.h"
 #include "reader/prefetch.h"
 #include "reader/schema_keys.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi {
 
 using reader::Keyword;
 using reader::SchemaKeys;
+using reader::ValueKind;
 
 namespace reader {
 
@@ -99,10 +101,9 @@ constexpr std::array<std::string_view, static_cast<std::size_t>(Keyword::count)>
 }  // namespace
 
 jv::JV const* checkedMember(jv::JV const* object, jv::JV const* value, std::string_view key,
-                            bool (jv::JV::*accept)() const, char const* expected) {
-  if (value == nullptr || (value->*accept)()) return value;
-  throw jv::JVError(std::string(expected) + " value is expected for '" + std::string(key) + "'.",
-                    object);
+                            ValueKind kind) {
+  if (value == nullptr || isOfKind(value, kind)) return value;
+  throw jv::JVError(memberKindMessage(kind, key), object);
 }
 
 SchemaKeys::SchemaKeys(jv::JV const* object) : object_(object) {
@@ -130,27 +131,27 @@ std::string_view SchemaKeys::name(Keyword keyword) {
 }
 
 jv::JV const* SchemaKeys::optionalBoolean(Keyword keyword) const {
-  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isBoolean, "A boolean");
+  return checkedMember(object_, value(keyword), name(keyword), ValueKind::boolean);
 }
 
 jv::JV const* SchemaKeys::optionalInteger(Keyword keyword) const {
-  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isInteger, "An integer");
+  return checkedMember(object_, value(keyword), name(keyword), ValueKind::integer);
 }
 
 jv::JV const* SchemaKeys::optionalNumeric(Keyword keyword) const {
-  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isNumber, "A numeric");
+  return checkedMember(object_, value(keyword), name(keyword), ValueKind::numeric);
 }
 
 jv::JV const* SchemaKeys::optionalString(Keyword keyword) const {
-  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isString, "A string");
+  return checkedMember(object_, value(keyword), name(keyword), ValueKind::string);
 }
 
 jv::JV const* SchemaKeys::optionalArray(Keyword keyword) const {
-  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isArray, "An array");
+  return checkedMember(object_, value(keyword), name(keyword), ValueKind::array);
 }
 
 jv::JV const* SchemaKeys::optionalObject(Keyword keyword) const {
-  return checkedMember(object_, value(keyword), name(keyword), &jv::JV::isObject, "An object");
+  return checkedMember(object_, value(keyword), name(keyword), ValueKind::object);
 }
 
 jv::JV const* SchemaKeys::requiredString(Keyword keyword) const {
@@ -193,7 +194,7 @@ void Parser::readUIntKeyword(SchemaKeys const& keys, Keyword keyword, T* node,
 
 void Parser::readSchema(jv::JV const* value, Schema* schema) {
   if (!value->isBoolean() && !value->isObject()) {
-    addIssue(schema, value, "Schema must be an object or boolean");
+    addIssue(schema, value, "Schema must be an object or boolean" + placeName(value));
     return;
   }
   if (value->isBoolean()) {
@@ -604,9 +605,10 @@ void Parser::readDiscriminator(jv::JV const* object, Schema* schema) {
   Discriminator* const discriminator =
       schema->setDiscriminator(std::string(object->stringPropertyValue("propertyName")));
   if (jv::JV const* mapping = object->optionalObjectProperty("mapping")) {
-    for (auto const& [key, value] : mapping->objectValue()) {
-      discriminator->setMapping(setterText(key), std::string(value->stringValue()));
-    }
+    readMembers(discriminator, mapping, ValueKind::string,
+                [&](std::string_view key, jv::JV const* value) {
+                  discriminator->setMapping(setterText(key), std::string(value->stringValue()));
+                });
   }
   result_->addMapping(discriminator, object);
   readExtensions(object, discriminator);

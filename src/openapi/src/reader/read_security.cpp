@@ -14,6 +14,7 @@
 #include "corvane/openapi/security_scheme.h"
 #include "reader/parser.h"
 #include "reader/parser_templates.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi {
 namespace {
@@ -118,9 +119,10 @@ void Parser::readOAuthFlows(jv::JV const* object, OAuth2SecurityScheme* scheme) 
 void Parser::readOAuthFlowCommon(jv::JV const* object, OAuthFlow* flow) {
   readOptionalStringProperty(object, "refreshUrl", flow, &OAuthFlow::setRefreshUrl);
   jv::JV const* const scopes = object->objectProperty("scopes");
-  for (auto const& [name, description] : scopes->objectValue()) {
-    flow->addScope(std::string(name), std::string(description->stringValue()));
-  }
+  readMembers(flow, scopes, reader::ValueKind::string,
+              [&](std::string_view name, jv::JV const* description) {
+                flow->addScope(std::string(name), std::string(description->stringValue()));
+              });
   result_->addMapping(flow, "scopes", scopes);
   readExtensions(object, flow);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "corvane/jv/jv.h"
+#include "reader/value_kind.h"
 
 namespace corvane::openapi::reader {
 
@@ -81,10 +82,10 @@ enum class Keyword : std::uint8_t {
   count,
 };
 
-// A member of `object` named `key` (null when absent) when `accept` takes its kind; another kind
-// throws the JVError that the object's own typed member accessors throw, at the object.
+// A member of `object` named `key` (null when absent) when it is of the kind asked for; another
+// kind throws the JVError that the object's own typed member accessors throw, at the object.
 jv::JV const* checkedMember(jv::JV const* object, jv::JV const* value, std::string_view key,
-                            bool (jv::JV::*accept)() const, char const* expected);
+                            ValueKind kind);
 
 class SchemaKeys {
  public:

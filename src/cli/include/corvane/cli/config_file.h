@@ -57,9 +57,6 @@ class ConfigFile {
   ConfigFileError located(ConfigFileError const& error) const;
 
  private:
-  // The line of the value, or of the nearest container of it that has one.
-  Pos nearestPosition(jv::JV const* value) const;
-
   std::unique_ptr<jv::JVDoc> doc;
   // The path the document was loaded from; empty for a stream.
   std::string path_;

@@ -108,6 +108,9 @@ class JV {
   ObjectValue const& objectValue() const { return get<ObjectValue>(); }
 
   Pos const& pos() const { return pos_; }
+  // This node's position, or else that of the nearest container holding it that has one (YAML
+  // gives scalars none); unset when none has. Follows the same links as `pointer`.
+  Pos const& nearestPos() const;
   // The RFC 6901 text of this node's place, as its document's last pointer rebuild saw it; empty
   // for the root and for nodes no rebuild has reached. Built on demand from the parent links of the
   // rebuild.

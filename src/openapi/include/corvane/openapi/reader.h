@@ -29,7 +29,8 @@ std::unique_ptr<OpenAPIReadResult> checkedReadFromString(std::string const& text
 // The text that checkIssues throws: one "MESSAGE at (LINE, COLUMN)" line per issue of the
 // result, then the custom-format advice when a format was unknown; empty for no issue. An issue
 // whose value has no position (YAML positions mappings only) is placed at its node's object when
-// that has one, else printed as the message alone.
+// that has one, else at the nearest collection holding the value, else printed as the message
+// alone.
 std::string issueReport(OpenAPIReadResult const& result);
 
 }  // namespace corvane::openapi

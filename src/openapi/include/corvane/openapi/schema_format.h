@@ -77,8 +77,9 @@ class SchemaFormatRegistry {
 
   // Adds the custom formats of a configuration value: an array of objects, each with the string
   // properties "name" and "type". Null does nothing; anything but an array throws
-  // std::runtime_error "Custom format JV must be an array". Stops at the first failing element
-  // (jv::JVError, std::invalid_argument or the error of add); the elements before it stay added.
+  // std::runtime_error "Custom format JV must be an array". Stops at the first failing element,
+  // with a jv::JVError at the value refused (an element that is no object, an unknown type, a
+  // name add refuses, with their own messages); the elements before it stay added.
   void fromJV(jv::JV const* formats);
 
  private:

@@ -32,9 +32,11 @@ class Generator {
   Plugin* addPlugin(std::unique_ptr<Plugin> plugin);
 
   // Configures every plugin (from the configuration file, or with its defaults), reads the
-  // document with the configuration's custom formats and runs every plugin on it. Configuration
-  // errors become std::runtime_error "Error reading configuration file (line N): MESSAGE" when
-  // the offending value's position is known, else "Error reading configuration file: MESSAGE";
+  // document with the configuration's custom formats and runs every plugin on it. A refused
+  // custom format becomes std::runtime_error "Error reading configuration file PATH (line N) at
+  // POINTER: MESSAGE", as in every command; the plugins' configuration errors become
+  // "Error reading configuration file (line N): MESSAGE" when the offending value's position is
+  // known, else "Error reading configuration file: MESSAGE";
   // a configuration file without any value fails with "Missing configuration version.", as it
   // does for the other commands; errors reading the files themselves and the plugins' own errors
   // pass through unchanged.

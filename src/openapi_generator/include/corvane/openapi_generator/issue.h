@@ -32,8 +32,9 @@ struct Issue {
 // By line, then column, then severity (Info lowest).
 bool operator<(Issue const& left, Issue const& right);
 
-// One row per issue, sorted (equal issues keep their order): the position "LINE:COLUMN" and the
-// severity, each padded to the widest of its column, then the message with its control bytes
+// One row per issue, sorted (equal issues keep their order): the position "LINE:COLUMN" (blank
+// for an issue without one, and no column at all when no issue has one) and the severity, each
+// padded to the widest of its column, then the message with its control bytes
 // escaped (escapeControlCharacters: a name from the document may hold any); each row in its
 // severity's colour (Info white, Warning yellow, Error and Fatal red), whether or not the output is
 // a terminal. Nothing at all for an empty list. Written with stdio, not through std::cout.

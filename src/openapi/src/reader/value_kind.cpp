@@ -1,0 +1,39 @@
+#include "reader/value_kind.h"
+
+#include "corvane/foundation/assert.h"
+
+namespace corvane::openapi::reader {
+
+namespace {
+
+// As the message opens.
+char const* expectedText(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::boolean:
+      return "A boolean";
+    case ValueKind::integer:
+      return "An integer";
+    case ValueKind::numeric:
+      return "A numeric";
+    case ValueKind::string:
+      return "A string";
+    case ValueKind::array:
+      return "An array";
+    case ValueKind::object:
+      return "An object";
+  }
+  corvane::unreachable("unknown value kind", __FILE__, __LINE__);
+}
+
+}  // namespace
+
+std::string memberKindMessage(ValueKind kind, std::string_view key) {
+  return std::string(expectedText(kind)) + " value is expected for '" + std::string(key) + "'.";
+}
+
+std::string itemKindMessage(ValueKind kind, std::string_view name) {
+  return std::string(expectedText(kind)) + " value is expected for each item of '" +
+         std::string(name) + "'.";
+}
+
+}  // namespace corvane::openapi::reader
