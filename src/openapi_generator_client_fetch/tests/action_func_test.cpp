@@ -301,7 +301,7 @@ TEST(ActionFunc, CookieParametersAreNamedOncePerOperation) {
                                 "'lang', 'session', which fetch in a browser cannot set: its "
                                 "function sends none\n"));
   EXPECT_THAT(output,
-              HasSubstr(" Warning 2 operations with cookie parameters send none of them\n"));
+              HasSubstr("\x1b[33mWarning 2 operations with cookie parameters send none of them\n"));
   EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 3);
   EXPECT_THAT(functionText(run.file("actions.ts"), "twoCookies"), Not(HasSubstr("lang")));
 }
