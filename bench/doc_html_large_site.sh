@@ -4,8 +4,9 @@
 # for the default layout (one page) and the "group" layout (a page per tag, no search page) runs
 # "corvane generate doc html" and "astro build" one after the other, each under /usr/bin/time -v,
 # and prints their wall time and peak memory. Stops when a command fails, when the built site has
-# no index page, or when a page or component lists more than 1,000 entries itself; with the
-# default layout, the built search page must hold one entry per operation.
+# no index page, when Rollup warns of bundle chunks that import each other in a circle, or when a
+# page or component lists more than 1,000 entries itself; with the default layout, the built
+# search page must hold one entry per operation.
 # Usage: bench/doc_html_large_site.sh [N]
 # Environment: CORVANE_BIN (default: build/corvane);
 #              CORVANE_ASTRO_DIR: a folder with node_modules holding Astro and the stand-in
@@ -85,6 +86,10 @@ for layout in default group; do
   check_listings "$work/$layout/site"
   (cd "$work/$layout/site" && timed "astro-build-$layout" "$astro" build)
   [[ -f $work/$layout/site/dist/index.html ]] || { echo "FAILED: no index.html ($layout)" >&2; exit 1; }
+  if grep -q 'Circular chunk' "$work/astro-build-$layout.log"; then
+    echo "FAILED: bundle chunks import each other in a circle ($layout)" >&2
+    exit 1
+  fi
   if [[ $layout == default ]]; then
     shown=$(grep -o 'data-component="SearchEntry"' "$work/$layout/site/dist/search/index.html" | wc -l)
     ((shown == operations)) || { echo "FAILED: the search page shows $shown entries" >&2; exit 1; }

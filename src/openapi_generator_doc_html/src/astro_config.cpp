@@ -1,5 +1,8 @@
 #include "astro_config.h"
 
+#include <nlohmann/json.hpp>
+
+#include "component_chunks.h"
 #include "corvane/code_morph_astro/source_file.h"
 #include "corvane/code_morph_base/project.h"
 #include "corvane/foundation/assert.h"
@@ -33,7 +36,7 @@ void AstroConfig::generateCode() {
     auto const* project = dynamic_cast<code_morph::base::Project const*>(file->parent());
     std::size_t const files = project->sourceFiles().size();
     std::size_t const perChunk = context->maxListedEntries();
-    data["componentChunks"] = (files + perChunk - 1) / perChunk;
+    data["componentChunks"] = componentChunks(*project, (files + perChunk - 1) / perChunk);
   }
   Part::generateCode();
 }

@@ -4,7 +4,8 @@
 // locales, adds Astro's locale routing. A site whose listings went into parts bundles its
 // components in chunks of about as many as a listing file holds: in one chunk of many thousands,
 // rendering a page takes ever longer per component (twelve thousand operations on one page had not
-// rendered after twenty minutes; in chunks, the same page renders in a few).
+// rendered after twenty minutes; in chunks, the same page renders in a few). The config names
+// each component's chunk, drawn so that no two chunks import each other (component_chunks.h).
 
 #include "corvane/openapi_generator_doc_html/part.h"
 

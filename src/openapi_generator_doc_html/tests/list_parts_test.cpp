@@ -222,7 +222,16 @@ TEST(ListParts, ASiteInPartsBundlesItsComponentsInChunksOfTheLimit) {
   config.generateCode();
   std::size_t const files = site.project().sourceFiles().size();
   std::string const chunks = std::to_string((files + kListLimit - 1) / kListLimit);
-  EXPECT_THAT(file->text(), HasSubstr("return `components-${hash % " + chunks + "}`;"));
+  EXPECT_THAT(file->text(), HasSubstr("bundled in " + chunks + " chunks"));
+  // Every component in one chunk.
+  constexpr std::string_view kComponents = "src/components/";
+  for (auto const& [path, component] : site.project().sourceFiles()) {
+    if (!path.starts_with(kComponents)) continue;
+    std::string const entry = "        '" + path.substr(kComponents.size()) + "',\n";
+    auto const at = file->text().find(entry);
+    EXPECT_NE(at, std::string::npos) << path;
+    EXPECT_EQ(file->text().find(entry, at + 1), std::string::npos) << path;
+  }
   EXPECT_THAT(file->text(), HasSubstr("export default chunkedConfig;"));
 }
 

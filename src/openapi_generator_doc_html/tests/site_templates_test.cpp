@@ -47,7 +47,7 @@ TEST(SiteTemplateTexts, HaveTheirSizes) {
       {resources::search_page, 867},        {resources::sidebar, 1048},
       {resources::sidebar_operations, 702}, {resources::sidebar_resources, 420},
       {resources::single_page, 827},        {resources::ungrouped_operations_page, 430},
-      {resources::typescript_config, 291},  {resources::astro_config, 1961},
+      {resources::typescript_config, 291},  {resources::astro_config, 2370},
       {resources::tailwind_config, 403},    {resources::changelog_page, 350},
       {resources::operation_page, 379},     {resources::operation_usage, 422}};
   for (auto const& row : rows) {
@@ -232,11 +232,21 @@ TEST_F(SiteTemplates, AstroConfigWithLocales) {
 // the one the routing extends.
 TEST_F(SiteTemplates, AstroConfigInChunks) {
   json data = pageData();
-  data["componentChunks"] = 7;
+  data["componentChunks"] = {{"components-0", {"operations/A.astro", "it's.astro"}},
+                             {"components-1", {"parts/index_1.astro"}}};
   std::string const plain = env_.render(resources::astro_config, data);
   EXPECT_THAT(plain, StartsWith("\nimport { fileURLToPath } from 'node:url';\n"
                                 "import baseConfig from '@p/t/astro.config.mjs';\n"));
-  EXPECT_THAT(plain, HasSubstr("return `components-${hash % 7}`;"));
+  EXPECT_THAT(plain, HasSubstr("bundled in 2 chunks"));
+  EXPECT_THAT(plain, HasSubstr("const componentChunks = {\n"
+                               "    'components-0': [\n"
+                               "        'operations/A.astro',\n"
+                               "        'it\\'s.astro',\n"
+                               "    ],\n"
+                               "    'components-1': [\n"
+                               "        'parts/index_1.astro',\n"
+                               "    ],\n"
+                               "};\n"));
   EXPECT_THAT(plain, EndsWith("\nexport default chunkedConfig;\n"));
   data["locales"] = {"en", "de"};
   data["defaultLocale"] = "en";

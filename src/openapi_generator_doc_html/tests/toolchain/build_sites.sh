@@ -24,6 +24,8 @@
 #   MODE "site", with DOCUMENT SETTINGS FOLDER after TESTDATA_DIR: builds one site into FOLDER; the
 #     other modes run this script so for each of their sites, as many at a time as the machine has
 #     cores (every `astro build` takes a process of its own).
+#   In every mode, a site bundled in chunks (GitHub's, Stripe's) must have none importing another
+#     in a circle: Rollup's warning "Circular chunk" fails the build.
 #   CACHE_DIR (in the build tree) receives, once, this folder's package.json with the stand-in
 #     template package beside it, installed by npm (its cache is CACHE_DIR/npm-cache); when npm is
 #     needed and unreachable the test is skipped (exit status 77). TESTDATA_DIR gives way to
@@ -181,6 +183,11 @@ build() {
     fail "${command[*]}: $document ($settings)"
   fi
   [[ -f $folder/site/dist/index.html ]] || fail "astro build wrote no index.html: $document"
+  # A site in chunks orders them so that none imports another in a circle, which Rollup warns of.
+  if grep -q 'Circular chunk' "$folder/build.log"; then
+    grep 'Circular chunk' "$folder/build.log" | head -n 3 >&2
+    fail "bundle chunks import each other in a circle: $document ($settings)"
+  fi
   echo "ok: $document (${settings:-default}): $(find "$folder/site/dist" -name '*.html' | wc -l) pages" >&2
 }
 
