@@ -53,12 +53,22 @@ void refusePartialRead(openapi::OpenAPIReadResult const& result, std::string con
   std::string report;
   for (openapi::Issue const& issue : result.issues) {
     if (!stoppedTheRead(result, issue)) continue;
-    Pos const pos = issue.jv->pos();
-    report += fmt::format("{} at ({}, {})\n", issue.message, pos.line, pos.column);
+    report += openapi::issueLine(result, issue);
+    report += '\n';
   }
   if (report.empty()) return;
   report.pop_back();
   throw std::runtime_error(fmt::format("Invalid OpenAPI document {}:\n{}", path, report));
+}
+
+// An "info" of the wrong kind is reported as the reader reported it, on the document's object.
+std::string missingInfoReason(openapi::OpenAPIReadResult const& result) {
+  for (openapi::Issue const& issue : result.issues) {
+    if (issue.node == result.openapi.get() && issue.message.find("'info'") != std::string::npos) {
+      return openapi::issueLine(result, issue);
+    }
+  }
+  return "The document has no info object";
 }
 
 std::unique_ptr<openapi::OpenAPIReadResult> readDocument(std::string const& path) {
@@ -69,7 +79,7 @@ std::unique_ptr<openapi::OpenAPIReadResult> readDocument(std::string const& path
   // place: without one there is no key for its title.
   if (result->sourceValue(result->openapi->info()) == nullptr) {
     throw std::runtime_error(
-        fmt::format("Invalid OpenAPI document {}:\nThe document has no info object", path));
+        fmt::format("Invalid OpenAPI document {}:\n{}", path, missingInfoReason(*result)));
   }
   return result;
 }

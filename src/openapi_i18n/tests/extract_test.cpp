@@ -188,16 +188,35 @@ TEST_F(ExtractTest, MembersComeInByteOrderOfTheirKeys) {
                       "/servers/9/description"}));
 }
 
+// Refused with what lint says of the same document, at the place lint gives.
 TEST_F(ExtractTest, DocumentWithoutAnInfoObjectFailsAndWritesNothing) {
-  for (char const* document :
-       {"openapi: 3.1.0\npaths: {}\n", "openapi: 3.1.0\ninfo: Pets\npaths: {}\n", ""}) {
-    SCOPED_TRACE(document);
-    EXPECT_THAT([&] { extractYaml(document); },
+  struct {
+    char const* document;
+    char const* reason;
+  } const rows[] = {
+      {"openapi: 3.1.0\npaths: {}\n", "The document has no info object"},
+      {"", "The document has no info object"},
+      {"openapi: 3.1.0\ninfo: Pets\npaths: {}\n",
+       "An object value is expected for 'info'. at (1, 1)"},
+      {"openapi: 3.1.0\ninfo: [a]\npaths: {}\n",
+       "An object value is expected for 'info'. at (1, 1)"},
+  };
+  for (auto const& row : rows) {
+    SCOPED_TRACE(row.document);
+    EXPECT_THAT([&] { extractYaml(row.document); },
                 ThrowsMessage<std::runtime_error>(StrEq("Invalid OpenAPI document " +
-                                                        (dir_ / "api.yaml").string() +
-                                                        ":\nThe document has no info object")));
+                                                        (dir_ / "api.yaml").string() + ":\n" +
+                                                        row.reason)));
     EXPECT_FALSE(fs::exists(dir_ / "texts.json"));
   }
+}
+
+// A YAML scalar has no place of its own: the issue stands where lint puts it.
+TEST_F(ExtractTest, UnknownSchemaTypeIsPlacedAsLintPlacesIt) {
+  EXPECT_THAT([&] { extractYaml(kHead + "components: {schemas: {A: {type: ob}}}\n"); },
+              ThrowsMessage<std::runtime_error>(StrEq("Invalid OpenAPI document " +
+                                                      (dir_ / "api.yaml").string() +
+                                                      ":\nInvalid schema type: ob at (5, 13)")));
 }
 
 // A read that skipped the rest of a section would give only the texts before it: the issues that

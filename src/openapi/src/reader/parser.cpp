@@ -135,22 +135,24 @@ void Parser::addUnresolvedReference(Node const* owner, jv::JV const* refObject,
 
 UnresolvedRefsCleanuper::~UnresolvedRefsCleanuper() { parser_->cleanUpUnresolvedRefs(); }
 
+std::string issueLine(OpenAPIReadResult const& result, Issue const& issue) {
+  Pos pos = issue.jv != nullptr ? issue.jv->pos() : Pos::invalid();
+  if (!pos.isSet() && issue.node != nullptr) pos = result.nodePos(issue.node);
+  // A node not read from a collection (a schema or path item written as a YAML scalar) has no
+  // place: the collection holding the value gives it.
+  if (!pos.isSet() && issue.jv != nullptr) pos = issue.jv->nearestPos();
+  // A position nothing could give (an empty document, the summary of unresolved references)
+  // is left out rather than printed as (-1, -1).
+  if (!pos.isSet()) return issue.message;
+  return fmt::format("{} at ({}, {})", issue.message, pos.line, pos.column);
+}
+
 std::string issueReport(OpenAPIReadResult const& result) {
   std::string report;
   bool unknownFormat = false;
   for (Issue const& issue : result.issues) {
-    Pos pos = issue.jv != nullptr ? issue.jv->pos() : Pos::invalid();
-    if (!pos.isSet() && issue.node != nullptr) pos = result.nodePos(issue.node);
-    // A node not read from a collection (a schema or path item written as a YAML scalar) has no
-    // place: the collection holding the value gives it.
-    if (!pos.isSet() && issue.jv != nullptr) pos = issue.jv->nearestPos();
-    // A position nothing could give (an empty document, the summary of unresolved references)
-    // is left out rather than printed as (-1, -1).
-    if (pos.isSet()) {
-      report += fmt::format("{} at ({}, {})\n", issue.message, pos.line, pos.column);
-    } else {
-      report += issue.message + '\n';
-    }
+    report += issueLine(result, issue);
+    report += '\n';
     unknownFormat = unknownFormat || issue.message.find("Unknown format: ") != std::string::npos;
   }
   if (unknownFormat) {

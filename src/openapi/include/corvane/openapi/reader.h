@@ -32,5 +32,7 @@ std::unique_ptr<OpenAPIReadResult> checkedReadFromString(std::string const& text
 // that has one, else at the nearest collection holding the value, else printed as the message
 // alone.
 std::string issueReport(OpenAPIReadResult const& result);
+// One issue's line of that report, without the line break.
+std::string issueLine(OpenAPIReadResult const& result, Issue const& issue);
 
 }  // namespace corvane::openapi
