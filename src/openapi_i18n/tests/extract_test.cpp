@@ -203,10 +203,10 @@ TEST_F(ExtractTest, DocumentWithoutAnInfoObjectFailsAndWritesNothing) {
   };
   for (auto const& row : rows) {
     SCOPED_TRACE(row.document);
-    EXPECT_THAT([&] { extractYaml(row.document); },
-                ThrowsMessage<std::runtime_error>(StrEq("Invalid OpenAPI document " +
-                                                        (dir_ / "api.yaml").string() + ":\n" +
-                                                        row.reason)));
+    EXPECT_THAT(
+        [&] { extractYaml(row.document); },
+        ThrowsMessage<std::runtime_error>(StrEq(
+            "Invalid OpenAPI document " + (dir_ / "api.yaml").string() + ":\n" + row.reason)));
     EXPECT_FALSE(fs::exists(dir_ / "texts.json"));
   }
 }
