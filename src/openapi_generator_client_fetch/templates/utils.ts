@@ -303,7 +303,9 @@ const describePathParams = (params: PathParam[]): string => {
 };
 
 // The segments the URL parser reads as "." or "..", percent-encoded dots included, after it drops
-// tabs and newlines: it removes them from the path, ".." with the segment before it.
+// tabs and newlines: it removes them from the path, ".." with the segment before it. All are
+// refused, as the URL standard and browsers remove them; some runtimes keep one that follows a
+// segment starting with a dot, which does not make it safe to send.
 const isDotSegment = (segment: string): boolean =>
   /^(\.|%2e){1,2}$/i.test(segment.replace(/[\t\n\r]/g, ""));
 
@@ -332,8 +334,10 @@ export const fillPath = (functionName: string, ...parts: (string | PathParam)[])
   const segmentStart = (at: number): number => path.slice(0, at).search(/[^/\\]*$/);
   const inPath = placed.filter(([at]) => at <= pathEnd);
   for (const [start] of inPath) {
-    const length = path.slice(start, pathEnd).search(/[/\\]|$/);
-    const segment = path.slice(segmentStart(start), start + length);
+    const end = start + path.slice(start, pathEnd).search(/[/\\]|$/);
+    const text = path.slice(segmentStart(start), end);
+    // The parser drops controls and spaces at the end of the URL.
+    const segment = end === path.length ? text.replace(/[\u0000-\u0020]+$/, "") : text;
     if (isDotSegment(segment)) {
       const inSegment = inPath.filter(([at]) => segmentStart(at) === segmentStart(start));
       const described = describePathParams(inSegment.map(([, param]) => param));

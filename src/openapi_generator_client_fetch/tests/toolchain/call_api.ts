@@ -466,13 +466,16 @@ const refusals: Refusal[] = [
 ];
 
 // Paths that only a template makes: a query or fragment of its own, a percent-encoded dot, a
-// backslash, which the parser takes for a slash, and no leading slash. Null where the path is kept.
+// backslash, which the parser takes for a slash, spaces that end the URL, which it drops, and no
+// leading slash. Null where the path is kept.
 const templateCases: [parts: Parameters<typeof fillPath>, segment: string | null][] = [
   [["f", "/q?x=", pathParam("a", "a", "..")], null],
   [["f", "/q#", pathParam("a", "a", "..")], null],
   [["f", "/.", pathParam("a", "a", ""), "?x=1"], "."],
   [["f", "/", pathParam("a", "a", ""), "%2E"], "%2E"],
   [["f", "/q\\", pathParam("a", "a", "..")], ".."],
+  [["f", "/.", pathParam("a", "a", ""), " "], "."],
+  [["f", "/.", pathParam("a", "a", ""), " ?x"], null],
   [["f", pathParam("a", "a", ".."), "/b"], ".."],
   [["f", pathParam("a", "a", "x"), "/.."], null],
 ];
