@@ -109,14 +109,20 @@ std::string queryValueArguments(openapi::Parameter const& parameter, std::string
          queryStyleArguments(openapi::queryParameterStyleToString(query.style()), query.explode());
 }
 
-// The call that writes a path parameter's value in its style: the default, simple unexploded,
-// passes no style.
-std::string pathValueExpression(openapi::Parameter const& parameter, std::string const& value) {
+// The part of the path that a path parameter fills, with the names an error gives for it and its
+// style: the default, simple unexploded, passes no style.
+std::string pathParamExpression(openapi::Parameter const& parameter, std::string const& key) {
   auto const& path = static_cast<openapi::PathParameter const&>(parameter);
   bool const isDefault = path.style() == openapi::PathParameter::Style::simple && !path.explode();
   return fmt::format(
-      "encodePathParam({}, {}{})", literal(parameter.name()), value,
+      "pathParam({}, {}, {}{})", literal(parameter.name()), literal(key), paramValue(key),
       styleArguments(openapi::pathParameterStyleToString(path.style()), path.explode(), isDefault));
+}
+
+// A header parameter's value as text: in the simple style, unless a media type describes it.
+std::string headerValueExpression(openapi::Parameter const& parameter, std::string const& value) {
+  if (parameterForm(parameter) != ParameterForm::Styled) return fmt::format("String({})", value);
+  return fmt::format("encodeHeaderParam({}{})", value, parameter.explode() ? ", true" : "");
 }
 
 }  // namespace
@@ -190,13 +196,14 @@ void ActionFunc::generateJSDocs(code_morph::typescript::Function* function, bool
   function->docComment = std::move(comment);
 }
 
-// The utilities that write parameter values: the path styles, and the texts of parameters
-// described by a media type.
+// The utilities that write parameter values: the path and header styles, and the texts of
+// parameters described by a media type.
 void ActionFunc::addParameterImports() const {
   for (auto const& [key, info] : params_) {
     switch (info.parameter->location()) {
       case openapi::Parameter::Location::path:
-        sourceFile_->addImport(kUtils, "encodePathParam");
+        sourceFile_->addImport(kUtils, "fillPath");
+        sourceFile_->addImport(kUtils, "pathParam");
         break;
       case openapi::Parameter::Location::query:
         if (parameterForm(*info.parameter) == ParameterForm::JsonText) {
@@ -206,6 +213,10 @@ void ActionFunc::addParameterImports() const {
         }
         break;
       case openapi::Parameter::Location::header:
+        if (parameterForm(*info.parameter) == ParameterForm::Styled) {
+          sourceFile_->addImport(kUtils, "encodeHeaderParam");
+        }
+        break;
       case openapi::Parameter::Location::cookie:
         break;
     }
@@ -231,8 +242,8 @@ void ActionFunc::addImports() const {
   }
 }
 
-// The path with each "{NAME}" of a path parameter replaced by its encoded value; a placeholder that
-// no path parameter fills stays as it is written.
+// The path with each "{NAME}" of a path parameter replaced by its encoded value, which fillPath
+// checks; a placeholder that no path parameter fills stays as it is written.
 void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
   // By name, the key each path parameter is read under.
   std::map<std::string, std::string> pathKeys;
@@ -241,7 +252,8 @@ void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
       pathKeys.emplace(info.name, key);
     }
   }
-  std::string expression;
+  // The literal parts of the path and the parameters between them, as fillPath's arguments.
+  std::string parts;
   std::string literalPart;
   std::size_t copied = 0;
   for (auto open = path_.find('{'); open != std::string::npos; open = path_.find('{', copied)) {
@@ -251,18 +263,18 @@ void ActionFunc::addUrlBlock(code_morph::typescript::Function* function) const {
     literalPart += path_.substr(copied, (found == pathKeys.end() ? close + 1 : open) - copied);
     copied = close + 1;
     if (found == pathKeys.end()) continue;
-    if (!literalPart.empty()) expression += literal(literalPart) + " + ";
-    ParameterInfo const& info = params_.at(found->second);
-    expression += pathValueExpression(*info.parameter, paramValue(found->second)) + " + ";
+    if (!literalPart.empty()) parts += ", " + literal(literalPart);
+    parts += ", " + pathParamExpression(*params_.at(found->second).parameter, found->second);
     literalPart.clear();
   }
   literalPart += path_.substr(copied);
-  if (literalPart.empty() && !expression.empty()) {
-    expression.resize(expression.size() - 3);
-  } else {
-    expression += literal(literalPart);
+  if (parts.empty()) {
+    function->addBlock(fmt::format("const url = makeUrl({});", literal(literalPart)));
+    return;
   }
-  function->addBlock(fmt::format("const url = makeUrl({});", expression));
+  if (!literalPart.empty()) parts += ", " + literal(literalPart);
+  function->addBlock(
+      fmt::format("const url = makeUrl(fillPath({}{}));", toJsonLiteral(name_), parts));
 }
 
 void ActionFunc::addQueryBlocks(code_morph::typescript::Function* function) const {
@@ -276,8 +288,9 @@ void ActionFunc::addQueryBlocks(code_morph::typescript::Function* function) cons
 void ActionFunc::addHeaderBlocks(code_morph::typescript::Function* function) const {
   for (auto const& [header, key] : headerParams_) {
     std::string const value = paramValue(key);
-    function->addBlock(fmt::format("if ({0} !== undefined) headerParameters[{1}] = String({0});",
-                                   value, literal(header)));
+    function->addBlock(fmt::format("if ({} !== undefined) headerParameters[{}] = {};", value,
+                                   literal(header),
+                                   headerValueExpression(*params_.at(key).parameter, value)));
   }
 }
 

@@ -2,10 +2,12 @@
 
 // One operation's exported async function in "src/actions.ts": it takes the operation's parameter
 // values in `params`, the request body in `body` (for an operation that sends one: not a GET or
-// HEAD) and the per-call settings in `extraParams`; it fills the path parameters into the URL and
+// HEAD) and the per-call settings in `extraParams`; it fills the path parameters into the URL
+// (refusing, before any request, one without a value or one that leaves a "." or ".." segment) and
 // adds the query parameters, each in its style (one described by a media type as one text in that
 // type), builds the request from the method, the common headers, the header parameters (each that
-// is not undefined) and the body in its media type, and sends it; cookie parameters are not sent.
+// is not undefined, in the simple style) and the body in its media type, and sends it; cookie
+// parameters are not sent.
 // Values are read with bracket access and quoted keys, so any parameter name gives valid code. A
 // parameter's key is its name; a later parameter with the name of an earlier one (in another
 // location) is read from "NAME_LOCATION", so that neither is lost.

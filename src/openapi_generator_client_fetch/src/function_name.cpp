@@ -21,7 +21,7 @@ namespace {
 // the flag "__esModule") or for an older target (the helpers "__awaiter", "__generator" and
 // "__assign" of async functions and object spreads, and the globals they call: "Promise",
 // "Object.create", "Object.assign", "Symbol", "Iterator", "TypeError").
-constexpr std::array<std::string_view, 79> kReservedNames = {
+constexpr std::array<std::string_view, 81> kReservedNames = {
     "COMMON_HEADERS",
     "ExtraCallParams",
     "Iterator",
@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, 79> kReservedNames = {
     "dispatchSuccess",
     "do",
     "else",
-    "encodePathParam",
+    "encodeHeaderParam",
     "encodeURIComponent",
     "enum",
     "eval",
@@ -62,6 +62,7 @@ constexpr std::array<std::string_view, 79> kReservedNames = {
     "exports",
     "extends",
     "false",
+    "fillPath",
     "finally",
     "for",
     "formUrlEncoded",
@@ -80,6 +81,7 @@ constexpr std::array<std::string_view, 79> kReservedNames = {
     "new",
     "null",
     "package",
+    "pathParam",
     "plainText",
     "private",
     "protected",

@@ -221,18 +221,18 @@ const PATH_SEPARATORS: Record<PathStyle, [first: string, separator: string]> = {
   matrix: [";", ";"],
 };
 
-// A path parameter's text in its style, as RFC 6570 expands it: simple "a,b", label ".a,b",
-// matrix ";name=a,b"; an object unexploded as "k1,v1,k2,v2" after the same prefix. Exploded, the
-// items are apart by the style's separator (matrix repeats the name: ";name=a;name=b") and an
-// object's entries are "key=value" ("k1=v1,k2=v2", ".k1=v1.k2=v2", ";k1=v1;k2=v2"). Values are
-// percent-encoded, the separators the style adds are not; a scalar is written as String writes it,
-// and an empty array or object as the empty text (label ".", matrix ";name", where an empty value
-// leaves the name alone).
-export const encodePathParam = (
+// A value's text in a path style, as RFC 6570 expands it: simple "a,b", label ".a,b", matrix
+// ";name=a,b"; an object unexploded as "k1,v1,k2,v2" after the same prefix. Exploded, the items are
+// apart by the style's separator (matrix repeats the name: ";name=a;name=b") and an object's
+// entries are "key=value" ("k1=v1,k2=v2", ".k1=v1.k2=v2", ";k1=v1;k2=v2"). Values and keys are
+// written by `encode`, the separators the style adds are not; an empty array or object is the
+// empty text (label ".", matrix ";name", where an empty value leaves the name alone).
+const styledText = (
   name: string,
   param: unknown,
-  style: PathStyle = "simple",
-  explode = false,
+  style: PathStyle,
+  explode: boolean,
+  encode: (value: unknown) => string,
 ): string => {
   const [first, separator] = PATH_SEPARATORS[style];
   // Matrix names each value, and leaves the name alone for an empty one.
@@ -245,24 +245,110 @@ export const encodePathParam = (
   const entryText = ([key, value]: string[]): string =>
     style === "matrix" ? named(key, value) : `${key}=${value}`;
   const encodedName = encodeURIComponent(name);
-  const items = Array.isArray(param) ? definedItems(param).map(encodeText) : [];
+  const items = Array.isArray(param) ? definedItems(param).map(encode) : [];
   if (items.length > 0) {
     const itemsText = explode
       ? items.map((item) => named(encodedName, item)).join(separator)
       : named(encodedName, items.join(","));
     return first + itemsText;
   }
-  const entries = isRecord(param)
-    ? definedEntries(param).map((entry) => entry.map(encodeText))
-    : [];
+  const entries = isRecord(param) ? definedEntries(param).map((entry) => entry.map(encode)) : [];
   if (entries.length > 0) {
     const entriesText = explode
       ? entries.map(entryText).join(separator)
       : named(encodedName, entries.flat().join(","));
     return first + entriesText;
   }
-  const scalar = Array.isArray(param) || isRecord(param) ? "" : encodeText(param);
+  const scalar = Array.isArray(param) || isRecord(param) ? "" : encode(param);
   return first + named(encodedName, scalar);
+};
+
+// A path parameter's text in its style, its values and keys percent-encoded; a scalar is written
+// as String writes it.
+export const encodePathParam = (
+  name: string,
+  param: unknown,
+  style: PathStyle = "simple",
+  explode = false,
+): string => styledText(name, param, style, explode, encodeText);
+
+// A header parameter's text in the simple style, as a path parameter's but not percent-encoded:
+// "a,b", an object "k1,v1,k2,v2" (exploded "k1=v1,k2=v2"), a scalar as String writes it.
+export const encodeHeaderParam = (param: unknown, explode = false): string =>
+  styledText("", param, "simple", explode, String);
+
+// A path parameter's value, with the names an error gives for it: the parameter's and the key of
+// `params` it is read from, which differs when a parameter elsewhere has the same name.
+export type PathParam = {
+  name: string;
+  key: string;
+  value: unknown;
+  style: PathStyle;
+  explode: boolean;
+};
+
+export const pathParam = (
+  name: string,
+  key: string,
+  value: unknown,
+  style: PathStyle = "simple",
+  explode = false,
+): PathParam => ({ name, key, value, style, explode });
+
+const describePathParams = (params: PathParam[]): string => {
+  const names = params.map(
+    ({ name, key }) => `${JSON.stringify(name)} (params[${JSON.stringify(key)}])`,
+  );
+  return `path parameter${names.length > 1 ? "s" : ""} ${names.join(" and ")}`;
+};
+
+// The segments the URL parser reads as "." or "..", percent-encoded dots included, after it drops
+// tabs and newlines: it removes them from the path, ".." with the segment before it. All are
+// refused, as the URL standard and browsers remove them; some runtimes keep one that follows a
+// segment starting with a dot, which does not make it safe to send.
+const isDotSegment = (segment: string): boolean =>
+  /^(\.|%2e){1,2}$/i.test(segment.replace(/[\t\n\r]/g, ""));
+
+// The path of the template's parts with each parameter's text in its place. A parameter without a
+// value (undefined or null), or one whose text leaves a segment that the URL parser removes, would
+// send the request to another resource: that is refused, before any request, naming the function.
+export const fillPath = (functionName: string, ...parts: (string | PathParam)[]): string => {
+  let path = "";
+  const placed: [start: number, param: PathParam][] = [];
+  for (const part of parts) {
+    if (typeof part === "string") {
+      path += part;
+      continue;
+    }
+    if (part.value === undefined || part.value === null) {
+      const described = describePathParams([part]);
+      throw new APIClientError("config", `${functionName}: ${described} has no value`);
+    }
+    placed.push([path.length, part]);
+    path += encodePathParam(part.name, part.value, part.style, part.explode);
+  }
+  // A value's text holds no slash, backslash, "?" or "#": those are percent-encoded, so the
+  // segments and the end of the path are the template's.
+  const queryStart = path.search(/[?#]/);
+  const pathEnd = queryStart === -1 ? path.length : queryStart;
+  const segmentStart = (at: number): number => path.slice(0, at).search(/[^/\\]*$/);
+  const inPath = placed.filter(([at]) => at <= pathEnd);
+  for (const [start] of inPath) {
+    const end = start + path.slice(start, pathEnd).search(/[/\\]|$/);
+    const text = path.slice(segmentStart(start), end);
+    // The parser drops controls and spaces at the end of the URL.
+    const segment = end === path.length ? text.replace(/[\u0000-\u0020]+$/, "") : text;
+    if (isDotSegment(segment)) {
+      const inSegment = inPath.filter(([at]) => segmentStart(at) === segmentStart(start));
+      const described = describePathParams(inSegment.map(([, param]) => param));
+      throw new APIClientError(
+        "config",
+        `${functionName}: the path segment ${JSON.stringify(segment)} of ${described} ` +
+          "would be dropped from the URL",
+      );
+    }
+  }
+  return path;
 };
 
 // A field of a URL-encoded body sent in a style other than the default, form exploded.

@@ -38,7 +38,8 @@ TEST(ActionFunc, PetsGiveTheExpectedModule) {
   EXPECT_EQ(
       actionsOf("pets.yaml"),
       std::string("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, ExtraCallParams, "
-                  "applyExtraParams, encodePathParam } from \"./utils\";\n"
+                  "applyExtraParams, fillPath, pathParam, encodeHeaderParam } from "
+                  "\"./utils\";\n"
                   "\n"
                   "/**\n"
                   " * List pets\n"
@@ -61,10 +62,11 @@ TEST(ActionFunc, PetsGiveTheExpectedModule) {
           " */\n"
           "export async function getPet(params: Record<string, unknown>, "
           "extraParams?: ExtraCallParams) {\n"
-          "  const url = makeUrl(\"/pets/\" + encodePathParam(\"petId\", params[\"petId\"]));\n"
+          "  const url = makeUrl(fillPath(\"getPet\", \"/pets/\", "
+          "pathParam(\"petId\", \"petId\", params[\"petId\"])));\n"
           "  const headerParameters: Record<string, string> = {};\n"
           "  if (params[\"traceId\"] !== undefined) headerParameters[\"traceId\"] = "
-          "String(params[\"traceId\"]);\n" +
+          "encodeHeaderParam(params[\"traceId\"]);\n" +
           kGetRequestEnd);
 }
 
@@ -72,9 +74,9 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
   std::string const actions = actionsOf("parameter_kinds.yaml");
   // The first operation has no parameter: the utilities that write them join the import line
   // last, in the order of their first use.
-  EXPECT_THAT(actions,
-              StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
-                         "applyExtraParams, encodePathParam, addQueryParam } from \"./utils\";\n"));
+  EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
+                                  "applyExtraParams, fillPath, pathParam, addQueryParam, "
+                                  "encodeHeaderParam } from \"./utils\";\n"));
   EXPECT_THAT(actions,
               HasSubstr(std::string(" *\n"
                                     " * @param extraParams\n"
@@ -88,21 +90,22 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
   EXPECT_THAT(actions,
               HasSubstr(std::string("export async function pathAndCookie(params: Record<string, "
                                     "unknown>, extraParams?: ExtraCallParams) {\n"
-                                    "  const url = makeUrl(\"/b/\" + "
-                                    "encodePathParam(\"id\", params[\"id\"]));\n"
+                                    "  const url = makeUrl(fillPath(\"pathAndCookie\", "
+                                    "\"/b/\", pathParam(\"id\", \"id\", params[\"id\"])));\n"
                                     "  const headerParameters: Record<string, string> = {};\n") +
                         kGetRequestEnd));
   // Query parameters in name order; the path-level "id" is overridden, so it occurs once.
   EXPECT_THAT(actions,
               HasSubstr(std::string("export async function overridden(params: Record<string, "
                                     "unknown>, extraParams?: ExtraCallParams) {\n"
-                                    "  const url = makeUrl(\"/c/\" + "
-                                    "encodePathParam(\"id\", params[\"id\"]));\n"
+                                    "  const url = makeUrl(fillPath(\"overridden\", "
+                                    "\"/c/\", pathParam(\"id\", \"id\", params[\"id\"])));\n"
                                     "  addQueryParam(url, \"a\", params[\"a\"]);\n"
                                     "  addQueryParam(url, \"b\", params[\"b\"]);\n"
                                     "  const headerParameters: Record<string, string> = {};\n"
                                     "  if (params[\"token\"] !== undefined) "
-                                    "headerParameters[\"token\"] = String(params[\"token\"]);\n") +
+                                    "headerParameters[\"token\"] = "
+                                    "encodeHeaderParam(params[\"token\"]);\n") +
                         kGetRequestEnd));
 }
 
@@ -118,9 +121,9 @@ TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
   EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/a\\\"b\\\\c\");\n"));
   EXPECT_THAT(actions,
               HasSubstr("  addQueryParam(url, \"page[size]\", params[\"page[size]\"]);\n"));
-  EXPECT_THAT(actions,
-              HasSubstr("  if (params[\"x-a\\\"b\"] !== undefined) "
-                        "headerParameters[\"x-a\\\"b\"] = String(params[\"x-a\\\"b\"]);\n"));
+  EXPECT_THAT(actions, HasSubstr("  if (params[\"x-a\\\"b\"] !== undefined) "
+                                 "headerParameters[\"x-a\\\"b\"] = "
+                                 "encodeHeaderParam(params[\"x-a\\\"b\"]);\n"));
 }
 
 // The text of one exported function, from its comment to its closing brace.
@@ -134,14 +137,16 @@ std::string functionText(std::string const& actions, std::string const& name) {
 TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
   std::string const actions = actionsOf("requests.yaml");
   EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, "
-                                  "jsonText, encodePathParam, plainText, ExtraCallParams, "
+                                  "encodeHeaderParam, jsonText, fillPath, pathParam, plainText, "
+                                  "ExtraCallParams, "
                                   "applyExtraParams, formUrlEncoded, callJsonApi, dispatchSuccess, "
                                   "withoutContentType, authorizeRequest, multipartFormData } from "
                                   "\"./utils\";\n"));
-  // Path parameters of any name are filled in, encoded.
-  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/owners/\" + encodePathParam("
-                                 "\"owner-id\", params[\"owner-id\"]) + \"/pets/\" + "
-                                 "encodePathParam(\"pet-id\", params[\"pet-id\"]));\n"));
+  // Path parameters of any name are filled in, and named by the function that reads them.
+  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(fillPath(\"removePet\", \"/owners/\", "
+                                 "pathParam(\"owner-id\", \"owner-id\", params[\"owner-id\"]), "
+                                 "\"/pets/\", pathParam(\"pet-id\", \"pet-id\", "
+                                 "params[\"pet-id\"])));\n"));
   // A body argument, and a JSON reply parsed and dispatched.
   EXPECT_THAT(actions, HasSubstr("export async function createPet(body: unknown, extraParams?: "
                                  "ExtraCallParams) {\n"));
@@ -151,12 +156,18 @@ TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
                                  "  const result = await callJsonApi(url, request);\n"
                                  "  dispatchSuccess(\"createPet\", {}, result);\n"
                                  "  return result;\n"));
-  // A query and a header parameter of one name: the later one is read from NAME_LOCATION.
-  EXPECT_THAT(actions,
-              HasSubstr("  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
-                        "  const headerParameters: Record<string, string> = {};\n"
-                        "  if (params[\"limit_header\"] !== undefined) "
-                        "headerParameters[\"limit\"] = String(params[\"limit_header\"]);\n"));
+  // A query parameter and a header or path parameter of one name: the later one is read from
+  // NAME_LOCATION, and a path parameter's error names that key.
+  EXPECT_THAT(
+      actions,
+      HasSubstr("  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
+                "  const headerParameters: Record<string, string> = {};\n"
+                "  if (params[\"limit_header\"] !== undefined) "
+                "headerParameters[\"limit\"] = encodeHeaderParam(params[\"limit_header\"]);\n"));
+  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(fillPath(\"listGroups\", \"/schemes/\", "
+                                 "pathParam(\"name\", \"name_path\", params[\"name_path\"]), "
+                                 "\"/groups\"));\n"
+                                 "  addQueryParam(url, \"name\", params[\"name\"]);\n"));
   // Only the operation whose security names the cookie scheme sends the cookie.
   EXPECT_THAT(actions, HasSubstr("  authorizeRequest(request, extraParams);\n"
                                  "  applyExtraParams(request, extraParams);\n"
@@ -202,27 +213,45 @@ TEST(ActionFunc, QueryParametersDescribedByAMediaTypeAreOneText) {
                         "  addQueryParam(url, \"note\", plainText(params[\"note\"]));\n"));
 }
 
-// A header the caller gave as 0, false or "" is sent as well.
+// A header the caller gave as 0, false or "" is sent as well, in the simple style: exploded only
+// when it says so.
 TEST(ActionFunc, HeaderParametersAreSentUnlessUndefined) {
-  std::string const function = functionText(actionsOf("requests.yaml"), "Object_");
-  for (char const* header : {"X-Count", "X-Flag", "X-Note"}) {
-    EXPECT_THAT(function,
-                HasSubstr(fmt::format("  if (params[\"{0}\"] !== undefined) "
-                                      "headerParameters[\"{0}\"] = String(params[\"{0}\"]);\n",
-                                      header)));
+  struct HeaderCase {
+    char const* function;
+    char const* header;
+    char const* arguments;
+  };
+  constexpr HeaderCase kCases[] = {
+      {"Object_", "X-Count", ""},
+      {"Object_", "X-Flag", ""},
+      {"Object_", "X-Note", ""},
+      {"listGroups", "X-Color", ""},
+      {"listGroups", "X-Color-Exploded", ", true"},
+      {"listGroups", "X-Tags", ""},
+  };
+  std::string const actions = actionsOf("requests.yaml");
+  for (HeaderCase const& headerCase : kCases) {
+    EXPECT_THAT(
+        functionText(actions, headerCase.function),
+        HasSubstr(fmt::format("  if (params[\"{0}\"] !== undefined) headerParameters[\"{0}\"] "
+                              "= encodeHeaderParam(params[\"{0}\"]{1});\n",
+                              headerCase.header, headerCase.arguments)));
   }
 }
 
 TEST(ActionFunc, PathParametersAreFilledInInTheirStyle) {
   // The default (simple, unexploded) passes no style; every other passes its style and explode.
   std::string const url =
-      "  const url = makeUrl(\"/styles/\" + encodePathParam(\"simple\", params[\"simple\"]) + "
-      "\"/\" + "
-      "encodePathParam(\"simpleExploded\", params[\"simpleExploded\"], \"simple\", true) + "
-      "\"/l\" + encodePathParam(\"label\", params[\"label\"], \"label\", false) + \"/l\" + "
-      "encodePathParam(\"labelExploded\", params[\"labelExploded\"], \"label\", true) + "
-      "\"/m\" + encodePathParam(\"matrix\", params[\"matrix\"], \"matrix\", false) + \"/m\" + "
-      "encodePathParam(\"matrixExploded\", params[\"matrixExploded\"], \"matrix\", true));\n";
+      "  const url = makeUrl(fillPath(\"Promise_\", \"/styles/\", "
+      "pathParam(\"simple\", \"simple\", params[\"simple\"]), \"/\", "
+      "pathParam(\"simpleExploded\", \"simpleExploded\", params[\"simpleExploded\"], "
+      "\"simple\", true), \"/l\", "
+      "pathParam(\"label\", \"label\", params[\"label\"], \"label\", false), \"/l\", "
+      "pathParam(\"labelExploded\", \"labelExploded\", params[\"labelExploded\"], \"label\", "
+      "true), \"/m\", "
+      "pathParam(\"matrix\", \"matrix\", params[\"matrix\"], \"matrix\", false), \"/m\", "
+      "pathParam(\"matrixExploded\", \"matrixExploded\", params[\"matrixExploded\"], "
+      "\"matrix\", true)));\n";
   EXPECT_THAT(functionText(actionsOf("requests.yaml"), "Promise_"), HasSubstr(url));
 }
 

@@ -62,6 +62,9 @@ TEST(ClientFetchPlugin, UtilsDeclaresWhatTheActionsAndIndexImport) {
         "export const formUrlEncoded = (\n  body: unknown,\n  styles: FieldStyle[] = [],\n",
         "export const multipartFormData = (body: unknown): BodyInit | undefined => {",
         "export const withoutContentType = (",
+        "export const fillPath = (functionName: string, ...parts: (string | PathParam)[]): "
+        "string => {",
+        "export const pathParam = (", "export const encodeHeaderParam = (",
         "export const COMMON_HEADERS: Record<string, string> = {", "export const callApi = async (",
         "export const callJsonApi = async (", "export const dispatchSuccess = (",
         "let fetcher: FetchFunc = globalThis.fetch;"}) {
@@ -111,7 +114,7 @@ TEST(ClientFetchPlugin, EveryNameTheActionsModuleImportsIsReserved) {
     imports.push_back(names.substr(start, end - start));
     start = end + 2;
   }
-  EXPECT_EQ(imports.size(), 15U);
+  EXPECT_EQ(imports.size(), 17U);
   for (std::string const& name : imports) EXPECT_EQ(toFunctionName(name), name + "_");
 }
 

@@ -15,14 +15,17 @@ import {
   encodeURIComponent_,
   exports_,
   getPet,
+  getSegments,
   getSession,
   getStatus,
+  listGroups,
   putNote,
   removePet,
   search,
   submitForm,
   upload,
 } from "./client/src/actions";
+import { fillPath, pathParam } from "./client/src/utils";
 
 const calls: Request[] = [];
 const dispatched: string[] = [];
@@ -319,6 +322,57 @@ const cases: Case[] = [
     body: null,
   },
   {
+    name: "a path value read from NAME_path beside a query parameter, headers as objects, arrays",
+    rootUrl: api,
+    call: () =>
+      listGroups({
+        name: "scheme1",
+        name_path: "s 1",
+        "X-Color": { r: 1, g: "a b", skipped: undefined },
+        "X-Color-Exploded": { r: 1, g: 2 },
+        "X-Tags": ["a", "b c"],
+      }),
+    method: "GET",
+    url: `${api}/schemes/s%201/groups?name=scheme1`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { "X-Color": "r,1,g,a b", "X-Color-Exploded": "r=1,g=2", "X-Tags": "a,b c" },
+  },
+  {
+    name: "dots inside values and in segments the parser keeps",
+    rootUrl: api,
+    call: () =>
+      getSegments({
+        whole: "x.y",
+        label: ["a"],
+        labelExploded: ["a", "b"],
+        file: ".",
+        first: ".",
+        second: "x",
+      }),
+    method: "GET",
+    url: `${api}/segments/x.y/.a/.a.b/..json/.x`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "three dots fill a segment that the parser keeps",
+    rootUrl: api,
+    call: () =>
+      getSegments({
+        whole: "...",
+        label: "..",
+        labelExploded: [".", ""],
+        file: "..",
+        first: "..",
+        second: ".",
+      }),
+    method: "GET",
+    url: `${api}/segments/.../.../.../...json/...`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
     name: "a body sent by a function named like the module's own exports",
     rootUrl: api,
     call: () => exports_({ kind: "e" }),
@@ -328,6 +382,124 @@ const cases: Case[] = [
     body: JSON.stringify({ kind: "e" }),
   },
 ];
+
+// Calls that must reject before any request, with the error naming the function, the parameter and
+// the key of params it is read from: a path value missing, or one that leaves a segment the URL
+// parser removes ("." or "..", the segment before it too), which would reach another resource.
+type Refusal = { name: string; call: () => Promise<unknown>; message: string };
+
+const segmentValues = { whole: "w", label: "l", labelExploded: "e", file: "f", first: "a" };
+const withSegments = (values: Record<string, unknown>) => () =>
+  getSegments({ ...segmentValues, second: "b", ...values });
+const named = (name: string, key = name): string => `"${name}" (params["${key}"])`;
+const noValue = (func: string, name: string, key = name): string =>
+  `${func}: path parameter ${named(name, key)} has no value`;
+const dropped = (segment: string, names: string, func = "getSegments"): string =>
+  `${func}: the path segment "${segment}" of ${names} would be dropped from the URL`;
+
+const refusals: Refusal[] = [
+  {
+    name: "a path value left out, read from NAME_path",
+    call: () => listGroups({ name: "scheme1" }),
+    message: noValue("listGroups", "name", "name_path"),
+  },
+  {
+    name: "a path value given as null",
+    call: () => getPet({ petId: null }),
+    message: noValue("getPet", "petId"),
+  },
+  {
+    name: "the second path value of a function left undefined",
+    call: () => removePet({ "owner-id": "o1", "pet-id": undefined }),
+    message: noValue("removePet", "pet-id"),
+  },
+  {
+    name: "a whole segment of .",
+    call: withSegments({ whole: "." }),
+    message: dropped(".", `path parameter ${named("whole")}`),
+  },
+  {
+    name: "a whole segment of ..",
+    call: withSegments({ whole: ".." }),
+    message: dropped("..", `path parameter ${named("whole")}`),
+  },
+  {
+    name: "an array of ..",
+    call: withSegments({ whole: [".."] }),
+    message: dropped("..", `path parameter ${named("whole")}`),
+  },
+  {
+    name: "an array of . and an undefined item",
+    call: withSegments({ whole: [".", undefined] }),
+    message: dropped(".", `path parameter ${named("whole")}`),
+  },
+  {
+    name: "an empty label",
+    call: withSegments({ label: "" }),
+    message: dropped(".", `path parameter ${named("label")}`),
+  },
+  {
+    name: "a label of .",
+    call: withSegments({ label: "." }),
+    message: dropped("..", `path parameter ${named("label")}`),
+  },
+  {
+    name: "an empty label array",
+    call: withSegments({ label: [] }),
+    message: dropped(".", `path parameter ${named("label")}`),
+  },
+  {
+    name: "an empty label object",
+    call: withSegments({ label: {} }),
+    message: dropped(".", `path parameter ${named("label")}`),
+  },
+  {
+    name: "an exploded label of two empty items",
+    call: withSegments({ labelExploded: ["", ""] }),
+    message: dropped("..", `path parameter ${named("labelExploded")}`),
+  },
+  {
+    name: "two values that make one segment of . together",
+    call: withSegments({ first: ".", second: "" }),
+    message: dropped(".", `path parameters ${named("first")} and ${named("second")}`),
+  },
+];
+
+// Paths that only a template makes: a query or fragment of its own, a percent-encoded dot, a
+// backslash, which the parser takes for a slash, spaces that end the URL, which it drops, and no
+// leading slash. Null where the path is kept.
+const templateCases: [parts: Parameters<typeof fillPath>, segment: string | null][] = [
+  [["f", "/q?x=", pathParam("a", "a", "..")], null],
+  [["f", "/q#", pathParam("a", "a", "..")], null],
+  [["f", "/.", pathParam("a", "a", ""), "?x=1"], "."],
+  [["f", "/", pathParam("a", "a", ""), "%2E"], "%2E"],
+  [["f", "/q\\", pathParam("a", "a", "..")], ".."],
+  [["f", "/.", pathParam("a", "a", ""), " "], "."],
+  [["f", "/.", pathParam("a", "a", ""), " ?x"], null],
+  [["f", pathParam("a", "a", ".."), "/b"], ".."],
+  [["f", pathParam("a", "a", "x"), "/.."], null],
+];
+
+const checkRefusals = async (): Promise<void> => {
+  init({ rootUrl: api, fetcher });
+  for (const refusal of refusals) {
+    let promise: Promise<unknown> | undefined;
+    assert.doesNotThrow(() => {
+      promise = refusal.call();
+    }, refusal.name);
+    await assert.rejects(promise!, { kind: "config", message: refusal.message }, refusal.name);
+    assert.equal(calls.length, 0, refusal.name);
+  }
+  for (const [parts, segment] of templateCases) {
+    const name = JSON.stringify(parts);
+    if (segment === null) {
+      assert.doesNotThrow(() => fillPath(...parts), name);
+    } else {
+      const message = dropped(segment, `path parameter ${named("a")}`, "f");
+      assert.throws(() => fillPath(...parts), { kind: "config", message }, name);
+    }
+  }
+};
 
 const checkBody = (name: string, text: string, expected: string | string[] | null): void => {
   if (expected === null) {
@@ -363,7 +535,8 @@ const main = async () => {
     await check.result?.(result);
   }
   assert.deepEqual(dispatched, ["getPet", "getPet", "JSON_", "JSON_", "createPet", "search"]);
-  console.log(`${cases.length} calls checked`);
+  await checkRefusals();
+  console.log(`${cases.length} calls checked, ${refusals.length} refused`);
 };
 
 main().catch((error) => {
