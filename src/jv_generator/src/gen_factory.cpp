@@ -244,25 +244,6 @@ GenPtr GenFactory::handleAllOf(Schema const* schema) const {
   return std::make_unique<TruthyPart>();
 }
 
-// A name declared again takes the later schema: branches listed after a shared base narrow its
-// properties, and a schema's own properties narrow its branches'.
-void GenFactory::mergeObjectShape(Schema const* schema, PropertyDefinitions& properties,
-                                  std::set<std::string>& required,
-                                  std::unordered_set<Schema const*>& seen) const {
-  if (!seen.insert(schema).second) return;
-  for (Schema const* branch : resolvedBranches(schema->allOf())) {
-    if (facts_.objectLike(branch)) mergeObjectShape(branch, properties, required, seen);
-  }
-  for (auto const& [name, place] : schema->properties()) {
-    Schema const* const property = place->resolveNodeAs<Schema>();
-    std::vector<Schema const*>& definitions = properties[name];
-    if (std::find(definitions.begin(), definitions.end(), property) == definitions.end()) {
-      definitions.push_back(property);
-    }
-  }
-  required.insert(schema->required().begin(), schema->required().end());
-}
-
 bool GenFactory::allObjectLike(std::vector<Schema const*> const& definitions) const {
   return std::all_of(definitions.begin(), definitions.end(), [this](Schema const* schema) {
     return schema != nullptr && facts_.objectLike(schema);
@@ -370,10 +351,7 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
                                    std::optional<std::size_t> const& minProperties,
                                    std::optional<std::size_t> const& maxProperties,
                                    unsigned mergeDepth) const {
-  PropertyDefinitions properties;
-  std::set<std::string> requiredNames;
-  std::unordered_set<Schema const*> seen;
-  for (Schema const* shape : shapes) mergeObjectShape(shape, properties, requiredNames, seen);
+  auto [properties, requiredNames] = facts_.objectShape(shapes);
   PropertyList required;
   PropertyList optional;
   std::map<std::string, GenPtr> merged;

@@ -24,15 +24,13 @@
 
 #include "context.h"
 #include "corvane/openapi/node_visitor.h"
+#include "schema_facts.h"
 
 namespace corvane::jv_generator {
 
 class Configuration;
-class SchemaFacts;
 
 using PartMap = std::unordered_map<openapi::Schema const*, GenPtr>;
-// Every distinct schema that declares a property, by property name, in declaration order.
-using PropertyDefinitions = std::map<std::string, std::vector<openapi::Schema const*>>;
 
 class GenFactory final : public openapi::NodeVisitHandler {
  public:
@@ -63,11 +61,6 @@ class GenFactory final : public openapi::NodeVisitHandler {
                          std::optional<std::size_t> const& minProperties,
                          std::optional<std::size_t> const& maxProperties,
                          unsigned mergeDepth) const;
-  // The properties and required names of every object branch of a schema's "allOf", depth first,
-  // then of the schema itself.
-  void mergeObjectShape(openapi::Schema const* schema, PropertyDefinitions& properties,
-                        std::set<std::string>& required,
-                        std::unordered_set<openapi::Schema const*>& seen) const;
   bool allObjectLike(std::vector<openapi::Schema const*> const& definitions) const;
 
   PartMap& parts_;

@@ -1,5 +1,6 @@
 #include "schema_facts.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -61,6 +62,32 @@ Shape shapeOf(Schema const* schema) {
   if (!schema->types().empty()) return Shape::NotObject;
   if (!schema->properties().empty()) return Shape::Object;
   return Shape::Entries;
+}
+
+// A name declared again takes the later schema: branches listed after a shared base narrow its
+// properties, and a schema's own properties narrow its branches'.
+void addOwnShape(ObjectShape& shape, Schema const* schema) {
+  for (auto const& [name, place] : schema->properties()) {
+    Schema const* const property = place->resolveNodeAs<Schema>();
+    std::vector<Schema const*>& definitions = shape.properties[name];
+    if (std::find(definitions.begin(), definitions.end(), property) == definitions.end()) {
+      definitions.push_back(property);
+    }
+  }
+  shape.required.insert(schema->required().begin(), schema->required().end());
+}
+
+// As if the schemas of `added` came after those of `shape`: a schema met in both is taken once.
+void addShape(ObjectShape& shape, ObjectShape const& added) {
+  for (auto const& [name, addedDefinitions] : added.properties) {
+    std::vector<Schema const*>& definitions = shape.properties[name];
+    for (Schema const* definition : addedDefinitions) {
+      if (std::find(definitions.begin(), definitions.end(), definition) == definitions.end()) {
+        definitions.push_back(definition);
+      }
+    }
+  }
+  shape.required.insert(added.required.begin(), added.required.end());
 }
 
 template <typename Map, typename Work>
@@ -168,6 +195,87 @@ bool SchemaFacts::objectLike(Schema const* schema) {
   }
   for (Schema const* each : searched) objectLike_.emplace(each, false);
   return false;
+}
+
+std::vector<Schema const*> SchemaFacts::objectLikeEntries(Schema const* schema) {
+  std::vector<Schema const*> entries = allOfEntries(schema);
+  std::erase_if(entries, [this](Schema const* entry) { return !objectLike(entry); });
+  return entries;
+}
+
+ObjectShape SchemaFacts::objectShape(std::vector<Schema const*> const& schemas) {
+  ObjectShape merged;
+  if (std::all_of(schemas.begin(), schemas.end(),
+                  [this](Schema const* schema) { return keepShape(schema); })) {
+    for (Schema const* schema : schemas) addShape(merged, shapes_.at(schema));
+    return merged;
+  }
+  // Through a cycle: one walk over all the schemas, each taken the first time it is met.
+  struct Frame {
+    Schema const* schema;
+    std::vector<Schema const*> entries;
+    std::size_t next;
+  };
+  std::unordered_set<Schema const*> seen;
+  std::vector<Frame> path;
+  for (Schema const* schema : schemas) {
+    if (!seen.insert(schema).second) continue;
+    path.push_back(Frame{schema, objectLikeEntries(schema), 0});
+    while (!path.empty()) {
+      Frame& top = path.back();
+      if (top.next < top.entries.size()) {
+        Schema const* const entry = top.entries[top.next++];
+        if (seen.insert(entry).second) path.push_back(Frame{entry, objectLikeEntries(entry), 0});
+        continue;
+      }
+      addOwnShape(merged, top.schema);
+      path.pop_back();
+    }
+  }
+  return merged;
+}
+
+bool SchemaFacts::keepShape(Schema const* schema) {
+  if (shapes_.contains(schema)) return true;
+  if (cyclicShapes_.contains(schema)) return false;
+  struct Frame {
+    Schema const* schema;
+    std::vector<Schema const*> entries;
+    std::size_t next;
+    bool cyclic;
+  };
+  std::vector<Frame> path;
+  std::unordered_set<Schema const*> onPath;
+  auto const enter = [&](Schema const* entered) {
+    path.push_back(Frame{entered, objectLikeEntries(entered), 0, false});
+    onPath.insert(entered);
+  };
+  enter(schema);
+  while (!path.empty()) {
+    Frame& top = path.back();
+    if (top.next < top.entries.size()) {
+      Schema const* const entry = top.entries[top.next++];
+      if (onPath.contains(entry) || cyclicShapes_.contains(entry)) {
+        top.cyclic = true;
+      } else if (!shapes_.contains(entry)) {
+        enter(entry);
+      }
+      continue;
+    }
+    bool const cyclic = top.cyclic;
+    if (cyclic) {
+      cyclicShapes_.insert(top.schema);
+    } else {
+      ObjectShape shape;
+      for (Schema const* entry : top.entries) addShape(shape, shapes_.at(entry));
+      addOwnShape(shape, top.schema);
+      shapes_.emplace(top.schema, std::move(shape));
+    }
+    onPath.erase(top.schema);
+    path.pop_back();
+    if (cyclic && !path.empty()) path.back().cyclic = true;
+  }
+  return shapes_.contains(schema);
 }
 
 }  // namespace corvane::jv_generator

@@ -672,6 +672,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"OneOf", R"({"oneOf": [%]})", 100'000, R"({"type": "string"})",
                   "Schema nests itself too deeply for a sample value"},
         ChainCase{"Not", R"({"not": %})", 100'000, R"({"type": "string"})", "42"},
+        // Each link is an object through its entry: the properties are merged once per link.
+        ChainCase{"AllOfAnObject", R"({"allOf": [%]})", 100'000,
+                  R"({"type": "object", "properties": {"x": {"const": 1}}})", R"({"x":1})"},
         // Found truthy through the whole chain, so it is sampled without following it.
         ChainCase{"TruthyWithinTheLimit", R"({"allOf": [%]})", 1000, "{}", "42"}),
     [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
