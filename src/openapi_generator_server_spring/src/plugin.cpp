@@ -28,14 +28,19 @@ namespace corvane::openapi_generator::server_spring {
 namespace {
 
 // The reader's key of a node's property is the pointer of its value with the property appended:
-// with an empty property, that pointer and a final "/".
+// with an empty property, that pointer and a final "/". A node the reader made without a value of
+// its own has none.
 Context::NodePointerFunc nodePointerFunc(openapi_generator::Context const& generatorContext) {
   auto const& keyOf = generatorContext.translationKeyFunc();
   if (!keyOf) return [](openapi::Node const*) { return std::string(); };
   return [keyOf](openapi::Node const* node) {
-    std::string pointer = keyOf(node, "");
-    if (!pointer.empty()) pointer.pop_back();
-    return pointer;
+    try {
+      std::string pointer = keyOf(node, "");
+      if (!pointer.empty()) pointer.pop_back();
+      return pointer;
+    } catch (std::out_of_range const&) {
+      return std::string();
+    }
   };
 }
 
