@@ -67,6 +67,21 @@ std::string const kSampleSchema =
 std::string const kRefusedRequest =
     "No sample value satisfies the schema (POST /pets, " + kSampleSchema;
 
+// Component schemas S0 ... S<links> in YAML, each an array of the next, the last a string; the
+// one operation responds with S0. S<k> is on line 15 + k.
+std::string itemsChain(int links) {
+  std::string text =
+      "openapi: 3.0.3\ninfo: {title: t, version: '1'}\npaths:\n  /a:\n    get:\n"
+      "      operationId: getA\n      responses:\n        '200':\n          description: ok\n"
+      "          content:\n            application/json:\n"
+      "              schema: {$ref: '#/components/schemas/S0'}\ncomponents:\n  schemas:\n";
+  for (int i = 0; i < links; ++i) {
+    text += "    S" + std::to_string(i) + ": {type: array, items: {$ref: '#/components/schemas/S" +
+            std::to_string(i + 1) + "'}}\n";
+  }
+  return text + "    S" + std::to_string(links) + ": {type: string}\n";
+}
+
 std::vector<MessageCase> const kMessageCases = {
     // Rule configuration under lint: the rule's entry is named, on its line.
     {"LintUnknownRuleInJson",
@@ -246,6 +261,14 @@ std::vector<MessageCase> const kMessageCases = {
      {"Warning Request body has no application/json media type, skipping (PUT /pets)\n",
       "Warning Schemas with non-object type are not currently supported (",
       "). Falling back to Object (GET /pets)\n"}},
+    // Past the nesting limit: the schema one level deeper, its place, and nothing written.
+    {"SpringStopsPastTheNestingLimit",
+     {{"a.yaml", itemsChain(1001)}},
+     "generate server spring -c " + fixture("generate", "spring_config.yaml") + " -o server a.yaml",
+     1,
+     Match::Whole,
+     {"a.yaml: Schema /components/schemas/S1001 is nested more than 1000 levels deep, references "
+      "counted at (1016, 12)\n"}},
     // A count that sums up the warnings before it has no place: no position, not "-1:-1".
     {"ExpressCountHasNoPosition",
      {{"a.yaml",

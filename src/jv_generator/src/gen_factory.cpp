@@ -27,6 +27,7 @@
 #include "parts/number.h"
 #include "parts/object.h"
 #include "parts/string.h"
+#include "schema_facts.h"
 #include "value_kind.h"
 
 namespace corvane::jv_generator {
@@ -60,42 +61,6 @@ std::vector<Schema const*> choiceBranches(Schema const* schema) {
   std::vector<Schema const*> branches = resolvedBranches(schema->oneOf());
   if (branches.empty()) branches = resolvedBranches(schema->anyOf());
   return branches;
-}
-
-bool isObjectLike(Schema const* schema, std::unordered_set<Schema const*>& seen) {
-  if (!seen.insert(schema).second) return false;
-  if (schema->hasType(SchemaType::Object)) return true;
-  if (!schema->types().empty()) return false;
-  if (!schema->properties().empty()) return true;
-  for (Schema const* branch : resolvedBranches(schema->allOf())) {
-    if (isObjectLike(branch, seen)) return true;
-  }
-  return false;
-}
-
-bool isObjectLike(Schema const* schema) {
-  std::unordered_set<Schema const*> seen;
-  return isObjectLike(schema, seen);
-}
-
-// The properties and required names of every object branch of a schema's "allOf", depth first,
-// then of the schema itself. A name declared again takes the later schema: branches listed after
-// a shared base narrow its properties, and a schema's own properties narrow its branches'.
-void mergeObjectShape(Schema const* schema, PropertyDefinitions& properties,
-                      std::set<std::string>& required, std::unordered_set<Schema const*>& seen) {
-  if (!seen.insert(schema).second) return;
-  for (Schema const* branch : resolvedBranches(schema->allOf())) {
-    std::unordered_set<Schema const*> branchSeen;
-    if (isObjectLike(branch, branchSeen)) mergeObjectShape(branch, properties, required, seen);
-  }
-  for (auto const& [name, place] : schema->properties()) {
-    Schema const* const property = place->resolveNodeAs<Schema>();
-    std::vector<Schema const*>& definitions = properties[name];
-    if (std::find(definitions.begin(), definitions.end(), property) == definitions.end()) {
-      definitions.push_back(property);
-    }
-  }
-  required.insert(schema->required().begin(), schema->required().end());
 }
 
 // Whether a schema says something about the kind of its values.
@@ -132,12 +97,6 @@ std::vector<Schema const*> definitionsByNarrowness(std::vector<Schema const*> de
   take([](Schema const* definition) { return isShaped(definition); });
   take([](Schema const*) { return true; });
   return ordered;
-}
-
-bool allObjectLike(std::vector<Schema const*> const& definitions) {
-  return std::all_of(definitions.begin(), definitions.end(), [](Schema const* schema) {
-    return schema != nullptr && isObjectLike(schema);
-  });
 }
 
 bool hasNumericBounds(Schema const* schema) {
@@ -181,10 +140,10 @@ std::optional<long> integerStep(Schema const* schema) {
 // the declared names. An object that allows no undeclared property gets none (its part then
 // refuses the count it cannot reach).
 ExtraProperties extraProperties(Schema const* schema, PropertyDefinitions const& declared,
-                                std::size_t count) {
+                                std::size_t count, SchemaFacts& facts) {
   ExtraProperties extras;
   extras.schema = schema->additionalProperties();
-  if (extras.schema != nullptr && extras.schema->isFalsy()) return extras;
+  if (extras.schema != nullptr && facts.falsy(extras.schema)) return extras;
   if (count > kMaxItemsCap) {
     throw openapi::NodeError(
         fmt::format("Minimum count {} is above the sample limit of {}", count, kMaxItemsCap),
@@ -216,11 +175,11 @@ void GenFactory::handle(Schema const* schema) {
 }
 
 GenPtr GenFactory::buildPart(Schema const* schema) const {
-  if (schema->isFalsy()) {
+  if (facts_.falsy(schema)) {
     if (isFalseAdditionalProperties(schema)) return nullptr;
     throw openapi::NodeError("Cannot generate a JV object for a falsy schema", schema);
   }
-  if (schema->isTruthy()) return std::make_unique<TruthyPart>();
+  if (facts_.truthy(schema)) return std::make_unique<TruthyPart>();
   openapi::SchemaTypeSet const types = schema->types();
   if (types.empty()) return handleUntypedSchema(schema);
   // A typed schema that lists its values as branches ("oneOf" of consts and the like) and adds no
@@ -271,18 +230,24 @@ GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
   std::vector<Schema const*> branches = choiceBranches(schema);
   if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
   // 42 stands for "anything", unless the schema's numeric bounds rule it out.
-  if (hasNumericBounds(schema) && !Matcher().matches(schema, &kFortyTwo)) {
+  if (hasNumericBounds(schema) && !Matcher(facts_).matches(schema, &kFortyTwo)) {
     return handleNumberSchema(schema);
   }
   return std::make_unique<TruthyPart>();
 }
 
 GenPtr GenFactory::handleAllOf(Schema const* schema) const {
-  if (isObjectLike(schema)) return handleObjectSchema(schema);
+  if (facts_.objectLike(schema)) return handleObjectSchema(schema);
   for (Schema const* branch : resolvedBranches(schema->allOf())) {
     if (isShaped(branch)) return std::make_unique<BranchPart>(branch);
   }
   return std::make_unique<TruthyPart>();
+}
+
+bool GenFactory::allObjectLike(std::vector<Schema const*> const& definitions) const {
+  return std::all_of(definitions.begin(), definitions.end(), [this](Schema const* schema) {
+    return schema != nullptr && facts_.objectLike(schema);
+  });
 }
 
 GenPtr GenFactory::handleBooleanSchema(Schema const* schema) const {
@@ -386,10 +351,7 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
                                    std::optional<std::size_t> const& minProperties,
                                    std::optional<std::size_t> const& maxProperties,
                                    unsigned mergeDepth) const {
-  PropertyDefinitions properties;
-  std::set<std::string> requiredNames;
-  std::unordered_set<Schema const*> seen;
-  for (Schema const* shape : shapes) mergeObjectShape(shape, properties, requiredNames, seen);
+  auto [properties, requiredNames] = facts_.objectShape(shapes);
   PropertyList required;
   PropertyList optional;
   std::map<std::string, GenPtr> merged;
@@ -429,7 +391,7 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
   if (minProperties && *minProperties > total && shapes.size() == 1) {
     // More properties than the schema declares: the declared ones all, and undeclared ones
     // where "additionalProperties" allows them.
-    extras = extraProperties(shapes.front(), properties, *minProperties - total);
+    extras = extraProperties(shapes.front(), properties, *minProperties - total, facts_);
     if (!extras.names.empty()) minOptional = std::min(minOptional, maxOptional);
   }
   unsigned long const fewestOptional = minProperties ? minOptional : 0;

@@ -24,20 +24,20 @@
 
 #include "context.h"
 #include "corvane/openapi/node_visitor.h"
+#include "schema_facts.h"
 
 namespace corvane::jv_generator {
 
 class Configuration;
 
 using PartMap = std::unordered_map<openapi::Schema const*, GenPtr>;
-// Every distinct schema that declares a property, by property name, in declaration order.
-using PropertyDefinitions = std::map<std::string, std::vector<openapi::Schema const*>>;
 
 class GenFactory final : public openapi::NodeVisitHandler {
  public:
   // `textLength`: the longest plain string drawn where "minLength" does not ask for more.
-  GenFactory(PartMap& parts, Configuration const* configuration, std::size_t textLength)
-      : parts_(parts), configuration_(configuration), textLength_(textLength) {}
+  GenFactory(PartMap& parts, SchemaFacts& facts, Configuration const* configuration,
+             std::size_t textLength)
+      : parts_(parts), facts_(facts), configuration_(configuration), textLength_(textLength) {}
 
   using openapi::NodeVisitHandler::handle;
   void handle(openapi::Schema const* schema) override;
@@ -61,8 +61,10 @@ class GenFactory final : public openapi::NodeVisitHandler {
                          std::optional<std::size_t> const& minProperties,
                          std::optional<std::size_t> const& maxProperties,
                          unsigned mergeDepth) const;
+  bool allObjectLike(std::vector<openapi::Schema const*> const& definitions) const;
 
   PartMap& parts_;
+  SchemaFacts& facts_;
   Configuration const* configuration_;
   std::size_t textLength_;
 };

@@ -12,6 +12,7 @@
 #include "corvane/openapi/schema.h"
 #include "gen_factory.h"
 #include "matcher.h"
+#include "schema_facts.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -76,7 +77,8 @@ struct Generator::Impl final : Context {
   // Set by generateNonNull for the next schema only; the values below it may be null again.
   bool nonNullAsked = false;
   bool avoidingNull = false;
-  Matcher matcher;
+  SchemaFacts facts;
+  Matcher matcher{facts};
   unsigned redrawsLeft = 0;
   // Whether some part of the value being generated may break its schema. Every other part builds
   // valid values by construction, so a value without such a part needs no final check.
@@ -155,7 +157,7 @@ void Generator::setSchema(openapi::Schema const* schema) {
   if (schema == impl_->schema) return;
   impl_->schema = schema;
   if (std::exchange(impl_->settingsChanged, false)) impl_->parts.clear();
-  GenFactory factory(impl_->parts, &impl_->config, impl_->limits.textLength);
+  GenFactory factory(impl_->parts, impl_->facts, &impl_->config, impl_->limits.textLength);
   openapi::NodeVisitor visitor(factory);
   visitor.visit(schema);
 }

@@ -5,6 +5,7 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
+#include "schema_facts.h"
 #include "value_kind.h"
 
 namespace corvane::jv_generator {
@@ -80,11 +81,8 @@ bool Matcher::matches(Schema const* schema, jv::JV const* value) {
 }
 
 int Matcher::truthiness(Schema const* schema) {
-  auto const found = truthiness_.find(schema);
-  if (found != truthiness_.end()) return found->second;
-  int const answer = schema->isTruthy() ? 1 : schema->isFalsy() ? -1 : 0;
-  truthiness_.emplace(schema, answer);
-  return answer;
+  if (facts_.truthy(schema)) return 1;
+  return facts_.falsy(schema) ? -1 : 0;
 }
 
 bool Matcher::matchesKind(Schema const* schema, jv::JV const* value) const {

@@ -33,8 +33,13 @@ namespace corvane::jv_generator {
 // branch was checked itself if it needed to be.
 bool needsCheck(openapi::Schema const* schema);
 
+class SchemaFacts;
+
 class Matcher {
  public:
+  // Truthiness is asked of `facts`, which outlives the matcher.
+  explicit Matcher(SchemaFacts& facts) : facts_(facts) {}
+
   bool matches(openapi::Schema const* schema, jv::JV const* value);
   // A composition's value found to match: later checks of the enclosing values take it as
   // matched instead of walking it again. Valid only while the value lives unchanged.
@@ -42,8 +47,7 @@ class Matcher {
   void forgetAll() { remembered_.clear(); }
 
  private:
-  // Whether the schema accepts every value (1), no value (-1) or depends on it (0): examining a
-  // schema for that walks its subschemas, so each answer is kept.
+  // Whether the schema accepts every value (1), no value (-1) or depends on it (0).
   int truthiness(openapi::Schema const* schema);
   bool matchesKind(openapi::Schema const* schema, jv::JV const* value) const;
   bool matchesNumber(openapi::Schema const* schema, jv::JV const* value) const;
@@ -62,8 +66,8 @@ class Matcher {
     }
   };
 
+  SchemaFacts& facts_;
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
-  std::unordered_map<openapi::Schema const*, int> truthiness_;
   std::unordered_set<std::pair<openapi::Schema const*, jv::JV const*>, CheckHash> remembered_;
   // Schemas that only hand over to themselves ("allOf" of a reference to itself) would never reach
   // a smaller value; beyond this depth a schema counts as matched.

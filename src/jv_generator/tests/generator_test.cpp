@@ -625,5 +625,59 @@ TEST(Generator, WithoutARootGeneratingFails) {
   EXPECT_THROW(generator.generate(), openapi::NodeError);
 }
 
+// Component schemas S0 ... S<links>, each holding a reference to the next in the way `link`
+// writes it ("%" standing for the reference), the last one `last`.
+std::string chainSchemas(std::string const& link, int links, std::string const& last) {
+  std::string const slot = "%";
+  std::string schemas = "{";
+  for (int i = 0; i < links; ++i) {
+    std::string each = link;
+    each.replace(each.find(slot), slot.size(),
+                 R"({"$ref": "#/components/schemas/S)" + std::to_string(i + 1) + "\"}");
+    schemas += "\"S" + std::to_string(i) + "\": " + each + ", ";
+  }
+  return schemas + "\"S" + std::to_string(links) + "\": " + last + "}";
+}
+
+struct ChainCase {
+  char const* name;
+  char const* link;
+  int links;
+  char const* last;
+  // The sample, or the message of the failure.
+  char const* expected;
+};
+
+class ChainTest : public ::testing::TestWithParam<ChainCase> {};
+
+// What a schema accepts is asked of the whole chain below it: past the nesting limit a schema
+// counts as accepting neither everything nor nothing, so a long chain is neither examined again
+// from every link nor in a recursion as deep as itself; within the limit it is examined in full.
+TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
+  auto const& [name, link, links, last, expected] = GetParam();
+  SchemaDocument const document(chainSchemas(link, links, last));
+  try {
+    Generator generator(document.schema("S0"));
+    EXPECT_EQ(toJson(generator.generate().get()), expected);
+  } catch (openapi::NodeError const& error) {
+    EXPECT_STREQ(error.what(), expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, ChainTest,
+    ::testing::Values(
+        ChainCase{"AllOf", R"({"allOf": [%]})", 100'000, R"({"type": "string"})",
+                  "Schema nests itself too deeply for a sample value"},
+        ChainCase{"OneOf", R"({"oneOf": [%]})", 100'000, R"({"type": "string"})",
+                  "Schema nests itself too deeply for a sample value"},
+        ChainCase{"Not", R"({"not": %})", 100'000, R"({"type": "string"})", "42"},
+        // Each link is an object through its entry: the properties are merged once per link.
+        ChainCase{"AllOfAnObject", R"({"allOf": [%]})", 100'000,
+                  R"({"type": "object", "properties": {"x": {"const": 1}}})", R"({"x":1})"},
+        // Found truthy through the whole chain, so it is sampled without following it.
+        ChainCase{"TruthyWithinTheLimit", R"({"allOf": [%]})", 1000, "{}", "42"}),
+    [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
 }  // namespace
 }  // namespace corvane::jv_generator

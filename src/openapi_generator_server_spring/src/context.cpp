@@ -56,12 +56,6 @@ openapi::Components const* componentsOf(openapi::Node const* node) {
   return document == nullptr ? nullptr : document->components();
 }
 
-std::optional<std::string> schemaKey(openapi::Components const* components,
-                                     openapi::Schema const* schema) {
-  if (components == nullptr || schema == nullptr) return std::nullopt;
-  return keyIn(components->schemas(), schema);
-}
-
 // A class name from a phrase of the document that compiles, hides none of the classes the
 // generated code uses, and whose file is no device's name (isDeviceFileName).
 std::string dtoClassName(std::string const& phrase) {
@@ -81,10 +75,10 @@ std::string packageSegment(std::string const& module) {
 }
 
 // The phrase's schema word: its key among the component schemas, else its title.
-void appendSchemaWord(std::string& phrase, openapi::Components const* components,
+void appendSchemaWord(std::string& phrase, std::optional<std::string> const& key,
                       openapi::Schema const* schema) {
   if (schema == nullptr) return;
-  if (auto const key = schemaKey(components, schema)) {
+  if (key) {
     phrase += *key + " ";
   } else if (schema->title()) {
     phrase += *schema->title() + " ";
@@ -297,7 +291,8 @@ std::string Context::paramDtoQName(std::string const& module, openapi::Operation
     }
   }
   std::string phrase = operationWord(operation);
-  appendSchemaWord(phrase, components, parameter->schemaOrMediaType().effectiveSchema());
+  openapi::Schema const* const schema = parameter->schemaOrMediaType().effectiveSchema();
+  appendSchemaWord(phrase, schemaKeys_.keyOf(components, schema), schema);
   return fmt::format("{}.{}", domainModulePackageName(module), dtoClassName(phrase + "ParamDTO"));
 }
 
@@ -311,7 +306,7 @@ std::string Context::requestDtoQName(std::string const& module, openapi::Operati
     }
   }
   std::string phrase = operationWord(operation);
-  appendSchemaWord(phrase, components, mediaType->schema());
+  appendSchemaWord(phrase, schemaKeys_.keyOf(components, mediaType->schema()), mediaType->schema());
   return fmt::format("{}.{}", domainModulePackageName(module), dtoClassName(phrase + "RequestDTO"));
 }
 
@@ -326,14 +321,14 @@ std::string Context::responseDtoQName(std::string const& module,
     }
   }
   std::string phrase = operationWord(operation) + responseKey(operation, response) + " ";
-  appendSchemaWord(phrase, components, mediaType->schema());
+  appendSchemaWord(phrase, schemaKeys_.keyOf(components, mediaType->schema()), mediaType->schema());
   return fmt::format("{}.{}", domainModulePackageName(module),
                      dtoClassName(phrase + "ResponseDTO"));
 }
 
 std::string Context::sharedSchemaQName(openapi::Schema const* schema) const {
   return fmt::format("{}.dto.{}", domainSharedPackageName(),
-                     dtoClassName(schemaKey(componentsOf(schema), schema).value_or("")));
+                     dtoClassName(schemaKeys_.keyOf(componentsOf(schema), schema).value_or("")));
 }
 
 }  // namespace corvane::openapi_generator::server_spring

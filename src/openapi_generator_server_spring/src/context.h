@@ -14,7 +14,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "component_schema_keys.h"
 #include "configuration.h"
+#include "constraint_folds.h"
 #include "corvane/jv/pos.h"
 #include "corvane/openapi_generator/action_naming.h"
 #include "corvane/openapi_generator/issue.h"
@@ -45,6 +47,7 @@ Pos defaultNodePos(openapi::Node const* node);
 class Context {
  public:
   using NodePosFunc = std::function<Pos(openapi::Node const*)>;
+  using NodePointerFunc = std::function<std::string(openapi::Node const*)>;
 
   Context();
   ~Context();
@@ -56,9 +59,13 @@ class Context {
   Configuration& configuration() { return configuration_; }
   Configuration const& configuration() const { return configuration_; }
   TypeInfoMap& typeInfoMap() { return typeInfoMap_; }
+  ConstraintFolds& constraintFolds() { return constraintFolds_; }
   ActionNamer& actionNamer() { return actionNamer_; }
   ActionNamer const& actionNamer() const { return actionNamer_; }
   void setNodePosFunc(NodePosFunc function) { nodePos_ = std::move(function); }
+  // The JSON pointer of a node's value, for messages; empty when unknown.
+  void setNodePointerFunc(NodePointerFunc function) { nodePointer_ = std::move(function); }
+  NodePointerFunc const& nodePointerFunc() const { return nodePointer_; }
 
   // The Spring section of a configuration file: its keys, then "action_naming".
   void fromJV(jv::JV const* section);
@@ -134,9 +141,13 @@ class Context {
   std::vector<Issue> issues_;
   std::set<std::tuple<IssueSeverity, std::string, openapi::Node const*>> recordedIssues_;
   TypeInfoMap typeInfoMap_;
+  ConstraintFolds constraintFolds_;
   NodePosFunc nodePos_ = defaultNodePos;
+  NodePointerFunc nodePointer_ = [](openapi::Node const*) { return std::string(); };
   ActionNamer actionNamer_;
   std::map<std::string, ModuleNames> moduleNames_;
+  // Filled on first use by the name-making functions, which are const.
+  mutable ComponentSchemaKeys schemaKeys_;
 };
 
 }  // namespace corvane::openapi_generator::server_spring

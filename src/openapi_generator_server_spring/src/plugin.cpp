@@ -1,6 +1,7 @@
 #include "corvane/openapi_generator_server_spring/plugin.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "app_class.h"
 #include "controller.h"
 #include "controller_test.h"
+#include "corvane/openapi/node.h"
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
@@ -22,6 +24,27 @@
 #include "service_interface.h"
 
 namespace corvane::openapi_generator::server_spring {
+
+namespace {
+
+// The reader's key of a node's property is the pointer of its value with the property appended:
+// with an empty property, that pointer and a final "/". A node the reader made without a value of
+// its own has none.
+Context::NodePointerFunc nodePointerFunc(openapi_generator::Context const& generatorContext) {
+  auto const& keyOf = generatorContext.translationKeyFunc();
+  if (!keyOf) return [](openapi::Node const*) { return std::string(); };
+  return [keyOf](openapi::Node const* node) {
+    try {
+      std::string pointer = keyOf(node, "");
+      if (!pointer.empty()) pointer.pop_back();
+      return pointer;
+    } catch (std::out_of_range const&) {
+      return std::string();
+    }
+  };
+}
+
+}  // namespace
 
 Plugin::Plugin(openapi_generator::Context& generatorContext)
     : openapi_generator::Plugin(generatorContext),
@@ -51,6 +74,7 @@ void Plugin::configureSelf() {
   impl_->context.configuration().setPackageName(packageName);
   impl_->context.configuration().setPackageVersion(packageVersion);
   impl_->context.setNodePosFunc(context.nodePosFunc());
+  impl_->context.setNodePointerFunc(nodePointerFunc(context));
 }
 
 void Plugin::configureParts() {
@@ -76,7 +100,16 @@ void Plugin::configureParts() {
   auto* const appFile =
       impl_->project.addSourceFileFromQName(springContext.applicationClassQName());
   parts.push_back(std::make_unique<AppClass>(&springContext, appFile));
-  for (auto const& [group, operations] : grouper.groups) addGroupParts(group, operations);
+  try {
+    for (auto const& [group, operations] : grouper.groups) addGroupParts(group, operations);
+  } catch (openapi::NodeError const& error) {
+    // Located like the reader's errors, so the user finds the schema in the document.
+    Pos const pos = context.nodePosFunc() ? context.nodePosFunc()(error.node()) : Pos::invalid();
+    if (!pos.isSet())
+      throw std::runtime_error(fmt::format("{}: {}", context.inputPath(), error.what()));
+    throw std::runtime_error(
+        fmt::format("{}: {} at ({}, {})", context.inputPath(), error.what(), pos.line, pos.column));
+  }
 }
 
 void Plugin::addGroupParts(std::string const& group,

@@ -7,6 +7,7 @@
 
 #include "context.h"
 #include "corvane/code_morph_java/project.h"
+#include "type_nesting.h"
 
 namespace corvane::openapi_generator::server_spring {
 
@@ -18,6 +19,8 @@ struct PluginImpl {
   // The qualified names of the DTO classes in lower case: the class files of one package share a
   // folder, which the default disks of common desktop systems compare ignoring case.
   std::unordered_set<std::string> dtoQNamesIgnoringCase;
+  // Shared by the walks of every operation group, so each schema is measured once.
+  TypeNesting typeNesting;
 };
 
 }  // namespace corvane::openapi_generator::server_spring

@@ -132,6 +132,7 @@ void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
   Context& context = pluginImpl_->context;
   if (context.typeInfo(schema)) return;
   if (currentMediaType_ == nullptr && currentParameter_ == nullptr) return;
+  pluginImpl_->typeNesting.check(schema, context.nodePointerFunc());
   std::string name = schemaName(schema);
   auto const [annotation, imports] = validationAnnotations(context, schema);
   TypeInfoMap& types = context.typeInfoMap();

@@ -21,24 +21,31 @@ TypeInfo listTypeInfo(TypeInfo const& element, std::string annotation,
   info.annotation = std::move(annotation);
   info.itemAnnotation = element.annotation;
   info.imports = std::move(imports);
-  info.argumentText = javaTypeText(element);
-  info.argumentImports = typeImports(element);
+  info.element = std::make_shared<TypeInfo const>(element);
   return info;
 }
 
+// Down the elements of nested lists without recursion: the nesting can be as deep as the document.
 std::string javaTypeText(TypeInfo const& info) {
-  std::string text = code_morph::java::classNameFromQName(info.typeName);
-  if (info.typeArgument.empty()) return text;
-  std::string const argument = info.argumentText.empty()
-                                   ? code_morph::java::classNameFromQName(info.typeArgument)
-                                   : info.argumentText;
-  return text + "<" + argument + ">";
+  std::string text;
+  std::size_t closings = 0;
+  TypeInfo const* level = &info;
+  for (; level->element != nullptr; level = level->element.get(), ++closings) {
+    text += code_morph::java::classNameFromQName(level->typeName) + "<";
+  }
+  text += code_morph::java::classNameFromQName(level->typeName);
+  if (!level->typeArgument.empty()) {
+    text += "<" + code_morph::java::classNameFromQName(level->typeArgument) + ">";
+  }
+  return text.append(closings, '>');
 }
 
 std::vector<std::string> typeImports(TypeInfo const& info) {
-  std::vector<std::string> imports{info.typeName};
-  if (!info.typeArgument.empty()) imports.push_back(info.typeArgument);
-  imports.insert(imports.end(), info.argumentImports.begin(), info.argumentImports.end());
+  std::vector<std::string> imports;
+  for (TypeInfo const* level = &info; level != nullptr; level = level->element.get()) {
+    imports.push_back(level->typeName);
+    if (!level->typeArgument.empty()) imports.push_back(level->typeArgument);
+  }
   return imports;
 }
 

@@ -2,6 +2,7 @@
 
 // The Java type that stands for one schema, and how code writes and imports it.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,9 @@ struct TypeInfo {
   std::string itemAnnotation;
   // What `annotation` needs imported.
   std::vector<std::string> imports;
-  // For a list: the element's whole Java type text and what it needs imported, so a list of lists
-  // keeps its innermost element type.
-  std::string argumentText;
-  std::vector<std::string> argumentImports;
+  // For a list: the element's entry, so a list of lists keeps its innermost element type. Shared,
+  // not copied: a list nested a thousand deep costs one entry per level, not its whole type text.
+  std::shared_ptr<TypeInfo const> element;
 };
 
 // The entry of schemas that get no type of their own (and of lists without items).

@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "corvane/openapi/schema.h"
 
 namespace corvane::openapi_generator::server_spring {
+
+void TypeInfoMap::record(openapi::Node const* node, TypeInfo info) {
+  types_[node] = std::move(info);
+  newlyTyped_.push_back(node);
+}
 
 void TypeInfoMap::add(openapi::Node const* node, std::string const& typeName,
                       NamedType const* namedType, std::string const& annotation,
@@ -17,7 +23,7 @@ void TypeInfoMap::add(openapi::Node const* node, std::string const& typeName,
   info.namedType = namedType;
   info.annotation = annotation;
   info.imports = imports;
-  types_[node] = std::move(info);
+  record(node, std::move(info));
   resolveArrays();
 }
 
@@ -25,34 +31,51 @@ void TypeInfoMap::addArray(openapi::Schema const* arraySchema, openapi::Schema c
                            std::string const& name, std::string const& annotation,
                            std::vector<std::string> const& imports) {
   if (items == nullptr) {
-    types_[arraySchema] = listTypeInfo(objectTypeInfo(), annotation, imports);
+    record(arraySchema, listTypeInfo(objectTypeInfo(), annotation, imports));
     return;
   }
   if (auto const found = types_.find(items); found != types_.end()) {
-    types_[arraySchema] = listTypeInfo(found->second, annotation, imports);
+    record(arraySchema, listTypeInfo(found->second, annotation, imports));
     return;
   }
   pendingArrays_.emplace_back(items, Item{arraySchema, name, annotation, imports});
+  ++waitingCounts_[items];
 }
 
+// Types, from the nodes typed since the last call, every array waiting for one of them, then the
+// arrays waiting for those, and so on; then forgets the arrays typed. Nothing is forgotten when no
+// array was ready.
 void TypeInfoMap::resolveArrays() {
-  for (;;) {
-    auto const ready =
-        std::find_if(pendingArrays_.begin(), pendingArrays_.end(), [this](auto const& entry) {
-          return typed(entry.first) && !typed(entry.second.arraySchema);
-        });
-    if (ready == pendingArrays_.end()) return;
-    openapi::Schema const* const element = ready->first;
-    TypeInfo const elementInfo = types_.at(element);
-    for (auto const& [key, item] : pendingArrays_) {
-      if (key == element) {
-        types_[item.arraySchema] = listTypeInfo(elementInfo, item.annotation, item.imports);
-      }
+  std::vector<openapi::Node const*> ready = std::exchange(newlyTyped_, {});
+  std::erase_if(ready,
+                [this](openapi::Node const* node) { return !waitingCounts_.contains(node); });
+  if (ready.empty()) return;
+  std::unordered_map<openapi::Node const*, std::vector<Item const*>> waiting;
+  for (auto const& [element, item] : pendingArrays_) waiting[element].push_back(&item);
+  bool resolved = false;
+  // `ready` grows while it is read: an array typed here may be another one's element.
+  for (std::size_t next = 0; next < ready.size(); ++next) {
+    auto const found = waiting.find(ready[next]);
+    if (found == waiting.end()) continue;
+    std::vector<Item const*> const& items = found->second;
+    if (std::all_of(items.begin(), items.end(),
+                    [this](Item const* item) { return typed(item->arraySchema); })) {
+      continue;
     }
-    std::erase_if(pendingArrays_, [this](auto const& entry) {
-      return typed(entry.first) && typed(entry.second.arraySchema);
-    });
+    resolved = true;
+    TypeInfo const elementInfo = types_.at(ready[next]);
+    for (Item const* item : items) {
+      bool const wasTyped = typed(item->arraySchema);
+      types_[item->arraySchema] = listTypeInfo(elementInfo, item->annotation, item->imports);
+      if (!wasTyped) ready.push_back(item->arraySchema);
+    }
   }
+  if (!resolved) return;
+  std::erase_if(pendingArrays_, [this](auto const& entry) {
+    return typed(entry.first) && typed(entry.second.arraySchema);
+  });
+  waitingCounts_.clear();
+  for (auto const& [element, item] : pendingArrays_) ++waitingCounts_[element];
 }
 
 void TypeInfoMap::checkUnresolved() const {

@@ -45,9 +45,17 @@ class TypeInfoMap {
  private:
   bool typed(openapi::Node const* node) const { return types_.contains(node); }
 
+  // Records the entry, and the node as one that arrays waiting for it may now take.
+  void record(openapi::Node const* node, TypeInfo info);
+
   std::unordered_map<openapi::Node const*, TypeInfo> types_;
   // Keyed by the element schema, in the order the arrays were met, so reports are stable.
   std::vector<std::pair<openapi::Schema const*, Item>> pendingArrays_;
+  // How many arrays wait for each element.
+  std::unordered_map<openapi::Node const*, std::size_t> waitingCounts_;
+  // The nodes typed since arrays were last resolved: only arrays waiting for one of them can be
+  // ready, so a resolution need not look at every waiting array again for each one it types.
+  std::vector<openapi::Node const*> newlyTyped_;
 };
 
 }  // namespace corvane::openapi_generator::server_spring

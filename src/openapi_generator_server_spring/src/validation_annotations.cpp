@@ -63,8 +63,7 @@ void appendSize(Context& context, openapi::Schema const* schema,
 
 ValidationAnnotations validationAnnotations(Context& context, openapi::Schema const* schema) {
   ValidationAnnotations result;
-  openapi::SchemaConstraints found{};
-  openapi::collectConstraints(schema, found);
+  openapi::SchemaConstraints const& found = context.constraintFolds().of(schema);
   if (!found.nullable) {
     result.text += " " + constraints::NOT_NULL.text;
     result.imports.push_back(constraints::NOT_NULL.import);

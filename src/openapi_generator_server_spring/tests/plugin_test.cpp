@@ -1,6 +1,8 @@
 #include "corvane/openapi_generator_server_spring/plugin.h"
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +16,7 @@
 #include "corvane/foundation/filesystem.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/openapi_generator/generator.h"
+#include "corvane/test_support/program_run.h"
 #include "corvane/test_support/tree_paths.h"
 
 namespace corvane::openapi_generator::server_spring {
@@ -462,6 +465,74 @@ TEST_F(SpringPluginTest, GroupsAndSchemasThatDifferOnlyInCaseGetFilesAndClassNam
                     HasSubstr("import com.corvane.domain.shared.dto.BCCEmailArchive2;\n"),
                     HasSubstr("class Pets2Controller {")));
 }
+
+// A document whose component schemas S0 ... S<links> each hold a reference to the next in the way
+// `link` writes it, the last one a string; its one operation responds with S0.
+std::string chainDocument(std::function<std::string(std::string const&)> const& link, int links) {
+  std::filesystem::path const path = test_support::testFolder() / "chain.json";
+  std::ofstream file(path);
+  file
+      << R"({"openapi": "3.0.3", "info": {"title": "t", "version": "1"}, "paths": {"/a": {)"
+      << R"("get": {"operationId": "getA", "responses": {"200": {"description": "ok", )"
+      << R"("content": {"application/json": {"schema": {"$ref": "#/components/schemas/S0"}}}}}}}},)"
+      << R"( "components": {"schemas": {)";
+  for (int i = 0; i < links; ++i) {
+    file << "\"S" << i
+         << "\": " << link(R"({"$ref": "#/components/schemas/S)" + std::to_string(i + 1) + "\"}")
+         << ", ";
+  }
+  file << "\"S" << links << R"(": {"type": "string"}}}})";
+  return path.string();
+}
+
+std::string itemsLink(std::string const& next) {
+  return R"({"type": "array", "items": )" + next + "}";
+}
+
+std::string allOfLink(std::string const& next) { return R"({"allOf": [)" + next + "]}"; }
+
+std::string repeated(std::string const& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+// As deep as the limit, the list type nests in full.
+TEST_F(SpringPluginTest, ListTypesNestAsDeepAsTheLimit) {
+  SpringRun const result = run(chainDocument(itemsLink, 1000), "url_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.read("src/main/java/com/corvane/a/AService.java"),
+              HasSubstr(repeated("List<", 1000) + "String" + repeated(">", 1000) + " getA("));
+}
+
+struct ChainCase {
+  char const* name;
+  std::string (*link)(std::string const&);
+  int links;
+};
+
+class SpringChainTest : public SpringPluginTest, public ::testing::WithParamInterface<ChainCase> {};
+
+// One level deeper than the limit, and the run stops before anything is written, naming the
+// schema past the limit. Every "allOf" entry is followed for the annotations: a chain of them
+// used to take a recursion as deep as the chain.
+TEST_P(SpringChainTest, StopsPastTheNestingLimitWritingNothing) {
+  std::string const document = chainDocument(GetParam().link, GetParam().links);
+  try {
+    run(document, "url_config.yaml");
+    ADD_FAILURE() << "the run did not stop";
+  } catch (std::runtime_error const& error) {
+    EXPECT_THAT(error.what(),
+                HasSubstr(document + ": Schema /components/schemas/S1001 is nested more than "
+                                     "1000 levels deep, references counted at (1, "));
+  }
+  EXPECT_THAT(dynamic_cast<MemoryFileSystem*>(generator_.context().fs())->files(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, SpringChainTest,
+                         ::testing::Values(ChainCase{"Items", &itemsLink, 1001},
+                                           ChainCase{"AllOf", &allOfLink, 100'000}),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace corvane::openapi_generator::server_spring

@@ -73,5 +73,39 @@ TEST(SpringTypeInfoMap, ReportsArraysThatNeverResolve) {
   EXPECT_EQ(javaTypeText(*map.find(schemaAt(0x20))), "List<Integer>");
 }
 
+// An array typed on arrival, its items typed already, does not type at once the arrays that wait
+// for it: they wait for the next entry recorded.
+TEST(SpringTypeInfoMap, ArraysWaitingForAnArrayTypedOnArrivalResolveAtTheNextEntry) {
+  TypeInfoMap map;
+  auto const* strings = schemaAt(0x10);
+  auto const* list = schemaAt(0x20);
+  auto const* grid = schemaAt(0x30);
+  map.addArray(grid, list, "Grid", "", {});
+  map.add(strings, "String", nullptr, "", {});
+  map.addArray(list, strings, "List", "", {});
+  EXPECT_EQ(map.pendingCount(), 1u);
+  EXPECT_EQ(map.find(grid), nullptr);
+  map.add(schemaAt(0x40), "Integer", nullptr, "", {});
+  EXPECT_EQ(map.pendingCount(), 0u);
+  ASSERT_NE(map.find(grid), nullptr);
+  EXPECT_EQ(javaTypeText(*map.find(grid)), "List<List<String>>");
+}
+
+// Each array of a long chain waits for the next; one entry at the end types them all.
+TEST(SpringTypeInfoMap, AChainOfArraysResolvesFromItsEnd) {
+  TypeInfoMap map;
+  constexpr std::uintptr_t kLinks = 2000;
+  for (std::uintptr_t link = 1; link <= kLinks; ++link) {
+    map.addArray(schemaAt(link * 16), schemaAt((link + 1) * 16), "A", "", {});
+  }
+  map.add(schemaAt((kLinks + 1) * 16), "String", nullptr, "", {});
+  EXPECT_EQ(map.pendingCount(), 0u);
+  std::string expected;
+  for (std::uintptr_t link = 0; link < kLinks; ++link) expected += "List<";
+  expected += "String" + std::string(kLinks, '>');
+  EXPECT_EQ(javaTypeText(*map.find(schemaAt(16))), expected);
+  EXPECT_EQ(typeImports(*map.find(schemaAt(16))).size(), 2 * kLinks + 1);
+}
+
 }  // namespace
 }  // namespace corvane::openapi_generator::server_spring

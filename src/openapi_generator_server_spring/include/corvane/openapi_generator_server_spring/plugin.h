@@ -3,7 +3,9 @@
 // The "server spring" target: a Spring Boot server skeleton in Java (application class, and per
 // operation group a service interface, a service class, a REST controller, a controller test, and
 // the DTO records of the schemas its operations use). Findings are collected as issues; when one
-// of them is an error the plugin prints them all, writes nothing and reports failed().
+// of them is an error the plugin prints them all, writes nothing and reports failed(). A schema
+// whose Java type or annotations nest deeper than the schema nesting limit stops the run before
+// anything is written, with an error naming the file and the schema's place.
 
 #include <memory>
 #include <string>

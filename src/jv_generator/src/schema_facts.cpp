@@ -1,0 +1,281 @@
+#include "schema_facts.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <vector>
+
+#include "corvane/openapi/nesting_limit.h"
+#include "corvane/openapi/schema.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+using openapi::Schema;
+using openapi::SchemaType;
+
+void addResolved(std::vector<Schema const*>& below, openapi::Node const* place) {
+  if (place == nullptr) return;
+  if (auto const* schema = place->resolveNodeAs<Schema>()) below.push_back(schema);
+}
+
+template <typename Places>
+void addAllResolved(std::vector<Schema const*>& below, Places const& places) {
+  for (auto const& place : places) addResolved(below, place.get());
+}
+
+template <typename Places>
+void addAllResolvedEntries(std::vector<Schema const*>& below, Places const& places) {
+  for (auto const& entry : places) addResolved(below, entry.second.get());
+}
+
+// Every subschema the model's examination may read.
+std::vector<Schema const*> subschemas(Schema const* schema) {
+  std::vector<Schema const*> below;
+  for (Schema const* single :
+       {schema->contentSchema(), schema->items(), schema->additionalItems(), schema->contains(),
+        schema->unevaluatedItems(), schema->additionalProperties(), schema->propertyNames(),
+        schema->unevaluatedProperties(), schema->notSchema(), schema->ifSchema(),
+        schema->thenSchema(), schema->elseSchema()}) {
+    if (single != nullptr) below.push_back(single);
+  }
+  addAllResolved(below, schema->prefixItems());
+  addAllResolved(below, schema->allOf());
+  addAllResolved(below, schema->anyOf());
+  addAllResolved(below, schema->oneOf());
+  addAllResolvedEntries(below, schema->properties());
+  addAllResolvedEntries(below, schema->patternProperties());
+  addAllResolvedEntries(below, schema->dependentSchemas());
+  return below;
+}
+
+std::vector<Schema const*> allOfEntries(Schema const* schema) {
+  std::vector<Schema const*> entries;
+  addAllResolved(entries, schema->allOf());
+  return entries;
+}
+
+// A schema's own answer to objectLike, when it gives one without its entries.
+enum class Shape { Object, NotObject, Entries };
+
+Shape shapeOf(Schema const* schema) {
+  if (schema->hasType(SchemaType::Object)) return Shape::Object;
+  if (!schema->types().empty()) return Shape::NotObject;
+  if (!schema->properties().empty()) return Shape::Object;
+  return Shape::Entries;
+}
+
+// A name declared again takes the later schema: branches listed after a shared base narrow its
+// properties, and a schema's own properties narrow its branches'.
+void addOwnShape(ObjectShape& shape, Schema const* schema) {
+  for (auto const& [name, place] : schema->properties()) {
+    Schema const* const property = place->resolveNodeAs<Schema>();
+    std::vector<Schema const*>& definitions = shape.properties[name];
+    if (std::find(definitions.begin(), definitions.end(), property) == definitions.end()) {
+      definitions.push_back(property);
+    }
+  }
+  shape.required.insert(schema->required().begin(), schema->required().end());
+}
+
+// As if the schemas of `added` came after those of `shape`: a schema met in both is taken once.
+void addShape(ObjectShape& shape, ObjectShape const& added) {
+  for (auto const& [name, addedDefinitions] : added.properties) {
+    std::vector<Schema const*>& definitions = shape.properties[name];
+    for (Schema const* definition : addedDefinitions) {
+      if (std::find(definitions.begin(), definitions.end(), definition) == definitions.end()) {
+        definitions.push_back(definition);
+      }
+    }
+  }
+  shape.required.insert(added.required.begin(), added.required.end());
+}
+
+template <typename Map, typename Work>
+bool remembered(Map& answers, Schema const* schema, Work const& work) {
+  if (auto const found = answers.find(schema); found != answers.end()) return found->second;
+  bool const answer = work();
+  answers.emplace(schema, answer);
+  return answer;
+}
+
+}  // namespace
+
+bool SchemaFacts::truthy(Schema const* schema) {
+  return remembered(truthy_, schema, [&] { return examinable(schema) && schema->isTruthy(); });
+}
+
+bool SchemaFacts::falsy(Schema const* schema) {
+  return remembered(falsy_, schema, [&] { return examinable(schema) && schema->isFalsy(); });
+}
+
+bool SchemaFacts::examinable(Schema const* schema) {
+  return levelsBelow(schema) <= openapi::kMaxSchemaNesting;
+}
+
+std::size_t SchemaFacts::levelsBelow(Schema const* schema) {
+  if (auto const found = levels_.find(schema); found != levels_.end()) return found->second;
+  struct Frame {
+    Schema const* schema;
+    std::vector<Schema const*> below;
+    std::size_t next;
+    std::size_t levels;
+  };
+  std::vector<Frame> path;
+  std::unordered_set<Schema const*> onPath;
+  auto const enter = [&](Schema const* entered) {
+    path.push_back(Frame{entered, subschemas(entered), 0, 0});
+    onPath.insert(entered);
+  };
+  enter(schema);
+  while (!path.empty()) {
+    Frame& top = path.back();
+    if (top.next < top.below.size()) {
+      Schema const* const child = top.below[top.next++];
+      if (auto const found = levels_.find(child); found != levels_.end()) {
+        top.levels = std::max(top.levels, found->second + 1);
+      } else if (!onPath.contains(child)) {
+        enter(child);
+      }
+      continue;
+    }
+    std::size_t const levels = top.levels;
+    levels_.emplace(top.schema, levels);
+    onPath.erase(top.schema);
+    path.pop_back();
+    if (!path.empty()) path.back().levels = std::max(path.back().levels, levels + 1);
+  }
+  return levels_.at(schema);
+}
+
+// A search through the entries from the schema: the schemas on the way to an object one are all
+// object-like; when none is found, none of the schemas searched is.
+bool SchemaFacts::objectLike(Schema const* schema) {
+  if (auto const found = objectLike_.find(schema); found != objectLike_.end()) {
+    return found->second;
+  }
+  struct Frame {
+    Schema const* schema;
+    std::vector<Schema const*> entries;
+    std::size_t next;
+  };
+  std::vector<Frame> path;
+  std::unordered_set<Schema const*> searched;
+  auto const found = [&] {
+    for (Frame const& frame : path) objectLike_.insert_or_assign(frame.schema, true);
+    return true;
+  };
+  auto const enter = [&](Schema const* entered) {
+    searched.insert(entered);
+    switch (shapeOf(entered)) {
+      case Shape::Object:
+        path.push_back(Frame{entered, {}, 0});
+        return true;
+      case Shape::NotObject:
+        return false;
+      case Shape::Entries:
+        path.push_back(Frame{entered, allOfEntries(entered), 0});
+        return false;
+    }
+    return false;
+  };
+  if (enter(schema)) return found();
+  while (!path.empty()) {
+    Frame& top = path.back();
+    if (top.next == top.entries.size()) {
+      path.pop_back();
+      continue;
+    }
+    Schema const* const entry = top.entries[top.next++];
+    if (auto const known = objectLike_.find(entry); known != objectLike_.end()) {
+      if (known->second) return found();
+      continue;
+    }
+    if (searched.contains(entry)) continue;
+    if (enter(entry)) return found();
+  }
+  for (Schema const* each : searched) objectLike_.emplace(each, false);
+  return false;
+}
+
+std::vector<Schema const*> SchemaFacts::objectLikeEntries(Schema const* schema) {
+  std::vector<Schema const*> entries = allOfEntries(schema);
+  std::erase_if(entries, [this](Schema const* entry) { return !objectLike(entry); });
+  return entries;
+}
+
+ObjectShape SchemaFacts::objectShape(std::vector<Schema const*> const& schemas) {
+  ObjectShape merged;
+  if (std::all_of(schemas.begin(), schemas.end(),
+                  [this](Schema const* schema) { return keepShape(schema); })) {
+    for (Schema const* schema : schemas) addShape(merged, shapes_.at(schema));
+    return merged;
+  }
+  // Through a cycle: one walk over all the schemas, each taken the first time it is met.
+  struct Frame {
+    Schema const* schema;
+    std::vector<Schema const*> entries;
+    std::size_t next;
+  };
+  std::unordered_set<Schema const*> seen;
+  std::vector<Frame> path;
+  for (Schema const* schema : schemas) {
+    if (!seen.insert(schema).second) continue;
+    path.push_back(Frame{schema, objectLikeEntries(schema), 0});
+    while (!path.empty()) {
+      Frame& top = path.back();
+      if (top.next < top.entries.size()) {
+        Schema const* const entry = top.entries[top.next++];
+        if (seen.insert(entry).second) path.push_back(Frame{entry, objectLikeEntries(entry), 0});
+        continue;
+      }
+      addOwnShape(merged, top.schema);
+      path.pop_back();
+    }
+  }
+  return merged;
+}
+
+bool SchemaFacts::keepShape(Schema const* schema) {
+  if (shapes_.contains(schema)) return true;
+  if (cyclicShapes_.contains(schema)) return false;
+  struct Frame {
+    Schema const* schema;
+    std::vector<Schema const*> entries;
+    std::size_t next;
+    bool cyclic;
+  };
+  std::vector<Frame> path;
+  std::unordered_set<Schema const*> onPath;
+  auto const enter = [&](Schema const* entered) {
+    path.push_back(Frame{entered, objectLikeEntries(entered), 0, false});
+    onPath.insert(entered);
+  };
+  enter(schema);
+  while (!path.empty()) {
+    Frame& top = path.back();
+    if (top.next < top.entries.size()) {
+      Schema const* const entry = top.entries[top.next++];
+      if (onPath.contains(entry) || cyclicShapes_.contains(entry)) {
+        top.cyclic = true;
+      } else if (!shapes_.contains(entry)) {
+        enter(entry);
+      }
+      continue;
+    }
+    bool const cyclic = top.cyclic;
+    if (cyclic) {
+      cyclicShapes_.insert(top.schema);
+    } else {
+      ObjectShape shape;
+      for (Schema const* entry : top.entries) addShape(shape, shapes_.at(entry));
+      addOwnShape(shape, top.schema);
+      shapes_.emplace(top.schema, std::move(shape));
+    }
+    onPath.erase(top.schema);
+    path.pop_back();
+    if (cyclic && !path.empty()) path.back().cyclic = true;
+  }
+  return shapes_.contains(schema);
+}
+
+}  // namespace corvane::jv_generator
