@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "corvane/jv/json_writer.h"
+#include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/standalone_schema_writer.h"
@@ -78,13 +79,17 @@ SchemaTypeTexts::Words const& SchemaTypeTexts::wordsOf(Schema const* schema, boo
 }
 
 SchemaTypeTexts::Words SchemaTypeTexts::makeWords(Schema const* schema, bool plural) {
-  if (std::string_view const whole = wholeWord(schema); !whole.empty()) {
-    return {std::string(whole), nullptr, {}};
-  }
+  // Whether a schema accepts every value or none is decided by a walk over all the schemas below
+  // it, which goes no deeper than the reader nests schemas: a schema with more levels below it is
+  // read by its types alone.
+  std::string_view const whole =
+      depths_.of(schema) <= openapi::kMaxSchemaNesting ? wholeWord(schema) : std::string_view();
+  if (!whole.empty()) return {std::string(whole), nullptr, {}};
   std::vector<TypeWords const*> present;
   for (TypeWords const& entry : kTypeWords) {
     if (schema->hasType(entry.type)) present.push_back(&entry);
   }
+  if (present.empty()) return {"<any>", nullptr, {}};
   // "a, b or c"; the items' words follow "array of".
   Words made;
   std::string* text = &made.before;

@@ -8,6 +8,7 @@
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
+#include "cycle_walk.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -34,41 +35,6 @@ std::vector<Node const*> nodesAbove(Node const* node) {
 
 }  // namespace
 
-// One walk up from a node whose answer is not known, by Tarjan's method: each node gets the number
-// of its visit and the lowest number it reaches back to through the nodes still open; a node that
-// reaches back to no earlier one closes a cycle, made of it and the nodes opened after it.
-struct SchemaUsages::Walk {
-  struct Visit {
-    std::size_t number;
-    std::size_t lowest;
-    std::vector<Node const*> above;
-    std::size_t followed = 0;
-  };
-
-  explicit Walk(Node const* start) { enter(start); }
-
-  void enter(Node const* node) {
-    std::size_t const number = visits.size();
-    visits.emplace(node, Visit{number, number, nodesAbove(node)});
-    path.push_back(node);
-    open.push_back(node);
-  }
-
-  // Takes the cycle `last` closes off the open nodes.
-  std::vector<Node const*> closeCycle(Node const* last) {
-    auto const first = std::find(open.rbegin(), open.rend(), last).base() - 1;
-    std::vector<Node const*> cycle(first, open.end());
-    open.erase(first, open.end());
-    return cycle;
-  }
-
-  std::unordered_map<Node const*, Visit> visits;
-  // The nodes from the start to the one being walked.
-  std::vector<Node const*> path;
-  // The visited nodes whose cycle is not closed yet.
-  std::vector<Node const*> open;
-};
-
 SchemaUsages::SchemaUsages() : none_(std::make_shared<Bits const>()) {}
 
 SchemaUsages::~SchemaUsages() = default;
@@ -87,30 +53,12 @@ UsageSet SchemaUsages::of(openapi::Schema const* schema) {
 
 SchemaUsages::SharedBits const& SchemaUsages::reached(Node const* start) {
   if (auto const known = reached_.find(start); known != reached_.end()) return known->second;
-  Walk walk(start);
-  while (!walk.path.empty()) {
-    Node const* node = walk.path.back();
-    Walk::Visit& visit = walk.visits.at(node);
-    if (visit.followed < visit.above.size()) {
-      Node const* next = visit.above[visit.followed++];
-      if (reached_.contains(next)) continue;
-      if (auto const seen = walk.visits.find(next); seen != walk.visits.end()) {
-        visit.lowest = std::min(visit.lowest, seen->second.number);
-      } else {
-        walk.enter(next);
-      }
-      continue;
-    }
-    walk.path.pop_back();
-    if (!walk.path.empty()) {
-      Walk::Visit& below = walk.visits.at(walk.path.back());
-      below.lowest = std::min(below.lowest, visit.lowest);
-    }
-    if (visit.lowest != visit.number) continue;
-    std::vector<Node const*> const cycle = walk.closeCycle(node);
-    SharedBits const bits = joined(cycle, walk);
-    for (Node const* member : cycle) reached_.emplace(member, bits);
-  }
+  CycleWalk<Node const*>::run(
+      start, nodesAbove, [this](Node const* node) { return reached_.contains(node); },
+      [this](std::vector<Node const*> const& cycle, Walk const& walk) {
+        SharedBits const bits = joined(cycle, walk);
+        for (Node const* member : cycle) reached_.emplace(member, bits);
+      });
   return reached_.at(start);
 }
 
@@ -137,7 +85,7 @@ SchemaUsages::SharedBits SchemaUsages::joined(std::vector<Node const*> const& cy
   };
   for (Node const* member : cycle) {
     if (isOperation(member)) add(bitsOf(static_cast<openapi::Operation const*>(member)));
-    for (Node const* next : walk.visits.at(member).above) {
+    for (Node const* next : walk.nextOf(member)) {
       if (!members.contains(next)) add(reached_.at(next));
     }
   }

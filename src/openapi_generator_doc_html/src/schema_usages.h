@@ -26,6 +26,9 @@ class Schema;
 
 namespace corvane::openapi_generator::doc_html {
 
+template <typename Node>
+class CycleWalk;
+
 using UsageSet = std::set<openapi::OperationInfo>;
 
 class SchemaUsages {
@@ -41,7 +44,7 @@ class SchemaUsages {
   // One bit for each operation met, by its number in operations_.
   using Bits = std::vector<std::uint64_t>;
   using SharedBits = std::shared_ptr<Bits const>;
-  struct Walk;
+  using Walk = CycleWalk<openapi::Node const*>;
 
   SharedBits const& reached(openapi::Node const* start);
   SharedBits bitsOf(openapi::Operation const* operation);

@@ -11,6 +11,7 @@
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/standalone_schema_writer.h"
 #include "part_test_support.h"
+#include "schema_depths.h"
 #include "schema_type_texts.h"
 #include "schema_usages.h"
 
@@ -26,15 +27,16 @@ std::string arraysDown(std::size_t levels) {
 
 class SchemaChains : public test::SitePartTest {
  protected:
-  // S0 … S(links - 1), each an array of the next, and S(links) a string; GET /a answers with S0.
-  void loadChain(std::size_t links) {
+  // S0 … S(links - 1), each holding a reference to the next in `link` (where "{}" stands for it),
+  // and S(links) as `last`; GET /a answers with S0.
+  void loadChain(std::size_t links, std::string const& link = R"({{"type": "array", "items": {}}})",
+                 std::string const& last = R"({"type": "string"})") {
     std::string schemas;
     for (std::size_t index = 0; index < links; ++index) {
-      schemas += fmt::format(
-          R"("S{}": {{"type": "array", "items": {{"$ref": "#/components/schemas/S{}"}}}},)", index,
-          index + 1);
+      std::string const next = fmt::format(R"({{"$ref": "#/components/schemas/S{}"}})", index + 1);
+      schemas += fmt::format(R"("S{}": {},)", index, fmt::format(fmt::runtime(link), next));
     }
-    schemas += fmt::format(R"("S{}": {{"type": "string"}})", links);
+    schemas += fmt::format(R"("S{}": {})", links, last);
     load(fmt::format(R"({{"openapi": "3.0.3", "info": {{"title": "t", "version": "1"}},
 "paths": {{"/a": {{"get": {{"responses": {{"200": {{"description": "ok",
   "content": {{"application/json": {{"schema": {{"$ref": "#/components/schemas/S0"}}}}}}}}}}}}}}}},
@@ -88,6 +90,41 @@ components:
     Pool: {type: array, items: {$ref: "#/components/schemas/Loop"}}
 )");
   EXPECT_EQ(context.typeTexts().of(schema("Loop")), arraysDown(127) + openapi::kCutMarker);
+}
+
+// Whether a schema accepts no value is asked of it with at most 1000 levels below it; deeper ones
+// are read by their types, which here are none.
+TEST_F(SchemaChains, NothingIsAskedOfSchemasTooDeep) {
+  loadChain(1100, R"({{"allOf": [{}]}})", R"({"not": {}})");
+  EXPECT_EQ(typeOf(1100), "<empty>");
+  // S102 has 999 links and the two levels of S1100 below it, S101 one more.
+  EXPECT_EQ(typeOf(102), "<empty>");
+  EXPECT_EQ(typeOf(101), "<any>");
+  EXPECT_EQ(typeOf(0), "<any>");
+}
+
+TEST_F(SchemaChains, DepthsCountEverySchemaOfACycleAndStopPastTheNestingLimit) {
+  load(R"(openapi: 3.1.0
+info: {title: T, version: "1"}
+paths: {}
+components:
+  schemas:
+    Leaf: {type: string}
+    Pair: {type: object, properties: {a: {$ref: "#/components/schemas/Leaf"}, b: {type: array}}}
+    Loop: {allOf: [{$ref: "#/components/schemas/Pool"}]}
+    Pool: {anyOf: [{$ref: "#/components/schemas/Loop"}, {$ref: "#/components/schemas/Pair"}]}
+)");
+  SchemaDepths depths;
+  EXPECT_EQ(depths.of(schema("Leaf")), 1u);
+  EXPECT_EQ(depths.of(schema("Pair")), 2u);
+  // Loop and Pool, then Pair and Leaf.
+  EXPECT_EQ(depths.of(schema("Loop")), 4u);
+  EXPECT_EQ(depths.of(schema("Pool")), 4u);
+  loadChain(3000, R"({{"not": {}}})");
+  SchemaDepths chainDepths;
+  EXPECT_EQ(chainDepths.of(schema("S0")), 1001u);
+  EXPECT_EQ(chainDepths.of(schema("S2000")), 1001u);
+  EXPECT_EQ(chainDepths.of(schema("S2001")), 1000u);
 }
 
 // Far deeper than the stack allows a recursion to go.
