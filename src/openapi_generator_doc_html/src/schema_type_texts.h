@@ -14,6 +14,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "schema_depths.h"
@@ -45,6 +46,8 @@ class SchemaTypeTexts {
   // By number (0 for one value, 1 for many), then schema.
   std::array<std::unordered_map<openapi::Schema const*, Words>, 2> words_;
   std::array<std::unordered_map<openapi::Schema const*, std::string>, 2> texts_;
+  // "<any>", "<empty>" or nothing, by schema: the same for one value and many.
+  std::unordered_map<openapi::Schema const*, std::string_view> wholeWords_;
   SchemaDepths depths_;
 };
 
