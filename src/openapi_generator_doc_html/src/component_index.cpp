@@ -5,53 +5,11 @@
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/schema.h"
+#include "subschemas.h"
 
 namespace corvane::openapi_generator::doc_html {
 
-namespace {
-
 using openapi::Schema;
-
-Schema const* resolved(openapi::SchemaPlace const& place) {
-  return place ? place->resolveNodeAs<Schema>() : nullptr;
-}
-
-template <typename Visit>
-void visitPlaces(openapi::SchemaPlaceList const& list, Visit& visit) {
-  for (auto const& place : list) visit(resolved(place));
-}
-
-template <typename Visit>
-void visitPlaces(openapi::SchemaPlaceMap const& map, Visit& visit) {
-  for (auto const& entry : map) visit(resolved(entry.second));
-}
-
-// The schemas right below `schema`, references followed: those the document walker enters.
-template <typename Visit>
-void forEachSubschema(Schema const* schema, Visit&& visit) {
-  visit(schema->contentSchema());
-  visitPlaces(schema->prefixItems(), visit);
-  visit(schema->items());
-  visit(schema->additionalItems());
-  visit(schema->contains());
-  visit(schema->unevaluatedItems());
-  visitPlaces(schema->properties(), visit);
-  visitPlaces(schema->patternProperties(), visit);
-  visit(schema->additionalProperties());
-  visit(schema->propertyNames());
-  visitPlaces(schema->dependentSchemas(), visit);
-  visit(schema->unevaluatedProperties());
-  visitPlaces(schema->allOf(), visit);
-  visitPlaces(schema->oneOf(), visit);
-  visitPlaces(schema->anyOf(), visit);
-  visit(schema->notSchema());
-  visit(schema->ifSchema());
-  visit(schema->thenSchema());
-  visit(schema->elseSchema());
-  visitPlaces(schema->definitions(), visit);
-}
-
-}  // namespace
 
 ComponentIndex::ComponentIndex(openapi::OpenAPI const* document) {
   if (document == nullptr || document->components() == nullptr) return;

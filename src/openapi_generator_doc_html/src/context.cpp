@@ -15,6 +15,8 @@
 #include "corvane/openapi_i18n/translator.h"
 #include "expression_json.h"
 #include "sample_cache.h"
+#include "schema_type_texts.h"
+#include "schema_usages.h"
 #include "site_names.h"
 #include "site_partials.h"
 #include "utils.h"
@@ -51,7 +53,9 @@ void addOptional(json& object, char const* key, std::optional<std::string> const
 
 Context::Context()
     : samples_(std::make_unique<SampleCache>()),
-      componentSchemaNames_(std::make_unique<ComponentIndex>()) {
+      componentSchemaNames_(std::make_unique<ComponentIndex>()),
+      typeTexts_(std::make_unique<SchemaTypeTexts>()),
+      schemaUsages_(std::make_unique<SchemaUsages>()) {
   // The partials call the callbacks, which must be known when they are parsed.
   addCallbacks(env_);
   addSitePartials(env_);
@@ -67,9 +71,11 @@ Configuration& Context::configuration() {
 void Context::setOpenAPI(openapi::OpenAPI const* document) {
   openapi_ = document;
   names_.reset();
-  // The samples are kept by schema: those of another document must not answer for its schemas.
+  // What is kept by schema or node must not answer for another document's.
   releaseSamples();
   componentSchemaNames_ = std::make_unique<ComponentIndex>(document);
+  typeTexts_ = std::make_unique<SchemaTypeTexts>();
+  schemaUsages_ = std::make_unique<SchemaUsages>();
 }
 
 void Context::releaseSamples() { samples_ = std::make_unique<SampleCache>(); }

@@ -22,6 +22,7 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
 #include "sample_cache.h"
+#include "schema_type_texts.h"
 #include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -48,12 +49,12 @@ char const* slotOf(openapi::Parameter::Location location) {
 }
 
 // Type words and constraints; without a schema the value may be anything.
-void addSchema(json& entry, openapi::Schema const* schema) {
+void addSchema(json& entry, openapi::Schema const* schema, SchemaTypeTexts& typeTexts) {
   if (schema == nullptr) {
     entry["type"] = "<any>";
     return;
   }
-  entry["type"] = schemaTypeString(schema, false);
+  entry["type"] = typeTexts.of(schema);
   collectRequirements(schema, entry);
 }
 
@@ -139,7 +140,7 @@ json Operation::parameterEntry(openapi::Parameter const* parameter) const {
   json entry = json::object();
   entry["name"] = parameter->name();
   addDescription(entry, parameter, parameter->description());
-  addSchema(entry, parameter->schemaOrMediaType().effectiveSchema());
+  addSchema(entry, parameter->schemaOrMediaType().effectiveSchema(), context->typeTexts());
   entry["required"] = parameter->required();
   entry["slot"] = slotOf(parameter->location());
   return entry;
@@ -151,13 +152,13 @@ void Operation::collectRequestBodyData(openapi::RequestBody const* body, json& e
   openapi::MediaType const* mediaType = openapi::findMediaType(body->mediaTypes(), kJson);
   if (mediaType == nullptr) return;
   openapi::Schema const* schema = mediaType->schema();
-  addSchema(entry, schema);
+  addSchema(entry, schema, context->typeTexts());
   if (schema == nullptr || !schema->hasType(openapi::SchemaType::Object)) return;
   json properties = json::array();
   for (auto const& [name, node] : schema->properties()) {
     auto const* property = node->resolveNodeAs<openapi::Schema>();
     json item{{"name", name}};
-    addSchema(item, property);
+    addSchema(item, property, context->typeTexts());
     item["required"] = schema->required().count(name) != 0;
     if (property != nullptr) addDescription(item, property, property->description());
     properties.push_back(std::move(item));

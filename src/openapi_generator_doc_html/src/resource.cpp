@@ -7,6 +7,7 @@
 #include "corvane/markdown/to_html.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "schema_type_texts.h"
 #include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -25,7 +26,7 @@ void setDescription(Context const& context, Locale const& locale, openapi::Schem
 
 json propertyData(Context const& context, Locale const& locale, openapi::Schema const* owner,
                   std::string const& name, openapi::Schema const* schema) {
-  json property = {{"name", name}, {"type", schemaTypeString(schema, false)}};
+  json property = {{"name", name}, {"type", context.typeTexts().of(schema)}};
   if (owner->required().count(name) != 0) property["required"] = true;
   setDescription(context, locale, schema, property);
   collectRequirements(schema, property);
@@ -45,7 +46,7 @@ Resource::~Resource() = default;
 void Resource::collectData() {
   data["id"] = context->resourceNavigationId(schema_, name_);
   data["name"] = schema_->title().value_or(name_);
-  data["type"] = schemaTypeString(schema_, false);
+  data["type"] = context->typeTexts().of(schema_);
   setDescription(*context, locale, schema_, data);
   collectRequirements(schema_, data);
   if (schema_->hasType(openapi::SchemaType::Object)) {

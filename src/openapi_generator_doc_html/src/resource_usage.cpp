@@ -8,6 +8,7 @@
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator_doc_html/resources.h"
+#include "schema_usages.h"
 #include "utils.h"
 
 namespace corvane::openapi_generator::doc_html {
@@ -21,8 +22,7 @@ ResourceUsage::ResourceUsage(Context* siteContext, openapi::Schema const* schema
 ResourceUsage::~ResourceUsage() = default;
 
 void ResourceUsage::collectData() {
-  UsageSet usages;
-  collectSchemaUsages(schema_, usages);
+  UsageSet const usages = context->schemaUsages().of(schema_);
   data["usages"] = nlohmann::json::array();
   for (openapi::OperationInfo const& info : usages) {
     if (data["usages"].size() == kMaxListedUsages) break;

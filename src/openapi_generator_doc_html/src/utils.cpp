@@ -1,12 +1,7 @@
 #include "utils.h"
 
-#include <array>
-#include <cstddef>
-#include <string_view>
-#include <unordered_set>
-#include <vector>
+#include <cstdint>
 
-#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "corvane/jv/jv.h"
@@ -15,12 +10,10 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/parameter.h"
-#include "corvane/openapi/reference.h"
 #include "corvane/openapi/request_body.h"
 #include "corvane/openapi/response.h"
 #include "corvane/openapi/responses.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi/schema_format.h"
 #include "corvane/openapi/schema_or_media_type.h"
 #include "corvane/openapi/security_requirement.h"
 
@@ -30,44 +23,6 @@ namespace {
 
 using nlohmann::json;
 using openapi::SchemaType;
-
-struct TypeWords {
-  SchemaType type;
-  std::string_view singular;
-  std::string_view plural;
-  bool showsFormat;
-};
-
-// The fixed order of the words, whatever order the document lists its types in.
-constexpr std::array<TypeWords, 7> kTypeWords = {{
-    {SchemaType::Boolean, "boolean", "booleans", false},
-    {SchemaType::Integer, "integer", "integers", true},
-    {SchemaType::Number, "number", "numbers", true},
-    {SchemaType::String, "string", "strings", true},
-    {SchemaType::Array, "array", "arrays", false},
-    {SchemaType::Object, "object", "objects", false},
-    {SchemaType::Null, "null", "nulls", false},
-}};
-
-std::string typeWord(openapi::Schema const* schema, TypeWords const& words, bool plural) {
-  std::string word(plural ? words.plural : words.singular);
-  if (words.showsFormat && schema->format() != nullptr) {
-    return fmt::format("{}({})", word, schema->format()->name());
-  }
-  if (words.type == SchemaType::Array && schema->items() != nullptr) {
-    return fmt::format("{} of {}", word, schemaTypeString(schema->items(), true));
-  }
-  return word;
-}
-
-std::string joinWords(std::vector<std::string> const& words) {
-  if (words.empty()) return "<any>";
-  std::string text = words.front();
-  for (std::size_t i = 1; i < words.size(); ++i) {
-    text += (i + 1 == words.size() ? " or " : ", ") + words[i];
-  }
-  return text;
-}
 
 json enumValue(jv::JV const& value) {
   if (value.isNull()) return nullptr;
@@ -133,40 +88,7 @@ SchemaSet rootSchemas(openapi::Operation const* operation) {
   return roots;
 }
 
-using OperationSet = std::unordered_set<openapi::Operation const*>;
-using NodeSet = std::unordered_set<openapi::Node const*>;
-
-// Operations are gathered by object and made into infos once: a schema that many paths reach is
-// met many times on the way up.
-void collectUsages(openapi::Node const* node, OperationSet& operations, NodeSet& visited) {
-  if (node == nullptr || !visited.insert(node).second) return;
-  if (node->nodeType() == openapi::NodeType::Operation) {
-    operations.insert(static_cast<openapi::Operation const*>(node));
-    return;
-  }
-  openapi::Node const* parent = node->parent();
-  if (parent == nullptr) return;
-  if (parent->nodeType() == openapi::NodeType::Operation) {
-    operations.insert(static_cast<openapi::Operation const*>(parent));
-    return;
-  }
-  for (openapi::Reference const* reference : node->references()) {
-    collectUsages(reference->parent(), operations, visited);
-  }
-  collectUsages(parent, operations, visited);
-}
-
 }  // namespace
-
-std::string schemaTypeString(openapi::Schema const* schema, bool plural) {
-  if (schema->isTruthy()) return "<any>";
-  if (schema->isFalsy()) return "<empty>";
-  std::vector<std::string> words;
-  for (TypeWords const& entry : kTypeWords) {
-    if (schema->hasType(entry.type)) words.push_back(typeWord(schema, entry, plural));
-  }
-  return joinWords(words);
-}
 
 void collectRequirements(openapi::Schema const* schema, nlohmann::json& target) {
   if (target.is_null()) target = json::object();
@@ -203,15 +125,6 @@ OperationSecurity collectSecurityRequirements(openapi::Operation const* operatio
     }
   }
   return security;
-}
-
-void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages) {
-  OperationSet operations;
-  NodeSet visited;
-  collectUsages(schema, operations, visited);
-  for (openapi::Operation const* operation : operations) {
-    if (auto info = openapi::operationInfo(operation)) usages.insert(*info);
-  }
 }
 
 void noteMoreUsages(nlohmann::json& data, std::size_t total) {

@@ -1,14 +1,14 @@
 #pragma once
 
-// What the site's pages show of the document model: a schema's type in words and its
-// constraints, an operation's effective security, the operations that use a schema and the
-// component schemas an operation uses. They only read the model and never fail on a document.
+// What the site's pages show of the document model: a schema's constraints, an operation's
+// effective security and the component schemas an operation uses. They only read the model and
+// never fail on a document. A schema's type in words and the operations that use a schema are
+// worked out once per run (schema_type_texts.h, schema_usages.h).
 
 #include <cstddef>
 #include <map>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,8 +17,6 @@
 #include "corvane/openapi/operation_iterator.h"
 
 namespace corvane::openapi {
-class Node;
-class OpenAPI;
 class Operation;
 class Schema;
 }  // namespace corvane::openapi
@@ -32,19 +30,13 @@ struct OperationSecurity {
   std::map<std::string, std::set<std::string>> requirements;
 };
 
-using UsageSet = std::set<openapi::OperationInfo>;
 using ResourceSet = std::set<std::pair<std::string, openapi::Schema const*>>;
 // The name of each component schema of a document, by schema.
 
-// "string or null", "array of integers(int32)", "<any>" for no restriction or no type.
-std::string schemaTypeString(openapi::Schema const* schema, bool plural);
 // Writes the bounds, lengths, counts and enum values the schema sets into `target` (an object,
 // or null which becomes one); other members stay.
 void collectRequirements(openapi::Schema const* schema, nlohmann::json& target);
 OperationSecurity collectSecurityRequirements(openapi::Operation const* operation);
-// Adds every operation under the document's paths that reaches the schema through parents and
-// references.
-void collectSchemaUsages(openapi::Schema const* schema, UsageSet& usages);
 // Adds the named component schemas (of `components`, the operation's document's) reachable from
 // the operation's parameters, request body and response contents.
 void collectOperationResourceUsage(openapi::OperationInfo const& info,

@@ -37,8 +37,8 @@ class SitePartTest : public ::testing::Test {
     });
   }
 
-  void load(std::string const& yaml) {
-    read_ = openapi::readFromString(yaml, FileFormat::YAML);
+  void load(std::string const& text, FileFormat format = FileFormat::YAML) {
+    read_ = openapi::readFromString(text, format);
     ASSERT_NE(read_->openapi, nullptr);
     context.setOpenAPI(read_->openapi.get());
   }

@@ -11,6 +11,8 @@
 
 #include "corvane/openapi/operation_method.h"
 #include "part_test_support.h"
+#include "schema_type_texts.h"
+#include "schema_usages.h"
 
 namespace corvane::openapi_generator::doc_html {
 namespace {
@@ -68,8 +70,8 @@ TEST_F(SchemaWords, TypeStrings) {
   };
   for (Row const& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(schemaTypeString(schema(row.name), false), row.singular);
-    EXPECT_EQ(schemaTypeString(schema(row.name), true), row.plural);
+    EXPECT_EQ(context.typeTexts().of(schema(row.name)), row.singular);
+    EXPECT_EQ(context.typeTexts().of(schema(row.name), true), row.plural);
   }
 }
 
@@ -218,8 +220,7 @@ components:
   }
 
   std::vector<std::string> usages(std::string const& name) {
-    UsageSet found;
-    collectSchemaUsages(schema(name), found);
+    UsageSet const found = context.schemaUsages().of(schema(name));
     std::vector<std::string> texts;
     for (auto const& info : found) {
       texts.push_back(openapi::operationMethodToString(info.method) + " " + info.path);

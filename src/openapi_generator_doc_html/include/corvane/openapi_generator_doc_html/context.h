@@ -43,6 +43,8 @@ namespace corvane::openapi_generator::doc_html {
 
 class ComponentIndex;
 class SampleCache;
+class SchemaTypeTexts;
+class SchemaUsages;
 
 using Locale = std::optional<std::string>;
 
@@ -96,6 +98,10 @@ class Context {
   void releaseSamples();
   // The document's component schemas, indexed once per run for the usage lists.
   ComponentIndex const& componentSchemaNames() const { return *componentSchemaNames_; }
+  // The schemas' types in words and the operations that use each schema, each worked out once per
+  // run for every part that shows it.
+  SchemaTypeTexts& typeTexts() const { return *typeTexts_; }
+  SchemaUsages& schemaUsages() const { return *schemaUsages_; }
 
   // Parses a text once per run: every part of a kind shares the compiled template. Template
   // syntax errors throw the engine's ParseError.
@@ -212,6 +218,8 @@ class Context {
   mutable std::unique_ptr<SiteNames> names_;
   std::unique_ptr<SampleCache> samples_;
   std::unique_ptr<ComponentIndex> componentSchemaNames_;
+  std::unique_ptr<SchemaTypeTexts> typeTexts_;
+  std::unique_ptr<SchemaUsages> schemaUsages_;
   // Every part renders with the same template data: built on first use.
   mutable std::unique_ptr<nlohmann::json> templateData_;
   // By template text: the parts compile theirs as they are made.
