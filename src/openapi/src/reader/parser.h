@@ -247,7 +247,7 @@ class Parser {
   };
   PointerTarget followPointer(std::string_view ref);
   bool refreshNodeIndex();
-  void rebuildNodeIndex();
+  bool rebuildNodeIndex();
   Node* nodeReadFrom(jv::JV const* value) const;
   void reportUnresolved(Node const* owner, jv::JV const* refObject, std::string const& ref,
                         bool cycle);

@@ -54,10 +54,23 @@ jv::JV const* valueAt(jv::JV const* root, std::string_view ref) {
   return value;
 }
 
+using NodeIndex = std::vector<std::pair<jv::JV const*, Node*>>;
+
 // Orders the index by value; the stable sort keeps the first recorded node of a value first.
 bool byValue(std::pair<jv::JV const*, Node*> const& left,
              std::pair<jv::JV const*, Node*> const& right) {
   return std::less<jv::JV const*>()(left.first, right.first);
+}
+
+// The values at which a walk stops, with the node it stops at: those whose first recorded node is
+// not a reference. A walk goes on past a reference as past a value no node was read from.
+NodeIndex walkEnds(NodeIndex const& index) {
+  NodeIndex ends;
+  for (std::size_t at = 0; at < index.size(); ++at) {
+    bool const first = at == 0 || index[at - 1].first != index[at].first;
+    if (first && index[at].second->nodeType() != NodeType::Reference) ends.push_back(index[at]);
+  }
+  return ends;
 }
 
 }  // namespace
@@ -66,36 +79,41 @@ bool byValue(std::pair<jv::JV const*, Node*> const& left,
 // that references met along the way cost linear time in all; what it misses then waits for the
 // end of the read, when the index is complete. After the read, the first lookup that finds new
 // mappings rebuilds it once and later mappings (the references attached then) join it one by one.
-// Answers whether a node other than a reference became visible, which can change where a place
-// leads.
+// Answers whether a walk may end elsewhere than before: only a node other than a reference can
+// make it, as a walk goes on past a reference as past a value no node was read from.
 bool Parser::refreshNodeIndex() {
   std::vector<OpenAPIReadResult::NodeMapping> const& mappings = result_->nodeMappings;
   if (mappings.size() == indexedMappings_) return false;
   if (!readingDone_ && mappings.size() < 2 * sortedMappings_) return false;
   if (!readingDone_ || !indexedAfterRead_) {
-    rebuildNodeIndex();
     indexedAfterRead_ = readingDone_;
-    return true;
+    return rebuildNodeIndex();
   }
-  bool placeChanged = false;
+  bool endsMoved = false;
   for (std::size_t index = indexedMappings_; index < mappings.size(); ++index) {
     auto const& [node, value] = mappings[index];
     laterNodesByValue_.try_emplace(value, const_cast<Node*>(node));
-    placeChanged = placeChanged || node->nodeType() != NodeType::Reference;
+    endsMoved = endsMoved || node->nodeType() != NodeType::Reference;
   }
   indexedMappings_ = mappings.size();
-  return placeChanged;
+  return endsMoved;
 }
 
-void Parser::rebuildNodeIndex() {
-  nodesByValue_.clear();
-  nodesByValue_.reserve(result_->nodeMappings.size());
+// Answers whether a walk may end elsewhere than before. The mappings kept apart are only made
+// after this rebuild, so the sorted list alone was the index.
+bool Parser::rebuildNodeIndex() {
+  NodeIndex fresh;
+  fresh.reserve(result_->nodeMappings.size());
   for (auto const& [node, mapped] : result_->nodeMappings) {
-    nodesByValue_.emplace_back(mapped, const_cast<Node*>(node));
+    fresh.emplace_back(mapped, const_cast<Node*>(node));
   }
-  std::stable_sort(nodesByValue_.begin(), nodesByValue_.end(), byValue);
+  std::stable_sort(fresh.begin(), fresh.end(), byValue);
+  // With nothing remembered yet, there is nothing to compare.
+  bool const endsMoved = !targetsByPlace_.empty() && walkEnds(nodesByValue_) != walkEnds(fresh);
+  nodesByValue_ = std::move(fresh);
   laterNodesByValue_.clear();
   sortedMappings_ = indexedMappings_ = result_->nodeMappings.size();
+  return endsMoved;
 }
 
 Node* Parser::nodeReadFrom(jv::JV const* value) const {
