@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -286,10 +285,8 @@ class Parser {
   std::size_t indexedMappings_ = 0;
   bool readingDone_ = false;
   bool indexedAfterRead_ = false;
-  // Where each place already walked leads, while the index stays the same; the keys view the
-  // texts kept beside them.
-  std::unordered_map<std::string_view, PointerTarget> targetsByPlace_;
-  std::deque<std::string> placeTexts_;
+  // Where each place already walked (each value) leads, while the walks end where they did.
+  std::unordered_map<jv::JV const*, PointerTarget> targetsByPlace_;
 };
 
 // Ends a model build: detaches every reference still waiting for its target, destroys the

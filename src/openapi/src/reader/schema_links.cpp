@@ -125,33 +125,28 @@ Node* Parser::nodeReadFrom(jv::JV const* value) const {
 }
 
 // Follows reference objects from place to place; a place met twice on the way is a cycle, which
-// names no node at all. Every place of a walk leads where the walk ends, so each is remembered
-// with that end and a later walk stops at the first place already known: a chain is walked once,
-// not once per link.
+// names no node at all. Places are told by their values, whatever text names them: a value's
+// "$ref" leads the same way each time. Every place of a walk leads where the walk ends, so each is
+// remembered with that end and a later walk stops at the first place already known: a chain is
+// walked once, not once per link.
 Parser::PointerTarget Parser::followPointer(std::string_view ref) {
   jv::JV const* const root = result_->doc ? result_->doc->root() : nullptr;
   jv::JV const* value = valueAt(root, ref);
   if (value == nullptr) return {};
   // The index is brought up to date whenever a walk looks a value up: when it is rebuilt
   // decides what the rest of the read finds.
-  if (refreshNodeIndex()) {
-    targetsByPlace_.clear();
-    placeTexts_.clear();
-  }
-  std::size_t const firstPlace = placeTexts_.size();
-  std::unordered_set<std::string_view> onWalk;
+  if (refreshNodeIndex()) targetsByPlace_.clear();
+  std::unordered_set<jv::JV const*> walked;
   PointerTarget target;
-  for (std::string_view place = ref;; value = valueAt(root, place)) {
-    if (auto const known = targetsByPlace_.find(place); known != targetsByPlace_.end()) {
+  while (value != nullptr) {
+    if (auto const known = targetsByPlace_.find(value); known != targetsByPlace_.end()) {
       target = known->second;
       break;
     }
-    if (onWalk.count(place) != 0) {
+    if (!walked.insert(value).second) {
       target = {nullptr, true};
       break;
     }
-    onWalk.insert(placeTexts_.emplace_back(place));
-    if (value == nullptr) break;
     Node* const node = nodeReadFrom(value);
     if (node != nullptr && node->nodeType() != NodeType::Reference) {
       target = {node, false};
@@ -159,11 +154,9 @@ Parser::PointerTarget Parser::followPointer(std::string_view ref) {
     }
     jv::JV const* const next = value->isObject() ? value->property("$ref") : nullptr;
     if (next == nullptr || !next->isString()) break;
-    place = next->stringValue();
+    value = valueAt(root, next->stringValue());
   }
-  for (std::size_t index = firstPlace; index < placeTexts_.size(); ++index) {
-    targetsByPlace_.emplace(placeTexts_[index], target);
-  }
+  for (jv::JV const* place : walked) targetsByPlace_.emplace(place, target);
   return target;
 }
 
@@ -229,7 +222,6 @@ void Parser::cleanUpUnresolvedRefs() {
   sortedMappings_ = indexedMappings_ = 0;
   readingDone_ = indexedAfterRead_ = false;
   targetsByPlace_.clear();
-  placeTexts_.clear();
   placeholderSchema_.reset();
   is30_ = false;
 }
