@@ -1,7 +1,8 @@
 // Messages that name their subject: the configuration file, line and value a refusal is about,
 // the operation and schema of a sample that cannot be made, the operation of a Spring warning, the
-// form of version a bump takes, and the output names `format` and `i18n` refuse. Each runs the
-// program on small files of its own in the test's folder and pins what the user reads.
+// form of version a bump takes, the output names `format` and `i18n` refuse, and a text of the
+// document quoted whole. Each runs the program on small files of its own in the test's folder and
+// pins what the user reads.
 
 #include <filesystem>
 #include <fstream>
@@ -195,6 +196,26 @@ std::vector<MessageCase> const kMessageCases = {
      1,
      Match::Whole,
      {kCutResponseRefused}},
+    // A text of the document is quoted whole, a control character in it escaped, with its place:
+    // a reference (JSON) and a parameter location (YAML) holding a NUL.
+    {"LintReferenceHoldingNul",
+     {{"a.json",
+       "{\"openapi\": \"3.0.3\", \"info\": {\"title\": \"t\", \"version\": \"1\"},\n"
+       " \"paths\": {\"/q\": {\"$ref\": \"#/components/schemas/a\\u0000b\"}}}\n"}},
+     "lint a.json",
+     1,
+     Match::Whole,
+     {"Invalid OpenAPI document a.json:\n"
+      "Unresolved reference: #/components/schemas/a\\u0000b at (2, 18)\n\n"}},
+    {"LintParameterLocationHoldingNul",
+     {{"a.yaml",
+       "openapi: 3.0.3\ninfo: {title: t, version: \"1\"}\npaths:\n  /q:\n    get:\n"
+       "      parameters: [{name: q, in: \"qu\\0ery\"}]\n"
+       "      responses: {\"200\": {description: ok}}\n"}},
+     "lint a.yaml",
+     1,
+     Match::Whole,
+     {"Invalid OpenAPI document a.yaml:\nInvalid parameter location: qu\\u0000ery at (6, 7)\n\n"}},
     // Output names: what each option takes, and a name promising another format is refused.
     {"FormatOutputIsAFolder",
      {{"a.yaml", kPetsWithoutPaths}, {"od/", ""}},

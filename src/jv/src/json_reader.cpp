@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 #include "jv_access.h"
 #include "number_range.h"
 #include "read_all.h"
@@ -394,7 +395,8 @@ void JsonParser::failOnRepeatedKey(JVMembers::Storage const& entries) const {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     std::string_view const key = entries[i].member.first;
     if (!seen.insert(key).second) {
-      fail(keyPositions_[firstKey + i], fmt::format("Duplicate key '{}'", key));
+      fail(keyPositions_[firstKey + i],
+           fmt::format("Duplicate key '{}'", escapeControlCharacters(key)));
     }
   }
   corvane::unreachable("a repeated key not found again", __FILE__, __LINE__);

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "corvane/foundation/escape.h"
+
 namespace corvane::jv {
 
 namespace {
@@ -27,7 +29,10 @@ void appendEscaped(std::string& output, std::string_view token) {
 JVPointer& JVPointer::assign(std::string const& text) {
   tokens_.clear();
   if (text.empty()) return *this;
-  if (text[0] != '/') throw JVPointerError(text + " does not represent a valid JSON pointer");
+  if (text[0] != '/') {
+    throw JVPointerError(escapeControlCharacters(text) +
+                         " does not represent a valid JSON pointer");
+  }
   std::size_t start = 1;
   while (true) {
     std::size_t const end = std::min(text.find('/', start), text.size());

@@ -14,6 +14,7 @@
 #include <yaml.h>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 #include "jv_access.h"
 #include "number_range.h"
 #include "read_all.h"
@@ -197,7 +198,8 @@ void YAMLReader::Impl::failOnRepeatedKey() const {
     seen.clear();
     for (std::size_t i = frame.keysStart; i < end; ++i) {
       if (!seen.insert(keys[i]).second)
-        reader.fail(keyPositions[i], fmt::format("Duplicate key '{}'", keys[i]));
+        reader.fail(keyPositions[i],
+                    fmt::format("Duplicate key '{}'", escapeControlCharacters(keys[i])));
     }
   }
 }

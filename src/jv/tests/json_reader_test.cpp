@@ -142,6 +142,8 @@ TEST(JSONReaderTest, RefusesDuplicateKeys) {
            Case{"{\"a\": {\"x\": 1},\n \"b\": [], \"a\": {}}", "2:11: Duplicate key 'a'"},
            Case{R"([{"a": 1}, {"b": {"c": 1, "c": [1, 2]}}])", "1:27: Duplicate key 'c'"},
            Case{R"({"\u0061": 1, "a": 2})", "1:15: Duplicate key 'a'"},
+           // A control character in the key is escaped, so the message is printed whole.
+           Case{R"({"a\u0000b": 1, "a\u0000b": 2})", "1:17: Duplicate key 'a\\u0000b'"},
        }) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(parseError(c.text), "JSON parse error: " + c.expected);

@@ -162,6 +162,7 @@ TEST(YAMLReaderTest, ErrorsNameTheSourcePlaceAndCause) {
            Case{"title: a\ninfo:\n  x: 1\ntitle: b\n", "4:1: Duplicate key 'title'"},
            Case{"a: {k: 1, k: 2}\n", "1:11: Duplicate key 'k'"},
            Case{"a: &n k\nb: {k: 1, *n : 2}\n", "2:11: Duplicate key 'k'"},
+           Case{"a: {\"k\\ex\": 1, \"k\\ex\": 2}\n", "1:16: Duplicate key 'k\\u001Bx'"},
        }) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(yamlError(c.text), "Failed to parse YAML: " + c.expected);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 
 namespace corvane::openapi {
 
@@ -35,7 +36,7 @@ ApiKeySecurityScheme::Location stringToApiKeySchemeLocation(std::string const& t
   for (std::size_t index = 0; index < kLocationTexts.size(); ++index) {
     if (kLocationTexts[index] == text) return static_cast<ApiKeySecurityScheme::Location>(index);
   }
-  throw std::runtime_error("Invalid apiKey location: " + text);
+  throw std::runtime_error("Invalid apiKey location: " + escapeControlCharacters(text));
 }
 
 }  // namespace corvane::openapi

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/openapi/path_item.h"
 #include "node_slots.h"
 
@@ -19,7 +20,8 @@ PathItem* Callback::item(std::string const& expression) { return findEntry(items
 
 PathItem* Callback::addItem(std::string const& expression) {
   if (items_.count(expression) != 0) {
-    throw std::runtime_error("Callback item already exists: " + expression);
+    throw std::runtime_error("Callback item already exists: " +
+                             escapeControlCharacters(expression));
   }
   auto& slot = items_[expression];
   slot = std::make_unique<PathItem>(this);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 #include "corvane/openapi/header.h"
 #include "corvane/openapi/reference.h"
 #include "node_slots.h"
@@ -84,7 +85,7 @@ Encoding::Style stringToEncodingStyle(std::string_view text) {
   for (auto const& [style, styleText] : kStyleTexts) {
     if (styleText == text) return style;
   }
-  throw std::runtime_error("Invalid encoding style: " + std::string(text));
+  throw std::runtime_error("Invalid encoding style: " + escapeControlCharacters(text));
 }
 
 }  // namespace corvane::openapi

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/example.h"
 #include "corvane/openapi/reference.h"
@@ -57,7 +58,7 @@ void Examples::borrowEmbeddedExample(jv::JV const* value) { contents_ = borrowed
 Examples::NamedExamples& Examples::namedForAdding(std::string const& name) {
   if (contents_.index() == kEmbedded) throw std::runtime_error("Embedded example already exists");
   if (contents_.index() == kExternal && std::get<kExternal>(contents_).count(name) != 0) {
-    throw std::runtime_error("Example " + name + " already exists");
+    throw std::runtime_error("Example " + escapeControlCharacters(name) + " already exists");
   }
   if (contents_.index() != kExternal) contents_ = NamedExamples{};
   return std::get<kExternal>(contents_);
@@ -74,7 +75,7 @@ Reference* Examples::storeReference(std::string const& name, Node* target) {
   // The name test runs before the Reference exists, so a refused add registers nothing.
   if (contents_.index() == kEmbedded) throw std::runtime_error("Embedded example already exists");
   if (contents_.index() == kExternal && std::get<kExternal>(contents_).count(name) != 0) {
-    throw std::runtime_error("Example " + name + " already exists");
+    throw std::runtime_error("Example " + escapeControlCharacters(name) + " already exists");
   }
   std::unique_ptr<Reference> reference = target->addReference(owner_);
   Reference* const result = reference.get();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/pointer.h"
 #include "corvane/openapi/node.h"
@@ -25,7 +26,7 @@ jv::JV const* required(Node const* node, jv::JVPointer const& pointer, Kind cons
   jv::JV const* const value = extension == nullptr ? nullptr : extension->find(pointer);
   if (value == nullptr || !(value->*kind.is)()) {
     throw ExtensionError(fmt::format("Extension '{}' is not present or does not represent a {}",
-                                     pointer.string(), kind.name));
+                                     escapeControlCharacters(pointer.string()), kind.name));
   }
   return value;
 }
@@ -36,8 +37,8 @@ jv::JV const* optional(Node const* node, jv::JVPointer const& pointer, Kind cons
   jv::JV const* const value = extension->find(pointer);
   if (value == nullptr) return nullptr;
   if (!(value->*kind.is)()) {
-    throw ExtensionError(
-        fmt::format("Extension '{}' does not represent a {}", pointer.string(), kind.name));
+    throw ExtensionError(fmt::format("Extension '{}' does not represent a {}",
+                                     escapeControlCharacters(pointer.string()), kind.name));
   }
   return value;
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
 
 namespace corvane::openapi {
@@ -48,7 +49,7 @@ HTTPSecurityScheme::Scheme stringToHttpSchemeScheme(std::string const& text) {
       return static_cast<HTTPSecurityScheme::Scheme>(index);
     }
   }
-  throw std::runtime_error("Invalid HTTP scheme: " + text);
+  throw std::runtime_error("Invalid HTTP scheme: " + escapeControlCharacters(text));
 }
 
 }  // namespace corvane::openapi

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 
 namespace corvane::openapi {
 
@@ -54,7 +55,7 @@ Parameter::Location parameterLocationFromString(std::string_view text) {
   for (std::size_t index = 0; index < kLocationTexts.size(); ++index) {
     if (kLocationTexts[index] == text) return static_cast<Parameter::Location>(index);
   }
-  throw std::runtime_error("Invalid parameter location: " + std::string(text));
+  throw std::runtime_error("Invalid parameter location: " + escapeControlCharacters(text));
 }
 
 }  // namespace corvane::openapi

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/openapi/path_item.h"
 #include "corvane/openapi/reference.h"
 #include "node_slots.h"
@@ -71,10 +72,12 @@ void Paths::replaceUrl(std::string const& oldUrl, std::string const& newUrl) {
   if (oldUrl == newUrl) return;
   auto const found = items_.find(oldUrl);
   if (found == items_.end())
-    throw std::runtime_error(fmt::format("Path does not exist {}", oldUrl));
+    throw std::runtime_error(
+        fmt::format("Path does not exist {}", escapeControlCharacters(oldUrl)));
   if (newUrl.empty()) throw std::runtime_error("New path URL cannot be empty");
   if (items_.count(newUrl) != 0) {
-    throw std::runtime_error(fmt::format("Path already exists {}", newUrl));
+    throw std::runtime_error(
+        fmt::format("Path already exists {}", escapeControlCharacters(newUrl)));
   }
   // Moving the map node keeps the stored object, and every pointer into it, as it is.
   auto entry = items_.extract(found);

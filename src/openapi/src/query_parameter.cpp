@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 
 namespace corvane::openapi {
 
@@ -42,7 +43,7 @@ QueryParameter::Style stringToQueryParameterStyle(std::string_view text) {
   for (std::size_t index = 0; index < kStyleTexts.size(); ++index) {
     if (kStyleTexts[index] == text) return static_cast<QueryParameter::Style>(index);
   }
-  throw std::runtime_error("Invalid query parameter style: " + std::string(text));
+  throw std::runtime_error("Invalid query parameter style: " + escapeControlCharacters(text));
 }
 
 }  // namespace corvane::openapi

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/response.h"
 #include "node_slots.h"
@@ -34,7 +35,8 @@ std::optional<std::string> Responses::responseKey(Response const* response) cons
 }
 
 void Responses::requireFreeKey(std::string const& key) const {
-  if (responses_.count(key) != 0) throw std::runtime_error("Response already exists: " + key);
+  if (responses_.count(key) != 0)
+    throw std::runtime_error("Response already exists: " + escapeControlCharacters(key));
 }
 
 Response* Responses::addResponse(std::string const& key) {

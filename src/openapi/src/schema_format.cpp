@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/jv/jv.h"
 #include "reader/value_kind.h"
 
@@ -74,7 +75,8 @@ void SchemaFormatRegistry::add(std::string const& name, SchemaType type) {
   if (SchemaFormat const* known = get(name)) {
     bool const redeclaredBuiltin = builtins().count(name) != 0 && known->type() == type;
     if (redeclaredBuiltin) return;
-    throw std::runtime_error(fmt::format("Schema format already exists: {}", name));
+    throw std::runtime_error(
+        fmt::format("Schema format already exists: {}", escapeControlCharacters(name)));
   }
   custom_.emplace(name, std::make_unique<SchemaFormat>(name, type));
 }

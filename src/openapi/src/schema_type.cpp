@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "corvane/foundation/escape.h"
+
 namespace corvane::openapi {
 
 namespace {
@@ -36,7 +38,7 @@ SchemaType schemaTypeFromString(std::string_view text) {
   for (SchemaType const type : allSchemaTypes) {
     if (schemaTypeToString(type) == text) return type;
   }
-  throw std::invalid_argument("Invalid schema type: " + std::string(text));
+  throw std::invalid_argument("Invalid schema type: " + escapeControlCharacters(text));
 }
 
 SchemaType SchemaTypeSet::at(std::size_t index) const {

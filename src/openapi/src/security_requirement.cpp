@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 
@@ -16,7 +17,7 @@ SecurityRequirement::~SecurityRequirement() = default;
 void SecurityRequirement::addItem(std::string const& name) {
   auto const* document = dynamic_cast<OpenAPI const*>(root());
   if (document == nullptr || document->components()->securityScheme(name) == nullptr) {
-    throw std::runtime_error("Security scheme not found: " + name);
+    throw std::runtime_error("Security scheme not found: " + escapeControlCharacters(name));
   }
   items_.try_emplace(name);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 
 namespace corvane::openapi {
 
@@ -63,7 +64,7 @@ SecurityScheme::Type stringToSecuritySchemeType(std::string const& text) {
   for (std::size_t index = 0; index < kTypeTexts.size(); ++index) {
     if (kTypeTexts[index] == text) return static_cast<SecurityScheme::Type>(index);
   }
-  throw std::runtime_error("Invalid security scheme type: " + text);
+  throw std::runtime_error("Invalid security scheme type: " + escapeControlCharacters(text));
 }
 
 }  // namespace corvane::openapi

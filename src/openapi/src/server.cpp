@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "corvane/foundation/escape.h"
+
 namespace corvane::openapi {
 
 namespace {
@@ -62,7 +64,8 @@ void Server::updateVariables(std::string const& url) {
   for (std::string_view const name : placeholderNames(url)) {
     if (name.empty()) throw std::runtime_error("Empty variable name");
     std::string key(name);
-    if (fresh.count(key) != 0) throw std::runtime_error("Duplicate server variable name: " + key);
+    if (fresh.count(key) != 0)
+      throw std::runtime_error("Duplicate server variable name: " + escapeControlCharacters(key));
     fresh.emplace(std::move(key), std::make_unique<ServerVariable>(this));
   }
   variables_.swap(fresh);

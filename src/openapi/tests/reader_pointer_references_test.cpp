@@ -212,6 +212,15 @@ TEST(ReadPointerReferences, CyclesAndMissingOrWrongTargetsAreIssues) {
   EXPECT_THAT(operation(*result, "/a")->responses()->responses(), IsEmpty());
 }
 
+// A reference is quoted whole in its message, a control character in it escaped, so that the
+// message and its place survive being printed.
+TEST(ReadPointerReferences, AReferenceHoldingANulIsQuotedWholeAndEscaped) {
+  auto const result = readJson(R"({"openapi": "3.0.3", "info": {"title": "T", "version": "1"},
+  "paths": {"/q": {"$ref": "#/components/schemas/a\u0000b"}}})");
+  EXPECT_THAT(issueLines(*result),
+              ElementsAre("Unresolved reference: #/components/schemas/a\\u0000b at (2, 19)"));
+}
+
 // A component written as a reference is an alias: no shared object of its own, found through
 // its target, and written back as the reference it was.
 TEST(ReadPointerReferences, AComponentWrittenAsAReferenceIsKeptAsAnAlias) {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
@@ -83,12 +84,14 @@ void Parser::checkIssues() const {
   throw std::runtime_error(issueReport(*result_));
 }
 
+// Messages quote the document: a NUL would end the report where it is printed, and other control
+// characters would reach the terminal.
 void Parser::addIssue(Node const* node, jv::JV const* value, std::string message) {
-  result_->issues.emplace_back(node, value, std::move(message));
+  result_->issues.emplace_back(node, value, escapeControlCharacters(message));
 }
 
 void Parser::addIssue(Node const* node, jv::JVError const& error) {
-  result_->issues.emplace_back(node, error.node, error.what());
+  result_->issues.emplace_back(node, error.node, escapeControlCharacters(error.what()));
 }
 
 bool Parser::memberOfKind(Node const* owner, jv::JV const* map, std::string_view key,

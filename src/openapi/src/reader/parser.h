@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -244,7 +245,9 @@ class Parser {
     bool cycle = false;
   };
   PointerTarget followPointer(std::string_view ref);
-  Node* nodeReadFrom(jv::JV const* value);
+  bool refreshNodeIndex();
+  bool rebuildNodeIndex();
+  Node* nodeReadFrom(jv::JV const* value) const;
   void reportUnresolved(Node const* owner, jv::JV const* refObject, std::string const& ref,
                         bool cycle);
 
@@ -274,10 +277,16 @@ class Parser {
   std::vector<PendingReference> pendingReferences_;
   // Which node each read value became, for pointer references: the recorded pairs sorted by
   // value (the first recorded first), rebuilt when mappings were added. Lookups are few, so a
-  // sorted copy of the list serves them without a hash table.
+  // sorted copy of the list serves them without a hash table; the few mappings recorded after
+  // the read (and after the rebuild) are kept apart, first recorded first.
   std::vector<std::pair<jv::JV const*, Node*>> nodesByValue_;
+  std::unordered_map<jv::JV const*, Node*> laterNodesByValue_;
+  std::size_t sortedMappings_ = 0;
   std::size_t indexedMappings_ = 0;
   bool readingDone_ = false;
+  bool indexedAfterRead_ = false;
+  // Where each place already walked (each value) leads, while the walks end where they did.
+  std::unordered_map<jv::JV const*, PointerTarget> targetsByPlace_;
 };
 
 // Ends a model build: detaches every reference still waiting for its target, destroys the

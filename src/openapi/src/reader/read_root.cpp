@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "corvane/foundation/escape.h"
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/callback.h"
@@ -52,7 +53,7 @@ std::string Parser::supportedVersion(jv::JV const* version) const {
   }
   std::string found = "of the wrong kind";
   if (version->isString()) {
-    found = "\"" + std::string(version->stringValue()) + "\"";
+    found = "\"" + escapeControlCharacters(version->stringValue()) + "\"";
   } else if (version->isNumber()) {
     found = version->numberValue().string(0);
   }
@@ -182,7 +183,10 @@ void Parser::readServer(jv::JV const* object, Server* server) {
     for (auto const& [name, value] : variables->objectValue()) {
       std::string const variableName(name);
       ServerVariable* const variable = server->variable(variableName);
-      if (variable == nullptr) throw std::runtime_error("Invalid server variable: " + variableName);
+      if (variable == nullptr) {
+        throw std::runtime_error("Invalid server variable: " +
+                                 escapeControlCharacters(variableName));
+      }
       if (memberOfKind(variable, variables, name, value, reader::ValueKind::object)) {
         readServerVariable(value, variable);
       }

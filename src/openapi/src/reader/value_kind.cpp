@@ -1,6 +1,7 @@
 #include "reader/value_kind.h"
 
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/escape.h"
 
 namespace corvane::openapi::reader {
 
@@ -28,12 +29,13 @@ char const* expectedText(ValueKind kind) {
 }  // namespace
 
 std::string memberKindMessage(ValueKind kind, std::string_view key) {
-  return std::string(expectedText(kind)) + " value is expected for '" + std::string(key) + "'.";
+  return std::string(expectedText(kind)) + " value is expected for '" +
+         escapeControlCharacters(key) + "'.";
 }
 
 std::string itemKindMessage(ValueKind kind, std::string_view name) {
   return std::string(expectedText(kind)) + " value is expected for each item of '" +
-         std::string(name) + "'.";
+         escapeControlCharacters(name) + "'.";
 }
 
 }  // namespace corvane::openapi::reader
