@@ -11,6 +11,7 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "schema_chain.h"
 
 namespace {
 
@@ -93,6 +94,32 @@ TEST(DiffCommand, ReadErrorIsARefusalWithItsPlace) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.output, "Invalid OpenAPI document " + bad + ":\nJSON parse error: " + bad +
                                ":2:41: Duplicate key 'title'\n");
+}
+
+// A comparison that stops past the nesting limit prints no report in any form and rewrites no
+// version: every run prints the one message and leaves the folder as it was.
+TEST(DiffCommand, NestingPastTheLimitPrintsOnlyTheMessage) {
+  fs::path const dir = corvane::test_support::testFolder();
+  std::ofstream(dir / "short.yaml", std::ios::binary) << corvane::cli_test::schemaChain(3);
+  std::ofstream(dir / "deep.yaml", std::ios::binary) << corvane::cli_test::schemaChain(1001);
+  auto const files = corvane::cli_test::snapshot(dir);
+  auto const plain = runCli("diff short.yaml deep.yaml", dir);
+  EXPECT_EQ(plain.status, 1);
+  EXPECT_EQ(plain.output.rfind("deep.yaml: Schema /components/schemas/S1001 is nested", 0), 0u)
+      << plain.output;
+  EXPECT_EQ(plain.output.find('\n'), plain.output.size() - 1) << plain.output;
+  std::vector<std::string> variants = {"--update-version"};
+  for (char const* report : {"status", "changelog", "detailed"}) {
+    for (char const* formatter : {"html", "json", "markdown", "stylish", "unix", "visualstudio"})
+      variants.push_back(std::string("--report ") + report + " --formatter " + formatter);
+  }
+  for (std::string const& variant : variants) {
+    SCOPED_TRACE(variant);
+    auto const result = runCli("diff " + variant + " short.yaml deep.yaml", dir);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, plain.output);
+    EXPECT_EQ(corvane::cli_test::snapshot(dir), files);
+  }
 }
 
 // The changes of a detailed JSON report, each as its members other than line and column.

@@ -15,12 +15,14 @@
 
 #include "cli_test_support.h"
 #include "corvane/test_support/program_run.h"
+#include "schema_chain.h"
 
 namespace {
 
 using corvane::cli_test::fixture;
 using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
+using corvane::cli_test::schemaChain;
 using ::testing::HasSubstr;
 
 namespace fs = std::filesystem;
@@ -62,6 +64,10 @@ std::pair<std::string, std::string> configFor(std::string const& command,
                                               std::string const& section) {
   return {"config.yaml", "version: \"1.0\"\ncommands:\n  " + command + ":\n" + section};
 }
+
+std::string const kDeepChainStopped =
+    "deep.yaml: Schema /components/schemas/S1001 is nested more than 1000 levels deep, references "
+    "counted at (1015, 12)\n";
 
 std::string const kSampleSchema =
     "schema /paths/~1pets/post/requestBody/content/application~1json/schema)";
@@ -182,6 +188,20 @@ std::vector<MessageCase> const kMessageCases = {
      {"before.yaml: info.version is \"2023.08.31\"; expected major.minor.patch, three whole "
       "numbers without leading zeros (each below 2^64), optionally followed by -alpha, -beta or "
       "-rc (with an optional .N) and by +build metadata (such as 1.2.3 or 2.0.0-rc.1)\n"}},
+    // A comparison that goes past the nesting limit through references: the file of the schema
+    // it stopped at (the destination's, unless only the source goes on), the schema, its place.
+    {"DiffNestedTooDeepInTheDestination",
+     {{"short.yaml", schemaChain(3)}, {"deep.yaml", schemaChain(1001)}},
+     "diff short.yaml deep.yaml",
+     1,
+     Match::Whole,
+     {kDeepChainStopped}},
+    {"DiffNestedTooDeepInTheSource",
+     {{"short.yaml", schemaChain(3)}, {"deep.yaml", schemaChain(1001)}},
+     "diff deep.yaml short.yaml",
+     1,
+     Match::Whole,
+     {kDeepChainStopped}},
     // A value of the wrong kind in the document: the member, the kind expected and the place (a
     // YAML scalar has none of its own: the mapping holding it gives it), in every command.
     {"LintWrongKind",

@@ -181,6 +181,7 @@ void ContextImpl::passOnSummary(Scope const& scope) {
 
 void ContextImpl::propertyChange(Node const* node, ChangeType type, ConfigKey key,
                                  std::optional<bool> flag) {
+  ++differences;
   bool const removed = type == ChangeType::property_removed;
   NodeDiffConfig const rule = config.forNodeProperty(key);
   if (scopes.empty()) {
@@ -200,6 +201,7 @@ void ContextImpl::propertyChange(Node const* node, ChangeType type, ConfigKey ke
 }
 
 void ContextImpl::selfChange(ChangeType type, Node const* node) {
+  if (type != ChangeType::modified) ++differences;
   Scope& top = scopes.back();
   ChangeType lookupType = toPropertyType(type);
   if (top.kind == Scope::Kind::named) lookupType = toKeyType(type);
@@ -210,6 +212,7 @@ void ContextImpl::selfChange(ChangeType type, Node const* node) {
 }
 
 void ContextImpl::extensionChange(ChangeType type, Node const* node, std::string const& name) {
+  ++differences;
   Option const option =
       settled(config.forNodeExtension(node->nodeType(), name).forType(type, std::nullopt));
   // A removed extension of an object that only the source holds is located in the source.
@@ -256,6 +259,18 @@ void Context::setDest(openapi::OpenAPIReadResult const* dest) {
   impl_->dest = dest;
   if (dest != nullptr && dest->fileName) impl_->report->destPath = dest->fileName;
 }
+
+openapi::OpenAPIReadResult const* Context::readResultOf(Node const* node) const {
+  for (openapi::OpenAPIReadResult const* result : {impl_->dest, impl_->source}) {
+    if (result != nullptr && node != nullptr && node->root() == result->openapi.get())
+      return result;
+  }
+  return nullptr;
+}
+
+SchemaPairWalk& Context::schemaPairWalk() { return impl_->schemaPairWalk; }
+
+std::size_t Context::differencesFound() const { return impl_->differences; }
 
 ContextScopeGuard Context::enterScope(Node const* source, Node const* dest, ConfigKey key) {
   impl_->pushScope(source, dest, key);

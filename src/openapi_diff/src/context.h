@@ -11,6 +11,7 @@
 // Property operations take the object that holds the property: the destination object, or the
 // source object for removals.
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ namespace corvane::openapi_diff {
 class Configuration;
 class Report;
 class ContextImpl;
+class SchemaPairWalk;
 
 // A numeric bound and whether it is exclusive.
 using BoundValue = std::optional<std::pair<number::Number, bool>>;
@@ -72,6 +74,14 @@ class Context {
   // the destination) and copy their file paths, when known, into the report.
   void setSource(openapi::OpenAPIReadResult const* source);
   void setDest(openapi::OpenAPIReadResult const* dest);
+  // The read result of the document that holds the node; null when neither one set does.
+  openapi::OpenAPIReadResult const* readResultOf(openapi::Node const* node) const;
+
+  // The schema pairs of this run, for the schema comparer.
+  SchemaPairWalk& schemaPairWalk();
+  // How many differences have been recorded so far, before the rules weigh them: every change but
+  // the self change of a pair present on both sides, which only frames what is found inside it.
+  std::size_t differencesFound() const;
 
   // A plain scope, one list element's scope, one map entry's scope.
   [[nodiscard]] ContextScopeGuard enterScope(openapi::Node const* source, openapi::Node const* dest,

@@ -3,6 +3,7 @@
 // The state behind Context: the scope stack and the rules that fold a closing scope into changes
 // for its parent.
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/config_key.h"
 #include "node_diff_config.h"
+#include "schema_pair_walk.h"
 
 namespace corvane::openapi {
 class Node;
@@ -105,6 +107,8 @@ class ContextImpl {
   openapi::OpenAPIReadResult const* dest = nullptr;
   Report* report;
   std::vector<Scope> scopes;
+  SchemaPairWalk schemaPairWalk;
+  std::size_t differences = 0;
 
  private:
   Pos destPos(openapi::Node const* node) const;

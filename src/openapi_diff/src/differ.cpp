@@ -14,7 +14,9 @@
 #include "corvane/foundation/strings.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "corvane/jv/pos.h"
 #include "corvane/openapi/info.h"
+#include "corvane/openapi/node.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/telemetry/telemetry.h"
@@ -62,6 +64,16 @@ std::string bumpedVersion(openapi::OpenAPIReadResult const& source, VersionChang
         "optional .N) and by +build metadata (such as 1.2.3 or 2.0.0-rc.1)",
         refused.fileName.value_or("document"), toJsonLiteral(sourceRefused ? from : to)));
   }
+}
+
+// A comparison that stops names the node it stopped at; the user needs the file and the place.
+std::string locatedMessage(openapi::NodeError const& error,
+                           openapi::OpenAPIReadResult const* document) {
+  if (document == nullptr) return error.what();
+  std::string const file = document->fileName.value_or("document");
+  Pos const pos = document->nodePos(error.node());
+  if (!pos.isSet()) return fmt::format("{}: {}", file, error.what());
+  return fmt::format("{}: {} at ({}, {})", file, error.what(), pos.line, pos.column);
 }
 
 }  // namespace
@@ -122,7 +134,11 @@ std::uint64_t Differ::process(openapi::OpenAPIReadResult const* source,
   context.setDest(dest);
   {
     auto const span = telemetry::getSpanScope("process");
-    OpenAPIDiff(nullptr).process(source->openapi.get(), dest->openapi.get(), context);
+    try {
+      OpenAPIDiff(nullptr).process(source->openapi.get(), dest->openapi.get(), context);
+    } catch (openapi::NodeError const& error) {
+      throw std::runtime_error(locatedMessage(error, context.readResultOf(error.node())));
+    }
   }
 
   VersionChange applied = VersionChange::none;

@@ -1,8 +1,10 @@
 #include <string>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "corvane/openapi/components.h"
+#include "corvane/openapi/node.h"
 #include "corvane/openapi/schema.h"
 #include "diffs/schema_diff.h"
 #include "diffs_helper.h"
@@ -11,6 +13,8 @@ namespace corvane::openapi_diff {
 namespace {
 
 using test::Lines;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 // A document whose only component schema S is `schema` (YAML flow), plus `more` components.
 std::string withSchema(std::string const& schema, std::string const& more = "") {
@@ -118,6 +122,91 @@ TEST_F(SchemaDiffTest, RecursiveSchemasEnd) {
       "    B: {items: {$ref: '#/components/schemas/S'}, minItems: ";
   Lines const lines = kinds(withSchema(pair + "1}"), withSchema(pair + "2}"));
   EXPECT_FALSE(lines.empty());
+}
+
+// Reached at two places, a pair that differs is reported at both. A pair found without a
+// difference is not compared again: 2^64 ways lead to S64 here.
+TEST_F(SchemaDiffTest, SharedSchemasReportAtEveryPlace) {
+  EXPECT_EQ(
+      schemaKinds("{allOf: [{$ref: '#/components/schemas/T'}, {$ref: '#/components/schemas/T'}]}\n"
+                  "    T: {maxLength: 1}",
+                  "{allOf: [{$ref: '#/components/schemas/T'}, {$ref: '#/components/schemas/T'}]}\n"
+                  "    T: {maxLength: 2}"),
+      (Lines{"element_modified allOf #0", "property_modified maxLength",
+             "element_modified allOf #1", "property_modified maxLength", "key_modified schemas T",
+             "property_modified maxLength"}));
+  std::string doubling = "components:\n  schemas:\n";
+  for (int i = 0; i < 64; ++i) {
+    std::string const next = "{$ref: '#/components/schemas/S" + std::to_string(i + 1) + "'}";
+    doubling += "    S" + std::to_string(i) + ": {allOf: [" + next + ", " + next + "]}\n";
+  }
+  doubling += "    S64: {type: string}\n";
+  EXPECT_EQ(diff(doubling, doubling), Lines{});
+}
+
+// Compared first from /a, P leads back to A, which is being compared above it and differs: P is
+// no pair without a difference, so from /b, where A is not above it, the difference is found.
+TEST_F(SchemaDiffTest, PairLeadingBackUpIsComparedAgainElsewhere) {
+  auto const document = [](char const* maxLength) {
+    auto const path = [](char const* name, char const* schema) {
+      return std::string("  ") + name +
+             ": {get: {responses: {'200': {description: ok, content: {application/json: "
+             "{schema: {$ref: '#/components/schemas/" +
+             schema + "'}}}}}}}\n";
+    };
+    return "paths:\n" + path("/a", "A") + path("/b", "P") +
+           "components:\n  schemas:\n"
+           "    A: {additionalProperties: {$ref: '#/components/schemas/P'}, maxLength: " +
+           maxLength + "}\n    P: {items: {$ref: '#/components/schemas/A'}}\n";
+  };
+  EXPECT_EQ(
+      kinds(document("1"), document("2")),
+      (Lines{"key_modified paths /a", "key_modified operations get", "key_modified responses 200",
+             "key_modified content application/json", "property_modified schema",
+             "property_modified maxLength", "key_modified paths /b", "key_modified operations get",
+             "key_modified responses 200", "key_modified content application/json",
+             "property_modified schema", "property_modified items", "property_modified maxLength",
+             "key_modified schemas A", "property_modified maxLength", "key_modified schemas P",
+             "property_modified items", "property_modified maxLength"}));
+}
+
+// The holders of a chain's next link: each link counts as a level of nesting.
+constexpr char const* kChainHolders[] = {"{type: array, items: %}",
+                                         "{allOf: [%]}",
+                                         "{anyOf: [%]}",
+                                         "{oneOf: [%]}",
+                                         "{type: object, additionalProperties: %}",
+                                         "{not: %}"};
+
+// S1000 of a chain is nested 1000 levels deep, as deep as the limit allows; S1001 is past it.
+TEST_F(SchemaDiffTest, ChainsAreComparedAsDeepAsTheNestingLimit) {
+  for (char const* holder : kChainHolders) {
+    SCOPED_TRACE(holder);
+    std::string const chain = test::schemaChain(holder, 1000);
+    EXPECT_EQ(diff(chain, chain), Lines{});
+    std::string const longer = test::schemaChain(holder, 1001);
+    EXPECT_THAT([&] { diff(longer, longer); },
+                ThrowsMessage<openapi::NodeError>(
+                    StrEq("Schema /components/schemas/S1001 is nested more than 1000 levels deep, "
+                          "references counted")));
+  }
+}
+
+// The schema named is the destination's, unless only the source goes on.
+TEST_F(SchemaDiffTest, ChainPastTheLimitNamesTheSideThatGoesOn) {
+  std::string const deep = test::schemaChain("{not: %}", 1001);
+  std::string const shallow = test::schemaChain("{not: %}", 3);
+  for (bool const deepSource : {true, false}) {
+    SCOPED_TRACE(deepSource ? "deep source" : "deep destination");
+    try {
+      diff(deepSource ? deep : shallow, deepSource ? shallow : deep);
+      ADD_FAILURE() << "the comparison went past the limit";
+    } catch (openapi::NodeError const& error) {
+      ASSERT_NE(error.node(), nullptr);
+      EXPECT_EQ(error.node()->root(),
+                deepSource ? static_cast<openapi::Node const*>(sourceRoot()) : destRoot());
+    }
+  }
 }
 
 TEST_F(SchemaDiffTest, DiscriminatorXmlAndExamples) {

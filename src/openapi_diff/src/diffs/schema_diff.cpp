@@ -1,11 +1,14 @@
 #include "diffs/schema_diff.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/discriminator.h"
 #include "corvane/openapi/external_documentation.h"
+#include "corvane/openapi/nesting_limit.h"
+#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_type.h"
 #include "corvane/openapi/xml.h"
@@ -13,6 +16,7 @@
 #include "diffs/discriminator_diff.h"
 #include "diffs/external_documentation_diff.h"
 #include "diffs/xml_diff.h"
+#include "schema_pair_walk.h"
 
 namespace corvane::openapi_diff {
 
@@ -142,29 +146,33 @@ void compareExamples(Schema const* source, Schema const* dest, Context& context)
   }
 }
 
+[[noreturn]] void throwNestingTooDeep(Schema const* source, Schema const* dest,
+                                      Context const& context) {
+  Schema const* const stopped = dest != nullptr ? dest : source;
+  openapi::OpenAPIReadResult const* const document = context.readResultOf(stopped);
+  throw openapi::nestingTooDeepError(
+      stopped, document != nullptr ? document->jsonPointer(stopped).value_or("") : "");
+}
+
 }  // namespace
 
 SchemaDiff::~SchemaDiff() = default;
 
-bool SchemaDiff::onCurrentPath(Schema const* source, Schema const* dest) const {
-  for (NodeDiff const* diff = this; diff != nullptr; diff = diff->parent()) {
-    auto const* schemaDiff = dynamic_cast<SchemaDiff const*>(diff);
-    if (schemaDiff == nullptr) return false;
-    if (schemaDiff->source_ == source && schemaDiff->dest_ == dest) return true;
-  }
-  return false;
-}
-
 void SchemaDiff::process(Schema const* source, Schema const* dest, Context& context) {
   if (source == nullptr && dest == nullptr) return;
+  SchemaPairWalk& walk = context.schemaPairWalk();
+  SchemaPairWalk::Pair const pair(source, dest);
   // A recursive schema leads back to a pair compared further up: what it holds is being compared
   // there already.
-  if (dynamic_cast<SchemaDiff const*>(parent()) != nullptr &&
-      static_cast<SchemaDiff const*>(parent())->onCurrentPath(source, dest))
-    return;
-  source_ = source;
-  dest_ = dest;
+  if (!walk.needsComparing(pair)) return;
+  if (walk.depth() > openapi::kMaxSchemaNesting) throwNestingTooDeep(source, dest, context);
+  std::size_t const differences = context.differencesFound();
+  walk.enter(pair);
+  compare(source, dest, context);
+  walk.leave(context.differencesFound() == differences);
+}
 
+void SchemaDiff::compare(Schema const* source, Schema const* dest, Context& context) {
   auto const text = [&](ConfigKey key, auto get) {
     diffs::compareProperty(context, key, source, dest, get);
   };

@@ -3,7 +3,9 @@
 // Compares two schemas keyword by keyword (keys schema.*) and descends into every sub-schema it
 // knows, following references. "properties" and "patternProperties" are not compared. A pair of
 // schemas already being compared further up the same descent is not entered again, so recursive
-// schemas end.
+// schemas end, and a pair already found to hold no difference is not compared again. A descent
+// deeper than the schema nesting limit, references counted, throws openapi::NodeError at the
+// schema one level past it (the destination's, unless only the source has one).
 
 #include "diffs/node_diff.h"
 
@@ -21,11 +23,7 @@ class SchemaDiff final : public NodeDiff {
   void process(openapi::Schema const* source, openapi::Schema const* dest, Context& context);
 
  private:
-  bool onCurrentPath(openapi::Schema const* source, openapi::Schema const* dest) const;
-
-  // The pair this comparer is working on, for the cycle check of the ones below it.
-  openapi::Schema const* source_ = nullptr;
-  openapi::Schema const* dest_ = nullptr;
+  void compare(openapi::Schema const* source, openapi::Schema const* dest, Context& context);
 };
 
 }  // namespace corvane::openapi_diff
