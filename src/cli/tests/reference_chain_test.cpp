@@ -150,7 +150,7 @@ std::vector<Command> commands(bool schemaChain) {
   };
   // Sample data is drawn from a schema: the other chains hold none.
   if (schemaChain) {
-    list.push_back({"data", "generate data", "-p /components/schemas/S0 -o out", true});
+    list.push_back({"data", "generate data", "-p /components/schemas/S0 -o out.json", true});
   }
   return list;
 }
