@@ -6,6 +6,7 @@
 
 #include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_fold.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -238,43 +239,20 @@ ObjectShape SchemaFacts::objectShape(std::vector<Schema const*> const& schemas) 
 bool SchemaFacts::keepShape(Schema const* schema) {
   if (shapes_.contains(schema)) return true;
   if (cyclicShapes_.contains(schema)) return false;
-  struct Frame {
-    Schema const* schema;
-    std::vector<Schema const*> entries;
-    std::size_t next;
-    bool cyclic;
-  };
-  std::vector<Frame> path;
-  std::unordered_set<Schema const*> onPath;
-  auto const enter = [&](Schema const* entered) {
-    path.push_back(Frame{entered, objectLikeEntries(entered), 0, false});
-    onPath.insert(entered);
-  };
-  enter(schema);
-  while (!path.empty()) {
-    Frame& top = path.back();
-    if (top.next < top.entries.size()) {
-      Schema const* const entry = top.entries[top.next++];
-      if (onPath.contains(entry) || cyclicShapes_.contains(entry)) {
-        top.cyclic = true;
-      } else if (!shapes_.contains(entry)) {
-        enter(entry);
-      }
-      continue;
-    }
-    bool const cyclic = top.cyclic;
-    if (cyclic) {
-      cyclicShapes_.insert(top.schema);
-    } else {
-      ObjectShape shape;
-      for (Schema const* entry : top.entries) addShape(shape, shapes_.at(entry));
-      addOwnShape(shape, top.schema);
-      shapes_.emplace(top.schema, std::move(shape));
-    }
-    onPath.erase(top.schema);
-    path.pop_back();
-    if (cyclic && !path.empty()) path.back().cyclic = true;
-  }
+  openapi::foldDeepestFirst(
+      schema, [&](Schema const* entered) { return objectLikeEntries(entered); },
+      [&](Schema const* entry) { return shapes_.contains(entry); },
+      [&](Schema const* entry) { return cyclicShapes_.contains(entry); },
+      [&](Schema const* done, std::vector<Schema const*> const& entries, bool cyclic) {
+        if (cyclic) {
+          cyclicShapes_.insert(done);
+          return;
+        }
+        ObjectShape shape;
+        for (Schema const* entry : entries) addShape(shape, shapes_.at(entry));
+        addOwnShape(shape, done);
+        shapes_.emplace(done, std::move(shape));
+      });
   return shapes_.contains(schema);
 }
 

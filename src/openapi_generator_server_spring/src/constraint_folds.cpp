@@ -1,10 +1,10 @@
 #include "constraint_folds.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_fold.h"
 
 namespace corvane::openapi_generator::server_spring {
 
@@ -90,45 +90,23 @@ void foldInto(SchemaConstraints& kept, SchemaConstraints const& found) {
 
 SchemaConstraints const& ConstraintFolds::of(Schema const* schema) {
   if (auto const found = folded_.find(schema); found != folded_.end()) return found->second;
-  struct Frame {
-    Schema const* schema;
-    std::vector<Schema const*> entries;
-    std::size_t next;
-    // Whether an entry leads back to a schema on the way.
-    bool cyclic;
-  };
-  std::vector<Frame> path;
-  std::unordered_set<Schema const*> onPath;
-  auto const enter = [&](Schema const* entered) {
-    path.push_back(Frame{entered, entriesOf(entered), 0, false});
-    onPath.insert(entered);
-  };
-  enter(schema);
-  while (!path.empty()) {
-    Frame& top = path.back();
-    if (top.next < top.entries.size()) {
-      Schema const* const entry = top.entries[top.next++];
-      if (onPath.contains(entry) || collectedWhole_.contains(entry)) {
-        top.cyclic = true;
-      } else if (!folded_.contains(entry)) {
-        enter(entry);
-      }
-      continue;
-    }
-    SchemaConstraints folded{};
-    if (top.cyclic) {
-      openapi::collectConstraints(top.schema, folded);
-      collectedWhole_.insert(top.schema);
-    } else {
-      folded = ownConstraints(*top.schema);
-      for (Schema const* entry : top.entries) foldInto(folded, folded_.at(entry));
-    }
-    folded_.emplace(top.schema, std::move(folded));
-    bool const wasCyclic = top.cyclic;
-    onPath.erase(top.schema);
-    path.pop_back();
-    if (wasCyclic && !path.empty()) path.back().cyclic = true;
-  }
+  // An entry that leads back to a schema on the way is folded by the model's own walk, which
+  // knows cycles.
+  openapi::foldDeepestFirst(
+      schema, [](Schema const* entered) { return entriesOf(entered); },
+      [&](Schema const* entry) { return folded_.contains(entry); },
+      [&](Schema const* entry) { return collectedWhole_.contains(entry); },
+      [&](Schema const* done, std::vector<Schema const*> const& entries, bool cyclic) {
+        SchemaConstraints folded{};
+        if (cyclic) {
+          openapi::collectConstraints(done, folded);
+          collectedWhole_.insert(done);
+        } else {
+          folded = ownConstraints(*done);
+          for (Schema const* entry : entries) foldInto(folded, folded_.at(entry));
+        }
+        folded_.emplace(done, std::move(folded));
+      });
   return folded_.at(schema);
 }
 
