@@ -173,15 +173,17 @@ std::string buildUrl(openapi::OperationInfo const& info, openapi::Server const* 
   try {
     url = serverBase(server);
   } catch (uri_template::TemplateError const& error) {
-    throw openapi::NodeError(fmt::format("{} {}: server URL {}: {}", upperMethod(info), info.path,
-                                         written, error.what()),
+    throw openapi::NodeError(fmt::format("{} {}: server URL {}: {}", upperMethod(info),
+                                         escapeControlCharacters(info.path),
+                                         escapeControlCharacters(written), error.what()),
                              server);
   }
   std::string path;
   try {
     path = expandTemplateText(info.path, placeholderOf);
   } catch (uri_template::TemplateError const& error) {
-    throw openapi::NodeError(fmt::format("{} {}: {}", upperMethod(info), info.path, error.what()),
+    throw openapi::NodeError(fmt::format("{} {}: {}", upperMethod(info),
+                                         escapeControlCharacters(info.path), error.what()),
                              info.operation);
   }
   // One slash between base and path, whether either, both or neither brings one.

@@ -182,6 +182,8 @@ paths:
       servers: [{url: "https://{x}.test/{", variables: {x: {default: y}}}]
       responses: {"200": {description: ok}}
     put: {responses: {"200": {description: ok}}}
+  "/c\x1b/{d":
+    get: {responses: {"200": {description: ok}}}
 )");
   auto const get = site.operation("/a/{b", "get");
   auto const put = site.operation("/a/{b", "put");
@@ -191,6 +193,10 @@ paths:
   EXPECT_THAT([&] { buildUrl(get, findDefaultServer(get)); },
               ThrowsMessage<openapi::NodeError>(StrEq(
                   "GET /a/{b: server URL https://{x}.test/{: Unclosed expression at offset 17")));
+  // A control character of the path is quoted, so the message is whole wherever it is printed.
+  EXPECT_THAT([&] { buildUrl(site.operation("/c\x1b/{d", "get"), nullptr); },
+              ThrowsMessage<openapi::NodeError>(
+                  StrEq("GET /c\\u001B/{d: Unclosed expression at offset 4")));
 }
 
 TEST(CodeExample, ExamplesTooDeepForTheJsonWriterAreCutWithAMarker) {
