@@ -1,4 +1,5 @@
-# corvane_add_tests(<module> SOURCES <files...> [LIBRARIES <targets...>] [DATA_DIR <dir>])
+# corvane_add_tests(<module> SOURCES <files...> [LIBRARIES <targets...>] [DATA_DIR <dir>]
+#                   [PER_SUITE])
 #
 # Builds the test executable corvane_<module>_tests from the module's tests/ folder, links GoogleTest,
 # the module and the shared test support, and registers its tests with CTest. Fixtures in
@@ -6,9 +7,10 @@
 # tree (test_support::sourcePath resolves it), so that the test objects compile the same in every
 # checkout and the compiler cache serves them to another clone. The tests see the module's
 # private headers in src/ the way its own sources do, so that include/ holds only what other
-# modules use.
+# modules use. PER_SUITE registers each suite as a CTest test of its own (see
+# corvane_discover_tests).
 function(corvane_add_tests module)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "DATA_DIR" "SOURCES;LIBRARIES")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "PER_SUITE" "DATA_DIR" "SOURCES;LIBRARIES")
   if(NOT ARG_DATA_DIR)
     set(ARG_DATA_DIR "${CMAKE_CURRENT_SOURCE_DIR}/data")
   endif()
@@ -24,7 +26,11 @@ function(corvane_add_tests module)
   target_include_directories(${target} PRIVATE "${PROJECT_SOURCE_DIR}/src/${module}/src")
   target_link_libraries(${target} PRIVATE corvane::${module} corvane::test_support ${ARG_LIBRARIES}
                         corvane::test_main corvane_warnings)
-  corvane_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+  set(per_suite "")
+  if(ARG_PER_SUITE)
+    set(per_suite PER_SUITE)
+  endif()
+  corvane_discover_tests(${target} WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" ${per_suite})
 endfunction()
 
 # corvane_precompile_json(<target>)

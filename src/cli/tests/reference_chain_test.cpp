@@ -199,7 +199,7 @@ TEST_P(SchemaChainTest, EveryCommandEndsWithItsResultOrTheLocatedStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowDocuments, SchemaChainTest, ::testing::ValuesIn(kSchemaChains),
-                         [](auto const& info) { return std::string(info.param.name); });
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 class ReferenceChainTest : public ::testing::TestWithParam<ReferenceChain> {};
 
@@ -208,7 +208,7 @@ TEST_P(ReferenceChainTest, EveryCommandEndsWithItsResultOrTheLocatedStop) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowDocuments, ReferenceChainTest, ::testing::ValuesIn(kReferenceChains),
-                         [](auto const& info) { return std::string(info.param.name); });
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace reference_chain
