@@ -3,7 +3,8 @@
 
 Usage: make_chain_document.py KIND N OUT
 
-Schemas that hold a reference to the next: items, allof, anyof, oneof, props, addprops, not.
+Schemas that hold a reference to the next: items, allof, anyof, oneof, props, addprops, not, and
+sibling (OpenAPI 3.1: a reference to the next beside a description and a type).
 Components that are only a reference to the next, of one section: schema, parameter, response,
 body, example, header. The last link is a real component, used by the one operation.
 """
@@ -18,7 +19,11 @@ SCHEMA_LINKS = {
     'props': lambda nxt: {'type': 'object', 'properties': {'p': nxt}},
     'addprops': lambda nxt: {'type': 'object', 'additionalProperties': nxt},
     'not': lambda nxt: {'not': nxt},
+    'sibling': lambda nxt: dict(nxt, description='d', type='object'),
 }
+
+# Kinds whose links only OpenAPI 3.1 allows.
+OPENAPI_31_KINDS = {'sibling'}
 
 STRING = {'type': 'string'}
 
@@ -65,7 +70,8 @@ def main():
     kind, links, out = sys.argv[1], int(sys.argv[2]), sys.argv[3]
     section, components, operation = chain(kind, links)
     operation.update({'operationId': 'postA', 'tags': ['a']})
-    document = {'openapi': '3.0.3', 'info': {'title': 't', 'version': '1'},
+    document = {'openapi': '3.1.0' if kind in OPENAPI_31_KINDS else '3.0.3',
+                'info': {'title': 't', 'version': '1'},
                 'tags': [{'name': 'a'}], 'paths': {'/a': {'post': operation}},
                 'components': {section: components}}
     with open(out, 'w') as file:

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Whether every command costs time in proportion to a document whose components form a chain of
-# references, each pointing to the next (bench/make_chain_document.py): for each kind of chain and
-# each command, the median wall time (to the millisecond) at 1,000, 2,000, 4,000 and 8,000 links, the growth per
-# doubling (about 2 when linear) and the growth from 2,000 to 8,000 links (about 4), with lint's
-# time on the same documents as the baseline. A run either gives its result (status 0, or 1 with
-# findings for lint and diff) or stops at the nesting limit with its one message, marked "stop";
-# any other failure or a signal stops the script.
+# Whether every command costs time in proportion to the schemas of a document, not to the paths
+# through them. Two tables, each with the median wall time (to the millisecond) of every kind and
+# command at four sizes, the growth per doubling (about 2 when linear) and the growth from the
+# second size to the fourth (about 4), with lint's time on the same documents as the baseline:
+# - chains: components that each refer to the next once (bench/make_chain_document.py), at 1,000,
+#   2,000, 4,000 and 8,000 links, every command;
+# - shared schemas: component schemas that each refer to the next two or three times, 2^n paths
+#   through n schemas (bench/make_shared_schema_document.py), at 100, 200, 400 and 800 links, for
+#   diff (against the document whose last schema is changed), i18n, sample data and the site.
+# A run either gives its result (status 0, or 1 with findings for lint and diff; for sample data,
+# also 1 with "No sample value satisfies the schema") or stops at the nesting limit with its one
+# message, marked "stops at the limit"; any other failure or a signal stops the script.
 # Usage: bench/reference_chains.sh [RUNS] [PROGRAM]   (default 3 runs, the default build's program)
-# Environment: KINDS and COMMANDS, space-separated, to run only some (names as printed).
+# Environment: KINDS, COMMANDS, SHARED_KINDS and SHARED_COMMANDS, space-separated, to run only
+# some (names as printed; an empty value leaves out that table).
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$root"
@@ -19,9 +25,10 @@ fi
 program=$(program_path "${2:-}")
 require_tools python3
 
-kinds=${KINDS:-schema parameter response body example header items allof anyof oneof props addprops not}
-commands=${COMMANDS:-lint format i18n diff html fetch express nestjs spring data}
-sizes=(1000 2000 4000 8000)
+kinds=${KINDS-schema parameter response body example header items allof anyof oneof props addprops not sibling}
+commands=${COMMANDS-lint format i18n diff html fetch express nestjs spring data}
+shared_kinds=${SHARED_KINDS-allof anyof oneof itemsany allanyone allofobj refprops refdesc}
+shared_commands=${SHARED_COMMANDS-lint diff i18n html data}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -33,13 +40,20 @@ commands:
       controller_grouping: url
 YAML
 
+# What diff compares document $1 with: its revision whose last schema is changed where there is
+# one (the shared-schema documents), else the document itself.
+revision_of() {
+  local changed=${1%.json}-changed.json
+  if [[ -f $changed ]]; then echo "$changed"; else echo "$1"; fi
+}
+
 # The arguments of command $1 on document $2, writing below $work.
 arguments_of() {
   case $1 in
     lint) echo "lint $2" ;;
     format) echo "format $2 --output $work/out.json" ;;
     i18n) echo "i18n $2 --output $work/out.json" ;;
-    diff) echo "diff $2 $2" ;;
+    diff) echo "diff $2 $(revision_of "$2")" ;;
     html) echo "generate doc html $2 -o $work/out" ;;
     fetch) echo "generate client fetch $2 -o $work/out" ;;
     express) echo "generate server express $2 -o $work/out" ;;
@@ -60,7 +74,9 @@ time_once() {
   end=$(date +%s%N)
   seconds=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", (e - s) / 1e9 }')
   if ((status == 0)) || { ((status == 1)) && [[ $1 == lint || $1 == diff ]] &&
-    ! grep -q "levels deep, references counted\|nests itself too deeply" "$work/log"; }; then
+    ! grep -q "levels deep, references counted\|nests itself too deeply" "$work/log"; } ||
+    { ((status == 1)) && [[ $1 == data ]] &&
+      grep -q "No sample value satisfies the schema at (" "$work/log"; }; then
     return
   fi
   if ((status == 1)) && grep -q "levels deep, references counted at (\|nests itself too deeply" "$work/log"; then
@@ -81,29 +97,54 @@ median_time() {
   median <"$work/times"
 }
 
-echo "median seconds of $runs runs; growth per doubling; growth from 2,000 to 8,000 links"
-printf '%-9s %-8s %8s %8s %8s %8s  %-14s %9s %s\n' kind command 1000 2000 4000 8000 \
-  per-doubling 8000/2000 note
-for kind in $kinds; do
-  for size in "${sizes[@]}"; do
-    python3 bench/make_chain_document.py "$kind" "$size" "$work/$kind-$size.json"
-  done
-  for command in $commands; do
-    # Sample data is drawn from a schema: chains of other components hold none.
-    if [[ $command == data && ! $kind =~ ^(schema|items|allof|anyof|oneof|props|addprops|not)$ ]]; then
-      continue
-    fi
-    times=()
-    rm -f "$work/stopped"
+# Times every command of $3 on every kind of $2 at the sizes $4..., the documents written by
+# `make_documents KIND SIZE` into $work/KIND-SIZE.json; $1 names the table.
+time_table() {
+  local table=$1 kind_list=$2 command_list=$3 kind command size note times
+  shift 3
+  local sizes=("$@")
+  echo "$table: median seconds of $runs runs; growth per doubling; growth from ${sizes[1]} to ${sizes[3]}"
+  printf '%-9s %-8s %8s %8s %8s %8s  %-14s %9s %s\n' kind command "${sizes[@]}" \
+    per-doubling "${sizes[3]}/${sizes[1]}" note
+  for kind in $kind_list; do
     for size in "${sizes[@]}"; do
-      times+=("$(median_time "$command" "$work/$kind-$size.json")")
+      make_documents "$kind" "$size"
     done
-    note=
-    [[ -f $work/stopped ]] && note="stops at the limit"
-    awk -v k="$kind" -v c="$command" -v n="$note" -v t="${times[*]}" 'BEGIN {
-      split(t, s, " ")
-      printf "%-9s %-8s %8.3f %8.3f %8.3f %8.3f  %4.1f %4.1f %4.1f %9.1f %s\n", k, c, s[1], s[2], s[3], s[4],
-        s[2] / s[1], s[3] / s[2], s[4] / s[3], s[4] / s[2], n
-    }'
+    for command in $command_list; do
+      # Sample data is drawn from a schema: chains of other components hold none.
+      if [[ $command == data && $kind =~ ^(parameter|response|body|example|header)$ ]]; then
+        continue
+      fi
+      times=()
+      rm -f "$work/stopped"
+      for size in "${sizes[@]}"; do
+        times+=("$(median_time "$command" "$work/$kind-$size.json")")
+      done
+      note=
+      [[ -f $work/stopped ]] && note="stops at the limit"
+      awk -v k="$kind" -v c="$command" -v n="$note" -v t="${times[*]}" 'BEGIN {
+        split(t, s, " ")
+        printf "%-9s %-8s %8.3f %8.3f %8.3f %8.3f  %4.1f %4.1f %4.1f %9.1f %s\n", k, c, s[1], s[2], s[3], s[4],
+          s[2] / s[1], s[3] / s[2], s[4] / s[3], s[4] / s[2], n
+      }'
+    done
   done
-done
+}
+
+make_chain() {
+  python3 bench/make_chain_document.py "$1" "$2" "$work/$1-$2.json"
+}
+
+make_shared() {
+  python3 bench/make_shared_schema_document.py "$1" "$2" "$work/$1-$2.json"
+  python3 bench/make_shared_schema_document.py "$1" "$2" "$work/$1-$2-changed.json" --changed
+}
+
+if [[ -n $kinds && -n $commands ]]; then
+  make_documents() { make_chain "$@"; }
+  time_table chains "$kinds" "$commands" 1000 2000 4000 8000
+fi
+if [[ -n $shared_kinds && -n $shared_commands ]]; then
+  make_documents() { make_shared "$@"; }
+  time_table "shared schemas" "$shared_kinds" "$shared_commands" 100 200 400 800
+fi
