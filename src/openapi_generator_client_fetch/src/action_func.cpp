@@ -24,9 +24,10 @@ namespace {
 
 constexpr char const* kUtils = "./utils";
 
-// `params["NAME"]`, with the name as a string literal whatever it holds.
-std::string paramValue(std::string const& name) {
-  return fmt::format("params[{}]", toJsonLiteral(name));
+// The caller's value of the parameter read under `key`, with the key as a string literal whatever
+// it holds; only the caller's own properties count, not those every object inherits.
+std::string paramValue(std::string const& key) {
+  return fmt::format("ownParam(params, {})", toJsonLiteral(key));
 }
 
 // A summary is free text: "*/" inside it would end the comment early. Like every text of the
@@ -196,10 +197,14 @@ void ActionFunc::generateJSDocs(code_morph::typescript::Function* function, bool
   function->docComment = std::move(comment);
 }
 
-// The utilities that write parameter values: the path and header styles, and the texts of
-// parameters described by a media type.
+// The utilities that read and write parameter values: the reading of every parameter sent (cookie
+// parameters are not), the path and header styles, and the texts of parameters described by a
+// media type.
 void ActionFunc::addParameterImports() const {
   for (auto const& [key, info] : params_) {
+    if (info.parameter->location() != openapi::Parameter::Location::cookie) {
+      sourceFile_->addImport(kUtils, "ownParam");
+    }
     switch (info.parameter->location()) {
       case openapi::Parameter::Location::path:
         sourceFile_->addImport(kUtils, "fillPath");
