@@ -1,5 +1,6 @@
 #include "action_func.h"
 
+#include <array>
 #include <utility>
 
 #include <fmt/core.h>
@@ -28,6 +29,19 @@ constexpr char const* kUtils = "./utils";
 // it holds; only the caller's own properties count, not those every object inherits.
 std::string paramValue(std::string const& key) {
   return fmt::format("ownParam(params, {})", toJsonLiteral(key));
+}
+
+// The headers every request starts with, spelled as in COMMON_HEADERS of the runtime module and as
+// the body's "Content-Type".
+constexpr std::array<char const*, 3> kFixedHeaders = {"X-Requested-With", "Accept", "Content-Type"};
+
+// The name a header parameter is sent under: a fixed header's spelling for one that names it in
+// another case, so that the parameter's value replaces the fixed one; fetch would join the two.
+std::string sentHeaderName(std::string const& header) {
+  for (char const* fixed : kFixedHeaders) {
+    if (asciiCompareNoCase(header, fixed) == 0) return fixed;
+  }
+  return header;
 }
 
 // A summary is free text: "*/" inside it would end the comment early. Like every text of the
@@ -294,7 +308,7 @@ void ActionFunc::addHeaderBlocks(code_morph::typescript::Function* function) con
   for (auto const& [header, key] : headerParams_) {
     std::string const value = paramValue(key);
     function->addBlock(fmt::format("if ({} !== undefined) headerParameters[{}] = {};", value,
-                                   literal(header),
+                                   literal(sentHeaderName(header)),
                                    headerValueExpression(*params_.at(key).parameter, value)));
   }
 }

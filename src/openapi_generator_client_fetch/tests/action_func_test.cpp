@@ -267,6 +267,29 @@ TEST(ActionFunc, ParametersAreReadFromTheCallersOwnPropertiesOnly) {
   EXPECT_THAT(actions, Not(HasSubstr("params.")));
 }
 
+// Fetch would join a header parameter named like a common header in another case with the common
+// one; under the common one's spelling, its value replaces it, the body's content type too.
+TEST(ActionFunc, HeaderParametersNamedLikeACommonHeaderAreSentUnderItsSpelling) {
+  struct HeaderCase {
+    char const* parameter;
+    char const* header;
+  };
+  constexpr HeaderCase kCases[] = {
+      {"accept", "Accept"},
+      {"content-type", "Content-Type"},
+      {"X-REQUESTED-WITH", "X-Requested-With"},
+  };
+  std::string const function = functionText(actionsOf("exact_requests.yaml"), "patchDocument");
+  for (HeaderCase const& headerCase : kCases) {
+    EXPECT_THAT(function, HasSubstr(fmt::format("  if (ownParam(params, \"{0}\") !== undefined) "
+                                                "headerParameters[\"{1}\"] = "
+                                                "encodeHeaderParam(ownParam(params, \"{0}\"));\n",
+                                                headerCase.parameter, headerCase.header)));
+  }
+  EXPECT_THAT(function, HasSubstr("    headers: { ...COMMON_HEADERS, \"Content-Type\": "
+                                  "\"application/json\", ...headerParameters },\n"));
+}
+
 TEST(ActionFunc, PathParametersAreFilledInInTheirStyle) {
   // The default (simple, unexploded) passes no style; every other passes its style and explode.
   std::string const url =

@@ -28,7 +28,7 @@ import {
 } from "./client/src/actions";
 import { fillPath, pathParam } from "./client/src/utils";
 import { init as initExact } from "./exact_client/src/index";
-import { deleteItem, deleteUser } from "./exact_client/src/actions";
+import { deleteItem, deleteUser, patchDocument } from "./exact_client/src/actions";
 
 const calls: Request[] = [];
 const dispatched: string[] = [];
@@ -403,6 +403,45 @@ const cases: Case[] = [
     url: `${api}/items/i1`,
     contentType: COMMON_TYPE,
     body: null,
+  },
+  {
+    name: "header parameters named like the common headers in another case replace them",
+    rootUrl: api,
+    call: () =>
+      patchDocument(
+        {
+          id: "d1",
+          accept: "text/csv",
+          "content-type": "application/merge-patch+json",
+          "X-REQUESTED-WITH": "corvane",
+        },
+        { title: "t" },
+      ),
+    method: "PATCH",
+    url: `${api}/documents/d1`,
+    contentType: "application/merge-patch+json",
+    body: JSON.stringify({ title: "t" }),
+    headers: { accept: "text/csv", "x-requested-with": "corvane" },
+  },
+  {
+    name: "header parameters named like the common headers left out leave them as they are",
+    rootUrl: api,
+    call: () => patchDocument({ id: "d1" }, { title: "t" }),
+    method: "PATCH",
+    url: `${api}/documents/d1`,
+    contentType: "application/json",
+    body: JSON.stringify({ title: "t" }),
+    headers: { accept: COMMON_TYPE, "x-requested-with": "XMLHttpRequest" },
+  },
+  {
+    name: "a header parameter named like a common header given as the empty text",
+    rootUrl: api,
+    call: () => patchDocument({ id: "d1", accept: "" }, { title: "t" }),
+    method: "PATCH",
+    url: `${api}/documents/d1`,
+    contentType: "application/json",
+    body: JSON.stringify({ title: "t" }),
+    headers: { accept: "" },
   },
   {
     name: "a body sent by a function named like the module's own exports",
