@@ -134,9 +134,17 @@ std::string pathParamExpression(openapi::Parameter const& parameter, std::string
       styleArguments(openapi::pathParameterStyleToString(path.style()), path.explode(), isDefault));
 }
 
-// A header parameter's value as text: in the simple style, unless a media type describes it.
+// A header parameter's value, known to be given, as text: in the simple style, unless a media type
+// describes it; then as one text in that type, as jsonText and plainText write a query parameter's.
 std::string headerValueExpression(openapi::Parameter const& parameter, std::string const& value) {
-  if (parameterForm(parameter) != ParameterForm::Styled) return fmt::format("String({})", value);
+  switch (parameterForm(parameter)) {
+    case ParameterForm::JsonText:
+      return fmt::format("JSON.stringify({})", value);
+    case ParameterForm::PlainText:
+      return fmt::format("String({})", value);
+    case ParameterForm::Styled:
+      break;
+  }
   return fmt::format("encodeHeaderParam({}{})", value, parameter.explode() ? ", true" : "");
 }
 

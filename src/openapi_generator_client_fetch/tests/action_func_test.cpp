@@ -290,6 +290,21 @@ TEST(ActionFunc, HeaderParametersNamedLikeACommonHeaderAreSentUnderItsSpelling) 
                                   "\"application/json\", ...headerParameters },\n"));
 }
 
+// As the query parameter described by the same media type: JSON text for a JSON type, else the
+// value as String writes it.
+TEST(ActionFunc, HeadersDescribedByAMediaTypeAreOneTextInIt) {
+  std::string const function = functionText(actionsOf("exact_requests.yaml"), "listReports");
+  EXPECT_THAT(
+      function,
+      HasSubstr("  addQueryParam(url, \"filter\", jsonText(ownParam(params, \"filter\")));\n"
+                "  const headerParameters: Record<string, string> = {};\n"
+                "  if (ownParam(params, \"X-Filter\") !== undefined) "
+                "headerParameters[\"X-Filter\"] = "
+                "JSON.stringify(ownParam(params, \"X-Filter\"));\n"
+                "  if (ownParam(params, \"X-Note\") !== undefined) "
+                "headerParameters[\"X-Note\"] = String(ownParam(params, \"X-Note\"));\n"));
+}
+
 TEST(ActionFunc, PathParametersAreFilledInInTheirStyle) {
   // The default (simple, unexploded) passes no style; every other passes its style and explode.
   std::string const url =

@@ -28,7 +28,7 @@ import {
 } from "./client/src/actions";
 import { fillPath, pathParam } from "./client/src/utils";
 import { init as initExact } from "./exact_client/src/index";
-import { deleteItem, deleteUser, patchDocument } from "./exact_client/src/actions";
+import { deleteItem, deleteUser, listReports, patchDocument } from "./exact_client/src/actions";
 
 const calls: Request[] = [];
 const dispatched: string[] = [];
@@ -442,6 +442,16 @@ const cases: Case[] = [
     contentType: "application/json",
     body: JSON.stringify({ title: "t" }),
     headers: { accept: "" },
+  },
+  {
+    name: "a header in a JSON media type sent as JSON text, as the query parameter beside it",
+    rootUrl: api,
+    call: () => listReports({ "X-Filter": { a: 1, b: "x y" }, filter: { a: 1 }, "X-Note": "n" }),
+    method: "GET",
+    url: `${api}/reports?filter=%7B%22a%22%3A1%7D`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { "X-Filter": '{"a":1,"b":"x y"}', "X-Note": "n" },
   },
   {
     name: "a body sent by a function named like the module's own exports",
