@@ -1,5 +1,6 @@
 #include "action_func.h"
 
+#include <array>
 #include <utility>
 
 #include <fmt/core.h>
@@ -24,9 +25,23 @@ namespace {
 
 constexpr char const* kUtils = "./utils";
 
-// `params["NAME"]`, with the name as a string literal whatever it holds.
-std::string paramValue(std::string const& name) {
-  return fmt::format("params[{}]", toJsonLiteral(name));
+// The caller's value of the parameter read under `key`, with the key as a string literal whatever
+// it holds; only the caller's own properties count, not those every object inherits.
+std::string paramValue(std::string const& key) {
+  return fmt::format("ownParam(params, {})", toJsonLiteral(key));
+}
+
+// The headers every request starts with, spelled as in COMMON_HEADERS of the runtime module and as
+// the body's "Content-Type".
+constexpr std::array<char const*, 3> kFixedHeaders = {"X-Requested-With", "Accept", "Content-Type"};
+
+// The name a header parameter is sent under: a fixed header's spelling for one that names it in
+// another case, so that the parameter's value replaces the fixed one; fetch would join the two.
+std::string sentHeaderName(std::string const& header) {
+  for (char const* fixed : kFixedHeaders) {
+    if (asciiCompareNoCase(header, fixed) == 0) return fixed;
+  }
+  return header;
 }
 
 // A summary is free text: "*/" inside it would end the comment early. Like every text of the
@@ -119,9 +134,17 @@ std::string pathParamExpression(openapi::Parameter const& parameter, std::string
       styleArguments(openapi::pathParameterStyleToString(path.style()), path.explode(), isDefault));
 }
 
-// A header parameter's value as text: in the simple style, unless a media type describes it.
+// A header parameter's value, known to be given, as text: in the simple style, unless a media type
+// describes it; then as one text in that type, as jsonText and plainText write a query parameter's.
 std::string headerValueExpression(openapi::Parameter const& parameter, std::string const& value) {
-  if (parameterForm(parameter) != ParameterForm::Styled) return fmt::format("String({})", value);
+  switch (parameterForm(parameter)) {
+    case ParameterForm::JsonText:
+      return fmt::format("JSON.stringify({})", value);
+    case ParameterForm::PlainText:
+      return fmt::format("String({})", value);
+    case ParameterForm::Styled:
+      break;
+  }
   return fmt::format("encodeHeaderParam({}{})", value, parameter.explode() ? ", true" : "");
 }
 
@@ -196,10 +219,14 @@ void ActionFunc::generateJSDocs(code_morph::typescript::Function* function, bool
   function->docComment = std::move(comment);
 }
 
-// The utilities that write parameter values: the path and header styles, and the texts of
-// parameters described by a media type.
+// The utilities that read and write parameter values: the reading of every parameter sent (cookie
+// parameters are not), the path and header styles, and the texts of parameters described by a
+// media type.
 void ActionFunc::addParameterImports() const {
   for (auto const& [key, info] : params_) {
+    if (info.parameter->location() != openapi::Parameter::Location::cookie) {
+      sourceFile_->addImport(kUtils, "ownParam");
+    }
     switch (info.parameter->location()) {
       case openapi::Parameter::Location::path:
         sourceFile_->addImport(kUtils, "fillPath");
@@ -289,7 +316,7 @@ void ActionFunc::addHeaderBlocks(code_morph::typescript::Function* function) con
   for (auto const& [header, key] : headerParams_) {
     std::string const value = paramValue(key);
     function->addBlock(fmt::format("if ({} !== undefined) headerParameters[{}] = {};", value,
-                                   literal(header),
+                                   literal(sentHeaderName(header)),
                                    headerValueExpression(*params_.at(key).parameter, value)));
   }
 }

@@ -6,11 +6,13 @@
 // (refusing, before any request, one without a value or one that leaves a "." or ".." segment) and
 // adds the query parameters, each in its style (one described by a media type as one text in that
 // type), builds the request from the method, the common headers, the header parameters (each that
-// is not undefined, in the simple style) and the body in its media type, and sends it; cookie
-// parameters are not sent.
-// Values are read with bracket access and quoted keys, so any parameter name gives valid code. A
-// parameter's key is its name; a later parameter with the name of an earlier one (in another
-// location) is read from "NAME_LOCATION", so that neither is lost.
+// is not undefined, in the simple style or as one text in its media type; one named like a common
+// header in any case replaces it) and the body in its media type, and sends it; cookie parameters
+// are not sent.
+// Values are read by quoted keys, so any parameter name gives valid code, from the caller's own
+// properties of `params` only, so a parameter named like an inherited property ("constructor") is
+// missing when left out. A parameter's key is its name; a later parameter with the name of an
+// earlier one (in another location) is read from "NAME_LOCATION", so that neither is lost.
 
 #include <map>
 #include <optional>

@@ -21,7 +21,7 @@ namespace {
 // the flag "__esModule") or for an older target (the helpers "__awaiter", "__generator" and
 // "__assign" of async functions and object spreads, and the globals they call: "Promise",
 // "Object.create", "Object.assign", "Symbol", "Iterator", "TypeError").
-constexpr std::array<std::string_view, 81> kReservedNames = {
+constexpr std::array<std::string_view, 82> kReservedNames = {
     "COMMON_HEADERS",
     "ExtraCallParams",
     "Iterator",
@@ -80,6 +80,7 @@ constexpr std::array<std::string_view, 81> kReservedNames = {
     "multipartFormData",
     "new",
     "null",
+    "ownParam",
     "package",
     "pathParam",
     "plainText",

@@ -116,6 +116,12 @@ export const applyExtraParams = (request: RequestInit, extraParams?: ExtraCallPa
   request.headers = headers;
 };
 
+// A parameter's value in `params`, read from the caller's own properties only: a parameter named
+// like an inherited one ("constructor", "toString", "__proto__") that the caller left out is
+// missing, not the built-in.
+export const ownParam = (params: Record<string, unknown>, key: string): unknown =>
+  Object.prototype.hasOwnProperty.call(params, key) ? params[key] : undefined;
+
 export type QueryStyle = "form" | "spaceDelimited" | "pipeDelimited" | "deepObject";
 
 // Plain objects only: a Date or a URL is a scalar, written as String writes it.

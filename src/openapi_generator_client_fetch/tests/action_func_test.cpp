@@ -37,21 +37,22 @@ std::string actionsOf(char const* fixtureName) {
 TEST(ActionFunc, PetsGiveTheExpectedModule) {
   EXPECT_EQ(
       actionsOf("pets.yaml"),
-      std::string("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, ExtraCallParams, "
-                  "applyExtraParams, fillPath, pathParam, encodeHeaderParam } from "
-                  "\"./utils\";\n"
-                  "\n"
-                  "/**\n"
-                  " * List pets\n"
-                  " *\n"
-                  " * @param params\n"
-                  " * @param extraParams\n"
-                  " */\n"
-                  "export async function listPets(params: Record<string, unknown>, "
-                  "extraParams?: ExtraCallParams) {\n"
-                  "  const url = makeUrl(\"/pets\");\n"
-                  "  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
-                  "  const headerParameters: Record<string, string> = {};\n") +
+      std::string(
+          "import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, ownParam, "
+          "ExtraCallParams, applyExtraParams, fillPath, pathParam, encodeHeaderParam } from "
+          "\"./utils\";\n"
+          "\n"
+          "/**\n"
+          " * List pets\n"
+          " *\n"
+          " * @param params\n"
+          " * @param extraParams\n"
+          " */\n"
+          "export async function listPets(params: Record<string, unknown>, "
+          "extraParams?: ExtraCallParams) {\n"
+          "  const url = makeUrl(\"/pets\");\n"
+          "  addQueryParam(url, \"limit\", ownParam(params, \"limit\"));\n"
+          "  const headerParameters: Record<string, string> = {};\n") +
           kGetRequestEnd +
           "\n"
           "/**\n"
@@ -63,10 +64,10 @@ TEST(ActionFunc, PetsGiveTheExpectedModule) {
           "export async function getPet(params: Record<string, unknown>, "
           "extraParams?: ExtraCallParams) {\n"
           "  const url = makeUrl(fillPath(\"getPet\", \"/pets/\", "
-          "pathParam(\"petId\", \"petId\", params[\"petId\"])));\n"
+          "pathParam(\"petId\", \"petId\", ownParam(params, \"petId\"))));\n"
           "  const headerParameters: Record<string, string> = {};\n"
-          "  if (params[\"traceId\"] !== undefined) headerParameters[\"traceId\"] = "
-          "encodeHeaderParam(params[\"traceId\"]);\n" +
+          "  if (ownParam(params, \"traceId\") !== undefined) headerParameters[\"traceId\"] = "
+          "encodeHeaderParam(ownParam(params, \"traceId\"));\n" +
           kGetRequestEnd);
 }
 
@@ -75,7 +76,7 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
   // The first operation has no parameter: the utilities that write them join the import line
   // last, in the order of their first use.
   EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, ExtraCallParams, "
-                                  "applyExtraParams, fillPath, pathParam, addQueryParam, "
+                                  "applyExtraParams, ownParam, fillPath, pathParam, addQueryParam, "
                                   "encodeHeaderParam } from \"./utils\";\n"));
   EXPECT_THAT(actions,
               HasSubstr(std::string(" *\n"
@@ -87,26 +88,28 @@ TEST(ActionFunc, EachKindOfParameterLeavesItsOwnTrace) {
                                     "  const headerParameters: Record<string, string> = {};\n") +
                         kGetRequestEnd));
   // Path and cookie parameters are only reachable through `params`.
-  EXPECT_THAT(actions,
-              HasSubstr(std::string("export async function pathAndCookie(params: Record<string, "
-                                    "unknown>, extraParams?: ExtraCallParams) {\n"
-                                    "  const url = makeUrl(fillPath(\"pathAndCookie\", "
-                                    "\"/b/\", pathParam(\"id\", \"id\", params[\"id\"])));\n"
-                                    "  const headerParameters: Record<string, string> = {};\n") +
-                        kGetRequestEnd));
+  EXPECT_THAT(
+      actions,
+      HasSubstr(std::string("export async function pathAndCookie(params: Record<string, "
+                            "unknown>, extraParams?: ExtraCallParams) {\n"
+                            "  const url = makeUrl(fillPath(\"pathAndCookie\", "
+                            "\"/b/\", pathParam(\"id\", \"id\", ownParam(params, \"id\"))));\n"
+                            "  const headerParameters: Record<string, string> = {};\n") +
+                kGetRequestEnd));
   // Query parameters in name order; the path-level "id" is overridden, so it occurs once.
-  EXPECT_THAT(actions,
-              HasSubstr(std::string("export async function overridden(params: Record<string, "
-                                    "unknown>, extraParams?: ExtraCallParams) {\n"
-                                    "  const url = makeUrl(fillPath(\"overridden\", "
-                                    "\"/c/\", pathParam(\"id\", \"id\", params[\"id\"])));\n"
-                                    "  addQueryParam(url, \"a\", params[\"a\"]);\n"
-                                    "  addQueryParam(url, \"b\", params[\"b\"]);\n"
-                                    "  const headerParameters: Record<string, string> = {};\n"
-                                    "  if (params[\"token\"] !== undefined) "
-                                    "headerParameters[\"token\"] = "
-                                    "encodeHeaderParam(params[\"token\"]);\n") +
-                        kGetRequestEnd));
+  EXPECT_THAT(
+      actions,
+      HasSubstr(std::string("export async function overridden(params: Record<string, "
+                            "unknown>, extraParams?: ExtraCallParams) {\n"
+                            "  const url = makeUrl(fillPath(\"overridden\", "
+                            "\"/c/\", pathParam(\"id\", \"id\", ownParam(params, \"id\"))));\n"
+                            "  addQueryParam(url, \"a\", ownParam(params, \"a\"));\n"
+                            "  addQueryParam(url, \"b\", ownParam(params, \"b\"));\n"
+                            "  const headerParameters: Record<string, string> = {};\n"
+                            "  if (ownParam(params, \"token\") !== undefined) "
+                            "headerParameters[\"token\"] = "
+                            "encodeHeaderParam(ownParam(params, \"token\"));\n") +
+                kGetRequestEnd));
 }
 
 TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
@@ -119,11 +122,12 @@ TEST(ActionFunc, HostileNamesAndSummariesStayInsideTheirLiteralsAndComments) {
   EXPECT_THAT(actions, HasSubstr("export async function makeUrl_(extraParams"));
   EXPECT_THAT(actions, HasSubstr("export async function $patch(extraParams"));
   EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(\"/a\\\"b\\\\c\");\n"));
-  EXPECT_THAT(actions,
-              HasSubstr("  addQueryParam(url, \"page[size]\", params[\"page[size]\"]);\n"));
-  EXPECT_THAT(actions, HasSubstr("  if (params[\"x-a\\\"b\"] !== undefined) "
+  EXPECT_THAT(
+      actions,
+      HasSubstr("  addQueryParam(url, \"page[size]\", ownParam(params, \"page[size]\"));\n"));
+  EXPECT_THAT(actions, HasSubstr("  if (ownParam(params, \"x-a\\\"b\") !== undefined) "
                                  "headerParameters[\"x-a\\\"b\"] = "
-                                 "encodeHeaderParam(params[\"x-a\\\"b\"]);\n"));
+                                 "encodeHeaderParam(ownParam(params, \"x-a\\\"b\"));\n"));
 }
 
 // The text of one exported function, from its comment to its closing brace.
@@ -136,17 +140,19 @@ std::string functionText(std::string const& actions, std::string const& name) {
 
 TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
   std::string const actions = actionsOf("requests.yaml");
-  EXPECT_THAT(actions, StartsWith("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, "
-                                  "encodeHeaderParam, jsonText, fillPath, pathParam, plainText, "
-                                  "ExtraCallParams, "
-                                  "applyExtraParams, formUrlEncoded, callJsonApi, dispatchSuccess, "
-                                  "withoutContentType, authorizeRequest, multipartFormData } from "
-                                  "\"./utils\";\n"));
+  EXPECT_THAT(actions,
+              StartsWith("import { COMMON_HEADERS, makeUrl, callApi, addQueryParam, "
+                         "ownParam, encodeHeaderParam, jsonText, fillPath, pathParam, plainText, "
+                         "ExtraCallParams, "
+                         "applyExtraParams, formUrlEncoded, callJsonApi, dispatchSuccess, "
+                         "withoutContentType, authorizeRequest, multipartFormData } from "
+                         "\"./utils\";\n"));
   // Path parameters of any name are filled in, and named by the function that reads them.
-  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(fillPath(\"removePet\", \"/owners/\", "
-                                 "pathParam(\"owner-id\", \"owner-id\", params[\"owner-id\"]), "
-                                 "\"/pets/\", pathParam(\"pet-id\", \"pet-id\", "
-                                 "params[\"pet-id\"])));\n"));
+  EXPECT_THAT(actions,
+              HasSubstr("  const url = makeUrl(fillPath(\"removePet\", \"/owners/\", "
+                        "pathParam(\"owner-id\", \"owner-id\", ownParam(params, \"owner-id\")), "
+                        "\"/pets/\", pathParam(\"pet-id\", \"pet-id\", "
+                        "ownParam(params, \"pet-id\"))));\n"));
   // A body argument, and a JSON reply parsed and dispatched.
   EXPECT_THAT(actions, HasSubstr("export async function createPet(body: unknown, extraParams?: "
                                  "ExtraCallParams) {\n"));
@@ -158,16 +164,16 @@ TEST(ActionFunc, SendsTheRequestItsOperationDescribes) {
                                  "  return result;\n"));
   // A query parameter and a header or path parameter of one name: the later one is read from
   // NAME_LOCATION, and a path parameter's error names that key.
-  EXPECT_THAT(
-      actions,
-      HasSubstr("  addQueryParam(url, \"limit\", params[\"limit\"]);\n"
-                "  const headerParameters: Record<string, string> = {};\n"
-                "  if (params[\"limit_header\"] !== undefined) "
-                "headerParameters[\"limit\"] = encodeHeaderParam(params[\"limit_header\"]);\n"));
-  EXPECT_THAT(actions, HasSubstr("  const url = makeUrl(fillPath(\"listGroups\", \"/schemes/\", "
-                                 "pathParam(\"name\", \"name_path\", params[\"name_path\"]), "
-                                 "\"/groups\"));\n"
-                                 "  addQueryParam(url, \"name\", params[\"name\"]);\n"));
+  EXPECT_THAT(actions, HasSubstr("  addQueryParam(url, \"limit\", ownParam(params, \"limit\"));\n"
+                                 "  const headerParameters: Record<string, string> = {};\n"
+                                 "  if (ownParam(params, \"limit_header\") !== undefined) "
+                                 "headerParameters[\"limit\"] = encodeHeaderParam(ownParam(params, "
+                                 "\"limit_header\"));\n"));
+  EXPECT_THAT(actions,
+              HasSubstr("  const url = makeUrl(fillPath(\"listGroups\", \"/schemes/\", "
+                        "pathParam(\"name\", \"name_path\", ownParam(params, \"name_path\")), "
+                        "\"/groups\"));\n"
+                        "  addQueryParam(url, \"name\", ownParam(params, \"name\"));\n"));
   // Only the operation whose security names the cookie scheme sends the cookie.
   EXPECT_THAT(actions, HasSubstr("  authorizeRequest(request, extraParams);\n"
                                  "  applyExtraParams(request, extraParams);\n"
@@ -199,18 +205,19 @@ TEST(ActionFunc, QueryParametersAreAddedInTheirStyle) {
   };
   std::string const function = functionText(actionsOf("requests.yaml"), "JSON_");
   for (StyleCase const& styleCase : kCases) {
-    EXPECT_THAT(function,
-                HasSubstr(fmt::format("  addQueryParam(url, \"{0}\", params[\"{0}\"]{1});\n",
-                                      styleCase.parameter, styleCase.arguments)));
+    EXPECT_THAT(function, HasSubstr(fmt::format(
+                              "  addQueryParam(url, \"{0}\", ownParam(params, \"{0}\"){1});\n",
+                              styleCase.parameter, styleCase.arguments)));
   }
 }
 
 // Each in the text of its media type, whatever its style says.
 TEST(ActionFunc, QueryParametersDescribedByAMediaTypeAreOneText) {
   std::string const function = functionText(actionsOf("requests.yaml"), "Object_");
-  EXPECT_THAT(function,
-              HasSubstr("  addQueryParam(url, \"filter\", jsonText(params[\"filter\"]));\n"
-                        "  addQueryParam(url, \"note\", plainText(params[\"note\"]));\n"));
+  EXPECT_THAT(
+      function,
+      HasSubstr("  addQueryParam(url, \"filter\", jsonText(ownParam(params, \"filter\")));\n"
+                "  addQueryParam(url, \"note\", plainText(ownParam(params, \"note\")));\n"));
 }
 
 // A header the caller gave as 0, false or "" is sent as well, in the simple style: exploded only
@@ -231,26 +238,85 @@ TEST(ActionFunc, HeaderParametersAreSentUnlessUndefined) {
   };
   std::string const actions = actionsOf("requests.yaml");
   for (HeaderCase const& headerCase : kCases) {
-    EXPECT_THAT(
-        functionText(actions, headerCase.function),
-        HasSubstr(fmt::format("  if (params[\"{0}\"] !== undefined) headerParameters[\"{0}\"] "
-                              "= encodeHeaderParam(params[\"{0}\"]{1});\n",
-                              headerCase.header, headerCase.arguments)));
+    EXPECT_THAT(functionText(actions, headerCase.function),
+                HasSubstr(fmt::format(
+                    "  if (ownParam(params, \"{0}\") !== undefined) headerParameters[\"{0}\"] "
+                    "= encodeHeaderParam(ownParam(params, \"{0}\"){1});\n",
+                    headerCase.header, headerCase.arguments)));
   }
+}
+
+// A parameter named like a property every object inherits is read from the caller's own ones
+// only, so that one left out is missing; no value is read any other way.
+TEST(ActionFunc, ParametersAreReadFromTheCallersOwnPropertiesOnly) {
+  std::string const actions = actionsOf("exact_requests.yaml");
+  EXPECT_THAT(functionText(actions, "deleteItem"),
+              HasSubstr("  const url = makeUrl(fillPath(\"deleteItem\", \"/items/\", "
+                        "pathParam(\"__proto__\", \"__proto__\", "
+                        "ownParam(params, \"__proto__\"))));\n"));
+  EXPECT_THAT(functionText(actions, "deleteUser"),
+              HasSubstr("  const url = makeUrl(fillPath(\"deleteUser\", \"/users/\", "
+                        "pathParam(\"constructor\", \"constructor\", "
+                        "ownParam(params, \"constructor\"))));\n"
+                        "  addQueryParam(url, \"toString\", ownParam(params, \"toString\"));\n"
+                        "  const headerParameters: Record<string, string> = {};\n"
+                        "  if (ownParam(params, \"valueOf\") !== undefined) "
+                        "headerParameters[\"valueOf\"] = "
+                        "encodeHeaderParam(ownParam(params, \"valueOf\"));\n"));
+  EXPECT_THAT(actions, Not(HasSubstr("params[")));
+  EXPECT_THAT(actions, Not(HasSubstr("params.")));
+}
+
+// Fetch would join a header parameter named like a common header in another case with the common
+// one; under the common one's spelling, its value replaces it, the body's content type too.
+TEST(ActionFunc, HeaderParametersNamedLikeACommonHeaderAreSentUnderItsSpelling) {
+  struct HeaderCase {
+    char const* parameter;
+    char const* header;
+  };
+  constexpr HeaderCase kCases[] = {
+      {"accept", "Accept"},
+      {"content-type", "Content-Type"},
+      {"X-REQUESTED-WITH", "X-Requested-With"},
+  };
+  std::string const function = functionText(actionsOf("exact_requests.yaml"), "patchDocument");
+  for (HeaderCase const& headerCase : kCases) {
+    EXPECT_THAT(function, HasSubstr(fmt::format("  if (ownParam(params, \"{0}\") !== undefined) "
+                                                "headerParameters[\"{1}\"] = "
+                                                "encodeHeaderParam(ownParam(params, \"{0}\"));\n",
+                                                headerCase.parameter, headerCase.header)));
+  }
+  EXPECT_THAT(function, HasSubstr("    headers: { ...COMMON_HEADERS, \"Content-Type\": "
+                                  "\"application/json\", ...headerParameters },\n"));
+}
+
+// As the query parameter described by the same media type: JSON text for a JSON type, else the
+// value as String writes it.
+TEST(ActionFunc, HeadersDescribedByAMediaTypeAreOneTextInIt) {
+  std::string const function = functionText(actionsOf("exact_requests.yaml"), "listReports");
+  EXPECT_THAT(
+      function,
+      HasSubstr("  addQueryParam(url, \"filter\", jsonText(ownParam(params, \"filter\")));\n"
+                "  const headerParameters: Record<string, string> = {};\n"
+                "  if (ownParam(params, \"X-Filter\") !== undefined) "
+                "headerParameters[\"X-Filter\"] = "
+                "JSON.stringify(ownParam(params, \"X-Filter\"));\n"
+                "  if (ownParam(params, \"X-Note\") !== undefined) "
+                "headerParameters[\"X-Note\"] = String(ownParam(params, \"X-Note\"));\n"));
 }
 
 TEST(ActionFunc, PathParametersAreFilledInInTheirStyle) {
   // The default (simple, unexploded) passes no style; every other passes its style and explode.
   std::string const url =
       "  const url = makeUrl(fillPath(\"Promise_\", \"/styles/\", "
-      "pathParam(\"simple\", \"simple\", params[\"simple\"]), \"/\", "
-      "pathParam(\"simpleExploded\", \"simpleExploded\", params[\"simpleExploded\"], "
+      "pathParam(\"simple\", \"simple\", ownParam(params, \"simple\")), \"/\", "
+      "pathParam(\"simpleExploded\", \"simpleExploded\", ownParam(params, \"simpleExploded\"), "
       "\"simple\", true), \"/l\", "
-      "pathParam(\"label\", \"label\", params[\"label\"], \"label\", false), \"/l\", "
-      "pathParam(\"labelExploded\", \"labelExploded\", params[\"labelExploded\"], \"label\", "
-      "true), \"/m\", "
-      "pathParam(\"matrix\", \"matrix\", params[\"matrix\"], \"matrix\", false), \"/m\", "
-      "pathParam(\"matrixExploded\", \"matrixExploded\", params[\"matrixExploded\"], "
+      "pathParam(\"label\", \"label\", ownParam(params, \"label\"), \"label\", false), \"/l\", "
+      "pathParam(\"labelExploded\", \"labelExploded\", ownParam(params, \"labelExploded\"), "
+      "\"label\", true), \"/m\", "
+      "pathParam(\"matrix\", \"matrix\", ownParam(params, \"matrix\"), \"matrix\", false), \"/m\", "
+      "pathParam(\"matrixExploded\", \"matrixExploded\", ownParam(params, \"matrixExploded\"), "
       "\"matrix\", true)));\n";
   EXPECT_THAT(functionText(actionsOf("requests.yaml"), "Promise_"), HasSubstr(url));
 }
@@ -339,8 +405,9 @@ TEST(ActionFunc, LoneSurrogatesBecomeReplacementCharacters) {
   std::string const actions = actionsOf("lone_surrogates.json");
   EXPECT_THAT(actions, HasSubstr(" * Say \xef\xbf\xbd\n"));
   EXPECT_THAT(actions, HasSubstr("makeUrl(\"/a\xef\xbf\xbd\")"));
-  EXPECT_THAT(actions,
-              HasSubstr("addQueryParam(url, \"q\xef\xbf\xbd\", params[\"q\xef\xbf\xbd\"])"));
+  EXPECT_THAT(
+      actions,
+      HasSubstr("addQueryParam(url, \"q\xef\xbf\xbd\", ownParam(params, \"q\xef\xbf\xbd\"))"));
   EXPECT_THAT(actions, Not(HasSubstr("\xed\xa0\x80")));
 }
 

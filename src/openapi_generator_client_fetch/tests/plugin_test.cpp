@@ -114,7 +114,7 @@ TEST(ClientFetchPlugin, EveryNameTheActionsModuleImportsIsReserved) {
     imports.push_back(names.substr(start, end - start));
     start = end + 2;
   }
-  EXPECT_EQ(imports.size(), 17U);
+  EXPECT_EQ(imports.size(), 18U);
   for (std::string const& name : imports) EXPECT_EQ(toFunctionName(name), name + "_");
 }
 

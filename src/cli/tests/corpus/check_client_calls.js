@@ -180,17 +180,20 @@ const declaredParameters = (func) => {
 const distinctValue = (number) => `p${number}/a b`;
 
 // A params object handing each key read the next value (the value of its number), and remembering
-// which it handed out.
+// which it handed out. The client reads only own properties, so each key is one whether it is
+// asked for its value or its descriptor.
 const recordingParams = (valueOf) => {
   const values = new Map();
+  const valueFor = (key) => {
+    if (!values.has(key)) values.set(key, valueOf(values.size + 1));
+    return values.get(key);
+  };
   const params = new Proxy(
     {},
     {
-      get: (target, key) => {
-        if (typeof key !== 'string') return undefined;
-        if (!values.has(key)) values.set(key, valueOf(values.size + 1));
-        return values.get(key);
-      },
+      get: (target, key) => (typeof key === 'string' ? valueFor(key) : undefined),
+      getOwnPropertyDescriptor: (target, key) =>
+        typeof key === 'string' ? { value: valueFor(key), writable: true, enumerable: true, configurable: true } : undefined,
     },
   );
   return { params, values };

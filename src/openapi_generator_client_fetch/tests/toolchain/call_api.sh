@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Generates the client of requests.yaml, compiles it with call_api.ts under `tsc --strict` and runs
-# the result under node: every function must send the request its operation describes and return
-# the reply (parsed when it is JSON). It is compiled to CommonJS for a new target and for ES5 (whose
-# helpers for async functions and spreads refer to Object, Promise, Symbol, ...), and to ES modules
-# for ES2017 (whose spreads call Object.assign), each run on its own.
+# Generates the clients of requests.yaml and exact_requests.yaml, compiles them with call_api.ts
+# under `tsc --strict` and runs the result under node: every function must send the request its
+# operation describes and return the reply (parsed when it is JSON). They are compiled to CommonJS
+# for a new target and for ES5 (whose helpers for async functions and spreads refer to Object,
+# Promise, Symbol, ...), and to ES modules for ES2017 (whose spreads call Object.assign), each run
+# on its own.
 #
-# Usage: call_api.sh CORVANE CACHE_DIR REQUESTS_YAML
+# Usage: call_api.sh CORVANE CACHE_DIR REQUESTS_YAML EXACT_REQUESTS_YAML
 #   CACHE_DIR (in the build tree) receives typescript and @types/node once, from npm; when npm is
 #   unreachable the test is skipped (exit status 77).
 set -euo pipefail
@@ -13,6 +14,7 @@ set -euo pipefail
 program=$1
 cache=$2
 document=$3
+exact_document=$4
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/typescript_toolchain.sh"
@@ -24,6 +26,7 @@ trap 'rm -rf "$work"' EXIT
 add_runtime_stand_in "$work"
 
 (cd "$work" && "$program" generate client fetch "$document" -o client)
+(cd "$work" && "$program" generate client fetch "$exact_document" -o exact_client)
 cp "$here/call_api.ts" "$here/resolve_extensionless.mjs" "$work/"
 
 # run_compiled MODULE TARGET: compiles into dist-MODULE-TARGET and runs the checks there.

@@ -1,9 +1,10 @@
-// Calls the functions of the client generated from requests.yaml through a recording fetcher and
-// checks what each sends (method, URL, content type, headers, body) and what it returns. Each call
-// is turned into the Request that fetch itself would build, so a request that fetch refuses (a GET
-// with a body) fails here too, and the content type and body are those fetch would send. The same
-// checks run on the client compiled to CommonJS and to ES modules, for new and older targets, whose
-// emitted code refers to globals that no function may shadow.
+// Calls the functions of the clients generated from requests.yaml and exact_requests.yaml through a
+// recording fetcher and checks what each sends (method, URL, content type, headers, body) and what
+// it returns. Each call is turned into the Request that fetch itself would build, so a request that
+// fetch refuses (a GET with a body) fails here too, and the content type and body are those fetch
+// would send; a header sent twice is one joined value there. The same checks run on the clients
+// compiled to CommonJS and to ES modules, for new and older targets, whose emitted code refers to
+// globals that no function may shadow.
 import * as assert from "node:assert/strict";
 import { init, setAuthCookie } from "./client/src/index";
 import {
@@ -26,6 +27,8 @@ import {
   upload,
 } from "./client/src/actions";
 import { fillPath, pathParam } from "./client/src/utils";
+import { init as initExact } from "./exact_client/src/index";
+import { deleteItem, deleteUser, listReports, patchDocument } from "./exact_client/src/actions";
 
 const calls: Request[] = [];
 const dispatched: string[] = [];
@@ -373,6 +376,84 @@ const cases: Case[] = [
     body: null,
   },
   {
+    name: "a query and a header parameter named like inherited properties, left out",
+    rootUrl: api,
+    call: () => deleteUser({ constructor: "u1" }),
+    method: "DELETE",
+    url: `${api}/users/u1`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { valueOf: null },
+  },
+  {
+    name: "parameters named like inherited properties, given",
+    rootUrl: api,
+    call: () => deleteUser({ constructor: "u 1", toString: "t", valueOf: "v" }),
+    method: "DELETE",
+    url: `${api}/users/u%201?toString=t`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { valueOf: "v" },
+  },
+  {
+    name: "a path parameter named __proto__, given as an own property",
+    rootUrl: api,
+    call: () => deleteItem(JSON.parse('{"__proto__": "i1"}')),
+    method: "DELETE",
+    url: `${api}/items/i1`,
+    contentType: COMMON_TYPE,
+    body: null,
+  },
+  {
+    name: "header parameters named like the common headers in another case replace them",
+    rootUrl: api,
+    call: () =>
+      patchDocument(
+        {
+          id: "d1",
+          accept: "text/csv",
+          "content-type": "application/merge-patch+json",
+          "X-REQUESTED-WITH": "corvane",
+        },
+        { title: "t" },
+      ),
+    method: "PATCH",
+    url: `${api}/documents/d1`,
+    contentType: "application/merge-patch+json",
+    body: JSON.stringify({ title: "t" }),
+    headers: { accept: "text/csv", "x-requested-with": "corvane" },
+  },
+  {
+    name: "header parameters named like the common headers left out leave them as they are",
+    rootUrl: api,
+    call: () => patchDocument({ id: "d1" }, { title: "t" }),
+    method: "PATCH",
+    url: `${api}/documents/d1`,
+    contentType: "application/json",
+    body: JSON.stringify({ title: "t" }),
+    headers: { accept: COMMON_TYPE, "x-requested-with": "XMLHttpRequest" },
+  },
+  {
+    name: "a header parameter named like a common header given as the empty text",
+    rootUrl: api,
+    call: () => patchDocument({ id: "d1", accept: "" }, { title: "t" }),
+    method: "PATCH",
+    url: `${api}/documents/d1`,
+    contentType: "application/json",
+    body: JSON.stringify({ title: "t" }),
+    headers: { accept: "" },
+  },
+  {
+    name: "a header in a JSON media type sent as JSON text, as the query parameter beside it",
+    rootUrl: api,
+    call: () => listReports({ "X-Filter": { a: 1, b: "x y" }, filter: { a: 1 }, "X-Note": "n" }),
+    method: "GET",
+    url: `${api}/reports?filter=%7B%22a%22%3A1%7D`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: { "X-Filter": '{"a":1,"b":"x y"}', "X-Note": "n" },
+  },
+  {
     name: "a body sent by a function named like the module's own exports",
     rootUrl: api,
     call: () => exports_({ kind: "e" }),
@@ -384,8 +465,9 @@ const cases: Case[] = [
 ];
 
 // Calls that must reject before any request, with the error naming the function, the parameter and
-// the key of params it is read from: a path value missing, or one that leaves a segment the URL
-// parser removes ("." or "..", the segment before it too), which would reach another resource.
+// the key of params it is read from: a path value missing (one named like a property that every
+// object inherits too), or one that leaves a segment the URL parser removes ("." or "..", the
+// segment before it too), which would reach another resource.
 type Refusal = { name: string; call: () => Promise<unknown>; message: string };
 
 const segmentValues = { whole: "w", label: "l", labelExploded: "e", file: "f", first: "a" };
@@ -398,6 +480,16 @@ const dropped = (segment: string, names: string, func = "getSegments"): string =
   `${func}: the path segment "${segment}" of ${names} would be dropped from the URL`;
 
 const refusals: Refusal[] = [
+  {
+    name: "a path parameter named __proto__ left out",
+    call: () => deleteItem({}),
+    message: noValue("deleteItem", "__proto__"),
+  },
+  {
+    name: "a path parameter named constructor left out",
+    call: () => deleteUser({ toString: "t", valueOf: "v" }),
+    message: noValue("deleteUser", "constructor"),
+  },
   {
     name: "a path value left out, read from NAME_path",
     call: () => listGroups({ name: "scheme1" }),
@@ -482,6 +574,7 @@ const templateCases: [parts: Parameters<typeof fillPath>, segment: string | null
 
 const checkRefusals = async (): Promise<void> => {
   init({ rootUrl: api, fetcher });
+  initExact({ rootUrl: api, fetcher });
   for (const refusal of refusals) {
     let promise: Promise<unknown> | undefined;
     assert.doesNotThrow(() => {
@@ -517,6 +610,7 @@ const main = async () => {
   for (const check of cases) {
     const successCallback = (actionName: string) => dispatched.push(actionName);
     init({ rootUrl: check.rootUrl, fetcher, successCallback });
+    initExact({ rootUrl: check.rootUrl, fetcher, successCallback });
     const result = await check.call();
     assert.equal(calls.length, 1, check.name);
     const request = calls.pop()!;
