@@ -491,6 +491,10 @@ std::string itemsLink(std::string const& next) {
 
 std::string allOfLink(std::string const& next) { return R"({"allOf": [)" + next + "]}"; }
 
+std::string anyOfLink(std::string const& next) { return R"({"anyOf": [)" + next + "]}"; }
+
+std::string notLink(std::string const& next) { return R"({"not": )" + next + "}"; }
+
 std::string repeated(std::string const& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;
@@ -532,6 +536,22 @@ TEST_P(SpringChainTest, StopsPastTheNestingLimitWritingNothing) {
 INSTANTIATE_TEST_SUITE_P(Chains, SpringChainTest,
                          ::testing::Values(ChainCase{"Items", &itemsLink, 1001},
                                            ChainCase{"AllOf", &allOfLink, 100'000}),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+class SpringLongChainTest : public SpringPluginTest,
+                            public ::testing::WithParamInterface<ChainCase> {};
+
+// Where the types do not nest, a chain is walked to its end however long: the walk keeps its way
+// in memory, not on the call stack, which a chain this long would overflow.
+TEST_P(SpringLongChainTest, GivesItsResult) {
+  SpringRun const result = run(chainDocument(GetParam().link, GetParam().links), "url_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.read("src/main/java/com/corvane/a/AService.java"), HasSubstr("Object getA("));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, SpringLongChainTest,
+                         ::testing::Values(ChainCase{"AnyOf", &anyOfLink, 150'000},
+                                           ChainCase{"Not", &notLink, 150'000}),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
