@@ -466,6 +466,39 @@ TEST_F(SpringPluginTest, GroupsAndSchemasThatDifferOnlyInCaseGetFilesAndClassNam
                     HasSubstr("class Pets2Controller {")));
 }
 
+// A DTO whose simple name is the class of the file that uses it, or the service the file names,
+// is written by its qualified name there; elsewhere it is imported as usual.
+TEST_F(SpringPluginTest, SchemasNamedLikeTheirGroupsClassesAreWrittenQualifiedWhereTheyMeet) {
+  SpringRun const result = run("group_class_names.yaml", "by_id.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  std::string const pets = "src/main/java/com/corvane/pets/";
+  struct Expected {
+    std::string path;
+    std::string text;
+  };
+  std::vector<Expected> const expected{
+      {pets + "PetsService.java", "    com.corvane.shared.dto.PetsService listPets();\n"},
+      {pets + "PetsService.java", "import com.corvane.shared.dto.PetsController;\n"},
+      {pets + "PetsServiceImpl.java", "return new com.corvane.shared.dto.PetsService();}"},
+      {pets + "PetsServiceImpl.java",
+       "public com.corvane.shared.dto.PetsServiceImpl createPet( @NotNull PetsController body) {"},
+      {pets + "PetsController.java", "    private final PetsService service;\n"},
+      {pets + "PetsController.java",
+       " @NotNull PetsServiceImpl handleCreatePet(@RequestBody @NotNull "
+       "com.corvane.shared.dto.PetsController body) {"},
+      {"src/main/java/com/corvane/store/StoreService.java",
+       "import com.corvane.shared.dto.PetsService;\n"}};
+  for (auto const& [path, text] : expected) {
+    SCOPED_TRACE(path);
+    EXPECT_THAT(result.read(path), HasSubstr(text));
+  }
+  for (char const* file : {"PetsService.java", "PetsServiceImpl.java", "PetsController.java"}) {
+    EXPECT_THAT(result.read(pets + file),
+                Not(HasSubstr("import com.corvane.shared.dto.PetsService;")))
+        << file;
+  }
+}
+
 // A document whose component schemas S0 ... S<links> each hold a reference to the next in the way
 // `link` writes it, the last one a string; its one operation responds with S0.
 std::string chainDocument(std::function<std::string(std::string const&)> const& link, int links) {
