@@ -44,6 +44,7 @@ bool Project::hasSourceFileForQName(std::string const& qname) const {
 SourceFile* Project::addFileFromQName(char const* root, std::string const& qname) {
   SourceFile* const file = addSourceFile(qnamePath(root, qname));
   file->setPackageName(packageNameFromQName(qname));
+  file->claimSimpleName(qname);
   return file;
 }
 

@@ -16,13 +16,47 @@ void SourceFile::setPackageName(std::string const& name) {
   packageName_ = name;
 }
 
-void SourceFile::addImport(std::string const& qname) {
-  if (qname.empty()) return;
+namespace {
+
+// Throws std::invalid_argument naming the part of `qname` that is no Java name.
+void validateQName(std::string const& qname) {
   std::string const packagePart = packageNameFromQName(qname);
   if (!packagePart.empty()) validatePackageName(packagePart);
   validateClassName(classNameFromQName(qname));
-  if (packagePart.empty() || packagePart == packageName_ || packagePart == "java.lang") return;
+}
+
+}  // namespace
+
+void SourceFile::addImport(std::string const& qname) {
+  if (qname.empty()) return;
+  validateQName(qname);
+  std::string const packagePart = packageNameFromQName(qname);
+  if (packagePart.empty()) return;
+  claimSimpleName(qname);
+  if (packagePart == packageName_ || packagePart == "java.lang") return;
   imports_.insert(qname);
+}
+
+void SourceFile::removeImport(std::string const& qname) {
+  if (imports_.erase(qname) == 0) return;
+  auto const claim = simpleNames_.find(classNameFromQName(qname));
+  if (claim != simpleNames_.end() && claim->second == qname) simpleNames_.erase(claim);
+}
+
+void SourceFile::clearImports() {
+  while (!imports_.empty()) removeImport(*imports_.begin());
+}
+
+void SourceFile::claimSimpleName(std::string const& qname) {
+  simpleNames_.try_emplace(classNameFromQName(qname), qname);
+}
+
+std::string SourceFile::typeReference(std::string const& qname) {
+  validateQName(qname);
+  auto const claim = simpleNames_.find(classNameFromQName(qname));
+  if (claim != simpleNames_.end() && claim->second != qname) return qname;
+  addImport(qname);
+  return classNameFromQName(qname);
 }
 
 }  // namespace corvane::code_morph::java

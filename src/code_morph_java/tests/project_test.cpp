@@ -77,6 +77,36 @@ TEST(JavaSourceFile, ImportsOnlyWhatTheFileNeeds) {
   EXPECT_TRUE(file->imports().empty());
 }
 
+// A simple name stands for one class in a file: the class the file declares, or the first class
+// that claims it there; every other class of that name is written by its qualified name.
+TEST(JavaSourceFile, WritesAClassQualifiedWhereItsSimpleNameIsTaken) {
+  MemoryFileSystem fs;
+  Project project(&fs);
+  SourceFile* const file = project.addSourceFileFromQName("com.example.pets.PetsService");
+  file->addImport("org.x.Pet");
+  struct Case {
+    char const* qname;
+    char const* text;
+  };
+  for (auto const& [qname, text] :
+       std::vector<Case>{{"com.example.dto.PetsService", "com.example.dto.PetsService"},
+                         {"com.y.Pet", "com.y.Pet"},
+                         {"org.x.Pet", "Pet"},
+                         {"com.example.pets.Owner", "Owner"},
+                         {"com.z.Owner", "com.z.Owner"},
+                         {"com.example.dto.Tag", "Tag"},
+                         {"com.example.pets.Tag", "com.example.pets.Tag"},
+                         {"String", "String"}}) {
+    EXPECT_EQ(file->typeReference(qname), text) << qname;
+  }
+  EXPECT_THAT(file->imports(), ElementsAre("com.example.dto.Tag", "org.x.Pet"));
+  // An import removed gives its name back.
+  file->removeImport("org.x.Pet");
+  EXPECT_EQ(file->typeReference("com.y.Pet"), "Pet");
+  EXPECT_THAT(file->imports(), ElementsAre("com.example.dto.Tag", "com.y.Pet"));
+  EXPECT_THROW(file->typeReference("com.x.lower"), std::invalid_argument);
+}
+
 TEST(JavaSourceFile, InvalidNamesAreRefused) {
   MemoryFileSystem fs;
   Project project(&fs);

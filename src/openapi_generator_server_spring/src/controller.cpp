@@ -26,6 +26,7 @@ Controller::~Controller() = default;
 
 void Controller::collectData() {
   file_->addImport("org.springframework.web.bind.annotation.RestController");
+  // Named by its simple name in the field: a DTO of that name is written qualified here.
   file_->addImport(serviceInterfaceQName_);
   if (!collectMethods(*context_, methods_,
                       "More than one operation maps to the '{}' method in the controller '{}'",

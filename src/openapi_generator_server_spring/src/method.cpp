@@ -52,12 +52,10 @@ void Method::addValidationAnnotations(openapi::Schema const* schema, std::string
   for (auto const& import : annotations.imports) sourceFile_->addImport(import);
 }
 
-// The Java type text of the schema, imported into the file. A schema the visitor did not type
+// The Java type text of the schema as the file writes it. A schema the visitor did not type
 // (reached before under a skipped place) stands as Object.
 std::string Method::importType(openapi::Schema const* schema) {
-  TypeInfo const type = context_->typeInfo(schema).value_or(objectTypeInfo());
-  for (auto const& import : typeImports(type)) sourceFile_->addImport(import);
-  return javaTypeText(type);
+  return javaTypeText(context_->typeInfo(schema).value_or(objectTypeInfo()), *sourceFile_);
 }
 
 std::optional<Method::ArgData> Method::collectParameterData(openapi::Parameter const* parameter,

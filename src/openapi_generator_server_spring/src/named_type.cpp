@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -118,12 +120,13 @@ void NamedType::collectData() {
     used.insert(variableName);
     file_->addImport(std::string(property.import));
     TypeInfo const type = context_->typeInfo(propertySchema).value_or(objectTypeInfo());
-    for (auto const& import : typeImports(type)) file_->addImport(import);
+    // The annotations' classes first: a DTO named like one of them is then written qualified.
     for (auto const& import : type.imports) file_->addImport(import);
+    std::string typeText = javaTypeText(type, *file_);
     data_["fields"].push_back(
         {{"annotation", fmt::format("{} {}", property.annotation, type.annotation)},
          {"name", variableName},
-         {"type", javaTypeText(type)}});
+         {"type", std::move(typeText)}});
   }
   Part::collectData();
 }

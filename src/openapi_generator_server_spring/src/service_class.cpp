@@ -25,6 +25,8 @@ ServiceClass::~ServiceClass() = default;
 
 void ServiceClass::collectData() {
   file_->addImport("org.springframework.stereotype.Service");
+  // Named by its simple name in the class header: a DTO of that name is written qualified here.
+  file_->addImport(serviceInterface_->qname());
   if (!collectMethods(*context_, methods_,
                       "More than one operation maps to the '{}' method in the service class '{}'",
                       className_)) {

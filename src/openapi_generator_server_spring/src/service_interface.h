@@ -20,6 +20,7 @@ class ServiceInterface final : public Part {
   void generateCode() override;
 
   std::string const& className() const { return className_; }
+  std::string qname() const { return packageName_ + "." + className_; }
 
  private:
   std::vector<ServiceInterfaceMethod> methods_;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "corvane/code_morph_java/naming.h"
+#include "corvane/code_morph_java/source_file.h"
 
 namespace corvane::openapi_generator::server_spring {
 
@@ -26,27 +26,21 @@ TypeInfo listTypeInfo(TypeInfo const& element, std::string annotation,
 }
 
 // Down the elements of nested lists without recursion: the nesting can be as deep as the document.
-std::string javaTypeText(TypeInfo const& info) {
+std::string javaTypeText(TypeInfo const& info, ClassWriter const& writeClass) {
   std::string text;
   std::size_t closings = 0;
   TypeInfo const* level = &info;
   for (; level->element != nullptr; level = level->element.get(), ++closings) {
-    text += code_morph::java::classNameFromQName(level->typeName) + "<";
+    text += writeClass(level->typeName) + "<";
   }
-  text += code_morph::java::classNameFromQName(level->typeName);
-  if (!level->typeArgument.empty()) {
-    text += "<" + code_morph::java::classNameFromQName(level->typeArgument) + ">";
-  }
+  text += writeClass(level->typeName);
+  if (!level->typeArgument.empty()) text += "<" + writeClass(level->typeArgument) + ">";
   return text.append(closings, '>');
 }
 
-std::vector<std::string> typeImports(TypeInfo const& info) {
-  std::vector<std::string> imports;
-  for (TypeInfo const* level = &info; level != nullptr; level = level->element.get()) {
-    imports.push_back(level->typeName);
-    if (!level->typeArgument.empty()) imports.push_back(level->typeArgument);
-  }
-  return imports;
+std::string javaTypeText(TypeInfo const& info, code_morph::java::SourceFile& file) {
+  return javaTypeText(info,
+                      [&file](std::string const& qname) { return file.typeReference(qname); });
 }
 
 }  // namespace corvane::openapi_generator::server_spring

@@ -2,9 +2,14 @@
 
 // The Java type that stands for one schema, and how code writes and imports it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace corvane::code_morph::java {
+class SourceFile;
+}  // namespace corvane::code_morph::java
 
 namespace corvane::openapi_generator::server_spring {
 
@@ -34,10 +39,15 @@ TypeInfo objectTypeInfo();
 TypeInfo listTypeInfo(TypeInfo const& element, std::string annotation,
                       std::vector<std::string> imports);
 
-// "String", a DTO's simple name, "List<Pet>", "List<List<String>>".
-std::string javaTypeText(TypeInfo const& info);
-// The qualified names a file writing javaTypeText needs (java.lang simple names included; the
-// Java source file drops what needs no import).
-std::vector<std::string> typeImports(TypeInfo const& info);
+// Writes a class, given as a qualified name or a java.lang simple name, into the type text.
+using ClassWriter = std::function<std::string(std::string const& qname)>;
+
+// "String", "Pet", "List<Pet>", "List<List<String>>": the type with each class as `writeClass`
+// writes it.
+std::string javaTypeText(TypeInfo const& info, ClassWriter const& writeClass);
+// The type as `file` writes it: each class by its simple name, imported, unless that simple name
+// stands for another class in the file (its own class, say, when a DTO is named like the group's
+// service); then by its qualified name.
+std::string javaTypeText(TypeInfo const& info, code_morph::java::SourceFile& file);
 
 }  // namespace corvane::openapi_generator::server_spring

@@ -466,6 +466,39 @@ TEST_F(SpringPluginTest, GroupsAndSchemasThatDifferOnlyInCaseGetFilesAndClassNam
                     HasSubstr("class Pets2Controller {")));
 }
 
+// A DTO whose simple name is the class of the file that uses it, or the service the file names,
+// is written by its qualified name there; elsewhere it is imported as usual.
+TEST_F(SpringPluginTest, SchemasNamedLikeTheirGroupsClassesAreWrittenQualifiedWhereTheyMeet) {
+  SpringRun const result = run("group_class_names.yaml", "by_id.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  std::string const pets = "src/main/java/com/corvane/pets/";
+  struct Expected {
+    std::string path;
+    std::string text;
+  };
+  std::vector<Expected> const expected{
+      {pets + "PetsService.java", "    com.corvane.shared.dto.PetsService listPets();\n"},
+      {pets + "PetsService.java", "import com.corvane.shared.dto.PetsController;\n"},
+      {pets + "PetsServiceImpl.java", "return new com.corvane.shared.dto.PetsService();}"},
+      {pets + "PetsServiceImpl.java",
+       "public com.corvane.shared.dto.PetsServiceImpl createPet( @NotNull PetsController body) {"},
+      {pets + "PetsController.java", "    private final PetsService service;\n"},
+      {pets + "PetsController.java",
+       " @NotNull PetsServiceImpl handleCreatePet(@RequestBody @NotNull "
+       "com.corvane.shared.dto.PetsController body) {"},
+      {"src/main/java/com/corvane/store/StoreService.java",
+       "import com.corvane.shared.dto.PetsService;\n"}};
+  for (auto const& [path, text] : expected) {
+    SCOPED_TRACE(path);
+    EXPECT_THAT(result.read(path), HasSubstr(text));
+  }
+  for (char const* file : {"PetsService.java", "PetsServiceImpl.java", "PetsController.java"}) {
+    EXPECT_THAT(result.read(pets + file),
+                Not(HasSubstr("import com.corvane.shared.dto.PetsService;")))
+        << file;
+  }
+}
+
 // A document whose component schemas S0 ... S<links> each hold a reference to the next in the way
 // `link` writes it, the last one a string; its one operation responds with S0.
 std::string chainDocument(std::function<std::string(std::string const&)> const& link, int links) {
@@ -490,6 +523,10 @@ std::string itemsLink(std::string const& next) {
 }
 
 std::string allOfLink(std::string const& next) { return R"({"allOf": [)" + next + "]}"; }
+
+std::string anyOfLink(std::string const& next) { return R"({"anyOf": [)" + next + "]}"; }
+
+std::string notLink(std::string const& next) { return R"({"not": )" + next + "}"; }
 
 std::string repeated(std::string const& text, int times) {
   std::string all;
@@ -532,6 +569,22 @@ TEST_P(SpringChainTest, StopsPastTheNestingLimitWritingNothing) {
 INSTANTIATE_TEST_SUITE_P(Chains, SpringChainTest,
                          ::testing::Values(ChainCase{"Items", &itemsLink, 1001},
                                            ChainCase{"AllOf", &allOfLink, 100'000}),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+class SpringLongChainTest : public SpringPluginTest,
+                            public ::testing::WithParamInterface<ChainCase> {};
+
+// Where the types do not nest, a chain is walked to its end however long: the walk keeps its way
+// in memory, not on the call stack, which a chain this long would overflow.
+TEST_P(SpringLongChainTest, GivesItsResult) {
+  SpringRun const result = run(chainDocument(GetParam().link, GetParam().links), "url_config.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  EXPECT_THAT(result.read("src/main/java/com/corvane/a/AService.java"), HasSubstr("Object getA("));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, SpringLongChainTest,
+                         ::testing::Values(ChainCase{"AnyOf", &anyOfLink, 150'000},
+                                           ChainCase{"Not", &notLink, 150'000}),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

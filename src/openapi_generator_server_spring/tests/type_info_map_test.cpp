@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/code_morph_java/naming.h"
 #include "corvane/openapi/schema.h"
 
 namespace corvane::openapi_generator::server_spring {
@@ -19,6 +21,22 @@ using ::testing::Each;
 // Schemas stand only as keys here; the map never reads them.
 openapi::Schema const* schemaAt(std::uintptr_t address) {
   return reinterpret_cast<openapi::Schema const*>(address);
+}
+
+// The type text with every class by its simple name.
+std::string javaTypeText(TypeInfo const& info) {
+  return server_spring::javaTypeText(
+      info, [](std::string const& qname) { return code_morph::java::classNameFromQName(qname); });
+}
+
+// The classes the type text names, in writing order, repeats included.
+std::vector<std::string> typeClasses(TypeInfo const& info) {
+  std::vector<std::string> classes;
+  server_spring::javaTypeText(info, [&classes](std::string const& qname) {
+    classes.push_back(qname);
+    return qname;
+  });
+  return classes;
 }
 
 TEST(SpringTypeInfoMap, ArraysWaitForTheirElementsAndKeepNestedTypes) {
@@ -43,7 +61,7 @@ TEST(SpringTypeInfoMap, ArraysWaitForTheirElementsAndKeepNestedTypes) {
   EXPECT_EQ(javaTypeText(*gridInfo), "List<List<String>>");
   EXPECT_EQ(gridInfo->annotation, " @NotNull");
   // What a file needs to write the type; repeats are harmless, the file keeps each import once.
-  EXPECT_THAT(typeImports(*gridInfo),
+  EXPECT_THAT(typeClasses(*gridInfo),
               AllOf(Contains("java.util.List"), Each(AnyOf("java.util.List", "String"))));
 }
 
@@ -104,7 +122,7 @@ TEST(SpringTypeInfoMap, AChainOfArraysResolvesFromItsEnd) {
   for (std::uintptr_t link = 0; link < kLinks; ++link) expected += "List<";
   expected += "String" + std::string(kLinks, '>');
   EXPECT_EQ(javaTypeText(*map.find(schemaAt(16))), expected);
-  EXPECT_EQ(typeImports(*map.find(schemaAt(16))).size(), 2 * kLinks + 1);
+  EXPECT_EQ(typeClasses(*map.find(schemaAt(16))).size(), kLinks + 1);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ cases=(
   "./java_names.yaml examples.yaml"
   "./../data/media_type_parameters.yaml examples.yaml"
   "./case_twins.yaml examples.yaml"
+  "./../data/group_class_names.yaml examples.yaml"
+  "./../data/group_class_names.yaml figma.yaml"
   "examples/v3.0/uspto.yaml examples.yaml"
   "examples/v3.1/tictactoe.yaml examples.yaml"
   "real-world/figma/openapi.yaml figma.yaml"

@@ -1,8 +1,10 @@
 #pragma once
 
-// A file of a Java project: its package and the classes it imports. The generator that owns the
-// file renders its whole text from these; saving writes the text unchanged.
+// A file of a Java project: its package, the classes it imports and the simple names by which it
+// writes classes. The generator that owns the file renders its whole text from these; saving
+// writes the text unchanged.
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -22,15 +24,26 @@ class SourceFile : public base::SourceFile {
   std::set<std::string> const& imports() const { return imports_; }
   // Validates both parts of the name (std::invalid_argument naming the part that fails), then
   // keeps it unless it needs no import: no package, the file's own package, or "java.lang".
-  // The empty name does nothing.
+  // A name with a package claims its simple name (see claimSimpleName). The empty name does
+  // nothing.
   void addImport(std::string const& qname);
   bool hasImport(std::string const& qname) const { return imports_.contains(qname); }
-  void removeImport(std::string const& qname) { imports_.erase(qname); }
-  void clearImports() { imports_.clear(); }
+  void removeImport(std::string const& qname);
+  void clearImports();
+
+  // Records that the file writes the class `qname` by its simple name: the class it declares, a
+  // class of its own package it names. The first class to claim a simple name keeps it.
+  void claimSimpleName(std::string const& qname);
+  // How the file writes the class `qname` (qualified, or a java.lang simple name): by its simple
+  // name, claimed and imported as addImport does, unless another class has claimed that name here;
+  // then by the qualified name, which needs no import. Validates as addImport does.
+  std::string typeReference(std::string const& qname);
 
  private:
   std::string packageName_;
   std::set<std::string> imports_;
+  // Simple name -> the qualified name it stands for in this file.
+  std::map<std::string, std::string> simpleNames_;
 };
 
 }  // namespace corvane::code_morph::java
