@@ -28,6 +28,7 @@
 #include "parts/object.h"
 #include "parts/string.h"
 #include "schema_facts.h"
+#include "subschemas.h"
 #include "value_kind.h"
 
 namespace corvane::jv_generator {
@@ -48,18 +49,10 @@ std::vector<jv::JV const*> enumValues(Schema const* schema) {
   return values;
 }
 
-std::vector<Schema const*> resolvedBranches(openapi::SchemaPlaceList const& places) {
-  std::vector<Schema const*> branches;
-  for (auto const& place : places) {
-    if (auto const* branch = place->resolveNodeAs<Schema>()) branches.push_back(branch);
-  }
-  return branches;
-}
-
 // The branches of "oneOf", else those of "anyOf".
 std::vector<Schema const*> choiceBranches(Schema const* schema) {
-  std::vector<Schema const*> branches = resolvedBranches(schema->oneOf());
-  if (branches.empty()) branches = resolvedBranches(schema->anyOf());
+  std::vector<Schema const*> branches = resolvedSchemas(schema->oneOf());
+  if (branches.empty()) branches = resolvedSchemas(schema->anyOf());
   return branches;
 }
 
@@ -238,7 +231,7 @@ GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
 
 GenPtr GenFactory::handleAllOf(Schema const* schema) const {
   if (facts_.objectLike(schema)) return handleObjectSchema(schema);
-  for (Schema const* branch : resolvedBranches(schema->allOf())) {
+  for (Schema const* branch : resolvedSchemas(schema->allOf())) {
     if (isShaped(branch)) return std::make_unique<BranchPart>(branch);
   }
   return std::make_unique<TruthyPart>();

@@ -7,6 +7,7 @@
 #include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_fold.h"
+#include "subschemas.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -14,45 +15,8 @@ namespace {
 using openapi::Schema;
 using openapi::SchemaType;
 
-void addResolved(std::vector<Schema const*>& below, openapi::Node const* place) {
-  if (place == nullptr) return;
-  if (auto const* schema = place->resolveNodeAs<Schema>()) below.push_back(schema);
-}
-
-template <typename Places>
-void addAllResolved(std::vector<Schema const*>& below, Places const& places) {
-  for (auto const& place : places) addResolved(below, place.get());
-}
-
-template <typename Places>
-void addAllResolvedEntries(std::vector<Schema const*>& below, Places const& places) {
-  for (auto const& entry : places) addResolved(below, entry.second.get());
-}
-
-// Every subschema the model's examination may read.
-std::vector<Schema const*> subschemas(Schema const* schema) {
-  std::vector<Schema const*> below;
-  for (Schema const* single :
-       {schema->contentSchema(), schema->items(), schema->additionalItems(), schema->contains(),
-        schema->unevaluatedItems(), schema->additionalProperties(), schema->propertyNames(),
-        schema->unevaluatedProperties(), schema->notSchema(), schema->ifSchema(),
-        schema->thenSchema(), schema->elseSchema()}) {
-    if (single != nullptr) below.push_back(single);
-  }
-  addAllResolved(below, schema->prefixItems());
-  addAllResolved(below, schema->allOf());
-  addAllResolved(below, schema->anyOf());
-  addAllResolved(below, schema->oneOf());
-  addAllResolvedEntries(below, schema->properties());
-  addAllResolvedEntries(below, schema->patternProperties());
-  addAllResolvedEntries(below, schema->dependentSchemas());
-  return below;
-}
-
 std::vector<Schema const*> allOfEntries(Schema const* schema) {
-  std::vector<Schema const*> entries;
-  addAllResolved(entries, schema->allOf());
-  return entries;
+  return resolvedSchemas(schema->allOf());
 }
 
 // A schema's own answer to objectLike, when it gives one without its entries.
