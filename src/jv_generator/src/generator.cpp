@@ -47,6 +47,11 @@ struct Generator::Impl final : Context {
     return matcher.matches(target, value);
   }
   void markUnsure() override { unsure = true; }
+  bool takeRedraw() override {
+    if (redrawsLeft == 0) return false;
+    --redrawsLeft;
+    return true;
+  }
   void discard(jv::JV* value) override {
     // A new value may take the address of one remembered.
     matcher.forgetAll();
@@ -88,12 +93,12 @@ struct Generator::Impl final : Context {
 void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
   part.generate(*this, out);
   if (!needsCheck(target)) return;
-  for (unsigned attempt = 0; attempt < kRedraws && redrawsLeft > 0; ++attempt) {
+  for (unsigned attempt = 0; attempt < kRedraws; ++attempt) {
     if (matcher.matches(target, out)) {
       matcher.remember(target, out);
       return;
     }
-    --redrawsLeft;
+    if (!takeRedraw()) break;
     discard(out);
     part.generate(*this, out);
   }

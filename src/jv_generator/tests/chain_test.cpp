@@ -67,6 +67,14 @@ ShapeCase const kShapeCases[] = {
      R"({"type": "string"})", kNoValue, "S0"},
     {"OneOfTheSameTwice400", "3.0.3", R"({"oneOf": [{"$ref": %}, {"$ref": %}]})", 400,
      R"({"type": "string"})", kTooDeep, "S256"},
+    // Every link requires the refused last one as a property's schema and as its entry.
+    {"ReferenceBesideProperties24", "3.1.0",
+     R"({"$ref": %, "type": "object", "properties": {"a": {"$ref": %}}})", 24,
+     R"({"type": "string"})", kNoValue, "S0"},
+    // Past the depth the checks follow, the last link is out of sight.
+    {"ReferenceBesideProperties400", "3.1.0",
+     R"({"$ref": %, "type": "object", "properties": {"a": {"$ref": %}}})", 400,
+     R"({"type": "string"})", R"({"a":{"a":{"a":{"a":{"a":{"a":{"a":{"a":{}}}}}}}}})", nullptr},
     // The contradiction at the end is checked once for each value, not once along each path.
     {"AllOfTwiceOfAContradiction24", "3.0.3", R"({"allOf": [{"$ref": %}, {"$ref": %}]})", 24,
      R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
