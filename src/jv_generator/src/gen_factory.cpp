@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -68,13 +69,13 @@ bool isShaped(Schema const* schema) {
 // null before those that do, then the rest.
 std::vector<Schema const*> definitionsByNarrowness(std::vector<Schema const*> definitions) {
   std::vector<Schema const*> ordered;
+  // The definitions are distinct, so those taken are those the predicate holds for.
   auto const take = [&](auto const& predicate) {
-    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-      if (*it != nullptr && predicate(*it)) ordered.push_back(*it);
-    }
-    std::erase_if(definitions, [&](Schema const* definition) {
-      return std::find(ordered.begin(), ordered.end(), definition) != ordered.end();
-    });
+    auto const taken = [&](Schema const* definition) {
+      return definition != nullptr && predicate(definition);
+    };
+    std::copy_if(definitions.rbegin(), definitions.rend(), std::back_inserter(ordered), taken);
+    std::erase_if(definitions, taken);
   };
   auto const firstWithEnum =
       std::find_if(definitions.begin(), definitions.end(), [](Schema const* definition) {

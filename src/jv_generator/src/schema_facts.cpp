@@ -46,10 +46,11 @@ void addOwnShape(ObjectShape& shape, Schema const* schema) {
 void addShape(ObjectShape& shape, ObjectShape const& added) {
   for (auto const& [name, addedDefinitions] : added.properties) {
     std::vector<Schema const*>& definitions = shape.properties[name];
+    // A set, not a search of the list: down a chain of links that each declare the property,
+    // each shape merges all the definitions below it.
+    std::unordered_set<Schema const*> known(definitions.begin(), definitions.end());
     for (Schema const* definition : addedDefinitions) {
-      if (std::find(definitions.begin(), definitions.end(), definition) == definitions.end()) {
-        definitions.push_back(definition);
-      }
+      if (known.insert(definition).second) definitions.push_back(definition);
     }
   }
   shape.required.insert(added.required.begin(), added.required.end());
