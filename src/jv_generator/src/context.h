@@ -47,6 +47,10 @@ class Context {
   // A part that could not make its value satisfy its schema says so: the whole value is then
   // checked before it is handed out.
   virtual void markUnsure() = 0;
+  // Whether a value that failed its check may be drawn again, counting the redraw: every search
+  // for a valid value shares one budget for the whole value, so that nested searches cannot
+  // multiply their attempts.
+  virtual bool takeRedraw() = 0;
   // Where a schema allows anything: the integer 42.
   virtual void generateTruthy(jv::JV* out) = 0;
   // How many objects and arrays enclose the value being generated.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "parts/object.h"
 #include "parts/string.h"
 #include "schema_facts.h"
+#include "subschemas.h"
 #include "value_kind.h"
 
 namespace corvane::jv_generator {
@@ -48,18 +50,10 @@ std::vector<jv::JV const*> enumValues(Schema const* schema) {
   return values;
 }
 
-std::vector<Schema const*> resolvedBranches(openapi::SchemaPlaceList const& places) {
-  std::vector<Schema const*> branches;
-  for (auto const& place : places) {
-    if (auto const* branch = place->resolveNodeAs<Schema>()) branches.push_back(branch);
-  }
-  return branches;
-}
-
 // The branches of "oneOf", else those of "anyOf".
 std::vector<Schema const*> choiceBranches(Schema const* schema) {
-  std::vector<Schema const*> branches = resolvedBranches(schema->oneOf());
-  if (branches.empty()) branches = resolvedBranches(schema->anyOf());
+  std::vector<Schema const*> branches = resolvedSchemas(schema->oneOf());
+  if (branches.empty()) branches = resolvedSchemas(schema->anyOf());
   return branches;
 }
 
@@ -75,13 +69,13 @@ bool isShaped(Schema const* schema) {
 // null before those that do, then the rest.
 std::vector<Schema const*> definitionsByNarrowness(std::vector<Schema const*> definitions) {
   std::vector<Schema const*> ordered;
+  // The definitions are distinct, so those taken are those the predicate holds for.
   auto const take = [&](auto const& predicate) {
-    for (auto it = definitions.rbegin(); it != definitions.rend(); ++it) {
-      if (*it != nullptr && predicate(*it)) ordered.push_back(*it);
-    }
-    std::erase_if(definitions, [&](Schema const* definition) {
-      return std::find(ordered.begin(), ordered.end(), definition) != ordered.end();
-    });
+    auto const taken = [&](Schema const* definition) {
+      return definition != nullptr && predicate(definition);
+    };
+    std::copy_if(definitions.rbegin(), definitions.rend(), std::back_inserter(ordered), taken);
+    std::erase_if(definitions, taken);
   };
   auto const firstWithEnum =
       std::find_if(definitions.begin(), definitions.end(), [](Schema const* definition) {
@@ -238,7 +232,7 @@ GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
 
 GenPtr GenFactory::handleAllOf(Schema const* schema) const {
   if (facts_.objectLike(schema)) return handleObjectSchema(schema);
-  for (Schema const* branch : resolvedBranches(schema->allOf())) {
+  for (Schema const* branch : resolvedSchemas(schema->allOf())) {
     if (isShaped(branch)) return std::make_unique<BranchPart>(branch);
   }
   return std::make_unique<TruthyPart>();

@@ -8,11 +8,11 @@
 #include "context.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
-#include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/schema.h"
 #include "gen_factory.h"
 #include "matcher.h"
 #include "schema_facts.h"
+#include "subschemas.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -47,6 +47,11 @@ struct Generator::Impl final : Context {
     return matcher.matches(target, value);
   }
   void markUnsure() override { unsure = true; }
+  bool takeRedraw() override {
+    if (redrawsLeft == 0) return false;
+    --redrawsLeft;
+    return true;
+  }
   void discard(jv::JV* value) override {
     // A new value may take the address of one remembered.
     matcher.forgetAll();
@@ -88,12 +93,12 @@ struct Generator::Impl final : Context {
 void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
   part.generate(*this, out);
   if (!needsCheck(target)) return;
-  for (unsigned attempt = 0; attempt < kRedraws && redrawsLeft > 0; ++attempt) {
+  for (unsigned attempt = 0; attempt < kRedraws; ++attempt) {
     if (matcher.matches(target, out)) {
       matcher.remember(target, out);
       return;
     }
-    --redrawsLeft;
+    if (!takeRedraw()) break;
     discard(out);
     part.generate(*this, out);
   }
@@ -158,8 +163,7 @@ void Generator::setSchema(openapi::Schema const* schema) {
   impl_->schema = schema;
   if (std::exchange(impl_->settingsChanged, false)) impl_->parts.clear();
   GenFactory factory(impl_->parts, impl_->facts, &impl_->config, impl_->limits.textLength);
-  openapi::NodeVisitor visitor(factory);
-  visitor.visit(schema);
+  walkSchemas(schema, [&factory](openapi::Schema const* each) { factory.handle(each); });
 }
 
 openapi::Schema const* Generator::schema() const { return impl_->schema; }

@@ -62,7 +62,13 @@ bool needsCheck(Schema const* schema) {
 }
 
 void Matcher::remember(Schema const* schema, jv::JV const* value) {
-  remembered_.emplace(schema, value);
+  // An answer may have been worked out without this one, short of the depth limit.
+  if (remembered_.emplace(schema, value).second) answers_.clear();
+}
+
+void Matcher::forgetAll() {
+  remembered_.clear();
+  answers_.clear();
 }
 
 bool Matcher::matches(Schema const* schema, jv::JV const* value) {
@@ -71,6 +77,14 @@ bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   if (known != 0) return known > 0;
   if (!remembered_.empty() && remembered_.count({schema, value}) != 0) return true;
   if (depth_ >= kMaxMatchDepth) return true;
+  DeepCheck const check{schema, value, depth_};
+  if (auto const found = answers_.find(check); found != answers_.end()) return found->second;
+  bool const answer = matchesHere(schema, value);
+  answers_.emplace(check, answer);
+  return answer;
+}
+
+bool Matcher::matchesHere(Schema const* schema, jv::JV const* value) {
   DepthScope const scope(depth_);
   if (!matchesKind(schema, value)) return false;
   if (value->isNumber() && !matchesNumber(schema, value)) return false;

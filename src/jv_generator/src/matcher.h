@@ -44,7 +44,8 @@ class Matcher {
   // A composition's value found to match: later checks of the enclosing values take it as
   // matched instead of walking it again. Valid only while the value lives unchanged.
   void remember(openapi::Schema const* schema, jv::JV const* value);
-  void forgetAll() { remembered_.clear(); }
+  // Forgets what was remembered and every answer given: the values checked may change now.
+  void forgetAll();
 
  private:
   // Whether the schema accepts every value (1), no value (-1) or depends on it (0).
@@ -65,6 +66,20 @@ class Matcher {
       return std::hash<void const*>()(check.first) * 31 + std::hash<void const*>()(check.second);
     }
   };
+  // A check at its depth: the depth limit makes the answer depend on it.
+  struct DeepCheck {
+    openapi::Schema const* schema;
+    jv::JV const* value;
+    unsigned depth;
+    bool operator==(DeepCheck const&) const = default;
+  };
+  struct DeepCheckHash {
+    std::size_t operator()(DeepCheck const& check) const {
+      return CheckHash()({check.schema, check.value}) * 31 + check.depth;
+    }
+  };
+
+  bool matchesHere(openapi::Schema const* schema, jv::JV const* value);
 
   SchemaFacts& facts_;
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
@@ -72,6 +87,10 @@ class Matcher {
   // Schemas that only hand over to themselves ("allOf" of a reference to itself) would never reach
   // a smaller value; beyond this depth a schema counts as matched.
   unsigned depth_ = 0;
+  // The answers given since the values were last forgotten: a schema that several branches reach
+  // ("allOf" of the same reference twice, a chain of them) is checked against a value once, not
+  // once per path, and a value checked against many definitions is not walked again for each.
+  std::unordered_map<DeepCheck, bool, DeepCheckHash> answers_;
 };
 
 }  // namespace corvane::jv_generator

@@ -7,6 +7,7 @@
 #include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_fold.h"
+#include "subschemas.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -14,45 +15,8 @@ namespace {
 using openapi::Schema;
 using openapi::SchemaType;
 
-void addResolved(std::vector<Schema const*>& below, openapi::Node const* place) {
-  if (place == nullptr) return;
-  if (auto const* schema = place->resolveNodeAs<Schema>()) below.push_back(schema);
-}
-
-template <typename Places>
-void addAllResolved(std::vector<Schema const*>& below, Places const& places) {
-  for (auto const& place : places) addResolved(below, place.get());
-}
-
-template <typename Places>
-void addAllResolvedEntries(std::vector<Schema const*>& below, Places const& places) {
-  for (auto const& entry : places) addResolved(below, entry.second.get());
-}
-
-// Every subschema the model's examination may read.
-std::vector<Schema const*> subschemas(Schema const* schema) {
-  std::vector<Schema const*> below;
-  for (Schema const* single :
-       {schema->contentSchema(), schema->items(), schema->additionalItems(), schema->contains(),
-        schema->unevaluatedItems(), schema->additionalProperties(), schema->propertyNames(),
-        schema->unevaluatedProperties(), schema->notSchema(), schema->ifSchema(),
-        schema->thenSchema(), schema->elseSchema()}) {
-    if (single != nullptr) below.push_back(single);
-  }
-  addAllResolved(below, schema->prefixItems());
-  addAllResolved(below, schema->allOf());
-  addAllResolved(below, schema->anyOf());
-  addAllResolved(below, schema->oneOf());
-  addAllResolvedEntries(below, schema->properties());
-  addAllResolvedEntries(below, schema->patternProperties());
-  addAllResolvedEntries(below, schema->dependentSchemas());
-  return below;
-}
-
 std::vector<Schema const*> allOfEntries(Schema const* schema) {
-  std::vector<Schema const*> entries;
-  addAllResolved(entries, schema->allOf());
-  return entries;
+  return resolvedSchemas(schema->allOf());
 }
 
 // A schema's own answer to objectLike, when it gives one without its entries.
@@ -82,10 +46,11 @@ void addOwnShape(ObjectShape& shape, Schema const* schema) {
 void addShape(ObjectShape& shape, ObjectShape const& added) {
   for (auto const& [name, addedDefinitions] : added.properties) {
     std::vector<Schema const*>& definitions = shape.properties[name];
+    // A set, not a search of the list: down a chain of links that each declare the property,
+    // each shape merges all the definitions below it.
+    std::unordered_set<Schema const*> known(definitions.begin(), definitions.end());
     for (Schema const* definition : addedDefinitions) {
-      if (std::find(definitions.begin(), definitions.end(), definition) == definitions.end()) {
-        definitions.push_back(definition);
-      }
+      if (known.insert(definition).second) definitions.push_back(definition);
     }
   }
   shape.required.insert(added.required.begin(), added.required.end());

@@ -19,6 +19,7 @@
 namespace corvane::jv_generator {
 namespace {
 
+using test::linkedSchemas;
 using test::SchemaDocument;
 using test::single;
 using test::toJson;
@@ -625,20 +626,6 @@ TEST(Generator, WithoutARootGeneratingFails) {
   EXPECT_THROW(generator.generate(), openapi::NodeError);
 }
 
-// Component schemas S0 ... S<links>, each holding a reference to the next in the way `link`
-// writes it ("%" standing for the reference), the last one `last`.
-std::string chainSchemas(std::string const& link, int links, std::string const& last) {
-  std::string const slot = "%";
-  std::string schemas = "{";
-  for (int i = 0; i < links; ++i) {
-    std::string each = link;
-    each.replace(each.find(slot), slot.size(),
-                 R"({"$ref": "#/components/schemas/S)" + std::to_string(i + 1) + "\"}");
-    schemas += "\"S" + std::to_string(i) + "\": " + each + ", ";
-  }
-  return schemas + "\"S" + std::to_string(links) + "\": " + last + "}";
-}
-
 struct ChainCase {
   char const* name;
   char const* link;
@@ -655,7 +642,7 @@ class ChainTest : public ::testing::TestWithParam<ChainCase> {};
 // from every link nor in a recursion as deep as itself; within the limit it is examined in full.
 TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
   auto const& [name, link, links, last, expected] = GetParam();
-  SchemaDocument const document(chainSchemas(link, links, last));
+  SchemaDocument const document(linkedSchemas(link, links, last));
   try {
     Generator generator(document.schema("S0"));
     EXPECT_EQ(toJson(generator.generate().get()), expected);
@@ -667,16 +654,16 @@ TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Chains, ChainTest,
     ::testing::Values(
-        ChainCase{"AllOf", R"({"allOf": [%]})", 100'000, R"({"type": "string"})",
+        ChainCase{"AllOf", R"({"allOf": [{"$ref": %}]})", 100'000, R"({"type": "string"})",
                   "Schema nests itself too deeply for a sample value"},
-        ChainCase{"OneOf", R"({"oneOf": [%]})", 100'000, R"({"type": "string"})",
+        ChainCase{"OneOf", R"({"oneOf": [{"$ref": %}]})", 100'000, R"({"type": "string"})",
                   "Schema nests itself too deeply for a sample value"},
-        ChainCase{"Not", R"({"not": %})", 100'000, R"({"type": "string"})", "42"},
+        ChainCase{"Not", R"({"not": {"$ref": %}})", 100'000, R"({"type": "string"})", "42"},
         // Each link is an object through its entry: the properties are merged once per link.
-        ChainCase{"AllOfAnObject", R"({"allOf": [%]})", 100'000,
+        ChainCase{"AllOfAnObject", R"({"allOf": [{"$ref": %}]})", 100'000,
                   R"({"type": "object", "properties": {"x": {"const": 1}}})", R"({"x":1})"},
         // Found truthy through the whole chain, so it is sampled without following it.
-        ChainCase{"TruthyWithinTheLimit", R"({"allOf": [%]})", 1000, "{}", "42"}),
+        ChainCase{"TruthyWithinTheLimit", R"({"allOf": [{"$ref": %}]})", 1000, "{}", "42"}),
     [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

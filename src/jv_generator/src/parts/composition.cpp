@@ -1,6 +1,7 @@
 #include "parts/composition.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
@@ -46,8 +47,15 @@ constexpr int kDefinitionRounds = 3;
 }  // namespace
 
 void DefinitionsPart::generate(Context& context, jv::JV* out) {
+  bool first = true;
   for (int round = 0; round < kDefinitionRounds; ++round) {
     for (openapi::Schema const* definition : definitions_) {
+      // Each definition may hold such properties again: without the shared budget the tries
+      // would multiply with every level.
+      if (!std::exchange(first, false) && !context.takeRedraw()) {
+        context.markUnsure();
+        return;
+      }
       context.discard(out);
       context.generate(definition, out);
       if (satisfiesAll(context, out)) return;

@@ -10,8 +10,8 @@
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 // DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
 //   sample of one definition that satisfies every definition. The definitions are tried in the
-//   order given (the narrowest first), a few rounds; the last sample stays when none fits, for the
-//   enclosing check to refuse.
+//   order given (the narrowest first), a few rounds, each try after the first a redraw of the
+//   value's budget; the last sample stays when none fits, for the enclosing check to refuse.
 
 #include <random>
 #include <vector>

@@ -1,0 +1,135 @@
+// Schemas that refer to the next one along many paths, and chains of many links: each ends with
+// its sample or the refusal it has always ended with, at a cost that grows with the schemas rather
+// than with the paths through them, and on a stack that does not grow with the chain.
+
+#include <cstddef>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "corvane/jv/jv.h"
+#include "corvane/jv_generator/generator.h"
+#include "corvane/openapi/node.h"
+#include "corvane/openapi/schema.h"
+#include "schema_document.h"
+#include "small_stack.h"
+
+namespace corvane::jv_generator {
+namespace {
+
+using test::linkedSchemas;
+using test::SchemaDocument;
+using test::toJson;
+
+struct Outcome {
+  // The sample, or the message of the failure.
+  std::string text;
+  // The schema the failure names; null for a sample.
+  openapi::Node const* failing = nullptr;
+};
+
+Outcome sampleOrFailure(openapi::Schema const* root) {
+  try {
+    Generator generator(root);
+    return Outcome{toJson(generator.generate().get())};
+  } catch (openapi::NodeError const& error) {
+    return Outcome{error.what(), error.node()};
+  }
+}
+
+constexpr char const* kTooDeep = "Schema nests itself too deeply for a sample value";
+constexpr char const* kNoValue = "No sample value satisfies the schema";
+
+struct ShapeCase {
+  char const* name;
+  char const* version;
+  char const* link;
+  int links;
+  char const* last;
+  char const* expected;
+  // The schema a failure names; null for a sample.
+  char const* failing;
+};
+
+// Each link refers to the next twice, so the last one is reached along 2^links paths.
+ShapeCase const kShapeCases[] = {
+    // The merged object shape of each link is worked out once, and its sample checked against
+    // each schema once.
+    {"AllOfTwiceOfAnObject24", "3.0.3", R"({"allOf": [{"$ref": %}, {"$ref": %}]})", 24,
+     R"({"type": "object", "properties": {"x": {"enum": [1]}}, "required": ["x"]})", R"({"x":1})",
+     nullptr},
+    {"AllOfTwiceOfAnObject400", "3.0.3", R"({"allOf": [{"$ref": %}, {"$ref": %}]})", 400,
+     R"({"type": "object", "properties": {"x": {"enum": [1]}}, "required": ["x"]})", R"({"x":1})",
+     nullptr},
+    // A value matches both branches or neither: the last link refuses every value, and so does
+    // every link above it.
+    {"OneOfTheSameTwice24", "3.0.3", R"({"oneOf": [{"$ref": %}, {"$ref": %}]})", 24,
+     R"({"type": "string"})", kNoValue, "S0"},
+    {"OneOfTheSameTwice400", "3.0.3", R"({"oneOf": [{"$ref": %}, {"$ref": %}]})", 400,
+     R"({"type": "string"})", kTooDeep, "S256"},
+    // Every link requires the refused last one as a property's schema and as its entry.
+    {"ReferenceBesideProperties24", "3.1.0",
+     R"({"$ref": %, "type": "object", "properties": {"a": {"$ref": %}}})", 24,
+     R"({"type": "string"})", kNoValue, "S0"},
+    // Past the depth the checks follow, the last link is out of sight.
+    {"ReferenceBesideProperties400", "3.1.0",
+     R"({"$ref": %, "type": "object", "properties": {"a": {"$ref": %}}})", 400,
+     R"({"type": "string"})", R"({"a":{"a":{"a":{"a":{"a":{"a":{"a":{"a":{}}}}}}}}})", nullptr},
+    // The contradiction at the end is checked once for each value, not once along each path.
+    {"AllOfTwiceOfAContradiction24", "3.0.3", R"({"allOf": [{"$ref": %}, {"$ref": %}]})", 24,
+     R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
+    {"AnyOfTwiceOfAContradiction24", "3.0.3", R"({"anyOf": [{"$ref": %}, {"$ref": %}]})", 24,
+     R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
+};
+
+class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(ShapeTest, EndsWithItsSampleOrItsRefusal) {
+  auto const& [name, version, link, links, last, expected, failing] = GetParam();
+  SchemaDocument const document(linkedSchemas(link, links, last), version);
+  Outcome const outcome = sampleOrFailure(document.schema("S0"));
+  EXPECT_EQ(outcome.text, expected);
+  EXPECT_EQ(outcome.failing, failing == nullptr ? nullptr : document.schema(failing));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest, ::testing::ValuesIn(kShapeCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// Far more links than any limit lets a sample follow, on a stack that a walk nesting once per link
+// would overflow long before the end.
+constexpr int kLongChain = 20'000;
+constexpr std::size_t kSmallStack = 1024 * 1024;
+
+struct StackCase {
+  char const* name;
+  char const* link;
+  char const* expected;
+};
+
+StackCase const kStackCases[] = {
+    {"Alias", R"({"$ref": %})", kTooDeep},
+    {"Items", R"({"type": "array", "items": {"$ref": %}})", "[]"},
+    {"AllOf", R"({"allOf": [{"$ref": %}]})", kTooDeep},
+    {"AnyOf", R"({"anyOf": [{"$ref": %}]})", kTooDeep},
+    {"OneOf", R"({"oneOf": [{"$ref": %}]})", kTooDeep},
+    {"Properties", R"({"type": "object", "properties": {"p": {"$ref": %}}})",
+     R"({"p":{"p":{"p":{"p":{"p":{"p":{"p":{"p":{}}}}}}}}})"},
+    {"AdditionalProperties", R"({"type": "object", "additionalProperties": {"$ref": %}})", "{}"},
+    {"Not", R"({"not": {"$ref": %}})", "42"},
+};
+
+class StackTest : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(StackTest, ALongChainEndsWithinASmallStack) {
+  SchemaDocument const document(linkedSchemas(
+      GetParam().link, kLongChain, R"({"type": "integer", "minimum": 3, "maximum": 3})"));
+  Outcome outcome;
+  test::runOnStack(kSmallStack, [&] { outcome = sampleOrFailure(document.schema("S0")); });
+  EXPECT_EQ(outcome.text, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, StackTest, ::testing::ValuesIn(kStackCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+}  // namespace
+}  // namespace corvane::jv_generator
