@@ -1,6 +1,10 @@
 #include "corvane/code_morph_java/source_file.h"
 
+#include <stdexcept>
+#include <string_view>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "corvane/code_morph_java/naming.h"
 
@@ -57,6 +61,19 @@ std::string SourceFile::typeReference(std::string const& qname) {
   if (claim != simpleNames_.end() && claim->second != qname) return qname;
   addImport(qname);
   return classNameFromQName(qname);
+}
+
+std::string SourceFile::annotationReference(Annotation const& annotation) {
+  if (annotation.import.empty()) return annotation.text;
+  std::string const name = "@" + classNameFromQName(annotation.import);
+  std::string_view const text = annotation.text;
+  bool const namesIt =
+      text.starts_with(name) && (text.size() == name.size() || text[name.size()] == '(');
+  if (!namesIt) {
+    throw std::invalid_argument(
+        fmt::format("Annotation '{}' does not name '{}'", text, annotation.import));
+  }
+  return "@" + typeReference(annotation.import) + std::string(text.substr(name.size()));
 }
 
 }  // namespace corvane::code_morph::java

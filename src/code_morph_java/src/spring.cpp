@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/foundation/assert.h"
 
@@ -33,6 +35,28 @@ constexpr std::array<Row, 5> argAnnotations{{
     {"@RequestBody", "org.springframework.web.bind.annotation.RequestBody"},
 }};
 
+std::string_view requestMethodName(HttpMethod method) {
+  switch (method) {
+    case HttpMethod::GET:
+      return "GET";
+    case HttpMethod::PUT:
+      return "PUT";
+    case HttpMethod::POST:
+      return "POST";
+    case HttpMethod::DELETE:
+      return "DELETE";
+    case HttpMethod::OPTIONS:
+      return "OPTIONS";
+    case HttpMethod::HEAD:
+      return "HEAD";
+    case HttpMethod::PATCH:
+      return "PATCH";
+    case HttpMethod::TRACE:
+      return "TRACE";
+  }
+  corvane::unreachable("HTTP method out of range", __FILE__, __LINE__);
+}
+
 }  // namespace
 
 std::pair<std::string_view, std::string_view> controllerMethodAnnotation(HttpMethod method) {
@@ -51,26 +75,8 @@ std::string_view requestMethodImport() {
   return "org.springframework.web.bind.annotation.RequestMethod";
 }
 
-std::string requestMethodConstant(HttpMethod method) {
-  switch (method) {
-    case HttpMethod::GET:
-      return "RequestMethod.GET";
-    case HttpMethod::PUT:
-      return "RequestMethod.PUT";
-    case HttpMethod::POST:
-      return "RequestMethod.POST";
-    case HttpMethod::DELETE:
-      return "RequestMethod.DELETE";
-    case HttpMethod::OPTIONS:
-      return "RequestMethod.OPTIONS";
-    case HttpMethod::HEAD:
-      return "RequestMethod.HEAD";
-    case HttpMethod::PATCH:
-      return "RequestMethod.PATCH";
-    case HttpMethod::TRACE:
-      return "RequestMethod.TRACE";
-  }
-  corvane::unreachable("HTTP method out of range", __FILE__, __LINE__);
+std::string requestMethodConstant(HttpMethod method, std::string_view enumName) {
+  return fmt::format("{}.{}", enumName, requestMethodName(method));
 }
 
 ControllerMethodArg controllerMethodArg(std::string const& name, ParamSource source,

@@ -84,22 +84,26 @@ TEST(JavaAnnotations, MappingsOfEveryMethod) {
     HttpMethod method;
     char const* annotation;
     bool viaRequestMethod;
+    char const* constant;
   };
-  for (auto const& [method, annotation, viaRequestMethod] :
-       std::vector<Case>{{HttpMethod::GET, "GetMapping", false},
-                         {HttpMethod::PUT, "PutMapping", false},
-                         {HttpMethod::POST, "PostMapping", false},
-                         {HttpMethod::DELETE, "DeleteMapping", false},
-                         {HttpMethod::OPTIONS, "RequestMapping", true},
-                         {HttpMethod::HEAD, "RequestMapping", true},
-                         {HttpMethod::PATCH, "PatchMapping", false},
-                         {HttpMethod::TRACE, "RequestMapping", true}}) {
+  for (auto const& [method, annotation, viaRequestMethod, constant] :
+       std::vector<Case>{{HttpMethod::GET, "GetMapping", false, "GET"},
+                         {HttpMethod::PUT, "PutMapping", false, "PUT"},
+                         {HttpMethod::POST, "PostMapping", false, "POST"},
+                         {HttpMethod::DELETE, "DeleteMapping", false, "DELETE"},
+                         {HttpMethod::OPTIONS, "RequestMapping", true, "OPTIONS"},
+                         {HttpMethod::HEAD, "RequestMapping", true, "HEAD"},
+                         {HttpMethod::PATCH, "PatchMapping", false, "PATCH"},
+                         {HttpMethod::TRACE, "RequestMapping", true, "TRACE"}}) {
     auto const [import, text] = spring::controllerMethodAnnotation(method);
     EXPECT_EQ(text, std::string("@") + annotation);
     EXPECT_EQ(import, std::string("org.springframework.web.bind.annotation.") + annotation);
     EXPECT_EQ(spring::needsRequestMethod(method), viaRequestMethod);
+    EXPECT_EQ(spring::requestMethodConstant(method, "RequestMethod"),
+              std::string("RequestMethod.") + constant);
   }
-  EXPECT_EQ(spring::requestMethodConstant(HttpMethod::HEAD), "RequestMethod.HEAD");
+  EXPECT_EQ(spring::requestMethodConstant(HttpMethod::HEAD, spring::requestMethodImport()),
+            "org.springframework.web.bind.annotation.RequestMethod.HEAD");
 }
 
 }  // namespace

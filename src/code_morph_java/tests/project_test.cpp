@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/code_morph_java/annotation.h"
 #include "corvane/foundation/filesystem.h"
 
 namespace corvane::code_morph::java {
@@ -105,6 +106,47 @@ TEST(JavaSourceFile, WritesAClassQualifiedWhereItsSimpleNameIsTaken) {
   EXPECT_EQ(file->typeReference("com.y.Pet"), "Pet");
   EXPECT_THAT(file->imports(), ElementsAre("com.example.dto.Tag", "com.y.Pet"));
   EXPECT_THROW(file->typeReference("com.x.lower"), std::invalid_argument);
+}
+
+// An annotation is written as any other class is: qualified where its simple name is another
+// class's, its arguments kept.
+TEST(JavaSourceFile, WritesAnAnnotationQualifiedWhereItsSimpleNameIsTaken) {
+  MemoryFileSystem fs;
+  Project project(&fs);
+  SourceFile* const file = project.addSourceFileFromQName("com.example.pets.PetsController");
+  EXPECT_EQ(file->typeReference("com.example.dto.Size"), "Size");
+  std::string const size = jakarta::constraints::SIZE.import;
+  struct Case {
+    Annotation annotation;
+    char const* text;
+  };
+  for (auto const& [annotation, text] :
+       std::vector<Case>{{{"@Size(min = 1, max = 5)", size},
+                          "@jakarta.validation.constraints.Size(min = 1, max = 5)"},
+                         {jakarta::constraints::NOT_NULL, "@NotNull"},
+                         {{"@NotNull", "org.x.NotNull"}, "@org.x.NotNull"},
+                         {{"@PetsController()", "org.x.PetsController"}, "@org.x.PetsController()"},
+                         {{"", ""}, ""}}) {
+    EXPECT_EQ(file->annotationReference(annotation), text) << annotation.text;
+  }
+  EXPECT_THAT(file->imports(),
+              ElementsAre("com.example.dto.Size", "jakarta.validation.constraints.NotNull"));
+  struct Wrong {
+    char const* text;
+    char const* message;
+  };
+  for (auto const& [text, message] : std::vector<Wrong>{
+           {"@Sized(max = 5)",
+            "Annotation '@Sized(max = 5)' does not name 'jakarta.validation.constraints.Size'"},
+           {"Size", "Annotation 'Size' does not name 'jakarta.validation.constraints.Size'"},
+           {"@Siz", "Annotation '@Siz' does not name 'jakarta.validation.constraints.Size'"}}) {
+    EXPECT_THAT(
+        [&] {
+          file->annotationReference({text, size});
+        },
+        ThrowsMessage<std::invalid_argument>(StrEq(message)))
+        << text;
+  }
 }
 
 TEST(JavaSourceFile, InvalidNamesAreRefused) {

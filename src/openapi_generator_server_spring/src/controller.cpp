@@ -25,9 +25,10 @@ Controller::Controller(Context* context, code_morph::java::SourceFile* file,
 Controller::~Controller() = default;
 
 void Controller::collectData() {
+  // The template writes it by its simple name, which the context gives no DTO and no group class.
   file_->addImport("org.springframework.web.bind.annotation.RestController");
-  // Named by its simple name in the field: a DTO of that name is written qualified here.
-  file_->addImport(serviceInterfaceQName_);
+  // Claimed before the methods' classes: a DTO of the service's name is written qualified here.
+  std::string serviceInterfaceName = file_->typeReference(serviceInterfaceQName_);
   if (!collectMethods(*context_, methods_,
                       "More than one operation maps to the '{}' method in the controller '{}'",
                       className_)) {
@@ -35,7 +36,7 @@ void Controller::collectData() {
   }
   data_["packageName"] = packageName_;
   data_["className"] = className_;
-  data_["serviceInterfaceName"] = code_morph::java::classNameFromQName(serviceInterfaceQName_);
+  data_["serviceInterfaceName"] = std::move(serviceInterfaceName);
   data_["serviceNameVar"] = "service";
   data_["methodBodies"] = nlohmann::json::array();
   Part::collectData();

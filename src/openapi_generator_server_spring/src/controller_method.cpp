@@ -24,12 +24,12 @@ ControllerMethod::~ControllerMethod() = default;
 void ControllerMethod::collectData(std::string& methodName) {
   HttpMethod const method = operationInfo_.method;
   auto const [import, annotation] = spring::controllerMethodAnnotation(method);
-  sourceFile_->addImport(std::string(import));
-  data_["methodAnnotation"] = annotation;
+  data_["methodAnnotation"] =
+      sourceFile_->annotationReference({std::string(annotation), std::string(import)});
   // OPTIONS, HEAD and TRACE have no mapping annotation of their own.
   if (spring::needsRequestMethod(method)) {
-    sourceFile_->addImport(std::string(spring::requestMethodImport()));
-    data_["requestMethod"] = spring::requestMethodConstant(method);
+    data_["requestMethod"] = spring::requestMethodConstant(
+        method, sourceFile_->typeReference(std::string(spring::requestMethodImport())));
   } else {
     data_["requestMethod"] = "";
   }

@@ -21,8 +21,7 @@ ControllerTestMethod::ControllerTestMethod(Context* context,
 ControllerTestMethod::~ControllerTestMethod() = default;
 
 void ControllerTestMethod::collectData(std::string& methodName) {
-  sourceFile_->addImport(code_morph::java::junit5::TEST.import);
-  data_["methodAnnotations"] = code_morph::java::junit5::TEST.text;
+  data_["methodAnnotations"] = sourceFile_->annotationReference(code_morph::java::junit5::TEST);
   auto const name = context_->actionName(operationInfo_, "test_");
   if (!name) {
     context_->addIssue(

@@ -47,9 +47,7 @@ void Method::collectData(std::string& /*methodName*/) {}
 std::string Method::generateCode() { return context_->renderTemplate(template_, data_); }
 
 void Method::addValidationAnnotations(openapi::Schema const* schema, std::string& text) {
-  auto const annotations = validationAnnotations(*context_, schema);
-  text += annotations.text;
-  for (auto const& import : annotations.imports) sourceFile_->addImport(import);
+  text += annotationsText(validationAnnotations(*context_, schema), *sourceFile_);
 }
 
 // The Java type text of the schema as the file writes it. A schema the visitor did not type
@@ -72,11 +70,7 @@ std::optional<Method::ArgData> Method::collectParameterData(openapi::Parameter c
   auto const binding = spring::controllerMethodArg(
       parameter->name(), argumentName(parameter->name()),
       static_cast<spring::ParamSource>(parameter->location()), parameter->required());
-  std::string annotation = forController ? binding.annotation : std::string();
-  addValidationAnnotations(schema, annotation);
-  sourceFile_->addImport(std::string(binding.import));
-  std::string type = importType(schema);
-  return ArgData{binding.variableName, std::move(type), std::move(annotation)};
+  return describeArg(binding, schema, forController);
 }
 
 std::optional<Method::ArgData> Method::collectRequestBodyData(bool forController) {
@@ -98,9 +92,17 @@ std::optional<Method::ArgData> Method::collectRequestBodyData(bool forController
   }
   auto const binding =
       spring::controllerMethodArg("body", spring::ParamSource::Body, body->required());
-  std::string annotation = forController ? binding.annotation : std::string();
+  return describeArg(binding, schema, forController);
+}
+
+// A service method's file imports the binding annotation as the controller's does, though only the
+// controller writes it.
+Method::ArgData Method::describeArg(spring::ControllerMethodArg const& binding,
+                                    openapi::Schema const* schema, bool forController) {
+  std::string const bindingText =
+      sourceFile_->annotationReference({binding.annotation, std::string(binding.import)});
+  std::string annotation = forController ? bindingText : std::string();
   addValidationAnnotations(schema, annotation);
-  sourceFile_->addImport(std::string(binding.import));
   std::string type = importType(schema);
   return ArgData{binding.variableName, std::move(type), std::move(annotation)};
 }

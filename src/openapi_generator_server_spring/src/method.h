@@ -1,8 +1,9 @@
 #pragma once
 
 // One Java method written for an operation. The base turns the operation into argument and result
-// descriptions (types, annotations, imports into the class's file); each kind fills its template's
-// data with them, and the class part that owns the method places the rendered text.
+// descriptions (types and annotations as the class's file writes them, which imports what they
+// need); each kind fills its template's data with them, and the class part that owns the method
+// places the rendered text.
 
 #include <optional>
 #include <set>
@@ -16,6 +17,10 @@
 namespace corvane::code_morph::java {
 class SourceFile;
 }  // namespace corvane::code_morph::java
+
+namespace corvane::code_morph::java::spring {
+struct ControllerMethodArg;
+}  // namespace corvane::code_morph::java::spring
 
 namespace corvane::openapi {
 class Parameter;
@@ -58,7 +63,7 @@ class Method {
                                               bool forController);
   std::optional<ArgData> collectRequestBodyData(bool forController);
   std::optional<ResultData> collectResponseData(bool forController);
-  // Appends the schema's validation annotations to `text` and imports them into the file.
+  // Appends the schema's validation annotations, as the file writes them, to `text`.
   void addValidationAnnotations(openapi::Schema const* schema, std::string& text);
   // Sets "args" to the body argument and the effective parameters' arguments, in that order, with
   // their names made unique within the method.
@@ -75,6 +80,10 @@ class Method {
   std::string argumentName(std::string const& name);
   void appendArg(ArgData const& arg);
   std::string importType(openapi::Schema const* schema);
+  // The argument that `binding` binds, of the schema's type; the binding annotation is written
+  // for controllers only.
+  ArgData describeArg(code_morph::java::spring::ControllerMethodArg const& binding,
+                      openapi::Schema const* schema, bool forController);
 
   std::set<std::string> argNames_;
 };

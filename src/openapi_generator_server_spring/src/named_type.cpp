@@ -16,6 +16,7 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi_generator/extensions.h"
 #include "resources.h"
+#include "validation_annotations.h"
 
 namespace corvane::openapi_generator::server_spring {
 
@@ -118,15 +119,15 @@ void NamedType::collectData() {
       property.import = "com.fasterxml.jackson.annotation.JsonProperty";
     }
     used.insert(variableName);
-    file_->addImport(std::string(property.import));
     TypeInfo const type = context_->typeInfo(propertySchema).value_or(objectTypeInfo());
-    // The annotations' classes first: a DTO named like one of them is then written qualified.
-    for (auto const& import : type.imports) file_->addImport(import);
+    // Written in the order of the text: where two classes share a simple name, the first keeps it.
+    std::string const jackson =
+        file_->annotationReference({property.annotation, std::string(property.import)});
+    std::string const validation = annotationsText(type.annotations, *file_);
     std::string typeText = javaTypeText(type, *file_);
-    data_["fields"].push_back(
-        {{"annotation", fmt::format("{} {}", property.annotation, type.annotation)},
-         {"name", variableName},
-         {"type", std::move(typeText)}});
+    data_["fields"].push_back({{"annotation", fmt::format("{} {}", jackson, validation)},
+                               {"name", variableName},
+                               {"type", std::move(typeText)}});
   }
   Part::collectData();
 }

@@ -134,30 +134,30 @@ void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
   if (currentMediaType_ == nullptr && currentParameter_ == nullptr) return;
   pluginImpl_->typeNesting.check(schema, context.nodePointerFunc());
   std::string name = schemaName(schema);
-  auto const [annotation, imports] = validationAnnotations(context, schema);
+  ValidationAnnotations const annotations = validationAnnotations(context, schema);
   TypeInfoMap& types = context.typeInfoMap();
   if (hasSeveralTypes(schema)) {
     context.addIssue(IssueSeverity::Warning,
                      fmt::format("Schemas with multiple types are not currently supported ({})",
                                  reportedName(schema, name)),
                      schema);
-    types.add(schema, "Object", nullptr, annotation, imports);
+    types.add(schema, "Object", nullptr, annotations);
     return;
   }
   using openapi::SchemaType;
   if (schema->hasType(SchemaType::String)) {
-    types.add(schema, "String", nullptr, annotation, imports);
+    types.add(schema, "String", nullptr, annotations);
   } else if (schema->hasType(SchemaType::Boolean)) {
-    types.add(schema, "Boolean", nullptr, annotation, imports);
+    types.add(schema, "Boolean", nullptr, annotations);
   } else if (schema->hasType(SchemaType::Integer)) {
-    types.add(schema, "Integer", nullptr, annotation, imports);
+    types.add(schema, "Integer", nullptr, annotations);
   } else if (schema->hasType(SchemaType::Number)) {
-    types.add(schema, "Double", nullptr, annotation, imports);
+    types.add(schema, "Double", nullptr, annotations);
   } else if (schema->hasType(SchemaType::Array)) {
-    types.addArray(schema, schema->items(), name, annotation, imports);
+    types.addArray(schema, schema->items(), name, annotations);
   } else if (schema->hasType(SchemaType::Object)) {
     ++dtoCount_;
-    addNamedType(schema, std::move(name), annotation, imports);
+    addNamedType(schema, std::move(name), annotations);
   } else {
     if (!standsForFalse(schema)) {
       context.addIssue(IssueSeverity::Warning,
@@ -166,7 +166,7 @@ void SchemaVisitorHandler::handle(openapi::Schema const* schema) {
                                    reportedName(schema, name), operationSuffix()),
                        schema);
     }
-    types.add(schema, "Object", nullptr, annotation, imports);
+    types.add(schema, "Object", nullptr, annotations);
   }
 }
 
@@ -178,8 +178,7 @@ std::string SchemaVisitorHandler::operationSuffix() const {
 }
 
 void SchemaVisitorHandler::addNamedType(openapi::Schema const* schema, std::string qname,
-                                        std::string const& annotation,
-                                        std::vector<std::string> const& imports) {
+                                        ValidationAnnotations const& annotations) {
   // Two schemas may come to one name (two untitled inline parameters of an operation, keys that
   // differ only in separators or in letter case): later ones are numbered.
   auto& project = pluginImpl_->project;
@@ -192,7 +191,7 @@ void SchemaVisitorHandler::addNamedType(openapi::Schema const* schema, std::stri
   auto part = std::make_unique<NamedType>(&pluginImpl_->context, file, schema, qname);
   NamedType const* const namedType = part.get();
   parts_->push_back(std::move(part));
-  pluginImpl_->context.typeInfoMap().add(schema, qname, namedType, annotation, imports);
+  pluginImpl_->context.typeInfoMap().add(schema, qname, namedType, annotations);
 }
 
 void SchemaVisitorHandler::checkUnresolved() const {

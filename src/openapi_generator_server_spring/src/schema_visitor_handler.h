@@ -11,6 +11,7 @@
 
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi_generator/part.h"
+#include "validation_annotations.h"
 
 namespace corvane::openapi_generator::server_spring {
 
@@ -41,8 +42,8 @@ class SchemaVisitorHandler final : public openapi::NodeVisitHandler {
   std::string reportedName(openapi::Schema const* schema, std::string const& name) const;
   // " (GET /things)" for the operation whose schemas are being typed, when it has a path.
   std::string operationSuffix() const;
-  void addNamedType(openapi::Schema const* schema, std::string qname, std::string const& annotation,
-                    std::vector<std::string> const& imports);
+  void addNamedType(openapi::Schema const* schema, std::string qname,
+                    ValidationAnnotations const& annotations);
 
   PluginImpl* pluginImpl_;
   std::vector<std::unique_ptr<openapi_generator::Part>>* parts_;

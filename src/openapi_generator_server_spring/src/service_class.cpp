@@ -1,5 +1,8 @@
 #include "service_class.h"
 
+#include <string>
+#include <utility>
+
 #include "context.h"
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/code_morph_java/source_file.h"
@@ -24,9 +27,10 @@ ServiceClass::ServiceClass(Context* context, code_morph::java::SourceFile* file,
 ServiceClass::~ServiceClass() = default;
 
 void ServiceClass::collectData() {
+  // The template writes it by its simple name, which the context gives no DTO and no group class.
   file_->addImport("org.springframework.stereotype.Service");
-  // Named by its simple name in the class header: a DTO of that name is written qualified here.
-  file_->addImport(serviceInterface_->qname());
+  // Claimed before the methods' classes: a DTO of the interface's name is written qualified here.
+  std::string interfaceName = file_->typeReference(serviceInterface_->qname());
   if (!collectMethods(*context_, methods_,
                       "More than one operation maps to the '{}' method in the service class '{}'",
                       className_)) {
@@ -34,7 +38,7 @@ void ServiceClass::collectData() {
   }
   data_["packageName"] = packageName_;
   data_["className"] = className_;
-  data_["interfaceName"] = serviceInterface_->className();
+  data_["interfaceName"] = std::move(interfaceName);
   data_["methodBodies"] = nlohmann::json::array();
   Part::collectData();
 }

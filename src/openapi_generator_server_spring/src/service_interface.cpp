@@ -22,6 +22,7 @@ ServiceInterface::ServiceInterface(Context* context, code_morph::java::SourceFil
 ServiceInterface::~ServiceInterface() = default;
 
 void ServiceInterface::collectData() {
+  // The template writes it by its simple name, which the context gives no DTO and no group class.
   file_->addImport("org.springframework.stereotype.Service");
   if (!collectMethods(*context_, methods_,
                       "More than one operation maps to the '{}' method in the service interface "

@@ -12,15 +12,13 @@ TypeInfo objectTypeInfo() {
   return info;
 }
 
-TypeInfo listTypeInfo(TypeInfo const& element, std::string annotation,
-                      std::vector<std::string> imports) {
+TypeInfo listTypeInfo(TypeInfo const& element, ValidationAnnotations annotations) {
   TypeInfo info;
   info.typeName = "java.util.List";
   info.typeArgument = element.typeName;
   info.namedType = element.namedType;
-  info.annotation = std::move(annotation);
-  info.itemAnnotation = element.annotation;
-  info.imports = std::move(imports);
+  info.annotations = std::move(annotations);
+  info.itemAnnotations = element.annotations;
   info.element = std::make_shared<TypeInfo const>(element);
   return info;
 }

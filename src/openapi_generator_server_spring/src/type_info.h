@@ -5,7 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "validation_annotations.h"
 
 namespace corvane::code_morph::java {
 class SourceFile;
@@ -22,12 +23,10 @@ struct TypeInfo {
   std::string typeArgument;
   // The DTO part that declares the type (for a list, the element's); null for built-in types.
   NamedType const* namedType = nullptr;
-  // The schema's validation annotations, each preceded by one space.
-  std::string annotation;
-  // For a list: the element entry's annotation.
-  std::string itemAnnotation;
-  // What `annotation` needs imported.
-  std::vector<std::string> imports;
+  // The schema's validation annotations.
+  ValidationAnnotations annotations;
+  // For a list: the element entry's annotations.
+  ValidationAnnotations itemAnnotations;
   // For a list: the element's entry, so a list of lists keeps its innermost element type. Shared,
   // not copied: a list nested a thousand deep costs one entry per level, not its whole type text.
   std::shared_ptr<TypeInfo const> element;
@@ -36,8 +35,7 @@ struct TypeInfo {
 // The entry of schemas that get no type of their own (and of lists without items).
 TypeInfo objectTypeInfo();
 // A list of the given element.
-TypeInfo listTypeInfo(TypeInfo const& element, std::string annotation,
-                      std::vector<std::string> imports);
+TypeInfo listTypeInfo(TypeInfo const& element, ValidationAnnotations annotations);
 
 // Writes a class, given as a qualified name or a java.lang simple name, into the type text.
 using ClassWriter = std::function<std::string(std::string const& qname)>;

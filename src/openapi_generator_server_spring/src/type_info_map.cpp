@@ -16,29 +16,26 @@ void TypeInfoMap::record(openapi::Node const* node, TypeInfo info) {
 }
 
 void TypeInfoMap::add(openapi::Node const* node, std::string const& typeName,
-                      NamedType const* namedType, std::string const& annotation,
-                      std::vector<std::string> const& imports) {
+                      NamedType const* namedType, ValidationAnnotations const& annotations) {
   TypeInfo info;
   info.typeName = typeName;
   info.namedType = namedType;
-  info.annotation = annotation;
-  info.imports = imports;
+  info.annotations = annotations;
   record(node, std::move(info));
   resolveArrays();
 }
 
 void TypeInfoMap::addArray(openapi::Schema const* arraySchema, openapi::Schema const* items,
-                           std::string const& name, std::string const& annotation,
-                           std::vector<std::string> const& imports) {
+                           std::string const& name, ValidationAnnotations const& annotations) {
   if (items == nullptr) {
-    record(arraySchema, listTypeInfo(objectTypeInfo(), annotation, imports));
+    record(arraySchema, listTypeInfo(objectTypeInfo(), annotations));
     return;
   }
   if (auto const found = types_.find(items); found != types_.end()) {
-    record(arraySchema, listTypeInfo(found->second, annotation, imports));
+    record(arraySchema, listTypeInfo(found->second, annotations));
     return;
   }
-  pendingArrays_.emplace_back(items, Item{arraySchema, name, annotation, imports});
+  pendingArrays_.emplace_back(items, Item{arraySchema, name, annotations});
   ++waitingCounts_[items];
 }
 
@@ -66,7 +63,7 @@ void TypeInfoMap::resolveArrays() {
     TypeInfo const elementInfo = types_.at(ready[next]);
     for (Item const* item : items) {
       bool const wasTyped = typed(item->arraySchema);
-      types_[item->arraySchema] = listTypeInfo(elementInfo, item->annotation, item->imports);
+      types_[item->arraySchema] = listTypeInfo(elementInfo, item->annotations);
       if (!wasTyped) ready.push_back(item->arraySchema);
     }
   }

@@ -23,18 +23,16 @@ class TypeInfoMap {
     openapi::Schema const* arraySchema;
     // The name the visitor computed for the array; only reported.
     std::string name;
-    std::string annotation;
-    std::vector<std::string> imports;
+    ValidationAnnotations annotations;
   };
 
   // Records (replaces) the entry of `node`, then resolves the arrays waiting for it.
   void add(openapi::Node const* node, std::string const& typeName, NamedType const* namedType,
-           std::string const& annotation, std::vector<std::string> const& imports);
+           ValidationAnnotations const& annotations);
   // A list of the items' type when `items` is typed, a list of Object when there are no items;
   // otherwise the array waits for its items.
   void addArray(openapi::Schema const* arraySchema, openapi::Schema const* items,
-                std::string const& name, std::string const& annotation,
-                std::vector<std::string> const& imports);
+                std::string const& name, ValidationAnnotations const& annotations);
   void resolveArrays();
   // Prints the arrays still waiting, if any, to standard output.
   void checkUnresolved() const;

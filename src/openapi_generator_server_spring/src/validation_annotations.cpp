@@ -9,6 +9,7 @@
 #include "context.h"
 #include "corvane/code_morph_java/annotation.h"
 #include "corvane/code_morph_java/naming.h"
+#include "corvane/code_morph_java/source_file.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_constraints.h"
 
@@ -53,8 +54,7 @@ void appendSize(Context& context, openapi::Schema const* schema,
     }
     clampToInt(context, schema, minKeyword, min);
     clampToInt(context, schema, maxKeyword, max);
-    result.text += " " + constraints::formatSizeValidation(min, max);
-    result.imports.push_back(constraints::SIZE.import);
+    result.push_back({constraints::formatSizeValidation(min, max), constraints::SIZE.import});
     written = true;
   }
 }
@@ -64,19 +64,23 @@ void appendSize(Context& context, openapi::Schema const* schema,
 ValidationAnnotations validationAnnotations(Context& context, openapi::Schema const* schema) {
   ValidationAnnotations result;
   openapi::SchemaConstraints const& found = context.constraintFolds().of(schema);
-  if (!found.nullable) {
-    result.text += " " + constraints::NOT_NULL.text;
-    result.imports.push_back(constraints::NOT_NULL.import);
-  }
+  if (!found.nullable) result.push_back(constraints::NOT_NULL);
   appendSize(context, schema, found, result);
-  if (found.patterns && !found.patterns->empty()) {
-    result.imports.push_back(constraints::PATTERN.import);
+  if (found.patterns) {
     for (auto const& pattern : *found.patterns) {
-      result.text += fmt::format(" {}(regexp = {})", constraints::PATTERN.text,
-                                 code_morph::java::toJavaStringLiteral(pattern));
+      result.push_back({fmt::format("{}(regexp = {})", constraints::PATTERN.text,
+                                    code_morph::java::toJavaStringLiteral(pattern)),
+                        constraints::PATTERN.import});
     }
   }
   return result;
+}
+
+std::string annotationsText(ValidationAnnotations const& annotations,
+                            code_morph::java::SourceFile& file) {
+  std::string text;
+  for (auto const& annotation : annotations) text += " " + file.annotationReference(annotation);
+  return text;
 }
 
 }  // namespace corvane::openapi_generator::server_spring

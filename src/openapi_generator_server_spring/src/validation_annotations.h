@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "corvane/code_morph_java/annotation.h"
+
+namespace corvane::code_morph::java {
+class SourceFile;
+}  // namespace corvane::code_morph::java
+
 namespace corvane::openapi {
 class Schema;
 }  // namespace corvane::openapi
@@ -14,15 +20,16 @@ namespace corvane::openapi_generator::server_spring {
 
 class Context;
 
-struct ValidationAnnotations {
-  // Every annotation preceded by one space, in the order NotNull, Size, Pattern.
-  std::string text;
-  // One import per annotation kind, in the same order.
-  std::vector<std::string> imports;
-};
+// In the order NotNull, Size, Pattern; each text with its arguments.
+using ValidationAnnotations = std::vector<code_morph::java::Annotation>;
 
 // A second group of size bounds records the Error "Schema has multiple Size annotations for
 // multiple types, skipping" in the context and adds nothing.
 ValidationAnnotations validationAnnotations(Context& context, openapi::Schema const* schema);
+
+// The annotations as `file` writes them (SourceFile::annotationReference), each preceded by one
+// space.
+std::string annotationsText(ValidationAnnotations const& annotations,
+                            code_morph::java::SourceFile& file);
 
 }  // namespace corvane::openapi_generator::server_spring

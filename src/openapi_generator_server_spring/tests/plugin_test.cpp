@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -496,6 +497,65 @@ TEST_F(SpringPluginTest, SchemasNamedLikeTheirGroupsClassesAreWrittenQualifiedWh
     EXPECT_THAT(result.read(pets + file),
                 Not(HasSubstr("import com.corvane.shared.dto.PetsService;")))
         << file;
+  }
+}
+
+// A DTO named like an annotation or framework class that a file imports, and that class: whichever
+// the file writes first keeps the simple name, the other is written qualified, annotations with
+// their arguments. No file imports a class of its own name or two classes of one name.
+TEST_F(SpringPluginTest, SchemasNamedLikeImportedClassesAreWrittenQualifiedWhereTheyMeet) {
+  SpringRun const result = run("framework_class_names.yaml", "by_id.yaml");
+  ASSERT_FALSE(result.failed) << result.output;
+  for (std::string const& path : result.files()) {
+    SCOPED_TRACE(path);
+    std::set<std::string> names{std::filesystem::path(path).stem().string()};
+    std::istringstream text(result.fs->read(path));
+    for (std::string line; std::getline(text, line);) {
+      if (!line.starts_with("import ")) continue;
+      EXPECT_TRUE(names.insert(line.substr(line.rfind('.') + 1)).second) << line;
+    }
+  }
+  std::string const main = "src/main/java/com/corvane/";
+  std::string const id =
+      "@org.springframework.web.bind.annotation.PathVariable "
+      "@jakarta.validation.constraints.NotNull"
+      " @jakarta.validation.constraints.Size(min = 1, max = 5)"
+      R"( @jakarta.validation.constraints.Pattern(regexp = "^[a-z]+$") String id))";
+  struct Expected {
+    std::string path;
+    std::string text;
+  };
+  std::vector<Expected> const expected{
+      {main + "first/FirstController.java", "(@CookieValue(required=false) PutMapping c1, "},
+      {main + "first/FirstController.java",
+       "@org.springframework.web.bind.annotation.PutMapping(\"/first/{id}\")\n"
+       "void handlePutFirst(" +
+           id},
+      {main + "first/FirstController.java",
+       R"(@org.springframework.web.bind.annotation.RequestMapping(value = "/first/{id}", )"
+       "method = org.springframework.web.bind.annotation.RequestMethod.OPTIONS)\n"},
+      {main + "second/SecondController.java",
+       "@org.springframework.web.bind.annotation.GetMapping(\"/second/{id}\")\n"},
+      {main + "later/LaterController.java",
+       "@RequestMapping(value = \"/later/{id}\", method = RequestMethod.OPTIONS)\n"
+       "void handleOptionsLater(@PathVariable @NotNull @Size(min = 1, max = 5)"},
+      {main + "later/LaterController.java",
+       "@RequestHeader(required=false) com.corvane.shared.dto.RequestHeader h10, "},
+      {main + "later/LaterService.java", " com.corvane.shared.dto.Size h14, "},
+      {main + "shared/dto/Size.java",
+       "      @NotNull @jakarta.validation.constraints.Size(max = 3) String s\n"},
+      {main + "shared/dto/JsonProperty.java",
+       "    @com.fasterxml.jackson.annotation.JsonProperty(required=true)  String id\n"},
+      {main + "shared/dto/Early.java",
+       R"(    @com.fasterxml.jackson.annotation.JsonProperty(value="e-e")  )"
+       "@jakarta.validation.constraints.NotNull @jakarta.validation.constraints.Size(min = 2)"},
+      {main + "shared/dto/Late.java",
+       "      com.corvane.shared.dto.Size c,\n"
+       "      com.corvane.shared.dto.JsonProperty d,\n"},
+      {main + "shared/dto/Late.java", ", new com.corvane.shared.dto.Pattern()\n"}};
+  for (auto const& [path, text] : expected) {
+    SCOPED_TRACE(path);
+    EXPECT_THAT(result.read(path), HasSubstr(text));
   }
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/code_morph_java/annotation.h"
 #include "corvane/code_morph_java/naming.h"
 #include "corvane/openapi/schema.h"
 
@@ -18,6 +19,8 @@ using ::testing::AnyOf;
 using ::testing::Contains;
 using ::testing::Each;
 
+namespace constraints = code_morph::java::jakarta::constraints;
+
 // Schemas stand only as keys here; the map never reads them.
 openapi::Schema const* schemaAt(std::uintptr_t address) {
   return reinterpret_cast<openapi::Schema const*>(address);
@@ -27,6 +30,13 @@ openapi::Schema const* schemaAt(std::uintptr_t address) {
 std::string javaTypeText(TypeInfo const& info) {
   return server_spring::javaTypeText(
       info, [](std::string const& qname) { return code_morph::java::classNameFromQName(qname); });
+}
+
+// The annotations' texts, each preceded by one space.
+std::string joinedTexts(ValidationAnnotations const& annotations) {
+  std::string text;
+  for (auto const& annotation : annotations) text += " " + annotation.text;
+  return text;
 }
 
 // The classes the type text names, in writing order, repeats included.
@@ -45,21 +55,21 @@ TEST(SpringTypeInfoMap, ArraysWaitForTheirElementsAndKeepNestedTypes) {
   auto const* list = schemaAt(0x20);
   auto const* grid = schemaAt(0x30);
   // Outer array first, then the inner one, then the element: they resolve inside out.
-  map.addArray(grid, list, "Grid", " @NotNull", {"jakarta.validation.constraints.NotNull"});
-  map.addArray(list, strings, "List", "", {});
+  map.addArray(grid, list, "Grid", {constraints::NOT_NULL});
+  map.addArray(list, strings, "List", {});
   EXPECT_EQ(map.pendingCount(), 2u);
-  map.add(strings, "String", nullptr, " @Size(max = 5)", {"jakarta.validation.constraints.Size"});
+  map.add(strings, "String", nullptr, {{"@Size(max = 5)", constraints::SIZE.import}});
   EXPECT_EQ(map.pendingCount(), 0u);
   TypeInfo const* const listInfo = map.find(list);
   ASSERT_NE(listInfo, nullptr);
   EXPECT_EQ(listInfo->typeArgument, "String");
-  EXPECT_EQ(listInfo->itemAnnotation, " @Size(max = 5)");
+  EXPECT_EQ(joinedTexts(listInfo->itemAnnotations), " @Size(max = 5)");
   EXPECT_EQ(javaTypeText(*listInfo), "List<String>");
   TypeInfo const* const gridInfo = map.find(grid);
   ASSERT_NE(gridInfo, nullptr);
   EXPECT_EQ(gridInfo->typeArgument, "java.util.List");
   EXPECT_EQ(javaTypeText(*gridInfo), "List<List<String>>");
-  EXPECT_EQ(gridInfo->annotation, " @NotNull");
+  EXPECT_EQ(joinedTexts(gridInfo->annotations), " @NotNull");
   // What a file needs to write the type; repeats are harmless, the file keeps each import once.
   EXPECT_THAT(typeClasses(*gridInfo),
               AllOf(Contains("java.util.List"), Each(AnyOf("java.util.List", "String"))));
@@ -68,23 +78,23 @@ TEST(SpringTypeInfoMap, ArraysWaitForTheirElementsAndKeepNestedTypes) {
 TEST(SpringTypeInfoMap, ArraysOfTypedOrMissingItems) {
   TypeInfoMap map;
   auto const* pet = schemaAt(0x10);
-  map.add(pet, "com.x.dto.Pet", nullptr, "", {});
-  map.addArray(schemaAt(0x20), pet, "Pets", "", {});
+  map.add(pet, "com.x.dto.Pet", nullptr, {});
+  map.addArray(schemaAt(0x20), pet, "Pets", {});
   EXPECT_EQ(javaTypeText(*map.find(schemaAt(0x20))), "List<Pet>");
-  map.addArray(schemaAt(0x30), nullptr, "Loose", "", {});
+  map.addArray(schemaAt(0x30), nullptr, "Loose", {});
   EXPECT_EQ(javaTypeText(*map.find(schemaAt(0x30))), "List<Object>");
   EXPECT_EQ(map.find(schemaAt(0x40)), nullptr);
 }
 
 TEST(SpringTypeInfoMap, ReportsArraysThatNeverResolve) {
   TypeInfoMap map;
-  map.addArray(schemaAt(0x20), schemaAt(0x10), "com.x.A", "", {});
-  map.addArray(schemaAt(0x20), schemaAt(0x10), "com.x.A", "", {});
+  map.addArray(schemaAt(0x20), schemaAt(0x10), "com.x.A", {});
+  map.addArray(schemaAt(0x20), schemaAt(0x10), "com.x.A", {});
   ::testing::internal::CaptureStdout();
   map.checkUnresolved();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(),
             "Some of array schemas were not resolved (2).\n  - com.x.A\n  - com.x.A\n");
-  map.add(schemaAt(0x10), "Integer", nullptr, "", {});
+  map.add(schemaAt(0x10), "Integer", nullptr, {});
   ::testing::internal::CaptureStdout();
   map.checkUnresolved();
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
@@ -98,12 +108,12 @@ TEST(SpringTypeInfoMap, ArraysWaitingForAnArrayTypedOnArrivalResolveAtTheNextEnt
   auto const* strings = schemaAt(0x10);
   auto const* list = schemaAt(0x20);
   auto const* grid = schemaAt(0x30);
-  map.addArray(grid, list, "Grid", "", {});
-  map.add(strings, "String", nullptr, "", {});
-  map.addArray(list, strings, "List", "", {});
+  map.addArray(grid, list, "Grid", {});
+  map.add(strings, "String", nullptr, {});
+  map.addArray(list, strings, "List", {});
   EXPECT_EQ(map.pendingCount(), 1u);
   EXPECT_EQ(map.find(grid), nullptr);
-  map.add(schemaAt(0x40), "Integer", nullptr, "", {});
+  map.add(schemaAt(0x40), "Integer", nullptr, {});
   EXPECT_EQ(map.pendingCount(), 0u);
   ASSERT_NE(map.find(grid), nullptr);
   EXPECT_EQ(javaTypeText(*map.find(grid)), "List<List<String>>");
@@ -114,9 +124,9 @@ TEST(SpringTypeInfoMap, AChainOfArraysResolvesFromItsEnd) {
   TypeInfoMap map;
   constexpr std::uintptr_t kLinks = 2000;
   for (std::uintptr_t link = 1; link <= kLinks; ++link) {
-    map.addArray(schemaAt(link * 16), schemaAt((link + 1) * 16), "A", "", {});
+    map.addArray(schemaAt(link * 16), schemaAt((link + 1) * 16), "A", {});
   }
-  map.add(schemaAt((kLinks + 1) * 16), "String", nullptr, "", {});
+  map.add(schemaAt((kLinks + 1) * 16), "String", nullptr, {});
   EXPECT_EQ(map.pendingCount(), 0u);
   std::string expected;
   for (std::uintptr_t link = 0; link < kLinks; ++link) expected += "List<";

@@ -27,6 +27,8 @@ cases=(
   "./case_twins.yaml examples.yaml"
   "./../data/group_class_names.yaml examples.yaml"
   "./../data/group_class_names.yaml figma.yaml"
+  "./../data/framework_class_names.yaml examples.yaml"
+  "./../data/framework_class_names.yaml figma.yaml"
   "examples/v3.0/uspto.yaml examples.yaml"
   "examples/v3.1/tictactoe.yaml examples.yaml"
   "real-world/figma/openapi.yaml figma.yaml"

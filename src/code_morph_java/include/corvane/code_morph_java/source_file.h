@@ -9,6 +9,7 @@
 #include <string>
 
 #include "corvane/code_morph_base/source_file.h"
+#include "corvane/code_morph_java/annotation.h"
 
 namespace corvane::code_morph::java {
 
@@ -38,6 +39,12 @@ class SourceFile : public base::SourceFile {
   // name, claimed and imported as addImport does, unless another class has claimed that name here;
   // then by the qualified name, which needs no import. Validates as addImport does.
   std::string typeReference(std::string const& qname);
+  // How the file writes the annotation: its class as typeReference writes `annotation.import`,
+  // then the arguments `annotation.text` gives ("@Size(max = 5)" may become
+  // "@jakarta.validation.constraints.Size(max = 5)"). Without an import, the text as it is (the
+  // empty annotation, say). Throws std::invalid_argument "Annotation 'TEXT' does not name
+  // 'QNAME'" when the text is no "@" and the simple name, with or without arguments.
+  std::string annotationReference(Annotation const& annotation);
 
  private:
   std::string packageName_;

@@ -29,8 +29,9 @@ std::pair<std::string_view, std::string_view> controllerMethodAnnotation(HttpMet
 bool needsRequestMethod(HttpMethod method);
 // "org.springframework.web.bind.annotation.RequestMethod".
 std::string_view requestMethodImport();
-// "RequestMethod.OPTIONS" and the like.
-std::string requestMethodConstant(HttpMethod method);
+// "RequestMethod.OPTIONS" and the like, the enum written as `enumName`: its simple name, or its
+// qualified name in a file where that simple name stands for another class.
+std::string requestMethodConstant(HttpMethod method, std::string_view enumName);
 
 // The binding annotation of an argument named `name` in the document, and its variable name.
 ControllerMethodArg controllerMethodArg(std::string const& name, ParamSource source, bool required);
