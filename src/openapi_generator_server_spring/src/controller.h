@@ -20,8 +20,6 @@ class Controller final : public Part {
   void collectData() override;
   void generateCode() override;
 
-  std::string const& className() const { return className_; }
-
  private:
   std::vector<ControllerMethod> methods_;
   std::string packageName_;

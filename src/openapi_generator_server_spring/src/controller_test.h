@@ -19,8 +19,6 @@ class ControllerTest final : public Part {
   void collectData() override;
   void generateCode() override;
 
-  std::string const& className() const { return className_; }
-
  private:
   std::vector<ControllerTestMethod> methods_;
   std::string packageName_;

@@ -22,8 +22,6 @@ class ServiceClass final : public Part {
   void collectData() override;
   void generateCode() override;
 
-  std::string const& className() const { return className_; }
-
  private:
   std::vector<ServiceClassMethod> methods_;
   std::string packageName_;

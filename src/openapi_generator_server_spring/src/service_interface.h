@@ -19,7 +19,6 @@ class ServiceInterface final : public Part {
   void collectData() override;
   void generateCode() override;
 
-  std::string const& className() const { return className_; }
   std::string qname() const { return packageName_ + "." + className_; }
 
  private:
