@@ -27,11 +27,32 @@ bool isSelfType(ChangeType type) {
 // weighs none; only self changes resolve nested, from their scope, when it closes.
 Option settled(Option option) { return option == Option::nested ? Option::none : option; }
 
-Option largestOption(std::vector<ScopeChange>::const_iterator first,
-                     std::vector<ScopeChange>::const_iterator last) {
+// The options of a run's changes are settled, so each has the number of its severity.
+Option settledOption(ScopeEntry const& entry) {
+  if (auto const* change = std::get_if<ScopeChange>(&entry)) return settled(change->option);
+  return static_cast<Option>(std::get<ChangeRun const*>(entry)->largestSeverity());
+}
+
+Option largestOption(std::vector<ScopeEntry>::const_iterator first,
+                     std::vector<ScopeEntry>::const_iterator last) {
   Option largest = Option::none;
-  for (; first != last; ++first) largest = std::max(largest, settled(first->option));
+  for (; first != last; ++first) largest = std::max(largest, settledOption(*first));
   return largest;
+}
+
+bool isSelfChange(ScopeEntry const& entry) {
+  auto const* change = std::get_if<ScopeChange>(&entry);
+  return change != nullptr && isSelfType(change->type);
+}
+
+bool addsOnly(ScopeEntry const& entry) {
+  if (auto const* change = std::get_if<ScopeChange>(&entry)) return isAddType(change->type);
+  return std::get<ChangeRun const*>(entry)->allAdd();
+}
+
+bool removesOnly(ScopeEntry const& entry) {
+  if (auto const* change = std::get_if<ScopeChange>(&entry)) return isRemoveType(change->type);
+  return std::get<ChangeRun const*>(entry)->allRemove();
 }
 
 Pos positionIn(openapi::OpenAPIReadResult const* result, Node const* node) {
@@ -84,13 +105,11 @@ Change ScopeChange::toChange() const {
 }
 
 ChangeType guessChangeType(Scope const& scope) {
-  auto const& changes = scope.changes;
+  auto const& entries = scope.entries;
   bool const named = scope.kind == Scope::Kind::named;
-  auto const isAdd = [](ScopeChange const& change) { return isAddType(change.type); };
-  auto const isRemove = [](ScopeChange const& change) { return isRemoveType(change.type); };
-  if (std::all_of(changes.begin(), changes.end(), isAdd))
+  if (std::all_of(entries.begin(), entries.end(), addsOnly))
     return named ? ChangeType::key_added : ChangeType::element_added;
-  if (std::all_of(changes.begin(), changes.end(), isRemove))
+  if (std::all_of(entries.begin(), entries.end(), removesOnly))
     return named ? ChangeType::key_removed : ChangeType::element_removed;
   return named ? ChangeType::key_modified : ChangeType::element_modified;
 }
@@ -120,22 +139,24 @@ void ContextImpl::pushScope(Node const* sourceNode, Node const* destNode, Config
   scopes.emplace_back(sourceNode, destNode, key, std::move(name));
 }
 
-void ContextImpl::appendToParent(ScopeChange const& change) {
+void ContextImpl::appendToParent(ScopeEntry const& entry) {
   if (scopes.size() >= 2) {
-    scopes[scopes.size() - 2].changes.push_back(change);
+    scopes[scopes.size() - 2].entries.push_back(entry);
+  } else if (auto const* change = std::get_if<ScopeChange>(&entry)) {
+    report->add(change->toChange());
   } else {
-    report->add(change.toChange());
+    report->addRun(*std::get<ChangeRun const*>(entry));
   }
 }
 
 void ContextImpl::popScope() {
   Scope& scope = scopes.back();
-  if (!scope.changes.empty()) {
-    if (isSelfType(scope.changes.front().type)) {
+  if (!scope.entries.empty()) {
+    if (isSelfChange(scope.entries.front())) {
       // A pair that recorded nothing but itself yields no change.
-      if (scope.changes.size() > 1) passOnSelfScope(scope);
+      if (scope.entries.size() > 1) passOnSelfScope(scope);
     } else if (!scope.isItem()) {
-      for (ScopeChange const& change : scope.changes) appendToParent(change);
+      for (ScopeEntry const& entry : scope.entries) appendToParent(entry);
     } else {
       passOnSummary(scope);
     }
@@ -144,9 +165,9 @@ void ContextImpl::popScope() {
 }
 
 void ContextImpl::passOnSelfScope(Scope& scope) {
-  ScopeChange& self = scope.changes.front();
+  ScopeChange& self = std::get<ScopeChange>(scope.entries.front());
   if (self.option == Option::nested)
-    self.option = largestOption(scope.changes.begin() + 1, scope.changes.end());
+    self.option = largestOption(scope.entries.begin() + 1, scope.entries.end());
   switch (scope.kind) {
     case Scope::Kind::named:
       self.type = toKeyType(self.type);
@@ -163,7 +184,7 @@ void ContextImpl::passOnSelfScope(Scope& scope) {
   // A change the rules weigh as nothing takes everything found inside it along.
   if (self.option == Option::none) return;
   self.node = scope.dest != nullptr ? scope.dest : scope.source;
-  for (ScopeChange const& change : scope.changes) appendToParent(change);
+  for (ScopeEntry const& entry : scope.entries) appendToParent(entry);
 }
 
 void ContextImpl::passOnSummary(Scope const& scope) {
@@ -171,7 +192,7 @@ void ContextImpl::passOnSummary(Scope const& scope) {
   Node const* node = fromSource ? scope.source : scope.dest;
   Pos const pos = fromSource ? sourcePos(node) : destPos(node);
   ChangeType const type = guessChangeType(scope);
-  Option const option = largestOption(scope.changes.begin(), scope.changes.end());
+  Option const option = largestOption(scope.entries.begin(), scope.entries.end());
   if (scope.kind == Scope::Kind::named) {
     appendToParent(ScopeChange(type, option, scope.key, pos, node, scope.name));
   } else {
@@ -194,10 +215,10 @@ void ContextImpl::propertyChange(Node const* node, ChangeType type, ConfigKey ke
   Scope& top = scopes.back();
   // The first thing recorded in a scope without a self change is one entry of a list or map, so
   // its item rule judges it.
-  ChangeType const lookupType = top.changes.empty() ? toKeyTypeClass(type) : type;
+  ChangeType const lookupType = top.entries.empty() ? toKeyTypeClass(type) : type;
   Option const option = settled(rule.forType(lookupType, flag));
   Pos const pos = removed ? sourcePos(top.source) : destPos(top.dest);
-  top.changes.emplace_back(type, option, key, pos, node);
+  top.entries.emplace_back(ScopeChange(type, option, key, pos, node));
 }
 
 void ContextImpl::selfChange(ChangeType type, Node const* node) {
@@ -208,7 +229,7 @@ void ContextImpl::selfChange(ChangeType type, Node const* node) {
   if (top.kind == Scope::Kind::indexed) lookupType = toElementType(type);
   Option const option = config.forNodeProperty(top.key).forType(lookupType, std::nullopt);
   Pos const pos = type == ChangeType::removed ? sourcePos(node) : destPos(node);
-  top.changes.emplace_back(type, option, top.key, pos, node);
+  top.entries.emplace_back(ScopeChange(type, option, top.key, pos, node));
 }
 
 void ContextImpl::extensionChange(ChangeType type, Node const* node, std::string const& name) {
@@ -222,8 +243,27 @@ void ContextImpl::extensionChange(ChangeType type, Node const* node, std::string
   if (scopes.empty()) {
     report->add(change.toChange());
   } else {
-    scopes.back().changes.push_back(std::move(change));
+    scopes.back().entries.emplace_back(std::move(change));
   }
+}
+
+ChangeRun const* ContextImpl::shareEntries(std::size_t first) {
+  std::vector<ScopeEntry>& entries = scopes.back().entries;
+  if (first >= entries.size()) return nullptr;
+  std::vector<ChangeRun::Entry> shared;
+  shared.reserve(entries.size() - first);
+  for (auto entry = entries.begin() + static_cast<std::ptrdiff_t>(first); entry != entries.end();
+       ++entry) {
+    if (auto const* change = std::get_if<ScopeChange>(&*entry)) {
+      shared.emplace_back(change->toChange());
+    } else {
+      shared.emplace_back(std::get<ChangeRun const*>(*entry));
+    }
+  }
+  entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end());
+  ChangeRun const& run = runs.emplace_back(std::move(shared));
+  entries.emplace_back(&run);
+  return &run;
 }
 
 // --- ContextScopeGuard ---
@@ -271,6 +311,24 @@ openapi::OpenAPIReadResult const* Context::readResultOf(Node const* node) const 
 SchemaPairWalk& Context::schemaPairWalk() { return impl_->schemaPairWalk; }
 
 std::size_t Context::differencesFound() const { return impl_->differences; }
+
+Context::RecordMark Context::recordMark() const {
+  return {impl_->scopes.back().entries.size(), impl_->differences};
+}
+
+Context::Records Context::shareRecords(RecordMark const& mark) {
+  return {impl_->shareEntries(mark.entries), impl_->differences != mark.differences};
+}
+
+void Context::replay(Records const& records) {
+  if (records.differs) ++impl_->differences;
+  if (records.run != nullptr) impl_->scopes.back().entries.emplace_back(records.run);
+}
+
+std::pair<Node const*, Node const*> Context::openScopeObjects() const {
+  Scope const& top = impl_->scopes.back();
+  return {top.source, top.dest};
+}
 
 ContextScopeGuard Context::enterScope(Node const* source, Node const* dest, ConfigKey key) {
   impl_->pushScope(source, dest, key);

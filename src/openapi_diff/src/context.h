@@ -33,6 +33,7 @@ class SchemaFormat;
 
 namespace corvane::openapi_diff {
 
+class ChangeRun;
 class Configuration;
 class Report;
 class ContextImpl;
@@ -81,7 +82,25 @@ class Context {
   SchemaPairWalk& schemaPairWalk();
   // How many differences have been recorded so far, before the rules weigh them: every change but
   // the self change of a pair present on both sides, which only frames what is found inside it.
+  // Replayed records that hold a difference count as one.
   std::size_t differencesFound() const;
+
+  // What a comparison records into the open scope can be kept where it was recorded as one shared
+  // run, and replayed wherever the same comparison would record the same again.
+  struct RecordMark {
+    std::size_t entries;      // in the open scope
+    std::size_t differences;  // found so far
+  };
+  struct Records {
+    ChangeRun const* run;  // null when nothing was recorded
+    bool differs;          // whether a difference was recorded, whatever the rules kept of it
+  };
+  RecordMark recordMark() const;
+  // Turns what was recorded into the open scope since `mark` into one run, in the same place.
+  Records shareRecords(RecordMark const& mark);
+  void replay(Records const& records);
+  // The objects of the open scope, on which the property changes recorded there are placed.
+  std::pair<openapi::Node const*, openapi::Node const*> openScopeObjects() const;
 
   // A plain scope, one list element's scope, one map entry's scope.
   [[nodiscard]] ContextScopeGuard enterScope(openapi::Node const* source, openapi::Node const* dest,

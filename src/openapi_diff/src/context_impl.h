@@ -5,11 +5,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "change_run.h"
 #include "corvane/jv/pos.h"
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/config_key.h"
@@ -56,6 +59,11 @@ struct ScopeChange {
   Pos pos;
 };
 
+// A change recorded in a scope or passed up to it, or a run of changes that an earlier comparison
+// recorded, standing for those changes again. A run's changes have been passed up already: none is
+// a self change, and each option is settled.
+using ScopeEntry = std::variant<ScopeChange, ChangeRun const*>;
+
 // One open comparison scope. `source` and `dest` are the objects of the comparer that opened it
 // (the parent), not the objects compared inside it.
 struct Scope {
@@ -81,7 +89,7 @@ struct Scope {
   std::uint64_t index = kNoScopeIndex;
   openapi::Node const* source;
   openapi::Node const* dest;
-  std::vector<ScopeChange> changes;
+  std::vector<ScopeEntry> entries;
   // Kept apart from name and index: a map entry may be named by the empty string.
   Kind kind = Kind::plain;
 };
@@ -96,11 +104,14 @@ class ContextImpl {
   void pushScope(openapi::Node const* source, openapi::Node const* dest, ConfigKey key,
                  std::string name);
   void popScope();
-  void appendToParent(ScopeChange const& change);
+  void appendToParent(ScopeEntry const& entry);
   void propertyChange(openapi::Node const* node, ChangeType type, ConfigKey key,
                       std::optional<bool> flag);
   void selfChange(ChangeType type, openapi::Node const* node);
   void extensionChange(ChangeType type, openapi::Node const* node, std::string const& name);
+  // Moves the entries of the top scope from `first` on into a new run, which takes their place;
+  // null when there are none.
+  ChangeRun const* shareEntries(std::size_t first);
 
   Configuration& config;
   openapi::OpenAPIReadResult const* source = nullptr;
@@ -109,6 +120,8 @@ class ContextImpl {
   std::vector<Scope> scopes;
   SchemaPairWalk schemaPairWalk;
   std::size_t differences = 0;
+  // Every run made in this comparison; the scopes and the walk point into them.
+  std::deque<ChangeRun> runs;
 
  private:
   Pos destPos(openapi::Node const* node) const;

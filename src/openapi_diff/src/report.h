@@ -6,6 +6,7 @@
 // engine and the formatters.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 
 namespace corvane::openapi_diff {
 
+class ChangeRun;
+
 class Report {
  public:
   Report();
@@ -21,10 +24,14 @@ class Report {
 
   // Called once per change, in the order the context emits them.
   virtual void add(Change const& change) = 0;
+  // A run of changes in its place in that order: by default each of its changes is added.
+  virtual void addRun(ChangeRun const& run);
 
   // Raises maxSeverity to `severity` when it is greater, then counts it. Only the four severities
   // have counters; anything else is a contract failure.
   void updateStats(ChangeSeverity severity);
+  // The same for every change of a run.
+  void updateStats(ChangeRun const& run);
   // The number of counted changes, in all or of one severity.
   unsigned count() const;
   unsigned count(ChangeSeverity severity) const;
@@ -34,5 +41,9 @@ class Report {
   ChangeSeverity maxSeverity = ChangeSeverity::none;
   std::array<std::uint32_t, 4> counts{};
 };
+
+// The counter of a severity, by its number; anything but the four severities is a contract
+// failure.
+std::size_t severityCounter(ChangeSeverity severity);
 
 }  // namespace corvane::openapi_diff

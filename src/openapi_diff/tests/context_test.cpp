@@ -287,6 +287,61 @@ TEST_F(ContextScopeTest, SummaryTypeFollowsWhatTheScopeHolds) {
   EXPECT_EQ(report_.changes[1].type, ChangeType::key_added);
 }
 
+// Records kept as one run where they were made, or replayed elsewhere, fold into their scope as the
+// changes they hold would: an item scope sums them up, a nested self change takes their weight.
+TEST_F(ContextScopeTest, SharedRecordsFoldAsTheirChanges) {
+  useRules(
+      "rules: {serverVariable: {enum: {modify_item: nested}}, info: {summary: breaking, "
+      "description: non_functional}}");
+  struct Case {
+    char const* name;
+    bool self;
+    bool add;
+    bool remove;
+  };
+  constexpr Case kCases[] = {{"Additions", false, true, false},
+                             {"Removals", false, false, true},
+                             {"Both", false, true, true},
+                             {"UnderANestedSelfChange", true, true, true}};
+  auto const record = [&](Case const& current) {
+    if (current.add)
+      context_.maybeEmitPropertyAdd(ConfigKey::info_summary, newInfo(),
+                                    std::optional<std::string>("s"));
+    if (current.remove)
+      context_.maybeEmitPropertyRemove(ConfigKey::info_description, oldInfo(),
+                                       std::optional<std::string>("d"));
+  };
+  for (Case const& current : kCases) {
+    SCOPED_TRACE(current.name);
+    enum class Way { recorded, shared, replayed };
+    std::vector<std::vector<std::string>> reports;
+    Context::Records records{nullptr, false};
+    for (Way const way : {Way::recorded, Way::shared, Way::replayed}) {
+      report_.changes.clear();
+      {
+        auto const entry =
+            context_.enterScope(oldInfo(), newInfo(), ConfigKey::serverVariable_enum, 1UL);
+        if (current.self) context_.emitSelf(oldInfo(), newInfo());
+        Context::RecordMark const mark = context_.recordMark();
+        if (way == Way::replayed) {
+          context_.replay(records);
+        } else {
+          record(current);
+        }
+        if (way == Way::shared) records = context_.shareRecords(mark);
+      }
+      std::vector<std::string> lines;
+      for (Change const& change : report_.changes)
+        lines.push_back(changeTypeToString(change.type) + " " + severityToString(change.severity) +
+                        " " + configKeyToPropertyName(change.configKey));
+      reports.push_back(lines);
+    }
+    EXPECT_FALSE(reports[0].empty());
+    EXPECT_EQ(reports[1], reports[0]);
+    EXPECT_EQ(reports[2], reports[0]);
+  }
+}
+
 TEST_F(ContextScopeTest, WithNoScopeOpenNoneIsDroppedButExtensionsAreReported) {
   context_.maybeEmitPropertyModify(ConfigKey::openapi_openapi, dest_->openapi.get(),
                                    std::string("3.0.3"), std::string("3.1.0"));

@@ -31,21 +31,28 @@ inline void runDiff(openapi::OpenAPIReadResult const& source,
 }
 
 // A document whose response schema starts a chain of component schemas S0, S1, ... S<links>, each
-// holding a reference to the next in the `holder` form ("{allOf: [%]}", % standing for the
-// reference), the last a string. S<n> stands on line 14 + n.
-inline std::string schemaChain(std::string const& holder, int links) {
+// holding a reference to the next in the `holder` form ("{allOf: [%]}", each % standing for the
+// reference), the last `last`. S<n> stands on line 14 + n.
+inline std::string schemaChain(std::string const& holder, int links,
+                               std::string const& last = "{type: string}") {
   std::string text =
       "openapi: 3.0.3\ninfo: {title: Chain, version: 1.0.0}\npaths:\n  /a:\n    get:\n"
       "      responses:\n        '200':\n          description: ok\n          content:\n"
       "            application/json:\n"
       "              schema: {$ref: '#/components/schemas/S0'}\ncomponents:\n  schemas:\n";
-  std::size_t const mark = holder.find('%');
   for (int i = 0; i < links; ++i) {
-    text += "    S" + std::to_string(i) + ": " + holder.substr(0, mark) +
-            "{$ref: '#/components/schemas/S" + std::to_string(i + 1) + "'}" +
-            holder.substr(mark + 1) + "\n";
+    text += "    S" + std::to_string(i) + ": ";
+    std::string const next = "{$ref: '#/components/schemas/S" + std::to_string(i + 1) + "'}";
+    for (char const c : holder) {
+      if (c == '%') {
+        text += next;
+      } else {
+        text += c;
+      }
+    }
+    text += "\n";
   }
-  return text + "    S" + std::to_string(links) + ": {type: string}\n";
+  return text + "    S" + std::to_string(links) + ": " + last + "\n";
 }
 
 // "type severity key", then " name" for a key change or " #index" for an element change.

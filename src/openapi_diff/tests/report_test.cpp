@@ -1,9 +1,14 @@
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "change_run.h"
+#include "diffs_helper.h"
+#include "formatters/factory.h"
 #include "reports/detailed.h"
 #include "reports/factory.h"
 #include "reports/status.h"
@@ -52,6 +57,51 @@ TEST(Report, ChangesOfSeverityNoneLeaveTheLargestAtNone) {
 TEST(ReportDeathTest, OnlyTheFourSeveritiesAreCounted) {
   StatusReport report;
   EXPECT_DEATH(report.updateStats(static_cast<ChangeSeverity>(4)), "Unsupported severity");
+}
+
+class ReportRunTest : public test::DiffTest {};
+
+// Every report takes a run, nested runs and repeats included, as it takes the changes the run
+// stands for one by one: the changelog passes over a run none of whose changes it files, and
+// files the others in order.
+TEST_F(ReportRunTest, ARunReportsAsItsChangesOneByOne) {
+  std::string const operation =
+      "paths:\n  /p:\n    get:\n      parameters: [{name: %, in: query, schema: {type: string}}]\n"
+      "      responses: {'200': {description: ok, content: {application/json: {schema: "
+      "{maxLength: %}}}}}\n";
+  auto const document = [&](char const* title, char const* parameter, char const* length) {
+    std::string text = std::string("info: {title: ") + title + ", version: '1'}\n" + operation;
+    text.replace(text.find('%'), 1, parameter);
+    return text.replace(text.find('%'), 1, length);
+  };
+  diff(document("A", "q", "1"), document("B", "r", "2"));
+  std::vector<Change> const& all = changes();
+  ASSERT_GT(all.size(), 6U);
+  std::size_t const first = all.size() / 3;
+  std::size_t const last = 2 * all.size() / 3;
+  ChangeRun const middle(std::vector<ChangeRun::Entry>(all.begin() + first, all.begin() + last));
+  std::vector<ChangeRun::Entry> entries(all.begin(), all.begin() + first);
+  entries.emplace_back(&middle);
+  entries.insert(entries.end(), all.begin() + last, all.end());
+  entries.emplace_back(&middle);
+  ChangeRun const run(std::move(entries));
+  std::vector<Change> expanded(all);
+  expanded.insert(expanded.end(), all.begin() + first, all.begin() + last);
+
+  for (char const* kind : {"status", "changelog", "detailed"}) {
+    SCOPED_TRACE(kind);
+    auto const byRun = createReport(kind);
+    byRun->addRun(run);
+    auto const oneByOne = createReport(kind);
+    for (Change const& change : expanded) oneByOne->add(change);
+    EXPECT_EQ(byRun->counts, oneByOne->counts);
+    EXPECT_EQ(byRun->maxSeverity, oneByOne->maxSeverity);
+    std::ostringstream printedByRun;
+    std::ostringstream printedOneByOne;
+    createFormatter(kind, "json", printedByRun)->format(*byRun);
+    createFormatter(kind, "json", printedOneByOne)->format(*oneByOne);
+    EXPECT_EQ(printedByRun.str(), printedOneByOne.str());
+  }
 }
 
 TEST(CreateReport, MakesReportsByExactName) {

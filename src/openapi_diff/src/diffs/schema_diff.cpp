@@ -161,15 +161,24 @@ SchemaDiff::~SchemaDiff() = default;
 void SchemaDiff::process(Schema const* source, Schema const* dest, Context& context) {
   if (source == nullptr && dest == nullptr) return;
   SchemaPairWalk& walk = context.schemaPairWalk();
-  SchemaPairWalk::Pair const pair(source, dest);
+  SchemaPairWalk::Place const place{{source, dest}, context.openScopeObjects()};
   // A recursive schema leads back to a pair compared further up: what it holds is being compared
   // there already.
-  if (!walk.needsComparing(pair)) return;
+  if (!walk.needsComparing(place.pair)) return;
+  if (SchemaPairWalk::Result const* const earlier = walk.replayableResult(place)) {
+    context.emitSelf(source, dest);
+    context.replay(earlier->records);
+    walk.replayed(*earlier);
+    return;
+  }
   if (walk.depth() > openapi::kMaxSchemaNesting) throwNestingTooDeep(source, dest, context);
   std::size_t const differences = context.differencesFound();
-  walk.enter(pair);
+  context.emitSelf(source, dest);
+  Context::RecordMark const mark = context.recordMark();
+  walk.enter(place.pair);
   compare(source, dest, context);
-  walk.leave(context.differencesFound() == differences);
+  if (auto const levels = walk.leave(context.differencesFound() != differences))
+    walk.keep(place, {context.shareRecords(mark), *levels});
 }
 
 void SchemaDiff::compare(Schema const* source, Schema const* dest, Context& context) {
@@ -193,7 +202,6 @@ void SchemaDiff::compare(Schema const* source, Schema const* dest, Context& cont
     }
   };
 
-  context.emitSelf(source, dest);
   text(ConfigKey::schema_id, [](Schema const& schema) { return schema.id(); });
   text(ConfigKey::schema_dialect, [](Schema const& schema) { return schema.dialect(); });
   text(ConfigKey::schema_title, [](Schema const& schema) { return schema.title(); });

@@ -1,7 +1,10 @@
 #include "reports/changelog.h"
 
+#include <array>
+#include <bitset>
 #include <utility>
 
+#include "change_run.h"
 #include "corvane/foundation/assert.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/operation.h"
@@ -39,9 +42,54 @@ bool isOperationNode(openapi::Node const* node) {
   return node != nullptr && node->nodeType() == openapi::NodeType::Operation;
 }
 
+// The keys of the changes this report files or that move where it files later ones. Any other
+// change leaves the report as it was, unless it is on an operation (which it makes the open one).
+constexpr std::array kFilingKeys = {ConfigKey::openapi_info,
+                                    ConfigKey::info_title,
+                                    ConfigKey::info_summary,
+                                    ConfigKey::info_description,
+                                    ConfigKey::info_termsOfService,
+                                    ConfigKey::info_contact,
+                                    ConfigKey::info_license,
+                                    ConfigKey::openapi_servers,
+                                    ConfigKey::server_url,
+                                    ConfigKey::openapi_webhooks,
+                                    ConfigKey::components_pathItems,
+                                    ConfigKey::components_callbacks,
+                                    ConfigKey::paths,
+                                    ConfigKey::pathItem_operations,
+                                    ConfigKey::operation_deprecated,
+                                    ConfigKey::operation_summary,
+                                    ConfigKey::operation_description,
+                                    ConfigKey::operation_operationId,
+                                    ConfigKey::operation_requestBody,
+                                    ConfigKey::operation_parameters,
+                                    ConfigKey::parameter_name,
+                                    ConfigKey::parameter_in,
+                                    ConfigKey::responses,
+                                    ConfigKey::securityRequirement};
+
+std::bitset<kConfigKeyCount> const& filingKeys() {
+  static std::bitset<kConfigKeyCount> const keys = [] {
+    std::bitset<kConfigKeyCount> set;
+    for (ConfigKey const key : kFilingKeys) set.set(static_cast<std::size_t>(key));
+    return set;
+  }();
+  return keys;
+}
+
 bool isOutsidePaths(ConfigKey key) {
   return key == ConfigKey::openapi_webhooks || key == ConfigKey::components_pathItems ||
          key == ConfigKey::components_callbacks;
+}
+
+bool mayConcern(Change const& change) {
+  return filingKeys().test(static_cast<std::size_t>(change.configKey)) ||
+         isOperationNode(change.node);
+}
+
+bool mayConcern(ChangeRun const& run) {
+  return (filingKeys() & run.keys()).any() || run.holdsChangeOn(openapi::NodeType::Operation);
 }
 
 }  // namespace
@@ -85,10 +133,15 @@ ChangelogReport::~ChangelogReport() = default;
 
 void ChangelogReport::add(Change const& change) {
   recorded = false;
+  if (!mayConcern(change)) return;
   processMetadataChange(change);
   processServerListChange(change);
   processOperationChange(change);
   if (recorded) updateStats(change.severity);
+}
+
+void ChangelogReport::addRun(ChangeRun const& run) {
+  if (mayConcern(run)) Report::addRun(run);
 }
 
 void ChangelogReport::processMetadataChange(Change const& change) {

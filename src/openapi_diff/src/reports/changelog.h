@@ -2,9 +2,10 @@
 
 // Files the change stream into the entries of a human changelog: document metadata, document
 // servers, and operations added, removed, deprecated or modified (with what changed inside each
-// modified one). Only what it files is counted. An operation's own changes are filed under it
-// whatever comes between them and its entry in the stream (its callbacks' changes included); the
-// changes inside its parts belong to the operation whose part was entered last.
+// modified one). Only what it files is counted, and a run of changes none of which it could file
+// is passed over whole. An operation's own changes are filed under it whatever comes between them
+// and its entry in the stream (its callbacks' changes included); the changes inside its parts
+// belong to the operation whose part was entered last.
 
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +97,7 @@ class ChangelogReport final : public Report {
   ~ChangelogReport() override;
 
   void add(Change const& change) override;
+  void addRun(ChangeRun const& run) override;
 
   void processMetadataChange(Change const& change);
   void processServerListChange(Change const& change);
