@@ -1,5 +1,7 @@
 #include "corvane/openapi/reference.h"
 
+#include "corvane/openapi/model_changes.h"
+
 namespace corvane::openapi {
 
 Reference::Reference(Node* parent, Node* target)
@@ -19,11 +21,15 @@ std::unique_ptr<Reference> Reference::addReference(Node* parent) {
 
 void Reference::setNode(Node* node) {
   if (node == target_) return;
+  noteModelChange();
   if (target_ != nullptr) target_->removeReferrer(this);
   target_ = node;
   target_->addReferrer(this);
 }
 
-void Reference::removeNode(Node const* /*node*/) { target_ = nullptr; }
+void Reference::removeNode(Node const* /*node*/) {
+  noteModelChange();
+  target_ = nullptr;
+}
 
 }  // namespace corvane::openapi

@@ -9,6 +9,7 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/xml.h"
+#include "schema_memo.h"
 
 namespace corvane::openapi {
 
@@ -66,19 +67,52 @@ Schema::Applicators& Schema::editApplicators() {
   return *applicators_;
 }
 
-void Schema::setDefaultValue(jv::JV const* value) { defaultValue_ = deepCopy(value); }
+void Schema::setDefaultValue(jv::JV const* value) {
+  noteModelChange();
+  defaultValue_ = deepCopy(value);
+}
 
-void Schema::addType(std::string_view name) { types_.add(schemaTypeFromString(name)); }
+void Schema::addType(std::string_view name) {
+  noteModelChange();
+  types_.add(schemaTypeFromString(name));
+}
 
-void Schema::addEnum(jv::JV const* value) { enums_.push_back(deepCopy(value)); }
-void Schema::addEnum(std::string const& value) { enums_.push_back(owned(new jv::JV(value))); }
-void Schema::addEnum(char const* value) { enums_.push_back(owned(new jv::JV(value))); }
-void Schema::addEnum(bool value) { enums_.push_back(owned(new jv::JV(value))); }
-void Schema::addEnum(int value) { addEnum(static_cast<long>(value)); }
-void Schema::addEnum(long value) { enums_.push_back(owned(new jv::JV(value))); }
-void Schema::addEnum(unsigned long value) { enums_.push_back(owned(new jv::JV(value))); }
-void Schema::addEnum(double value) { enums_.push_back(owned(new jv::JV(value))); }
-void Schema::addEnum(std::nullptr_t) { enums_.push_back(owned(new jv::JV())); }
+void Schema::addEnum(jv::JV const* value) {
+  noteModelChange();
+  enums_.push_back(deepCopy(value));
+}
+void Schema::addEnum(std::string const& value) {
+  noteModelChange();
+  enums_.push_back(owned(new jv::JV(value)));
+}
+void Schema::addEnum(char const* value) {
+  noteModelChange();
+  enums_.push_back(owned(new jv::JV(value)));
+}
+void Schema::addEnum(bool value) {
+  noteModelChange();
+  enums_.push_back(owned(new jv::JV(value)));
+}
+void Schema::addEnum(int value) {
+  noteModelChange();
+  addEnum(static_cast<long>(value));
+}
+void Schema::addEnum(long value) {
+  noteModelChange();
+  enums_.push_back(owned(new jv::JV(value)));
+}
+void Schema::addEnum(unsigned long value) {
+  noteModelChange();
+  enums_.push_back(owned(new jv::JV(value)));
+}
+void Schema::addEnum(double value) {
+  noteModelChange();
+  enums_.push_back(owned(new jv::JV(value)));
+}
+void Schema::addEnum(std::nullptr_t) {
+  noteModelChange();
+  enums_.push_back(owned(new jv::JV()));
+}
 
 bool Schema::hasEnumValue(jv::JV const* value) const {
   return std::any_of(enums_.begin(), enums_.end(),
@@ -86,6 +120,7 @@ bool Schema::hasEnumValue(jv::JV const* value) const {
 }
 
 void Schema::removeEnum(std::size_t index) {
+  noteModelChange();
   enums_.erase(enums_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -95,6 +130,7 @@ jv::JV const* Schema::example(std::string const& name) const {
 }
 
 jv::JV* Schema::addExample(std::string const& name) {
+  noteModelChange();
   auto const [entry, inserted] = editAnnotations().examples.try_emplace(name);
   if (!inserted) throw std::runtime_error("Example already exists");
   entry->second = owned(new jv::JV());
@@ -102,44 +138,63 @@ jv::JV* Schema::addExample(std::string const& name) {
 }
 
 void Schema::setExample(std::string const& name, jv::JV const* value) {
+  noteModelChange();
   editAnnotations().examples.insert_or_assign(name, deepCopy(value));
 }
 
 void Schema::addExampleValue(jv::JV const* value) {
+  noteModelChange();
   editAnnotations().exampleValues.push_back(deepCopy(value));
 }
 
-void Schema::setSingleExample(jv::JV const* value) { singleExample_ = deepCopy(value); }
+void Schema::setSingleExample(jv::JV const* value) {
+  noteModelChange();
+  singleExample_ = deepCopy(value);
+}
 
 void Schema::borrowExample(std::string const& name, jv::JV const* value) {
+  noteModelChange();
   editAnnotations().examples.insert_or_assign(name, borrowed(value));
 }
 
 void Schema::borrowExampleValue(jv::JV const* value) {
+  noteModelChange();
   editAnnotations().exampleValues.push_back(borrowed(value));
 }
 
 Discriminator* Schema::setDiscriminator(std::string const& propertyName) {
+  noteModelChange();
   if (editAnnotations().discriminator) throw std::runtime_error("Discriminator already set");
   editAnnotations().discriminator = std::make_unique<Discriminator>(this, propertyName);
   return editAnnotations().discriminator.get();
 }
 
 XML* Schema::setXml() {
+  noteModelChange();
   if (editAnnotations().xml) throw std::runtime_error("XML already set");
   editAnnotations().xml = std::make_unique<XML>(this);
   return editAnnotations().xml.get();
 }
 
 ExternalDocumentation* Schema::addExternalDocs(std::string const& url) {
+  noteModelChange();
   if (editAnnotations().externalDocs) throw std::runtime_error("ExternalDocs already set");
   editAnnotations().externalDocs = std::make_unique<ExternalDocumentation>(this, url);
   return editAnnotations().externalDocs.get();
 }
 
-void Schema::removeDiscriminator() { editAnnotations().discriminator.reset(); }
-void Schema::removeXml() { editAnnotations().xml.reset(); }
-void Schema::removeExternalDocs() { editAnnotations().externalDocs.reset(); }
+void Schema::removeDiscriminator() {
+  noteModelChange();
+  editAnnotations().discriminator.reset();
+}
+void Schema::removeXml() {
+  noteModelChange();
+  editAnnotations().xml.reset();
+}
+void Schema::removeExternalDocs() {
+  noteModelChange();
+  editAnnotations().externalDocs.reset();
+}
 
 void Schema::assertIs30() const {
   if (!documentVersionStartsWith(*this, "3.0")) {

@@ -39,50 +39,98 @@ EffectiveBound mergeBound(std::optional<number::Number> const& plain,
 }  // namespace
 
 void Schema::setMultipleOf(int value) {
+  noteModelChange();
   editBounds().multipleOf = number::Number(static_cast<long>(value));
 }
-void Schema::setMultipleOf(long value) { editBounds().multipleOf = number::Number(value); }
-void Schema::setMultipleOf(double value) { editBounds().multipleOf = number::Number(value); }
-void Schema::setMultipleOf(number::Number const& value) { editBounds().multipleOf = value; }
+void Schema::setMultipleOf(long value) {
+  noteModelChange();
+  editBounds().multipleOf = number::Number(value);
+}
+void Schema::setMultipleOf(double value) {
+  noteModelChange();
+  editBounds().multipleOf = number::Number(value);
+}
+void Schema::setMultipleOf(number::Number const& value) {
+  noteModelChange();
+  editBounds().multipleOf = value;
+}
 
 void Schema::setMaximum(int value) {
+  noteModelChange();
   editBounds().maximum = number::Number(static_cast<long>(value));
 }
-void Schema::setMaximum(long value) { editBounds().maximum = number::Number(value); }
-void Schema::setMaximum(double value) { editBounds().maximum = number::Number(value); }
-void Schema::setMaximum(number::Number const& value) { editBounds().maximum = value; }
+void Schema::setMaximum(long value) {
+  noteModelChange();
+  editBounds().maximum = number::Number(value);
+}
+void Schema::setMaximum(double value) {
+  noteModelChange();
+  editBounds().maximum = number::Number(value);
+}
+void Schema::setMaximum(number::Number const& value) {
+  noteModelChange();
+  editBounds().maximum = value;
+}
 
 void Schema::setMinimum(int value) {
+  noteModelChange();
   editBounds().minimum = number::Number(static_cast<long>(value));
 }
-void Schema::setMinimum(long value) { editBounds().minimum = number::Number(value); }
-void Schema::setMinimum(double value) { editBounds().minimum = number::Number(value); }
-void Schema::setMinimum(number::Number const& value) { editBounds().minimum = value; }
+void Schema::setMinimum(long value) {
+  noteModelChange();
+  editBounds().minimum = number::Number(value);
+}
+void Schema::setMinimum(double value) {
+  noteModelChange();
+  editBounds().minimum = number::Number(value);
+}
+void Schema::setMinimum(number::Number const& value) {
+  noteModelChange();
+  editBounds().minimum = value;
+}
 
 void Schema::setExclusiveMaximum(bool exclusive) {
+  noteModelChange();
   assertIs30();
   editBounds().exclusiveMaximum = exclusive;
 }
 void Schema::setExclusiveMaximum(int value) {
+  noteModelChange();
   setExclusiveMaximum(number::Number(static_cast<long>(value)));
 }
-void Schema::setExclusiveMaximum(long value) { setExclusiveMaximum(number::Number(value)); }
-void Schema::setExclusiveMaximum(double value) { setExclusiveMaximum(number::Number(value)); }
+void Schema::setExclusiveMaximum(long value) {
+  noteModelChange();
+  setExclusiveMaximum(number::Number(value));
+}
+void Schema::setExclusiveMaximum(double value) {
+  noteModelChange();
+  setExclusiveMaximum(number::Number(value));
+}
 void Schema::setExclusiveMaximum(number::Number const& value) {
+  noteModelChange();
   assertIs31();
   editBounds().exclusiveMaximum = value;
 }
 
 void Schema::setExclusiveMinimum(bool exclusive) {
+  noteModelChange();
   assertIs30();
   editBounds().exclusiveMinimum = exclusive;
 }
 void Schema::setExclusiveMinimum(int value) {
+  noteModelChange();
   setExclusiveMinimum(number::Number(static_cast<long>(value)));
 }
-void Schema::setExclusiveMinimum(long value) { setExclusiveMinimum(number::Number(value)); }
-void Schema::setExclusiveMinimum(double value) { setExclusiveMinimum(number::Number(value)); }
+void Schema::setExclusiveMinimum(long value) {
+  noteModelChange();
+  setExclusiveMinimum(number::Number(value));
+}
+void Schema::setExclusiveMinimum(double value) {
+  noteModelChange();
+  setExclusiveMinimum(number::Number(value));
+}
 void Schema::setExclusiveMinimum(number::Number const& value) {
+  noteModelChange();
   assertIs31();
   editBounds().exclusiveMinimum = value;
 }
@@ -96,20 +144,24 @@ EffectiveBound Schema::effectiveMaximum() const {
 }
 
 void Schema::setContentEncoding(std::string const& encoding) {
+  noteModelChange();
   if (!isValidEncoding(encoding)) throw std::runtime_error("Invalid content encoding");
   editBounds().contentEncoding = encoding;
 }
 
 void Schema::setContentMediaType(std::string const& mediaType) {
+  noteModelChange();
   if (!isValidMediaType(mediaType)) throw std::runtime_error("Invalid content media type");
   editBounds().contentMediaType = mediaType;
 }
 
 void Schema::addDependentRequired(std::string const& property, std::string const& required) {
+  noteModelChange();
   editApplicators().dependentRequired.emplace(property, required);
 }
 
 void Schema::removeDependentRequired(std::string const& property, std::string const& required) {
+  noteModelChange();
   editApplicators().dependentRequired.erase(std::make_pair(property, required));
 }
 
@@ -124,6 +176,7 @@ std::size_t Schema::dependentRequiredCount(std::string const& property) const {
 }
 
 void Schema::clearDependentRequired(std::string const& property) {
+  noteModelChange();
   std::erase_if(editApplicators().dependentRequired,
                 [&property](auto const& pair) { return pair.first == property; });
 }

@@ -1,6 +1,7 @@
 #include "corvane/openapi/node_visitor.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/server.h"
 #include "corvane/openapi/tag.h"
+#include "corvane/test_support/small_stack.h"
 
 namespace corvane::openapi {
 namespace {
@@ -199,6 +201,63 @@ TEST_F(NodeVisitorTest, WalksInsideAWalkAndWalksInARowEachSeeTheWholeDocument) {
   RecordingHandler after;
   visitNodes(&document, after);
   EXPECT_EQ(after.seen, plain.seen);
+}
+
+// The places through which a schema can lead to the next one of a chain.
+struct ChainPlace {
+  char const* name;
+  std::function<void(Schema*, Schema*)> link;
+};
+
+ChainPlace const kChainPlaces[] = {
+    {"Items", [](Schema* from, Schema* to) { from->setItemsRef(to); }},
+    {"AllOf", [](Schema* from, Schema* to) { from->addAllOfRef(to); }},
+    {"AnyOf", [](Schema* from, Schema* to) { from->addAnyOfRef(to); }},
+    {"OneOf", [](Schema* from, Schema* to) { from->addOneOfRef(to); }},
+    {"Property", [](Schema* from, Schema* to) { from->addPropertyRef("p", to); }},
+    {"AdditionalProperties",
+     [](Schema* from, Schema* to) { from->setAdditionalPropertiesRef(to); }},
+    {"Not", [](Schema* from, Schema* to) { from->setNotRef(to); }},
+};
+
+class NodeVisitorChainTest : public ::testing::TestWithParam<ChainPlace> {};
+
+// A walk that nested once per link would need some hundred bytes of stack per link: far more
+// than the thread has for a chain this long.
+TEST_P(NodeVisitorChainTest, ALongChainOfReferencesIsWalkedInOrderOnASmallStack) {
+  constexpr std::size_t kLinks = 20000;
+  OpenAPI document;
+  std::vector<Schema*> chain;
+  for (std::size_t index = 0; index <= kLinks; ++index) {
+    chain.push_back(document.components()->addSchema("S" + std::to_string(index)));
+    if (index > 0) GetParam().link(chain[index - 1], chain[index]);
+  }
+  RecordingHandler handler;
+  test_support::runOnSmallStack([&] {
+    NodeVisitor visitor(handler);
+    visitor.visit(static_cast<Schema const*>(chain.front()));
+  });
+  EXPECT_EQ(handler.seen, std::vector<Node const*>(chain.begin(), chain.end()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, NodeVisitorChainTest, ::testing::ValuesIn(kChainPlaces),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// The second "allOf" entry is reached first below the first entry, and handled there; where the
+// walk comes back to it, nothing more is handled.
+TEST_F(NodeVisitorTest, ASchemaReachedTwiceIsHandledWhereTheWalkFirstReachesIt) {
+  Schema* const shared = document.components()->addSchema("Shared");
+  Schema* const leaf = shared->addAllOf();
+  Schema* const firstEntry = pet->addAllOf();
+  firstEntry->addAllOfRef(shared);
+  Schema* const below = firstEntry->addAllOf();
+  pet->addAllOfRef(shared);
+  Schema* const lastEntry = pet->addAllOf();
+  RecordingHandler handler;
+  NodeVisitor visitor(handler);
+  visitor.visit(static_cast<Schema const*>(pet));
+  EXPECT_EQ(handler.seen,
+            (std::vector<Node const*>{pet, firstEntry, shared, leaf, below, lastEntry}));
 }
 
 TEST(NormalizeSubtypes, FoldsKindsToTheirBase) {

@@ -3,11 +3,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/test_support/small_stack.h"
 #include "schema_document.h"
 
 namespace corvane::openapi {
@@ -214,6 +219,90 @@ TEST(SchemaConstraints, DanglingAllOfEntryContributesNothing) {
   SchemaConstraints const constraints = collect(*holder);
   EXPECT_TRUE(constraints.nullable);
   EXPECT_FALSE(constraints.minLength);
+}
+
+// Each link i of the chain has "minLength" i, "maxLength" 2n - i and the pattern "p<i mod 3>": a
+// link collects the largest minimum and smallest maximum below it, and the patterns from its own
+// on.
+TEST(SchemaConstraints, ALongAllOfChainIsCollectedOnASmallStack) {
+  constexpr std::size_t kLinks = 20000;
+  Schema root(nullptr);
+  std::vector<Schema*> chain;
+  for (std::size_t index = 0; index <= kLinks; ++index) {
+    Schema* const link = root.addDefinition("S" + std::to_string(index));
+    link->setMinLength(index);
+    link->setMaxLength(2 * kLinks - index);
+    link->setPattern("p" + std::to_string(index % 3));
+    if (index > 0) chain.back()->addAllOfRef(link);
+    chain.push_back(link);
+  }
+  SchemaConstraints first{};
+  test_support::runOnSmallStack([&] { collectConstraints(chain.front(), first); });
+  EXPECT_EQ(first.minLength, kLinks);
+  EXPECT_EQ(first.maxLength, kLinks);
+  EXPECT_THAT(*first.patterns, ElementsAre("p0", "p1", "p2"));
+  SchemaConstraints const fourth = collect(*chain[4]);
+  EXPECT_THAT(*fourth.patterns, ElementsAre("p1", "p2", "p0"));
+  EXPECT_THAT(*collect(*chain[kLinks - 1]).patterns, ElementsAre("p1", "p2"));
+}
+
+// Each level lists the next twice: 2^64 paths, each level's pattern once, in order.
+TEST(SchemaConstraints, SharedEntriesCountOnce) {
+  Schema root(nullptr);
+  Schema* next = root.addDefinition("Level64");
+  next->setPattern("l64");
+  for (int level = 63; level >= 0; --level) {
+    Schema* const schema = root.addDefinition("Level" + std::to_string(level));
+    schema->setPattern("l" + std::to_string(level));
+    schema->addAllOfRef(next);
+    schema->addAllOfRef(next);
+    next = schema;
+  }
+  std::vector<std::string> expected;
+  for (int level = 1; level <= 64; ++level) expected.push_back("l" + std::to_string(level));
+  EXPECT_EQ(*collect(*root.definition("Level1")).patterns, expected);
+  expected.insert(expected.begin(), "l0");
+  EXPECT_EQ(*collect(*next).patterns, expected);
+}
+
+// A and B list each other: each collects the cycle in the order of a walk from itself, however
+// often and in whatever order they are asked.
+TEST(SchemaConstraints, MembersOfACycleCollectInTheirOwnOrder) {
+  Schema root(nullptr);
+  Schema* const first = root.addDefinition("A");
+  Schema* const second = root.addDefinition("B");
+  Schema* const shared = root.addDefinition("C");
+  first->setPattern("a");
+  second->setPattern("b");
+  shared->setPattern("c");
+  first->addAllOfRef(second);
+  first->addAllOfRef(shared);
+  second->addAllOfRef(first);
+  second->addAllOfRef(shared);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_THAT(*collect(*first).patterns, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(*collect(*second).patterns, ElementsAre("b", "a", "c"));
+    EXPECT_THAT(*collect(*shared).patterns, ElementsAre("c"));
+  }
+}
+
+// A record kept in the schemas holds only while nothing it was collected from changes.
+TEST(SchemaConstraints, AKeptRecordGoesWhenTheModelChanges) {
+  OpenAPI document;
+  Components& components = *document.components();
+  Schema* const top = components.addSchema("Top");
+  Schema* const below = components.addSchema("Below");
+  Reference* const reference = top->addAllOfRef(below);
+  below->setMinLength(3);
+  EXPECT_EQ(collect(*top).minLength, 3u);
+  below->setMinLength(5);
+  EXPECT_EQ(collect(*top).minLength, 5u);
+  Schema* const other = components.addSchema("Other");
+  other->setMinLength(7);
+  reference->setNode(other);
+  EXPECT_EQ(collect(*top).minLength, 7u);
+  components.removeSchema("Other");
+  EXPECT_FALSE(collect(*top).minLength);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/openapi/components.h"
+#include "corvane/openapi/openapi.h"
+#include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
+#include "corvane/test_support/small_stack.h"
 #include "schema_document.h"
 
 namespace corvane::openapi {
@@ -340,6 +346,224 @@ TEST(SchemaTruthiness, DanglingReferenceIsNeitherTrueNorFalse) {
   EXPECT_FALSE(holder->isTruthy());
   EXPECT_FALSE(holder->isFalsy());
 }
+
+// Shapes whose schemas reach themselves again, where a test answers "no" at the second arrival
+// (a cut). Each builds its schemas in the components of a 3.1 document and answers the one asked.
+struct CycleCase {
+  char const* name;
+  std::function<Schema*(Components&)> build;
+  bool truthy;
+  bool falsy;
+};
+
+CycleCase const kCycleCases[] = {
+    {"TwoSchemasInEachOthersAllOf",
+     [](Components& components) {
+       Schema* const first = components.addSchema("A");
+       Schema* const second = components.addSchema("B");
+       first->addAllOfRef(second);
+       second->addAllOfRef(first);
+       return first;
+     },
+     false, false},
+    {"AnyOfOfItselfAndTrue",
+     [](Components& components) {
+       Schema* const schema = components.addSchema("A");
+       schema->addAnyOfRef(schema);
+       schema->addAnyOf();
+       return schema;
+     },
+     true, false},
+    {"OneOfOfItselfAndFalse",
+     [](Components& components) {
+       Schema* const schema = components.addSchema("A");
+       schema->addOneOfRef(schema);
+       makeFalse(*schema->addOneOf());
+       return schema;
+     },
+     false, false},
+    {"NotOfItself",
+     [](Components& components) {
+       Schema* const schema = components.addSchema("A");
+       schema->setNotRef(schema);
+       return schema;
+     },
+     false, false},
+    {"IfOfItselfThenFalse",
+     [](Components& components) {
+       Schema* const schema = components.addSchema("A");
+       schema->setIfSchemaRef(schema);
+       makeFalse(*schema->setThenSchema());
+       return schema;
+     },
+     false, false},
+    // Falsy through its "oneOf" once the way back to Derived is cut (see the test below).
+    {"AllOfOfASchemaThatLeadsBack",
+     [](Components& components) {
+       Schema* const derived = components.addSchema("Derived");
+       Schema* const either = components.addSchema("Either");
+       derived->addAllOfRef(either);
+       either->addAnyOfRef(derived);
+       makeFalse(*either->addOneOf());
+       return derived;
+     },
+     false, true},
+    {"ChainIntoACycle",
+     [](Components& components) {
+       Schema* const top = components.addSchema("Top");
+       Schema* const middle = components.addSchema("Middle");
+       Schema* const loop = components.addSchema("Loop");
+       top->addAllOfRef(middle);
+       middle->setItemsRef(loop);
+       loop->addAnyOfRef(loop);
+       loop->addAnyOf();
+       return top;
+     },
+     true, false},
+};
+
+class SchemaCycleTest : public ::testing::TestWithParam<CycleCase> {};
+
+// Each schema asked on its own, then all of them in turn and again in reverse: the answers that
+// earlier questions kept must be those a question of its own gives.
+TEST_P(SchemaCycleTest, AnswersAsAloneWhateverWasAskedBefore) {
+  OpenAPI document;
+  document.setSpecVersion("3.1.0");
+  Schema const* const asked = GetParam().build(*document.components());
+  EXPECT_EQ(asked->isTruthy(), GetParam().truthy);
+  EXPECT_EQ(asked->isFalsy(), GetParam().falsy);
+  std::vector<Schema const*> schemas;
+  std::vector<std::pair<bool, bool>> alone;
+  for (auto const& [name, schema] : document.components()->schemas()) {
+    OpenAPI fresh;
+    fresh.setSpecVersion("3.1.0");
+    GetParam().build(*fresh.components());
+    Schema const* const twin = fresh.components()->schema(name);
+    alone.emplace_back(twin->isFalsy(), twin->isTruthy());
+    schemas.push_back(schema.get());
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t index = 0; index < schemas.size(); ++index) {
+      std::size_t const at = round == 0 ? index : schemas.size() - 1 - index;
+      SCOPED_TRACE(at);
+      EXPECT_EQ(schemas[at]->isFalsy(), alone[at].first);
+      EXPECT_EQ(schemas[at]->isTruthy(), alone[at].second);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SchemaCycleTest, ::testing::ValuesIn(kCycleCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// Either's test cuts the way back through Derived, which then looks not falsy: kept, that answer
+// would make Derived's own test, asked next, say "not falsy" as well.
+TEST(SchemaTruthiness, AnAnswerThatDependedOnACutIsNotKept) {
+  OpenAPI document;
+  document.setSpecVersion("3.1.0");
+  Schema* const derived = document.components()->addSchema("Derived");
+  Schema* const either = document.components()->addSchema("Either");
+  derived->addAllOfRef(either);
+  either->addAnyOfRef(derived);
+  makeFalse(*either->addOneOf());
+  EXPECT_TRUE(either->isFalsy());
+  EXPECT_TRUE(derived->isFalsy());
+}
+
+// The places through which a schema can lead to the next one of a chain, all of which the tests
+// follow. With the last schema empty, every link accepts every value; a "not" turns the answer
+// at each link, so an even number of links does the same.
+struct TruthChainCase {
+  char const* name;
+  std::function<void(Schema*, Schema*)> link;
+};
+
+TruthChainCase const kTruthChainCases[] = {
+    {"AllOf", [](Schema* from, Schema* to) { from->addAllOfRef(to); }},
+    {"AnyOf", [](Schema* from, Schema* to) { from->addAnyOfRef(to); }},
+    {"OneOf", [](Schema* from, Schema* to) { from->addOneOfRef(to); }},
+    {"Not", [](Schema* from, Schema* to) { from->setNotRef(to); }},
+    {"Items", [](Schema* from, Schema* to) { from->setItemsRef(to); }},
+    {"PrefixItems", [](Schema* from, Schema* to) { from->addPrefixItemRef(to); }},
+    {"Property", [](Schema* from, Schema* to) { from->addPropertyRef("p", to); }},
+    {"AdditionalProperties",
+     [](Schema* from, Schema* to) { from->setAdditionalPropertiesRef(to); }},
+    {"Then",
+     [](Schema* from, Schema* to) {
+       from->setIfSchema();
+       from->setThenSchemaRef(to);
+     }},
+};
+
+class TruthChainTest : public ::testing::TestWithParam<TruthChainCase> {};
+
+// A test that nested once per link would need far more stack than the thread has; asking every
+// link afterwards finds every answer kept.
+TEST_P(TruthChainTest, ALongChainIsExaminedOnASmallStack) {
+  constexpr std::size_t kLinks = 20000;
+  OpenAPI document;
+  document.setSpecVersion("3.1.0");
+  std::vector<Schema*> chain;
+  for (std::size_t index = 0; index <= kLinks; ++index) {
+    chain.push_back(document.components()->addSchema("S" + std::to_string(index)));
+    if (index > 0) GetParam().link(chain[index - 1], chain[index]);
+  }
+  bool truthy = false;
+  bool falsy = true;
+  test_support::runOnSmallStack([&] {
+    truthy = chain.front()->isTruthy();
+    falsy = chain.front()->isFalsy();
+  });
+  EXPECT_TRUE(truthy);
+  EXPECT_FALSE(falsy);
+  std::size_t truthyLinks = 0;
+  for (Schema const* schema : chain) truthyLinks += schema->isTruthy() ? 1 : 0;
+  EXPECT_EQ(truthyLinks, std::string(GetParam().name) == "Not" ? kLinks / 2 + 1 : kLinks + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TruthChainTest, ::testing::ValuesIn(kTruthChainCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// Answers kept in the schemas of a chain hold only while nothing they were read from changes.
+struct ChangeCase {
+  char const* name;
+  std::function<void(Components&)> change;
+};
+
+ChangeCase const kChangeCases[] = {
+    {"KeywordOfTheSchemaAsked",
+     [](Components& components) { components.schema("Top")->setMinLength(1); }},
+    {"KeywordTwoReferencesBelow",
+     [](Components& components) { components.schema("Leaf")->addType(SchemaType::String); }},
+    {"SchemaReachedRemoved", [](Components& components) { components.removeSchema("Leaf"); }},
+    {"ReferenceTurnedElsewhere",
+     [](Components& components) {
+       Schema* const restricted = components.addSchema("Restricted");
+       restricted->setMaxLength(3);
+       auto* const reference =
+           static_cast<Reference*>(components.schema("Middle")->allOf().front().get());
+       reference->setNode(restricted);
+     }},
+    {"EntryAddedBelow",
+     [](Components& components) { makeFalse(*components.schema("Middle")->addAllOf()); }},
+};
+
+class TruthChangeTest : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(TruthChangeTest, AKeptAnswerGoesWhenTheModelChanges) {
+  OpenAPI document;
+  document.setSpecVersion("3.1.0");
+  Components& components = *document.components();
+  Schema* const top = components.addSchema("Top");
+  Schema* const middle = components.addSchema("Middle");
+  top->addAllOfRef(middle);
+  middle->addAllOfRef(components.addSchema("Leaf"));
+  ASSERT_TRUE(top->isTruthy());
+  GetParam().change(components);
+  EXPECT_FALSE(top->isTruthy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, TruthChangeTest, ::testing::ValuesIn(kChangeCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace corvane::openapi

@@ -13,12 +13,14 @@
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "corvane/jv/pointer.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/telemetry/telemetry.h"
+#include "source_pointers.h"
 #include "visitor_handler.h"
 
 namespace corvane::openapi_i18n {
@@ -86,12 +88,23 @@ std::unique_ptr<openapi::OpenAPIReadResult> readDocument(std::string const& path
 
 void extractTexts(openapi::OpenAPIReadResult const& result, jv::JV* output) {
   auto const span = telemetry::startSpan("extract");
-  // A node read from no source value (one the reader made up) has no place: its texts share the
-  // empty key, the last one winning.
-  VisitorHandler handler(output, [&result](openapi::Node const* node, std::string const& field) {
-    return result.jsonPointer(node, field).value_or(std::string());
-  });
+  SourcePointers const pointers(result);
+  VisitorHandler::Texts texts;
+  VisitorHandler handler(texts,
+                         [&result, &pointers](openapi::Node const* node, std::string const& field) {
+                           jv::JV const* const value = result.sourceValue(node);
+                           // A node read from no source value (one the reader made up) has no
+                           // place.
+                           if (value == nullptr)
+                             return result.jsonPointer(node, field).value_or(std::string());
+                           std::string key;
+                           jv::jpointerMake(key, pointers.pointerOf(value), field);
+                           return key;
+                         });
   openapi::visitNodes(result.openapi.get(), handler);
+  // In key order, each member lands last in the object's key order: added in walking order, each
+  // would move the members after it.
+  for (auto const& [key, text] : texts) output->setStringProperty(key, text);
 }
 
 void writeOutputFile(std::string const& path, std::string const& text) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "corvane/jv/jv.h"
 #include "corvane/openapi/example.h"
 #include "corvane/openapi/external_documentation.h"
 #include "corvane/openapi/header.h"
@@ -20,14 +19,14 @@
 
 namespace corvane::openapi_i18n {
 
-VisitorHandler::VisitorHandler(jv::JV* output, KeyFunction keyFunction)
-    : output_(output), keyFunction_(std::move(keyFunction)) {}
+VisitorHandler::VisitorHandler(Texts& texts, KeyFunction keyFunction)
+    : texts_(texts), keyFunction_(std::move(keyFunction)) {}
 
 VisitorHandler::~VisitorHandler() = default;
 
 void VisitorHandler::addEntry(openapi::Node const* node, std::string const& field,
                               std::string const& text) {
-  output_->setStringProperty(keyFunction_(node, field), text);
+  texts_.insert_or_assign(keyFunction_(node, field), text);
 }
 
 void VisitorHandler::addOptionalEntry(openapi::Node const* node, std::string const& field,

@@ -1,19 +1,16 @@
 #pragma once
 
-// Turns the translatable texts of each object of a walk into members of a flat output object, keyed
-// by where each text stands in the source document. Titles, summaries, descriptions and the names
+// Collects the translatable texts of each object of a walk, keyed by where each text stands in the
+// source document. Titles, summaries, descriptions and the names
 // of contacts and licences are taken; names of other objects, URLs, versions, example values and
 // the texts a Reference carries beside "$ref" are not.
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "corvane/openapi/node_visitor.h"
-
-namespace corvane::jv {
-class JV;
-}  // namespace corvane::jv
 
 namespace corvane::openapi_i18n {
 
@@ -22,11 +19,13 @@ class VisitorHandler final : public openapi::NodeVisitHandler {
   // The key of a text: the object holding it and the field name. Must not be empty.
   using KeyFunction = std::function<std::string(openapi::Node const*, std::string const&)>;
 
-  // `output` is an object owned by the caller's document; it must outlive the walk.
-  VisitorHandler(jv::JV* output, KeyFunction keyFunction);
+  // The texts by key, in byte order of their keys: `texts` must outlive the walk.
+  using Texts = std::map<std::string, std::string>;
+
+  VisitorHandler(Texts& texts, KeyFunction keyFunction);
   ~VisitorHandler() override;
 
-  // Sets the member under the text's key; a later text under the same key replaces the earlier.
+  // A later text under the same key replaces the earlier.
   void addEntry(openapi::Node const* node, std::string const& field, std::string const& text);
 
   using openapi::NodeVisitHandler::handle;
@@ -53,7 +52,7 @@ class VisitorHandler final : public openapi::NodeVisitHandler {
   void addOptionalEntry(openapi::Node const* node, std::string const& field,
                         std::optional<std::string> const& text);
 
-  jv::JV* output_;
+  Texts& texts_;
   KeyFunction keyFunction_;
 };
 

@@ -14,7 +14,10 @@
 #include <unistd.h>
 
 #include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "corvane/test_support/chain_document.h"
+#include "corvane/test_support/small_stack.h"
 #include "corvane/test_support/test_support.h"
 #include "corvane/test_support/tree_paths.h"
 
@@ -187,6 +190,38 @@ TEST_F(ExtractTest, MembersComeInByteOrderOfTheirKeys) {
                       "/servers/6/description", "/servers/7/description", "/servers/8/description",
                       "/servers/9/description"}));
 }
+
+struct ChainCase {
+  char const* name;
+  char const* link;
+};
+
+constexpr ChainCase kChainCases[] = {
+    {"AllOf", R"({"description": "d", "allOf": [NEXT]})"},
+    {"Not", R"({"description": "d", "not": NEXT})"},
+    {"Items", R"({"description": "d", "type": "array", "items": NEXT})"},
+    {"Properties", R"({"description": "d", "type": "object", "properties": {"p": NEXT}})"},
+};
+
+class ExtractChainTest : public ExtractTest, public ::testing::WithParamInterface<ChainCase> {};
+
+// Every link's text under its own pointer, from a chain far longer than the thread's stack could
+// follow one nested call per link.
+TEST_P(ExtractChainTest, ALongChainGivesEveryLinksTextOnASmallStack) {
+  constexpr std::size_t kLinks = 10000;
+  writeText(dir_ / "chain.json", test_support::schemaChainDocument(kLinks, GetParam().link));
+  std::string output;
+  test_support::runOnSmallStack([&] { output = extractFile(dir_ / "chain.json"); }, 128 * 1024);
+  auto const texts = jv::readString(output, FileFormat::JSON);
+  EXPECT_EQ(texts->root()->size(), kLinks + 2);
+  for (std::size_t index = 0; index < kLinks; ++index) {
+    std::string const key = "/components/schemas/S" + std::to_string(index) + "/description";
+    ASSERT_NE(texts->root()->property(key), nullptr) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, ExtractChainTest, ::testing::ValuesIn(kChainCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Refused with what lint says of the same document, at the place lint gives.
 TEST_F(ExtractTest, DocumentWithoutAnInfoObjectFailsAndWritesNothing) {

@@ -16,10 +16,14 @@
 #include "configuration.h"
 #include "corvane/jv/deser.h"
 #include "corvane/jv/jv.h"
+#include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/tag.h"
 #include "corvane/openapi_lint/registry.h"
+#include "corvane/test_support/chain_document.h"
+#include "corvane/test_support/program_run.h"
+#include "corvane/test_support/small_stack.h"
 #include "formatters/unix.h"
 #include "lint_test_support.h"
 
@@ -253,6 +257,46 @@ TEST_F(LinterTest, MissingFileNameFailsBeforeLinting) {
   EXPECT_THROW(linter.process(readResult.get(), test::fixturePath("missing.json")),
                fs::filesystem_error);
 }
+
+struct ChainCase {
+  char const* name;
+  char const* link;
+};
+
+constexpr ChainCase kChainCases[] = {
+    {"AllOf", R"({"allOf": [NEXT]})"},
+    {"AnyOf", R"({"anyOf": [NEXT]})"},
+    {"OneOf", R"({"oneOf": [NEXT]})"},
+    {"Not", R"({"not": NEXT})"},
+    {"Items", R"({"type": "array", "items": NEXT})"},
+    {"Properties", R"({"type": "object", "properties": {"p": NEXT}})"},
+    {"AdditionalProperties", R"({"type": "object", "additionalProperties": NEXT})"},
+};
+
+class LinterChainTest : public LinterTest, public ::testing::WithParamInterface<ChainCase> {};
+
+// Every rule, and the rewrite of the fixed file, on a chain of references far longer than the
+// thread's stack could follow one nested call per link.
+TEST_P(LinterChainTest, ALongChainIsLintedFixedAndWrittenBackOnASmallStack) {
+  constexpr std::size_t kLinks = 10000;
+  fs::path const file = test_support::testFolder() / "chain.json";
+  std::ofstream(file) << test_support::schemaChainDocument(kLinks, GetParam().link);
+  configure(R"({"extends": ["all"]})");
+  linter.setAutoFix(true);
+  linter.setFormatter("json");
+  test_support::runOnSmallStack(
+      [&] {
+        auto const readResult = openapi::checkedReadFromFile(file);
+        linter.process(readResult.get(), file.string());
+      },
+      128 * 1024);
+  EXPECT_THAT(out.str(), HasSubstr("String schema does not define constraints restricting its"));
+  auto const fixed = openapi::checkedReadFromFile(file);
+  EXPECT_EQ(fixed->openapi->components()->schemas().size(), kLinks + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LinterChainTest, ::testing::ValuesIn(kChainCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace corvane::openapi_lint

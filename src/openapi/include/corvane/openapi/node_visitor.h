@@ -84,9 +84,12 @@ class NodeVisitHandler {
 };
 
 // Visits objects depth first in a fixed order; an object handled by an earlier visit call of the
-// same visitor is not handled again. Null arguments are skipped. The visitor that starts while no
-// other lives marks the objects themselves (a walk of a large document would otherwise spend most
-// of its time in a set of visited objects); one started while another lives keeps a set of its own.
+// same visitor is not handled again. Null arguments are skipped. The walk keeps the objects still
+// to visit in a list of its own, so the depth of a document (a chain of references, say) costs it
+// no stack, and a handler may start another visit of the same visitor. The visitor that starts
+// while no other lives marks the objects themselves (a walk of a large document would otherwise
+// spend most of its time in a set of visited objects); one started while another lives keeps a set
+// of its own.
 class NodeVisitor {
  public:
   explicit NodeVisitor(NodeVisitHandler& handler);
@@ -139,6 +142,9 @@ class NodeVisitor {
  private:
   // False when the node carries this visitor's mark already.
   bool markVisited(Node const* node);
+  // Visits the pending objects, the last one first, and everything below them.
+  void walk(std::vector<Node const*> pending);
+  void walkFrom(Node const* node);
 
   NodeVisitHandler& handler_;
   // This visitor's mark in the nodes, or 0 when it keeps `visited_` instead.

@@ -29,6 +29,7 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/number/number.h"
+#include "corvane/openapi/model_changes.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/schema_type.h"
 
@@ -40,6 +41,7 @@ class Reference;
 class SchemaDialect;
 class SchemaFormat;
 class XML;
+struct SchemaMemo;
 
 using SchemaPlace = std::unique_ptr<Node>;
 using SchemaPlaceList = std::vector<SchemaPlace>;
@@ -73,67 +75,131 @@ class Schema : public Node {
   std::optional<std::string> const& dynamicRef() const { return annotations().dynamicRef; }
   std::optional<std::string> const& vocabulary() const { return annotations().vocabulary; }
 
-  void setId(std::string const& id) { editAnnotations().id = id; }
+  void setId(std::string const& id) {
+    noteModelChange();
+    editAnnotations().id = id;
+  }
   void removeId() {
+    noteModelChange();
     if (annotations_) annotations_->id.reset();
   }
-  void setTitle(std::string const& title) { title_ = title; }
-  void removeTitle() { title_.reset(); }
-  void setDescription(std::string const& description) { description_ = description; }
-  void removeDescription() { description_.reset(); }
-  void setComment(std::string const& comment) { editAnnotations().comment = comment; }
+  void setTitle(std::string const& title) {
+    noteModelChange();
+    title_ = title;
+  }
+  void removeTitle() {
+    noteModelChange();
+    title_.reset();
+  }
+  void setDescription(std::string const& description) {
+    noteModelChange();
+    description_ = description;
+  }
+  void removeDescription() {
+    noteModelChange();
+    description_.reset();
+  }
+  void setComment(std::string const& comment) {
+    noteModelChange();
+    editAnnotations().comment = comment;
+  }
   void removeComment() {
+    noteModelChange();
     if (annotations_) annotations_->comment.reset();
   }
-  void setAnchor(std::string const& anchor) { editAnnotations().anchor = anchor; }
+  void setAnchor(std::string const& anchor) {
+    noteModelChange();
+    editAnnotations().anchor = anchor;
+  }
   void removeAnchor() {
+    noteModelChange();
     if (annotations_) annotations_->anchor.reset();
   }
   void setDynamicAnchor(std::string const& dynamicAnchor) {
+    noteModelChange();
     editAnnotations().dynamicAnchor = dynamicAnchor;
   }
   void removeDynamicAnchor() {
+    noteModelChange();
     if (annotations_) annotations_->dynamicAnchor.reset();
   }
-  void setDynamicRef(std::string const& dynamicRef) { editAnnotations().dynamicRef = dynamicRef; }
+  void setDynamicRef(std::string const& dynamicRef) {
+    noteModelChange();
+    editAnnotations().dynamicRef = dynamicRef;
+  }
   void removeDynamicRef() {
+    noteModelChange();
     if (annotations_) annotations_->dynamicRef.reset();
   }
-  void setVocabulary(std::string const& vocabulary) { editAnnotations().vocabulary = vocabulary; }
+  void setVocabulary(std::string const& vocabulary) {
+    noteModelChange();
+    editAnnotations().vocabulary = vocabulary;
+  }
   void removeVocabulary() {
+    noteModelChange();
     if (annotations_) annotations_->vocabulary.reset();
   }
 
   // The dialect and the format are not owned: they must outlive the schema.
-  void setDialect(SchemaDialect const* dialect) { dialect_ = dialect; }
-  void removeDialect() { dialect_ = nullptr; }
+  void setDialect(SchemaDialect const* dialect) {
+    noteModelChange();
+    dialect_ = dialect;
+  }
+  void removeDialect() {
+    noteModelChange();
+    dialect_ = nullptr;
+  }
   SchemaFormat const* format() const { return format_; }
-  void setFormat(SchemaFormat const* format) { format_ = format; }
-  void removeFormat() { format_ = nullptr; }
+  void setFormat(SchemaFormat const* format) {
+    noteModelChange();
+    format_ = format;
+  }
+  void removeFormat() {
+    noteModelChange();
+    format_ = nullptr;
+  }
 
   // --- "default" ---
 
   jv::JV const* defaultValue() const { return defaultValue_.get(); }
   // Stores a deep copy; the caller keeps its value.
   void setDefaultValue(jv::JV const* value);
-  void removeDefaultValue() { defaultValue_.reset(); }
+  void removeDefaultValue() {
+    noteModelChange();
+    defaultValue_.reset();
+  }
 
   // --- "type" ---
 
   SchemaTypeSet types() const { return types_; }
   bool hasType(SchemaType type) const { return types_.has(type); }
   // Appends an absent type; a present one keeps its place.
-  void addType(SchemaType type) { types_.add(type); }
+  void addType(SchemaType type) {
+    noteModelChange();
+    types_.add(type);
+  }
   // Throws std::invalid_argument "Invalid schema type: " + name for an unknown name.
   void addType(std::string_view name);
-  void removeType(SchemaType type) { types_.remove(type); }
+  void removeType(SchemaType type) {
+    noteModelChange();
+    types_.remove(type);
+  }
   // "nullable": true as the document wrote it. With a type beside it the type null is in the type
   // set as well; alone it restricts nothing, so the type set stays as it is.
   bool nullable() const { return nullable_; }
-  void setNullable(bool nullable) { nullable_ = nullable; }
+  void setNullable(bool nullable) {
+    noteModelChange();
+    nullable_ = nullable;
+  }
   // `index` must be below the number of types.
-  void removeTypeAt(std::size_t index) { types_.removeAt(index); }
-  void clearTypes() { types_.clear(); }
+  void removeTypeAt(std::size_t index) {
+    noteModelChange();
+    types_.removeAt(index);
+  }
+  void clearTypes() {
+    noteModelChange();
+    types_.clear();
+  }
 
   // --- "enum" and "const" ---
 
@@ -152,21 +218,34 @@ class Schema : public Node {
   // `index` must be below the number of values.
   void removeEnum(std::size_t index);
   void clearEnums() {
+    noteModelChange();
     enums_.clear();
     emptyEnum_ = false;
   }
   // "enum": [] as written: no value is accepted. Meaningful only while no value is added.
   bool hasEmptyEnum() const { return emptyEnum_ && enums_.empty(); }
-  void setEmptyEnum() { emptyEnum_ = true; }
+  void setEmptyEnum() {
+    noteModelChange();
+    emptyEnum_ = true;
+  }
 
   // --- Flags (false is the absent state) ---
 
   bool deprecated() const { return deprecated_; }
   bool readOnly() const { return readOnly_; }
   bool writeOnly() const { return writeOnly_; }
-  void setDeprecated(bool deprecated) { deprecated_ = deprecated; }
-  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
-  void setWriteOnly(bool writeOnly) { writeOnly_ = writeOnly; }
+  void setDeprecated(bool deprecated) {
+    noteModelChange();
+    deprecated_ = deprecated;
+  }
+  void setReadOnly(bool readOnly) {
+    noteModelChange();
+    readOnly_ = readOnly;
+  }
+  void setWriteOnly(bool writeOnly) {
+    noteModelChange();
+    writeOnly_ = writeOnly;
+  }
 
   // --- "examples" ---
 
@@ -177,8 +256,12 @@ class Schema : public Node {
   jv::JV* addExample(std::string const& name);
   // Stores a deep copy, replacing a value already under the name.
   void setExample(std::string const& name, jv::JV const* value);
-  void removeExample(std::string const& name) { editAnnotations().examples.erase(name); }
+  void removeExample(std::string const& name) {
+    noteModelChange();
+    editAnnotations().examples.erase(name);
+  }
   void clearExamples() {
+    noteModelChange();
     if (annotations_) annotations_->examples.clear();
   }
 
@@ -187,6 +270,7 @@ class Schema : public Node {
   ExampleValues const& exampleValues() const { return annotations().exampleValues; }
   void addExampleValue(jv::JV const* value);  // a deep copy
   void clearExampleValues() {
+    noteModelChange();
     if (annotations_) annotations_->exampleValues.clear();
   }
 
@@ -195,15 +279,27 @@ class Schema : public Node {
   jv::JV const* singleExample() const { return singleExample_.get(); }
   // Stores a deep copy; the caller keeps its value.
   void setSingleExample(jv::JV const* value);
-  void removeSingleExample() { singleExample_.reset(); }
+  void removeSingleExample() {
+    noteModelChange();
+    singleExample_.reset();
+  }
 
   // The reader's way with source values: each stores `value` itself, which must outlive the
   // schema, where the operations above store a copy.
-  void borrowDefaultValue(jv::JV const* value) { defaultValue_ = borrowed(value); }
-  void borrowEnum(jv::JV const* value) { enums_.push_back(borrowed(value)); }
+  void borrowDefaultValue(jv::JV const* value) {
+    noteModelChange();
+    defaultValue_ = borrowed(value);
+  }
+  void borrowEnum(jv::JV const* value) {
+    noteModelChange();
+    enums_.push_back(borrowed(value));
+  }
   void borrowExample(std::string const& name, jv::JV const* value);
   void borrowExampleValue(jv::JV const* value);
-  void borrowSingleExample(jv::JV const* value) { singleExample_ = borrowed(value); }
+  void borrowSingleExample(jv::JV const* value) {
+    noteModelChange();
+    singleExample_ = borrowed(value);
+  }
 
   // --- Owned objects ---
 
@@ -243,6 +339,7 @@ class Schema : public Node {
   void setMultipleOf(double value);
   void setMultipleOf(number::Number const& value);
   void removeMultipleOf() {
+    noteModelChange();
     if (bounds_) bounds_->multipleOf.reset();
   }
   void setMaximum(int value);
@@ -250,6 +347,7 @@ class Schema : public Node {
   void setMaximum(double value);
   void setMaximum(number::Number const& value);
   void removeMaximum() {
+    noteModelChange();
     if (bounds_) bounds_->maximum.reset();
   }
   void setMinimum(int value);
@@ -257,6 +355,7 @@ class Schema : public Node {
   void setMinimum(double value);
   void setMinimum(number::Number const& value);
   void removeMinimum() {
+    noteModelChange();
     if (bounds_) bounds_->minimum.reset();
   }
 
@@ -268,6 +367,7 @@ class Schema : public Node {
   void setExclusiveMaximum(double value);
   void setExclusiveMaximum(number::Number const& value);
   void removeExclusiveMaximum() {
+    noteModelChange();
     if (bounds_) bounds_->exclusiveMaximum = std::monostate{};
   }
   void setExclusiveMinimum(bool exclusive);
@@ -276,6 +376,7 @@ class Schema : public Node {
   void setExclusiveMinimum(double value);
   void setExclusiveMinimum(number::Number const& value);
   void removeExclusiveMinimum() {
+    noteModelChange();
     if (bounds_) bounds_->exclusiveMinimum = std::monostate{};
   }
 
@@ -293,26 +394,40 @@ class Schema : public Node {
   std::optional<std::string> const& contentEncoding() const { return bounds().contentEncoding; }
   std::optional<std::string> const& contentMediaType() const { return bounds().contentMediaType; }
 
-  void setMaxLength(std::size_t value) { editBounds().maxLength = value; }
+  void setMaxLength(std::size_t value) {
+    noteModelChange();
+    editBounds().maxLength = value;
+  }
   void removeMaxLength() {
+    noteModelChange();
     if (bounds_) bounds_->maxLength.reset();
   }
-  void setMinLength(std::size_t value) { editBounds().minLength = value; }
+  void setMinLength(std::size_t value) {
+    noteModelChange();
+    editBounds().minLength = value;
+  }
   void removeMinLength() {
+    noteModelChange();
     if (bounds_) bounds_->minLength.reset();
   }
-  void setPattern(std::string const& pattern) { editBounds().pattern = pattern; }
+  void setPattern(std::string const& pattern) {
+    noteModelChange();
+    editBounds().pattern = pattern;
+  }
   void removePattern() {
+    noteModelChange();
     if (bounds_) bounds_->pattern.reset();
   }
   // Throws std::runtime_error "Invalid content encoding" for an encoding the validator refuses.
   void setContentEncoding(std::string const& encoding);
   void removeContentEncoding() {
+    noteModelChange();
     if (bounds_) bounds_->contentEncoding.reset();
   }
   // Throws std::runtime_error "Invalid content media type" for a refused media type.
   void setContentMediaType(std::string const& mediaType);
   void removeContentMediaType() {
+    noteModelChange();
     if (bounds_) bounds_->contentMediaType.reset();
   }
 
@@ -324,21 +439,40 @@ class Schema : public Node {
   std::optional<std::size_t> const& maxContains() const { return bounds().maxContains; }
   std::optional<std::size_t> const& minContains() const { return bounds().minContains; }
 
-  void setMaxItems(std::size_t value) { editBounds().maxItems = value; }
+  void setMaxItems(std::size_t value) {
+    noteModelChange();
+    editBounds().maxItems = value;
+  }
   void removeMaxItems() {
+    noteModelChange();
     if (bounds_) bounds_->maxItems.reset();
   }
-  void setMinItems(std::size_t value) { editBounds().minItems = value; }
+  void setMinItems(std::size_t value) {
+    noteModelChange();
+    editBounds().minItems = value;
+  }
   void removeMinItems() {
+    noteModelChange();
     if (bounds_) bounds_->minItems.reset();
   }
-  void setUniqueItems(bool unique) { uniqueItems_ = unique; }
-  void setMaxContains(std::size_t value) { editBounds().maxContains = value; }
+  void setUniqueItems(bool unique) {
+    noteModelChange();
+    uniqueItems_ = unique;
+  }
+  void setMaxContains(std::size_t value) {
+    noteModelChange();
+    editBounds().maxContains = value;
+  }
   void removeMaxContains() {
+    noteModelChange();
     if (bounds_) bounds_->maxContains.reset();
   }
-  void setMinContains(std::size_t value) { editBounds().minContains = value; }
+  void setMinContains(std::size_t value) {
+    noteModelChange();
+    editBounds().minContains = value;
+  }
   void removeMinContains() {
+    noteModelChange();
     if (bounds_) bounds_->minContains.reset();
   }
 
@@ -346,20 +480,37 @@ class Schema : public Node {
 
   std::optional<std::size_t> const& maxProperties() const { return bounds().maxProperties; }
   std::optional<std::size_t> const& minProperties() const { return bounds().minProperties; }
-  void setMaxProperties(std::size_t value) { editBounds().maxProperties = value; }
+  void setMaxProperties(std::size_t value) {
+    noteModelChange();
+    editBounds().maxProperties = value;
+  }
   void removeMaxProperties() {
+    noteModelChange();
     if (bounds_) bounds_->maxProperties.reset();
   }
-  void setMinProperties(std::size_t value) { editBounds().minProperties = value; }
+  void setMinProperties(std::size_t value) {
+    noteModelChange();
+    editBounds().minProperties = value;
+  }
   void removeMinProperties() {
+    noteModelChange();
     if (bounds_) bounds_->minProperties.reset();
   }
 
   // Each name once, in byte order.
   std::set<std::string> const& required() const { return required_; }
-  void addRequired(std::string const& name) { required_.insert(name); }
-  void removeRequired(std::string const& name) { required_.erase(name); }
-  void clearRequired() { required_.clear(); }
+  void addRequired(std::string const& name) {
+    noteModelChange();
+    required_.insert(name);
+  }
+  void removeRequired(std::string const& name) {
+    noteModelChange();
+    required_.erase(name);
+  }
+  void clearRequired() {
+    noteModelChange();
+    required_.clear();
+  }
 
   // Pairs of (property name, required property name): {"a": ["b", "c"]} is (a, b) and (a, c).
   DependentRequired const& dependentRequired() const { return applicators().dependentRequired; }
@@ -371,6 +522,7 @@ class Schema : public Node {
   // Removes every pair of the property.
   void clearDependentRequired(std::string const& property);
   void clearDependentRequired() {
+    noteModelChange();
     if (applicators_) applicators_->dependentRequired.clear();
   }
 
@@ -592,6 +744,9 @@ class Schema : public Node {
   // Both are cautious: a schema may be neither. Sub-schemas are read through their References; a
   // schema met again while it is being examined (a recursive structure), and a Reference whose
   // target is gone, count as neither truthy nor falsy, so both tests end on cyclic documents.
+  // Neither nests a call per sub-schema, and answers are kept in the schemas until the model
+  // changes (model_changes.h): asking every schema of a chain or of shared schemas costs as much
+  // as the schemas, not the paths through them.
   bool isTruthy() const;
   bool isFalsy() const;
 
@@ -683,6 +838,10 @@ class Schema : public Node {
   std::unique_ptr<Annotations> annotations_;
   std::unique_ptr<Bounds> bounds_;
   std::unique_ptr<Applicators> applicators_;
+  // What the truth tests and collectConstraints worked out for this schema (schema_memo.h); made
+  // when first asked.
+  friend SchemaMemo& memoOf(Schema const& schema);
+  mutable std::unique_ptr<SchemaMemo> memo_;
 };
 
 }  // namespace corvane::openapi

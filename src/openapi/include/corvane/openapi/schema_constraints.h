@@ -6,7 +6,9 @@
 //
 // Every schema reached through "allOf" contributes its keywords whatever its type says. A schema
 // reached a second time (a cycle of "allOf" References) contributes nothing more, and an entry
-// whose Reference has lost its target contributes nothing.
+// whose Reference has lost its target contributes nothing. Each schema's constraints are worked
+// out once, without a call nested per schema, and kept in it until the model changes
+// (model_changes.h): asking every schema of a chain costs as much as the chain.
 
 #include <cstddef>
 #include <optional>
