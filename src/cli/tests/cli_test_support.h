@@ -31,6 +31,14 @@ inline RunResult runCli(std::string const& arguments,
   return test_support::runProgram(test_support::buildPath(CORVANE_BIN), arguments, directory);
 }
 
+// Runs corvane as runCli does, with its stack limited to `stackKilobytes`.
+inline RunResult runCliWithStack(
+    std::string const& arguments, std::size_t stackKilobytes,
+    std::filesystem::path const& directory = test_support::testFolder()) {
+  return test_support::runProgramWithStack(test_support::buildPath(CORVANE_BIN), arguments,
+                                           stackKilobytes, directory);
+}
+
 // The whole file, read in one piece into a string of its size: a growing stream buffer would copy
 // and touch several times the pages of a large file (the program itself is over 100 MB). Empty
 // when the file cannot be read.

@@ -1,13 +1,17 @@
 // Every command over documents whose components form a chain of 10,000 references, each pointing to
 // the next: components that are only a reference, and schemas that hold one (in items, allOf,
-// properties, ...). No run ends by a signal; each either gives its result or stops with the one
-// message that locates the schema where it stopped, and a generator that stops writes nothing.
+// properties, ...). No run ends by a signal, even with a stack far smaller than the default, so
+// that no walk nests once per link: the largest real documents hold chains thirty times as long.
+// Each run either gives its result or stops with the one message that locates the schema where it
+// stopped, and a generator that stops writes nothing.
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -21,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using corvane::cli_test::runCli;
+using corvane::cli_test::runCliWithStack;
 using corvane::cli_test::RunResult;
 
 constexpr int kLinks = 10000;
@@ -129,19 +133,29 @@ std::string referenceChainDocument(ReferenceChain const& chain) {
   return document(chain.section, components, chain.operation(ref(0)));
 }
 
+// The stack every run gets: a walk that nests once per link needs some 500 KB or more for the
+// chain's 10,000 links (64 bytes a frame or more), one that loops needs a few KB.
+constexpr std::size_t kStackKilobytes = 256;
+// What diff needs for its comparison of schemas, which recurses down to 1,000 levels before it
+// stops.
+constexpr std::size_t kDiffStackKilobytes = 3072;
+
 struct Command {
   char const* name;
   std::string arguments;  // the command before the document
   std::string after;      // what follows the document; "out" names what a generator writes
   bool writes;            // whether "out" is made by the run
+  std::size_t stackKilobytes = kStackKilobytes;
 };
 
-std::vector<Command> commands(bool schemaChain) {
+// The commands run over a chain; `ofSchemas` tells a chain of schemas, in any way they refer to
+// the next, from one of other components.
+std::vector<Command> commands(bool ofSchemas) {
   std::vector<Command> list = {
       {"lint", "lint", "", false},
       {"format", "format", "--output out.json", true},
       {"i18n", "i18n", "--output out.json", true},
-      {"diff", "diff api.json", "", false},
+      {"diff", "diff api.json", "", false, ofSchemas ? kDiffStackKilobytes : kStackKilobytes},
       {"doc html", "generate doc html", "-o out", true},
       {"client fetch", "generate client fetch", "-o out", true},
       {"server express", "generate server express", "-o out", true},
@@ -149,7 +163,7 @@ std::vector<Command> commands(bool schemaChain) {
       {"server spring", "generate server spring", "-c spring.yaml -o out", true},
   };
   // Sample data is drawn from a schema: the other chains hold none.
-  if (schemaChain) {
+  if (ofSchemas) {
     list.push_back({"data", "generate data", "-p /components/schemas/S0 -o out.json", true});
   }
   return list;
@@ -163,17 +177,18 @@ bool isNestingStop(std::string const& output) {
          output.find("nests itself too deeply for a sample value") != std::string::npos;
 }
 
-void runEveryCommand(std::string const& text, bool schemaChain) {
+void runEveryCommand(std::string const& text, bool ofSchemas) {
   fs::path const folder = corvane::test_support::testFolder();
   std::ofstream(folder / "api.json") << text;
   std::ofstream(folder / "spring.yaml")
       << "commands:\n  generate:\n    server_spring:\n      action_naming: id\n"
          "      controller_grouping: url\n";
-  for (Command const& command : commands(schemaChain)) {
+  for (Command const& command : commands(ofSchemas)) {
     SCOPED_TRACE(command.name);
     fs::remove_all(folder / "out");
     fs::remove_all(folder / "out.json");
-    RunResult const run = runCli(command.arguments + " api.json " + command.after, folder);
+    RunResult const run = runCliWithStack(command.arguments + " api.json " + command.after,
+                                          command.stackKilobytes, folder);
     // Through the shell, a program ended by a signal exits with 128 and the signal's number.
     ASSERT_TRUE(run.status >= 0 && run.status < 128) << "ended with " << run.status;
     if (run.status == 0) {
@@ -204,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(SlowDocuments, SchemaChainTest, ::testing::ValuesIn(kSc
 class ReferenceChainTest : public ::testing::TestWithParam<ReferenceChain> {};
 
 TEST_P(ReferenceChainTest, EveryCommandEndsWithItsResultOrTheLocatedStop) {
-  runEveryCommand(referenceChainDocument(GetParam()), false);
+  runEveryCommand(referenceChainDocument(GetParam()),
+                  GetParam().section == std::string_view("schemas"));
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowDocuments, ReferenceChainTest, ::testing::ValuesIn(kReferenceChains),

@@ -38,6 +38,18 @@ fs::path makeFolder() {
   return fs::canonical(pattern);
 }
 
+ProgramRun runShellCommand(std::string const& command) {
+  FILE* const pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return {-1, "popen failed"};
+  std::string output;
+  std::array<char, 4096> buffer{};
+  for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
+    output.append(buffer.data(), read);
+  }
+  int const status = ::pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
 }  // namespace
 
 fs::path const& testFolder() {
@@ -54,17 +66,14 @@ fs::path const& testFolder() {
 
 ProgramRun runProgram(fs::path const& program, std::string const& arguments,
                       fs::path const& folder) {
-  std::string const command =
-      "cd '" + folder.string() + "' && '" + program.string() + "' " + arguments;
-  FILE* const pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return {-1, "popen failed"};
-  std::string output;
-  std::array<char, 4096> buffer{};
-  for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-    output.append(buffer.data(), read);
-  }
-  int const status = ::pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+  return runShellCommand("cd '" + folder.string() + "' && '" + program.string() + "' " + arguments);
+}
+
+ProgramRun runProgramWithStack(fs::path const& program, std::string const& arguments,
+                               std::size_t stackKilobytes, fs::path const& folder) {
+  return runShellCommand("cd '" + folder.string() + "' && ulimit -s " +
+                         std::to_string(stackKilobytes) + " && '" + program.string() + "' " +
+                         arguments);
 }
 
 }  // namespace corvane::test_support

@@ -3,6 +3,7 @@
 // Runs a built program the way a user does, each test in a folder of its own: every run leaves its
 // trace file in the working folder, so tests that shared one would read each other's.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -21,5 +22,12 @@ std::filesystem::path const& testFolder();
 // `arguments` may hold redirections.
 ProgramRun runProgram(std::filesystem::path const& program, std::string const& arguments,
                       std::filesystem::path const& folder = testFolder());
+
+// Runs as runProgram does, with the stack of the program limited to `stackKilobytes`: a walk that
+// nests once per element of a long input then ends by a signal, long before the element counts of
+// the largest real documents would show it under the default 8 MB.
+ProgramRun runProgramWithStack(std::filesystem::path const& program, std::string const& arguments,
+                               std::size_t stackKilobytes,
+                               std::filesystem::path const& folder = testFolder());
 
 }  // namespace corvane::test_support
