@@ -79,15 +79,8 @@ SchemaTypeTexts::Words const& SchemaTypeTexts::wordsOf(Schema const* schema, boo
 }
 
 SchemaTypeTexts::Words SchemaTypeTexts::makeWords(Schema const* schema, bool plural) {
-  // Whether a schema accepts every value or none is decided by a walk over all the schemas below
-  // it, which goes no deeper than the reader nests schemas: a schema with more levels below it is
-  // read by its types alone.
-  auto known = wholeWords_.find(schema);
-  if (known == wholeWords_.end()) {
-    bool const examined = depths_.of(schema) <= openapi::kMaxSchemaNesting;
-    known = wholeWords_.emplace(schema, examined ? wholeWord(schema) : std::string_view()).first;
-  }
-  if (!known->second.empty()) return {std::string(known->second), nullptr, {}};
+  std::string_view const whole = wholeWord(schema);
+  if (!whole.empty()) return {std::string(whole), nullptr, {}};
   std::vector<TypeWords const*> present;
   for (TypeWords const& entry : kTypeWords) {
     if (schema->hasType(entry.type)) present.push_back(&entry);

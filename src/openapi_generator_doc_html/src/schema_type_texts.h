@@ -8,16 +8,12 @@
 // document.
 //
 // Each schema's own words are worked out once per run and shared by every text that goes through
-// it. Whether a schema accepts every value ("<any>") or none ("<empty>") is asked only of schemas
-// with at most openapi::kMaxSchemaNesting levels below them (schema_depths.h); a deeper one is
-// described by its types.
+// it.
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include "schema_depths.h"
 
 namespace corvane::openapi {
 class Schema;
@@ -46,9 +42,6 @@ class SchemaTypeTexts {
   // By number (0 for one value, 1 for many), then schema.
   std::array<std::unordered_map<openapi::Schema const*, Words>, 2> words_;
   std::array<std::unordered_map<openapi::Schema const*, std::string>, 2> texts_;
-  // "<any>", "<empty>" or nothing, by schema: the same for one value and many.
-  std::unordered_map<openapi::Schema const*, std::string_view> wholeWords_;
-  SchemaDepths depths_;
 };
 
 }  // namespace corvane::openapi_generator::doc_html

@@ -11,7 +11,6 @@
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi/standalone_schema_writer.h"
 #include "part_test_support.h"
-#include "schema_depths.h"
 #include "schema_type_texts.h"
 #include "schema_usages.h"
 
@@ -92,39 +91,16 @@ components:
   EXPECT_EQ(context.typeTexts().of(schema("Loop")), arraysDown(127) + openapi::kCutMarker);
 }
 
-// Whether a schema accepts no value is asked of it with at most 1000 levels below it; deeper ones
-// are read by their types, which here are none.
-TEST_F(SchemaChains, NothingIsAskedOfSchemasTooDeep) {
-  loadChain(1100, R"({{"allOf": [{}]}})", R"({"not": {}})");
-  EXPECT_EQ(typeOf(1100), "<empty>");
-  // S102 has 999 links and the two levels of S1100 below it, S101 one more.
-  EXPECT_EQ(typeOf(102), "<empty>");
-  EXPECT_EQ(typeOf(101), "<any>");
+// Whether a schema accepts every value or none is known however far below it the answer lies.
+TEST_F(SchemaChains, NoValueIsFoundAtTheEndOfTheLongestChains) {
+  constexpr std::size_t kLinks = 20000;
+  loadChain(kLinks, R"({{"allOf": [{}]}})", R"({"not": {}})");
+  EXPECT_EQ(typeOf(kLinks), "<empty>");
+  EXPECT_EQ(typeOf(0), "<empty>");
+  loadChain(kLinks, R"({{"type": "object", "allOf": [{}]}})", R"({"not": {}})");
+  EXPECT_EQ(typeOf(0), "<empty>");
+  loadChain(kLinks, R"({{"allOf": [{}]}})");
   EXPECT_EQ(typeOf(0), "<any>");
-}
-
-TEST_F(SchemaChains, DepthsCountEverySchemaOfACycleAndStopPastTheNestingLimit) {
-  load(R"(openapi: 3.1.0
-info: {title: T, version: "1"}
-paths: {}
-components:
-  schemas:
-    Leaf: {type: string}
-    Pair: {type: object, properties: {a: {$ref: "#/components/schemas/Leaf"}, b: {type: array}}}
-    Loop: {allOf: [{$ref: "#/components/schemas/Pool"}]}
-    Pool: {anyOf: [{$ref: "#/components/schemas/Loop"}, {$ref: "#/components/schemas/Pair"}]}
-)");
-  SchemaDepths depths;
-  EXPECT_EQ(depths.of(schema("Leaf")), 1u);
-  EXPECT_EQ(depths.of(schema("Pair")), 2u);
-  // Loop and Pool, then Pair and Leaf.
-  EXPECT_EQ(depths.of(schema("Loop")), 4u);
-  EXPECT_EQ(depths.of(schema("Pool")), 4u);
-  loadChain(3000, R"({{"not": {}}})");
-  SchemaDepths chainDepths;
-  EXPECT_EQ(chainDepths.of(schema("S0")), 1001u);
-  EXPECT_EQ(chainDepths.of(schema("S2000")), 1001u);
-  EXPECT_EQ(chainDepths.of(schema("S2001")), 1000u);
 }
 
 // Far deeper than the stack allows a recursion to go.
