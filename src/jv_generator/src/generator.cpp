@@ -83,7 +83,7 @@ struct Generator::Impl final : Context {
   bool nonNullAsked = false;
   bool avoidingNull = false;
   SchemaFacts facts;
-  Matcher matcher{facts};
+  Matcher matcher;
   unsigned redrawsLeft = 0;
   // Whether some part of the value being generated may break its schema. Every other part builds
   // valid values by construction, so a value without such a part needs no final check.

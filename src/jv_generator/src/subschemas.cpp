@@ -59,25 +59,6 @@ std::vector<Schema const*> resolvedSchemas(openapi::SchemaPlaceList const& place
   return schemas;
 }
 
-std::vector<Schema const*> subschemas(Schema const* schema) {
-  std::vector<Schema const*> below;
-  for (Schema const* single :
-       {schema->contentSchema(), schema->items(), schema->additionalItems(), schema->contains(),
-        schema->unevaluatedItems(), schema->additionalProperties(), schema->propertyNames(),
-        schema->unevaluatedProperties(), schema->notSchema(), schema->ifSchema(),
-        schema->thenSchema(), schema->elseSchema()}) {
-    addSingle(below, single);
-  }
-  addAllResolved(below, schema->prefixItems());
-  addAllResolved(below, schema->allOf());
-  addAllResolved(below, schema->anyOf());
-  addAllResolved(below, schema->oneOf());
-  addAllResolvedEntries(below, schema->properties());
-  addAllResolvedEntries(below, schema->patternProperties());
-  addAllResolvedEntries(below, schema->dependentSchemas());
-  return below;
-}
-
 void walkSchemas(Schema const* root, std::function<void(Schema const*)> const& handle) {
   if (root == nullptr) return;
   std::unordered_set<Schema const*> visited;

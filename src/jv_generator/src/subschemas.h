@@ -18,9 +18,6 @@ namespace corvane::jv_generator {
 std::vector<openapi::Schema const*> resolvedSchemas(
     std::vector<std::unique_ptr<openapi::Node>> const& places);
 
-// Every subschema the model's truthiness examination may read.
-std::vector<openapi::Schema const*> subschemas(openapi::Schema const* schema);
-
 // Calls `handle` for `root` and for every schema below it, each once, parents before children and
 // children in the order of the model's node visitor ("items" before "properties" before "allOf"
 // and so on, "$defs" last). A loop with its own stack instead of the visitor's recursion, so a

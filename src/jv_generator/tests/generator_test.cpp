@@ -637,9 +637,8 @@ struct ChainCase {
 
 class ChainTest : public ::testing::TestWithParam<ChainCase> {};
 
-// What a schema accepts is asked of the whole chain below it: past the nesting limit a schema
-// counts as accepting neither everything nor nothing, so a long chain is neither examined again
-// from every link nor in a recursion as deep as itself; within the limit it is examined in full.
+// What a schema accepts depends on the whole chain below it, however long: the answer is the
+// model's, which is worked out once per link.
 TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
   auto const& [name, link, links, last, expected] = GetParam();
   SchemaDocument const document(linkedSchemas(link, links, last));
@@ -663,7 +662,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChainCase{"AllOfAnObject", R"({"allOf": [{"$ref": %}]})", 100'000,
                   R"({"type": "object", "properties": {"x": {"const": 1}}})", R"({"x":1})"},
         // Found truthy through the whole chain, so it is sampled without following it.
-        ChainCase{"TruthyWithinTheLimit", R"({"allOf": [{"$ref": %}]})", 1000, "{}", "42"}),
+        ChainCase{"TruthyThroughAThousandLinks", R"({"allOf": [{"$ref": %}]})", 1000, "{}", "42"},
+        ChainCase{"TruthyThroughEveryLink", R"({"allOf": [{"$ref": %}]})", 100'000, "{}", "42"},
+        // An odd number of negations of a truthy end accepts nothing.
+        ChainCase{"FalsyThroughEveryLink", R"({"not": {"$ref": %}})", 100'001, "{}",
+                  "Cannot generate a JV object for a falsy schema"}),
     [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
