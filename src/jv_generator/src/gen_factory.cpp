@@ -134,10 +134,10 @@ std::optional<long> integerStep(Schema const* schema) {
 // the declared names. An object that allows no undeclared property gets none (its part then
 // refuses the count it cannot reach).
 ExtraProperties extraProperties(Schema const* schema, PropertyDefinitions const& declared,
-                                std::size_t count, SchemaFacts& facts) {
+                                std::size_t count) {
   ExtraProperties extras;
   extras.schema = schema->additionalProperties();
-  if (extras.schema != nullptr && facts.falsy(extras.schema)) return extras;
+  if (extras.schema != nullptr && extras.schema->isFalsy()) return extras;
   if (count > kMaxItemsCap) {
     throw openapi::NodeError(
         fmt::format("Minimum count {} is above the sample limit of {}", count, kMaxItemsCap),
@@ -169,11 +169,11 @@ void GenFactory::handle(Schema const* schema) {
 }
 
 GenPtr GenFactory::buildPart(Schema const* schema) const {
-  if (facts_.falsy(schema)) {
+  if (schema->isFalsy()) {
     if (isFalseAdditionalProperties(schema)) return nullptr;
     throw openapi::NodeError("Cannot generate a JV object for a falsy schema", schema);
   }
-  if (facts_.truthy(schema)) return std::make_unique<TruthyPart>();
+  if (schema->isTruthy()) return std::make_unique<TruthyPart>();
   openapi::SchemaTypeSet const types = schema->types();
   if (types.empty()) return handleUntypedSchema(schema);
   // A typed schema that lists its values as branches ("oneOf" of consts and the like) and adds no
@@ -224,7 +224,7 @@ GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
   std::vector<Schema const*> branches = choiceBranches(schema);
   if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
   // 42 stands for "anything", unless the schema's numeric bounds rule it out.
-  if (hasNumericBounds(schema) && !Matcher(facts_).matches(schema, &kFortyTwo)) {
+  if (hasNumericBounds(schema) && !Matcher().matches(schema, &kFortyTwo)) {
     return handleNumberSchema(schema);
   }
   return std::make_unique<TruthyPart>();
@@ -385,7 +385,7 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
   if (minProperties && *minProperties > total && shapes.size() == 1) {
     // More properties than the schema declares: the declared ones all, and undeclared ones
     // where "additionalProperties" allows them.
-    extras = extraProperties(shapes.front(), properties, *minProperties - total, facts_);
+    extras = extraProperties(shapes.front(), properties, *minProperties - total);
     if (!extras.names.empty()) minOptional = std::min(minOptional, maxOptional);
   }
   unsigned long const fewestOptional = minProperties ? minOptional : 0;

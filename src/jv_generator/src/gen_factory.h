@@ -1,6 +1,6 @@
 #pragma once
 
-// Builds the generating part of each schema it is handed and stores it in the generator's part
+// Builds the generating part of every schema a visit reaches and stores it in the generator's part
 // map; a schema that has a part already keeps it. What each schema gets:
 // - false: nothing as an object's "additionalProperties" (objects never add properties), else a
 //   failure; true, and schemas without type, enum or composition: 42 (a number within their
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "context.h"
+#include "corvane/openapi/node_visitor.h"
 #include "schema_facts.h"
 
 namespace corvane::jv_generator {
@@ -31,14 +32,15 @@ class Configuration;
 
 using PartMap = std::unordered_map<openapi::Schema const*, GenPtr>;
 
-class GenFactory final {
+class GenFactory final : public openapi::NodeVisitHandler {
  public:
   // `textLength`: the longest plain string drawn where "minLength" does not ask for more.
   GenFactory(PartMap& parts, SchemaFacts& facts, Configuration const* configuration,
              std::size_t textLength)
       : parts_(parts), facts_(facts), configuration_(configuration), textLength_(textLength) {}
 
-  void handle(openapi::Schema const* schema);
+  using openapi::NodeVisitHandler::handle;
+  void handle(openapi::Schema const* schema) override;
 
   GenPtr handleBooleanSchema(openapi::Schema const* schema) const;
   GenPtr handleIntegerSchema(openapi::Schema const* schema) const;

@@ -8,11 +8,11 @@
 #include "context.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
+#include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/schema.h"
 #include "gen_factory.h"
 #include "matcher.h"
 #include "schema_facts.h"
-#include "subschemas.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -83,7 +83,7 @@ struct Generator::Impl final : Context {
   bool nonNullAsked = false;
   bool avoidingNull = false;
   SchemaFacts facts;
-  Matcher matcher{facts};
+  Matcher matcher;
   unsigned redrawsLeft = 0;
   // Whether some part of the value being generated may break its schema. Every other part builds
   // valid values by construction, so a value without such a part needs no final check.
@@ -163,7 +163,8 @@ void Generator::setSchema(openapi::Schema const* schema) {
   impl_->schema = schema;
   if (std::exchange(impl_->settingsChanged, false)) impl_->parts.clear();
   GenFactory factory(impl_->parts, impl_->facts, &impl_->config, impl_->limits.textLength);
-  walkSchemas(schema, [&factory](openapi::Schema const* each) { factory.handle(each); });
+  openapi::NodeVisitor visitor(factory);
+  visitor.visit(schema);
 }
 
 openapi::Schema const* Generator::schema() const { return impl_->schema; }

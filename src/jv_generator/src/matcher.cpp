@@ -5,7 +5,6 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
-#include "schema_facts.h"
 #include "value_kind.h"
 
 namespace corvane::jv_generator {
@@ -95,8 +94,8 @@ bool Matcher::matchesHere(Schema const* schema, jv::JV const* value) {
 }
 
 int Matcher::truthiness(Schema const* schema) {
-  if (facts_.truthy(schema)) return 1;
-  return facts_.falsy(schema) ? -1 : 0;
+  if (schema->isTruthy()) return 1;
+  return schema->isFalsy() ? -1 : 0;
 }
 
 bool Matcher::matchesKind(Schema const* schema, jv::JV const* value) const {

@@ -33,13 +33,8 @@ namespace corvane::jv_generator {
 // branch was checked itself if it needed to be.
 bool needsCheck(openapi::Schema const* schema);
 
-class SchemaFacts;
-
 class Matcher {
  public:
-  // Truthiness is asked of `facts`, which outlives the matcher.
-  explicit Matcher(SchemaFacts& facts) : facts_(facts) {}
-
   bool matches(openapi::Schema const* schema, jv::JV const* value);
   // A composition's value found to match: later checks of the enclosing values take it as
   // matched instead of walking it again. Valid only while the value lives unchanged.
@@ -81,7 +76,6 @@ class Matcher {
 
   bool matchesHere(openapi::Schema const* schema, jv::JV const* value);
 
-  SchemaFacts& facts_;
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
   std::unordered_set<std::pair<openapi::Schema const*, jv::JV const*>, CheckHash> remembered_;
   // Schemas that only hand over to themselves ("allOf" of a reference to itself) would never reach

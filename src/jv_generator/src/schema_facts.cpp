@@ -1,10 +1,10 @@
 #include "schema_facts.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <unordered_set>
 #include <vector>
 
-#include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_fold.h"
 #include "subschemas.h"
@@ -56,62 +56,7 @@ void addShape(ObjectShape& shape, ObjectShape const& added) {
   shape.required.insert(added.required.begin(), added.required.end());
 }
 
-template <typename Map, typename Work>
-bool remembered(Map& answers, Schema const* schema, Work const& work) {
-  if (auto const found = answers.find(schema); found != answers.end()) return found->second;
-  bool const answer = work();
-  answers.emplace(schema, answer);
-  return answer;
-}
-
 }  // namespace
-
-bool SchemaFacts::truthy(Schema const* schema) {
-  return remembered(truthy_, schema, [&] { return examinable(schema) && schema->isTruthy(); });
-}
-
-bool SchemaFacts::falsy(Schema const* schema) {
-  return remembered(falsy_, schema, [&] { return examinable(schema) && schema->isFalsy(); });
-}
-
-bool SchemaFacts::examinable(Schema const* schema) {
-  return levelsBelow(schema) <= openapi::kMaxSchemaNesting;
-}
-
-std::size_t SchemaFacts::levelsBelow(Schema const* schema) {
-  if (auto const found = levels_.find(schema); found != levels_.end()) return found->second;
-  struct Frame {
-    Schema const* schema;
-    std::vector<Schema const*> below;
-    std::size_t next;
-    std::size_t levels;
-  };
-  std::vector<Frame> path;
-  std::unordered_set<Schema const*> onPath;
-  auto const enter = [&](Schema const* entered) {
-    path.push_back(Frame{entered, subschemas(entered), 0, 0});
-    onPath.insert(entered);
-  };
-  enter(schema);
-  while (!path.empty()) {
-    Frame& top = path.back();
-    if (top.next < top.below.size()) {
-      Schema const* const child = top.below[top.next++];
-      if (auto const found = levels_.find(child); found != levels_.end()) {
-        top.levels = std::max(top.levels, found->second + 1);
-      } else if (!onPath.contains(child)) {
-        enter(child);
-      }
-      continue;
-    }
-    std::size_t const levels = top.levels;
-    levels_.emplace(top.schema, levels);
-    onPath.erase(top.schema);
-    path.pop_back();
-    if (!path.empty()) path.back().levels = std::max(path.back().levels, levels + 1);
-  }
-  return levels_.at(schema);
-}
 
 // A search through the entries from the schema: the schemas on the way to an object one are all
 // object-like; when none is found, none of the schemas searched is.

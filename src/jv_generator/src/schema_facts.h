@@ -1,20 +1,11 @@
 #pragma once
 
-// What the generator asks about a schema that depends on every schema below it, references
-// followed: whether it accepts every value or none, whether it describes objects through its
-// "allOf" entries, and the properties those entries declare. Each answer is worked out once per
+// What the generator asks about a schema's "allOf" entries, references followed: whether they
+// make it describe objects, and the properties they declare. Each answer is worked out once per
 // schema and kept for as long as the generator lives, so a chain of schemas that each refer to the
 // next is not walked again from every link, and the walks here keep their own stacks instead of
 // recursing.
-//
-// Truthiness is the model's (Schema::isTruthy, isFalsy), which walks all of a schema's subschemas
-// in a recursion of its own. A schema whose subschemas nest more than kMaxSchemaNesting levels
-// below it, references counted, is not examined and counts as neither truthy nor falsy, as the
-// model counts a schema it cannot decide: such a chain would cost a walk of its whole length at
-// every link, and its recursion could exhaust the stack. A schema met again while the schemas
-// below it are being measured (a cycle, told by a set) adds no depth.
 
-#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -38,8 +29,6 @@ struct ObjectShape {
 
 class SchemaFacts {
  public:
-  bool truthy(openapi::Schema const* schema);
-  bool falsy(openapi::Schema const* schema);
   // An object schema, or a schema without type or with properties whose "allOf" entries lead,
   // through schemas without type and properties, to one.
   bool objectLike(openapi::Schema const* schema);
@@ -53,14 +42,8 @@ class SchemaFacts {
   // Whether the schema's shape could be kept: false when its entries reach a cycle.
   bool keepShape(openapi::Schema const* schema);
   std::vector<openapi::Schema const*> objectLikeEntries(openapi::Schema const* schema);
-  // Whether the schema is shallow enough to be examined.
-  bool examinable(openapi::Schema const* schema);
-  std::size_t levelsBelow(openapi::Schema const* schema);
 
-  std::unordered_map<openapi::Schema const*, bool> truthy_;
-  std::unordered_map<openapi::Schema const*, bool> falsy_;
   std::unordered_map<openapi::Schema const*, bool> objectLike_;
-  std::unordered_map<openapi::Schema const*, std::size_t> levels_;
   std::unordered_map<openapi::Schema const*, ObjectShape> shapes_;
   std::unordered_set<openapi::Schema const*> cyclicShapes_;
 };

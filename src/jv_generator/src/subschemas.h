@@ -1,8 +1,7 @@
 #pragma once
 
-// The schemas a schema holds, references followed to the schemas they point to.
+// A schema's lists of places as the schemas they hold, references followed.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,15 +16,5 @@ namespace corvane::jv_generator {
 // schema is left out.
 std::vector<openapi::Schema const*> resolvedSchemas(
     std::vector<std::unique_ptr<openapi::Node>> const& places);
-
-// Every subschema the model's truthiness examination may read.
-std::vector<openapi::Schema const*> subschemas(openapi::Schema const* schema);
-
-// Calls `handle` for `root` and for every schema below it, each once, parents before children and
-// children in the order of the model's node visitor ("items" before "properties" before "allOf"
-// and so on, "$defs" last). A loop with its own stack instead of the visitor's recursion, so a
-// chain of any length costs no stack. What `handle` throws ends the walk.
-void walkSchemas(openapi::Schema const* root,
-                 std::function<void(openapi::Schema const*)> const& handle);
 
 }  // namespace corvane::jv_generator

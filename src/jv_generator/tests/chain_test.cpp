@@ -11,13 +11,13 @@
 #include "corvane/jv_generator/generator.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/test_support/chain_document.h"
+#include "corvane/test_support/small_stack.h"
 #include "schema_document.h"
-#include "small_stack.h"
 
 namespace corvane::jv_generator {
 namespace {
 
-using test::linkedSchemas;
 using test::SchemaDocument;
 using test::toJson;
 
@@ -44,7 +44,7 @@ struct ShapeCase {
   char const* name;
   char const* version;
   char const* link;
-  int links;
+  std::size_t links;
   char const* last;
   char const* expected;
   // The schema a failure names; null for a sample.
@@ -55,30 +55,30 @@ struct ShapeCase {
 ShapeCase const kShapeCases[] = {
     // The merged object shape of each link is worked out once, and its sample checked against
     // each schema once.
-    {"AllOfTwiceOfAnObject24", "3.0.3", R"({"allOf": [{"$ref": %}, {"$ref": %}]})", 24,
+    {"AllOfTwiceOfAnObject24", "3.0.3", R"({"allOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"type": "object", "properties": {"x": {"enum": [1]}}, "required": ["x"]})", R"({"x":1})",
      nullptr},
-    {"AllOfTwiceOfAnObject400", "3.0.3", R"({"allOf": [{"$ref": %}, {"$ref": %}]})", 400,
+    {"AllOfTwiceOfAnObject400", "3.0.3", R"({"allOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 400,
      R"({"type": "object", "properties": {"x": {"enum": [1]}}, "required": ["x"]})", R"({"x":1})",
      nullptr},
     // A value matches both branches or neither: the last link refuses every value, and so does
     // every link above it.
-    {"OneOfTheSameTwice24", "3.0.3", R"({"oneOf": [{"$ref": %}, {"$ref": %}]})", 24,
+    {"OneOfTheSameTwice24", "3.0.3", R"({"oneOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"type": "string"})", kNoValue, "S0"},
-    {"OneOfTheSameTwice400", "3.0.3", R"({"oneOf": [{"$ref": %}, {"$ref": %}]})", 400,
+    {"OneOfTheSameTwice400", "3.0.3", R"({"oneOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 400,
      R"({"type": "string"})", kTooDeep, "S256"},
     // Every link requires the refused last one as a property's schema and as its entry.
     {"ReferenceBesideProperties24", "3.1.0",
-     R"({"$ref": %, "type": "object", "properties": {"a": {"$ref": %}}})", 24,
+     R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 24,
      R"({"type": "string"})", kNoValue, "S0"},
     // Past the depth the checks follow, the last link is out of sight.
     {"ReferenceBesideProperties400", "3.1.0",
-     R"({"$ref": %, "type": "object", "properties": {"a": {"$ref": %}}})", 400,
+     R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 400,
      R"({"type": "string"})", R"({"a":{"a":{"a":{"a":{"a":{"a":{"a":{"a":{}}}}}}}}})", nullptr},
     // The contradiction at the end is checked once for each value, not once along each path.
-    {"AllOfTwiceOfAContradiction24", "3.0.3", R"({"allOf": [{"$ref": %}, {"$ref": %}]})", 24,
+    {"AllOfTwiceOfAContradiction24", "3.0.3", R"({"allOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
-    {"AnyOfTwiceOfAContradiction24", "3.0.3", R"({"anyOf": [{"$ref": %}, {"$ref": %}]})", 24,
+    {"AnyOfTwiceOfAContradiction24", "3.0.3", R"({"anyOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
 };
 
@@ -86,7 +86,7 @@ class ShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ShapeTest, EndsWithItsSampleOrItsRefusal) {
   auto const& [name, version, link, links, last, expected, failing] = GetParam();
-  SchemaDocument const document(linkedSchemas(link, links, last), version);
+  SchemaDocument const document(test_support::schemaChain(links, link, last), version);
   Outcome const outcome = sampleOrFailure(document.schema("S0"));
   EXPECT_EQ(outcome.text, expected);
   EXPECT_EQ(outcome.failing, failing == nullptr ? nullptr : document.schema(failing));
@@ -97,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest, ::testing::ValuesIn(kShapeCases),
 
 // Far more links than any limit lets a sample follow, on a stack that a walk nesting once per link
 // would overflow long before the end.
-constexpr int kLongChain = 20'000;
-constexpr std::size_t kSmallStack = 1024 * 1024;
+constexpr std::size_t kLongChain = 20'000;
 
 struct StackCase {
   char const* name;
@@ -107,24 +106,24 @@ struct StackCase {
 };
 
 StackCase const kStackCases[] = {
-    {"Alias", R"({"$ref": %})", kTooDeep},
-    {"Items", R"({"type": "array", "items": {"$ref": %}})", "[]"},
-    {"AllOf", R"({"allOf": [{"$ref": %}]})", kTooDeep},
-    {"AnyOf", R"({"anyOf": [{"$ref": %}]})", kTooDeep},
-    {"OneOf", R"({"oneOf": [{"$ref": %}]})", kTooDeep},
-    {"Properties", R"({"type": "object", "properties": {"p": {"$ref": %}}})",
+    {"Alias", R"({"$ref": NEXT})", kTooDeep},
+    {"Items", R"({"type": "array", "items": {"$ref": NEXT}})", "[]"},
+    {"AllOf", R"({"allOf": [{"$ref": NEXT}]})", kTooDeep},
+    {"AnyOf", R"({"anyOf": [{"$ref": NEXT}]})", kTooDeep},
+    {"OneOf", R"({"oneOf": [{"$ref": NEXT}]})", kTooDeep},
+    {"Properties", R"({"type": "object", "properties": {"p": {"$ref": NEXT}}})",
      R"({"p":{"p":{"p":{"p":{"p":{"p":{"p":{"p":{}}}}}}}}})"},
-    {"AdditionalProperties", R"({"type": "object", "additionalProperties": {"$ref": %}})", "{}"},
-    {"Not", R"({"not": {"$ref": %}})", "42"},
+    {"AdditionalProperties", R"({"type": "object", "additionalProperties": {"$ref": NEXT}})", "{}"},
+    {"Not", R"({"not": {"$ref": NEXT}})", "42"},
 };
 
 class StackTest : public ::testing::TestWithParam<StackCase> {};
 
 TEST_P(StackTest, ALongChainEndsWithinASmallStack) {
-  SchemaDocument const document(linkedSchemas(
-      GetParam().link, kLongChain, R"({"type": "integer", "minimum": 3, "maximum": 3})"));
+  SchemaDocument const document(test_support::schemaChain(
+      kLongChain, GetParam().link, R"({"type": "integer", "minimum": 3, "maximum": 3})"));
   Outcome outcome;
-  test::runOnStack(kSmallStack, [&] { outcome = sampleOrFailure(document.schema("S0")); });
+  test_support::runOnSmallStack([&] { outcome = sampleOrFailure(document.schema("S0")); });
   EXPECT_EQ(outcome.text, GetParam().expected);
 }
 

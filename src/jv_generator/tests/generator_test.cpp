@@ -1,5 +1,6 @@
 #include "corvane/jv_generator/generator.h"
 
+#include <cstddef>
 #include <limits>
 #include <set>
 #include <string>
@@ -14,12 +15,12 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/test_support/chain_document.h"
 #include "schema_document.h"
 
 namespace corvane::jv_generator {
 namespace {
 
-using test::linkedSchemas;
 using test::SchemaDocument;
 using test::single;
 using test::toJson;
@@ -629,7 +630,7 @@ TEST(Generator, WithoutARootGeneratingFails) {
 struct ChainCase {
   char const* name;
   char const* link;
-  int links;
+  std::size_t links;
   char const* last;
   // The sample, or the message of the failure.
   char const* expected;
@@ -637,12 +638,11 @@ struct ChainCase {
 
 class ChainTest : public ::testing::TestWithParam<ChainCase> {};
 
-// What a schema accepts is asked of the whole chain below it: past the nesting limit a schema
-// counts as accepting neither everything nor nothing, so a long chain is neither examined again
-// from every link nor in a recursion as deep as itself; within the limit it is examined in full.
+// What a schema accepts depends on the whole chain below it, however long: the answer is the
+// model's, which is worked out once per link.
 TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
   auto const& [name, link, links, last, expected] = GetParam();
-  SchemaDocument const document(linkedSchemas(link, links, last));
+  SchemaDocument const document(test_support::schemaChain(links, link, last));
   try {
     Generator generator(document.schema("S0"));
     EXPECT_EQ(toJson(generator.generate().get()), expected);
@@ -654,16 +654,21 @@ TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Chains, ChainTest,
     ::testing::Values(
-        ChainCase{"AllOf", R"({"allOf": [{"$ref": %}]})", 100'000, R"({"type": "string"})",
+        ChainCase{"AllOf", R"({"allOf": [{"$ref": NEXT}]})", 100'000, R"({"type": "string"})",
                   "Schema nests itself too deeply for a sample value"},
-        ChainCase{"OneOf", R"({"oneOf": [{"$ref": %}]})", 100'000, R"({"type": "string"})",
+        ChainCase{"OneOf", R"({"oneOf": [{"$ref": NEXT}]})", 100'000, R"({"type": "string"})",
                   "Schema nests itself too deeply for a sample value"},
-        ChainCase{"Not", R"({"not": {"$ref": %}})", 100'000, R"({"type": "string"})", "42"},
+        ChainCase{"Not", R"({"not": {"$ref": NEXT}})", 100'000, R"({"type": "string"})", "42"},
         // Each link is an object through its entry: the properties are merged once per link.
-        ChainCase{"AllOfAnObject", R"({"allOf": [{"$ref": %}]})", 100'000,
+        ChainCase{"AllOfAnObject", R"({"allOf": [{"$ref": NEXT}]})", 100'000,
                   R"({"type": "object", "properties": {"x": {"const": 1}}})", R"({"x":1})"},
         // Found truthy through the whole chain, so it is sampled without following it.
-        ChainCase{"TruthyWithinTheLimit", R"({"allOf": [{"$ref": %}]})", 1000, "{}", "42"}),
+        ChainCase{"TruthyThroughAThousandLinks", R"({"allOf": [{"$ref": NEXT}]})", 1000, "{}",
+                  "42"},
+        ChainCase{"TruthyThroughEveryLink", R"({"allOf": [{"$ref": NEXT}]})", 100'000, "{}", "42"},
+        // An odd number of negations of a truthy end accepts nothing.
+        ChainCase{"FalsyThroughEveryLink", R"({"not": {"$ref": NEXT}})", 100'001, "{}",
+                  "Cannot generate a JV object for a falsy schema"}),
     [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

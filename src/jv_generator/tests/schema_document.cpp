@@ -25,20 +25,6 @@ SchemaDocument single(std::string const& schema) {
   return SchemaDocument(R"({"S": )" + schema + "}");
 }
 
-std::string linkedSchemas(std::string const& link, int links, std::string const& last) {
-  std::string schemas = "{";
-  for (int i = 0; i < links; ++i) {
-    std::string const next = "\"#/components/schemas/S" + std::to_string(i + 1) + "\"";
-    std::string each = link;
-    for (auto slot = each.find('%'); slot != std::string::npos; slot = each.find('%', slot)) {
-      each.replace(slot, 1, next);
-      slot += next.size();
-    }
-    schemas += "\"S" + std::to_string(i) + "\": " + each + ", ";
-  }
-  return schemas + "\"S" + std::to_string(links) + "\": " + last + "}";
-}
-
 }  // namespace corvane::jv_generator::test
 
 #include "corvane/jv/json_writer.h"

@@ -26,10 +26,6 @@ class SchemaDocument {
 // A document with the one schema "S".
 SchemaDocument single(std::string const& schema);
 
-// The "components/schemas" text of S0 ... S<links>: each link as `link` writes it, every "%"
-// standing for the quoted pointer to the next one, and the last one `last`.
-std::string linkedSchemas(std::string const& link, int links, std::string const& last);
-
 }  // namespace corvane::jv_generator::test
 
 namespace corvane::jv {

@@ -16,7 +16,6 @@
 
 #include "component_schema_keys.h"
 #include "configuration.h"
-#include "constraint_folds.h"
 #include "corvane/jv/pos.h"
 #include "corvane/openapi_generator/action_naming.h"
 #include "corvane/openapi_generator/issue.h"
@@ -59,7 +58,6 @@ class Context {
   Configuration& configuration() { return configuration_; }
   Configuration const& configuration() const { return configuration_; }
   TypeInfoMap& typeInfoMap() { return typeInfoMap_; }
-  ConstraintFolds& constraintFolds() { return constraintFolds_; }
   ActionNamer& actionNamer() { return actionNamer_; }
   ActionNamer const& actionNamer() const { return actionNamer_; }
   void setNodePosFunc(NodePosFunc function) { nodePos_ = std::move(function); }
@@ -141,7 +139,6 @@ class Context {
   std::vector<Issue> issues_;
   std::set<std::tuple<IssueSeverity, std::string, openapi::Node const*>> recordedIssues_;
   TypeInfoMap typeInfoMap_;
-  ConstraintFolds constraintFolds_;
   NodePosFunc nodePos_ = defaultNodePos;
   NodePointerFunc nodePointer_ = [](openapi::Node const*) { return std::string(); };
   ActionNamer actionNamer_;

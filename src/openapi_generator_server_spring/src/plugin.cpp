@@ -12,12 +12,12 @@
 #include "controller.h"
 #include "controller_test.h"
 #include "corvane/openapi/node.h"
+#include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/operation_method.h"
 #include "corvane/openapi_generator/config_section.h"
 #include "corvane/openapi_generator/context.h"
 #include "corvane/openapi_generator/operation_grouper.h"
-#include "operation_visitor.h"
 #include "plugin_impl.h"
 #include "schema_visitor_handler.h"
 #include "service_class.h"
@@ -139,7 +139,7 @@ void Plugin::addGroupParts(std::string const& group,
   }
 
   SchemaVisitorHandler handler(impl_.get(), &parts, group);
-  OperationVisitor visitor(handler);
+  openapi::NodeVisitor visitor(handler);
   for (auto const& info : operations) visitor.visit(info.operation);
   handler.checkUnresolved();
 }

@@ -63,7 +63,8 @@ void appendSize(Context& context, openapi::Schema const* schema,
 
 ValidationAnnotations validationAnnotations(Context& context, openapi::Schema const* schema) {
   ValidationAnnotations result;
-  openapi::SchemaConstraints const& found = context.constraintFolds().of(schema);
+  openapi::SchemaConstraints found{};
+  openapi::collectConstraints(schema, found);
   if (!found.nullable) result.push_back(constraints::NOT_NULL);
   appendSize(context, schema, found, result);
   if (found.patterns) {

@@ -197,10 +197,11 @@ struct ChainCase {
 };
 
 constexpr ChainCase kChainCases[] = {
-    {"AllOf", R"({"description": "d", "allOf": [NEXT]})"},
-    {"Not", R"({"description": "d", "not": NEXT})"},
-    {"Items", R"({"description": "d", "type": "array", "items": NEXT})"},
-    {"Properties", R"({"description": "d", "type": "object", "properties": {"p": NEXT}})"},
+    {"AllOf", R"({"description": "d", "allOf": [{"$ref": NEXT}]})"},
+    {"Not", R"({"description": "d", "not": {"$ref": NEXT}})"},
+    {"Items", R"({"description": "d", "type": "array", "items": {"$ref": NEXT}})"},
+    {"Properties",
+     R"({"description": "d", "type": "object", "properties": {"p": {"$ref": NEXT}}})"},
 };
 
 class ExtractChainTest : public ExtractTest, public ::testing::WithParamInterface<ChainCase> {};

@@ -264,13 +264,13 @@ struct ChainCase {
 };
 
 constexpr ChainCase kChainCases[] = {
-    {"AllOf", R"({"allOf": [NEXT]})"},
-    {"AnyOf", R"({"anyOf": [NEXT]})"},
-    {"OneOf", R"({"oneOf": [NEXT]})"},
-    {"Not", R"({"not": NEXT})"},
-    {"Items", R"({"type": "array", "items": NEXT})"},
-    {"Properties", R"({"type": "object", "properties": {"p": NEXT}})"},
-    {"AdditionalProperties", R"({"type": "object", "additionalProperties": NEXT})"},
+    {"AllOf", R"({"allOf": [{"$ref": NEXT}]})"},
+    {"AnyOf", R"({"anyOf": [{"$ref": NEXT}]})"},
+    {"OneOf", R"({"oneOf": [{"$ref": NEXT}]})"},
+    {"Not", R"({"not": {"$ref": NEXT}})"},
+    {"Items", R"({"type": "array", "items": {"$ref": NEXT}})"},
+    {"Properties", R"({"type": "object", "properties": {"p": {"$ref": NEXT}}})"},
+    {"AdditionalProperties", R"({"type": "object", "additionalProperties": {"$ref": NEXT}})"},
 };
 
 class LinterChainTest : public LinterTest, public ::testing::WithParamInterface<ChainCase> {};

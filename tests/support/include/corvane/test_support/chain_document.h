@@ -9,9 +9,13 @@
 
 namespace corvane::test_support {
 
-// An OpenAPI 3.0 document whose schemas "S0" to "S<links>" are `link` with "NEXT" replaced by a
-// reference to the next schema, the last one a string schema; one operation's response uses "S0".
-// E.g. link R"({"allOf": [NEXT]})".
+// The "components/schemas" object of schemas "S0" to "S<links>": each `link` with every "NEXT"
+// replaced by the quoted pointer to the next schema, the last one `last`.
+// E.g. link R"({"allOf": [{"$ref": NEXT}]})".
+std::string schemaChain(std::size_t links, std::string_view link, std::string_view last);
+
+// An OpenAPI 3.0 document whose schemas are schemaChain(links, link, a string schema); one
+// operation's response uses "S0".
 std::string schemaChainDocument(std::size_t links, std::string_view link);
 
 }  // namespace corvane::test_support
