@@ -86,8 +86,9 @@ std::string refBesideDescription(std::string const& next) {
 }
 
 // Properties are not compared, so the changed property type of AllOfObjects reports nothing. From
-// 200 links on, a sample's check of the references beside siblings stops before the contradiction
-// at the end of the chain.
+// 200 links on, a sample's check of the references beside a description stops before the
+// contradiction at the end of the chain; beside properties, each link declares "a" once more, and
+// past 200 declarations the value is refused as nesting too deeply.
 std::vector<Shape> const kShapes = {
     {"AllOf", allOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
     {"AnyOf", anyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
@@ -95,7 +96,7 @@ std::vector<Shape> const kShapes = {
     {"ItemsAnyOf", itemsAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
     {"AllOfAnyOfOneOf", allOfAnyOfOneOf, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
     {"AllOfObjects", allOfTwice, objectOf, "3.0.3", false, {Sample::Value, Sample::Value}},
-    {"RefProperties", refBesideProperties, typed, "3.1.0", true, {Sample::None, Sample::Value}},
+    {"RefProperties", refBesideProperties, typed, "3.1.0", true, {Sample::None, Sample::TooDeep}},
     {"RefDescription", refBesideDescription, typed, "3.1.0", true, {Sample::None, Sample::Value}},
 };
 

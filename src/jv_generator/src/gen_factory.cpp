@@ -28,6 +28,7 @@
 #include "parts/number.h"
 #include "parts/object.h"
 #include "parts/string.h"
+#include "parts/too_deep.h"
 #include "schema_facts.h"
 #include "subschemas.h"
 #include "value_kind.h"
@@ -345,7 +346,10 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
                                    std::optional<std::size_t> const& minProperties,
                                    std::optional<std::size_t> const& maxProperties,
                                    unsigned mergeDepth) const {
-  auto [properties, requiredNames] = facts_.objectShape(shapes);
+  if (facts_.mergesTooMany(shapes)) return std::make_unique<TooDeepPart>();
+  ObjectShape shape = facts_.objectShape(shapes);
+  if (hasTooManyDefinitions(shape)) return std::make_unique<TooDeepPart>();
+  auto& [properties, requiredNames] = shape;
   PropertyList required;
   PropertyList optional;
   std::map<std::string, GenPtr> merged;

@@ -10,7 +10,9 @@
 // - a typed schema with "oneOf"/"anyOf" and no properties of its own: one branch;
 // - one type: the part of that type; several: a choice among one part per type;
 // - no type: its enum values; "allOf": the merge of its object branches, else its first typed
-//   branch; "oneOf"/"anyOf": one branch.
+//   branch; "oneOf"/"anyOf": one branch;
+// - an object whose merge declares a property more than kMaxDefinitions times: the refusal
+//   "Schema nests itself too deeply for a sample value".
 // Every failure leaves as an openapi::NodeError located at the schema being handled.
 
 #include <cstddef>

@@ -140,18 +140,34 @@ ObjectShape SchemaFacts::objectShape(std::vector<Schema const*> const& schemas) 
         continue;
       }
       addOwnShape(merged, top.schema);
+      // The part refuses such a shape whole: the rest would only make it larger.
+      if (hasTooManyDefinitions(merged)) return merged;
       path.pop_back();
     }
   }
   return merged;
 }
 
+bool hasTooManyDefinitions(ObjectShape const& shape) {
+  return std::any_of(shape.properties.begin(), shape.properties.end(),
+                     [](auto const& property) { return property.second.size() > kMaxDefinitions; });
+}
+
+bool SchemaFacts::mergesTooMany(std::vector<Schema const*> const& schemas) {
+  return std::any_of(schemas.begin(), schemas.end(), [this](Schema const* schema) {
+    keepShape(schema);
+    return overfullShapes_.contains(schema);
+  });
+}
+
 bool SchemaFacts::keepShape(Schema const* schema) {
   if (shapes_.contains(schema)) return true;
-  if (cyclicShapes_.contains(schema)) return false;
+  if (cyclicShapes_.contains(schema) || overfullShapes_.contains(schema)) return false;
   openapi::foldDeepestFirst(
       schema, [&](Schema const* entered) { return objectLikeEntries(entered); },
-      [&](Schema const* entry) { return shapes_.contains(entry); },
+      [&](Schema const* entry) {
+        return shapes_.contains(entry) || overfullShapes_.contains(entry);
+      },
       [&](Schema const* entry) { return cyclicShapes_.contains(entry); },
       [&](Schema const* done, std::vector<Schema const*> const& entries, bool cyclic) {
         if (cyclic) {
@@ -159,8 +175,19 @@ bool SchemaFacts::keepShape(Schema const* schema) {
           return;
         }
         ObjectShape shape;
-        for (Schema const* entry : entries) addShape(shape, shapes_.at(entry));
+        for (Schema const* entry : entries) {
+          auto const kept = shapes_.find(entry);
+          if (kept == shapes_.end()) {
+            overfullShapes_.insert(done);
+            return;
+          }
+          addShape(shape, kept->second);
+        }
         addOwnShape(shape, done);
+        if (hasTooManyDefinitions(shape)) {
+          overfullShapes_.insert(done);
+          return;
+        }
         shapes_.emplace(done, std::move(shape));
       });
   return shapes_.contains(schema);

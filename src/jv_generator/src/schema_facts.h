@@ -6,6 +6,7 @@
 // next is not walked again from every link, and the walks here keep their own stacks instead of
 // recursing.
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,14 @@ struct ObjectShape {
   std::set<std::string> required;
 };
 
+// The most schemas one property of a merged shape may have: a value of the property is checked
+// against each of them. Past this (a chain of links that each declare the property again and
+// refer to the next), the value is refused as nesting too deeply, and the shapes, which would
+// grow with every link, are not worked out.
+inline constexpr std::size_t kMaxDefinitions = 200;
+
+bool hasTooManyDefinitions(ObjectShape const& shape);
+
 class SchemaFacts {
  public:
   // An object schema, or a schema without type or with properties whose "allOf" entries lead,
@@ -37,6 +46,8 @@ class SchemaFacts {
   // entries lead back to a schema being merged (a cycle), the shape is merged anew in the order of
   // that walk.
   ObjectShape objectShape(std::vector<openapi::Schema const*> const& schemas);
+  // Whether the shape of one of the schemas has a property with more than kMaxDefinitions.
+  bool mergesTooMany(std::vector<openapi::Schema const*> const& schemas);
 
  private:
   // Whether the schema's shape could be kept: false when its entries reach a cycle.
@@ -46,6 +57,7 @@ class SchemaFacts {
   std::unordered_map<openapi::Schema const*, bool> objectLike_;
   std::unordered_map<openapi::Schema const*, ObjectShape> shapes_;
   std::unordered_set<openapi::Schema const*> cyclicShapes_;
+  std::unordered_set<openapi::Schema const*> overfullShapes_;
 };
 
 }  // namespace corvane::jv_generator

@@ -71,10 +71,15 @@ ShapeCase const kShapeCases[] = {
     {"ReferenceBesideProperties24", "3.1.0",
      R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 24,
      R"({"type": "string"})", kNoValue, "S0"},
-    // Past the depth the checks follow, the last link is out of sight.
+    // The merged shape of each link declares "a" once more than the next one's: past the number
+    // of declarations a value is checked against, the first link is refused, in time and memory
+    // in proportion to the links.
     {"ReferenceBesideProperties400", "3.1.0",
      R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 400,
-     R"({"type": "string"})", R"({"a":{"a":{"a":{"a":{"a":{"a":{"a":{"a":{}}}}}}}}})", nullptr},
+     R"({"type": "string"})", kTooDeep, "S0"},
+    {"ReferenceBesideProperties20000", "3.1.0",
+     R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 20000,
+     R"({"type": "string"})", kTooDeep, "S0"},
     // The contradiction at the end is checked once for each value, not once along each path.
     {"AllOfTwiceOfAContradiction24", "3.0.3", R"({"allOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
