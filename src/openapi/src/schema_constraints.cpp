@@ -6,8 +6,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "corvane/openapi/cycle_walk.h"
 #include "corvane/openapi/schema.h"
-#include "schema_cycles.h"
 #include "schema_memo.h"
 
 namespace corvane::openapi {
@@ -99,11 +99,14 @@ std::vector<Schema const*> entriesOf(Schema const* schema) {
 SchemaConstraints const& keptRecord(Schema const* schema) { return *memoOf(*schema).constraints; }
 
 void findAllOfCycles(Schema const* schema) {
-  findSchemaCycles(
+  if (memoOf(*schema).allOfCycleKnown) return;
+  using Walk = CycleWalk<Schema const*>;
+  Walk::run(
       schema, entriesOf, [](Schema const* each) { return memoOf(*each).allOfCycleKnown; },
-      [](std::vector<Schema const*> const& members, bool onCycle) {
-        auto const cycle =
-            onCycle ? std::make_shared<AllOfCycle const>(members.begin(), members.end()) : nullptr;
+      [](std::vector<Schema const*> const& members, Walk const& walk) {
+        auto const cycle = walk.isCycle(members)
+                               ? std::make_shared<AllOfCycle const>(members.begin(), members.end())
+                               : nullptr;
         for (Schema const* member : members) {
           SchemaMemo& memo = memoOf(*member);
           memo.allOfCycleKnown = true;

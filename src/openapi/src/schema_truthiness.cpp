@@ -9,8 +9,8 @@
 
 #include "corvane/foundation/assert.h"
 #include "corvane/foundation/regex.h"
+#include "corvane/openapi/cycle_walk.h"
 #include "corvane/openapi/schema.h"
-#include "schema_cycles.h"
 #include "schema_memo.h"
 
 namespace corvane::openapi {
@@ -428,10 +428,12 @@ std::vector<Schema const*> examinedPlaces(Schema const* schema) {
 bool isOnExaminedCycle(Schema const& schema) {
   SchemaMemo& memo = memoOf(schema);
   if (!memo.onTruthCycle) {
-    findSchemaCycles(
+    using Walk = CycleWalk<Schema const*>;
+    Walk::run(
         &schema, examinedPlaces,
         [](Schema const* each) { return memoOf(*each).onTruthCycle.has_value(); },
-        [](std::vector<Schema const*> const& members, bool onCycle) {
+        [](std::vector<Schema const*> const& members, Walk const& walk) {
+          bool const onCycle = walk.isCycle(members);
           for (Schema const* member : members) memoOf(*member).onTruthCycle = onCycle;
         });
   }

@@ -4,11 +4,11 @@
 #include <unordered_set>
 #include <utility>
 
+#include "corvane/openapi/cycle_walk.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/reference.h"
 #include "corvane/openapi/schema.h"
-#include "cycle_walk.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -53,7 +53,7 @@ UsageSet SchemaUsages::of(openapi::Schema const* schema) {
 
 SchemaUsages::SharedBits const& SchemaUsages::reached(Node const* start) {
   if (auto const known = reached_.find(start); known != reached_.end()) return known->second;
-  CycleWalk<Node const*>::run(
+  Walk::run(
       start, nodesAbove, [this](Node const* node) { return reached_.contains(node); },
       [this](std::vector<Node const*> const& cycle, Walk const& walk) {
         SharedBits const bits = joined(cycle, walk);

@@ -22,12 +22,11 @@
 namespace corvane::openapi {
 class Node;
 class Schema;
+template <typename Node>
+class CycleWalk;
 }  // namespace corvane::openapi
 
 namespace corvane::openapi_generator::doc_html {
-
-template <typename Node>
-class CycleWalk;
 
 using UsageSet = std::set<openapi::OperationInfo>;
 
@@ -44,7 +43,7 @@ class SchemaUsages {
   // One bit for each operation met, by its number in operations_.
   using Bits = std::vector<std::uint64_t>;
   using SharedBits = std::shared_ptr<Bits const>;
-  using Walk = CycleWalk<openapi::Node const*>;
+  using Walk = openapi::CycleWalk<openapi::Node const*>;
 
   SharedBits const& reached(openapi::Node const* start);
   SharedBits bitsOf(openapi::Operation const* operation);

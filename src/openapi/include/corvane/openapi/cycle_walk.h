@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace corvane::openapi_generator::doc_html {
+namespace corvane::openapi {
 
 template <typename Node>
 class CycleWalk {
@@ -49,6 +49,14 @@ class CycleWalk {
   // The nodes that a node of the walk leads to.
   Nodes const& nextOf(Node node) const { return visits_.at(node).next; }
 
+  // Whether the nodes `close` got lead back to themselves: more than one, or one that leads to
+  // itself.
+  bool isCycle(Nodes const& cycle) const {
+    if (cycle.size() > 1) return true;
+    Nodes const& next = nextOf(cycle.front());
+    return std::find(next.begin(), next.end(), cycle.front()) != next.end();
+  }
+
  private:
   struct Visit {
     std::size_t number;
@@ -79,4 +87,4 @@ class CycleWalk {
   Nodes open_;
 };
 
-}  // namespace corvane::openapi_generator::doc_html
+}  // namespace corvane::openapi
