@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
+#include "corvane/test_support/chain_document.h"
 
 // Named, as the test sources are compiled in batches.
 namespace shared_schema {
@@ -27,10 +28,6 @@ using corvane::cli_test::RunResult;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-std::string schemaRef(int index) {
-  return R"({"$ref": "#/components/schemas/S)" + std::to_string(index) + "\"}";
-}
-
 // What a sample of S0 comes to: a value; none, as no value satisfies the schema; or none, as the
 // value would hand over between schemas more often than a sample may.
 enum class Sample { Value, None, TooDeep };
@@ -38,12 +35,12 @@ enum class Sample { Value, None, TooDeep };
 // The sizes tried, in links: a few beyond what walking every path allows, and many.
 constexpr std::array<int, 2> kSizes = {24, 400};
 
-// Schemas S0 ... S<links - 1> of one shape, each referring to the next through `link`; the last
-// schema, S<links>, as `last` writes it from its type ("string", or "integer" in the changed
-// revision).
+// Schemas S0 ... S<links - 1> of one shape, each referring to the next through `link` (where NEXT
+// stands for the pointer to it); the last schema, S<links>, as `last` writes it from its type
+// ("string", or "integer" in the changed revision).
 struct Shape {
   char const* name;
-  std::function<std::string(std::string const& next)> link;
+  char const* link;
   std::function<std::string(std::string const& type)> last;
   char const* openapi;
   bool changeReported;  // whether diff reports the changed type of the last schema
@@ -56,62 +53,45 @@ std::string objectOf(std::string const& type) {
   return R"({"type": "object", "properties": {"x": )" + typed(type) + R"(}, "required": ["x"]})";
 }
 
-std::string twice(char const* keyword, std::string const& next) {
-  return std::string(R"({")") + keyword + R"(": [)" + next + ", " + next + "]}";
-}
-
-std::string allOfTwice(std::string const& next) { return twice("allOf", next); }
-std::string anyOfTwice(std::string const& next) { return twice("anyOf", next); }
-std::string oneOfTwice(std::string const& next) { return twice("oneOf", next); }
-
-std::string itemsAnyOfTwice(std::string const& next) {
-  return R"({"type": "array", "items": )" + anyOfTwice(next) + "}";
-}
-
-std::string allOfAnyOfOneOf(std::string const& next) {
-  return R"({"allOf": [)" + next + R"(], "anyOf": [)" + next + R"(], "oneOf": [)" + next + "]}";
-}
-
-// A 3.1 reference beside sibling keywords.
-std::string refBeside(std::string const& next, std::string const& siblings) {
-  return next.substr(0, next.size() - 1) + ", " + siblings + "}";
-}
-
-std::string refBesideProperties(std::string const& next) {
-  return refBeside(next, R"("type": "object", "properties": {"a": )" + next + "}");
-}
-
-std::string refBesideDescription(std::string const& next) {
-  return refBeside(next, R"("description": "d", "type": "object")");
-}
+constexpr char const* kAllOfTwice = R"({"allOf": [{"$ref": NEXT}, {"$ref": NEXT}]})";
+constexpr char const* kAnyOfTwice = R"({"anyOf": [{"$ref": NEXT}, {"$ref": NEXT}]})";
+constexpr char const* kOneOfTwice = R"({"oneOf": [{"$ref": NEXT}, {"$ref": NEXT}]})";
+constexpr char const* kItemsAnyOfTwice =
+    R"({"type": "array", "items": {"anyOf": [{"$ref": NEXT}, {"$ref": NEXT}]}})";
+constexpr char const* kAllOfAnyOfOneOf =
+    R"({"allOf": [{"$ref": NEXT}], "anyOf": [{"$ref": NEXT}], "oneOf": [{"$ref": NEXT}]})";
+// 3.1 references beside sibling keywords.
+constexpr char const* kRefBesideProperties =
+    R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})";
+constexpr char const* kRefBesideDescription =
+    R"({"$ref": NEXT, "description": "d", "type": "object"})";
 
 // Properties are not compared, so the changed property type of AllOfObjects reports nothing. From
 // 200 links on, a sample's check of the references beside a description stops before the
 // contradiction at the end of the chain; beside properties, each link declares "a" once more, and
 // past 200 declarations the value is refused as nesting too deeply.
 std::vector<Shape> const kShapes = {
-    {"AllOf", allOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
-    {"AnyOf", anyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
-    {"OneOf", oneOfTwice, typed, "3.0.3", true, {Sample::None, Sample::TooDeep}},
-    {"ItemsAnyOf", itemsAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
-    {"AllOfAnyOfOneOf", allOfAnyOfOneOf, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
-    {"AllOfObjects", allOfTwice, objectOf, "3.0.3", false, {Sample::Value, Sample::Value}},
-    {"RefProperties", refBesideProperties, typed, "3.1.0", true, {Sample::None, Sample::TooDeep}},
-    {"RefDescription", refBesideDescription, typed, "3.1.0", true, {Sample::None, Sample::Value}},
+    {"AllOf", kAllOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
+    {"AnyOf", kAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
+    {"OneOf", kOneOfTwice, typed, "3.0.3", true, {Sample::None, Sample::TooDeep}},
+    {"ItemsAnyOf", kItemsAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
+    {"AllOfAnyOfOneOf", kAllOfAnyOfOneOf, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
+    {"AllOfObjects", kAllOfTwice, objectOf, "3.0.3", false, {Sample::Value, Sample::Value}},
+    {"RefProperties", kRefBesideProperties, typed, "3.1.0", true, {Sample::None, Sample::TooDeep}},
+    {"RefDescription", kRefBesideDescription, typed, "3.1.0", true, {Sample::None, Sample::Value}},
 };
 
 std::string shapeDocument(Shape const& shape, int links, std::string const& lastType) {
-  std::string schemas;
-  for (int i = 0; i < links; ++i) {
-    schemas += "\"S" + std::to_string(i) + "\": " + shape.link(schemaRef(i + 1)) + ", ";
-  }
-  schemas += "\"S" + std::to_string(links) + "\": " + shape.last(lastType);
-  std::string const content = R"({"application/json": {"schema": )" + schemaRef(0) + "}}";
+  std::string const content =
+      R"({"application/json": {"schema": {"$ref": "#/components/schemas/S0"}}})";
   return std::string(R"({"openapi": ")") + shape.openapi +
          R"(", "info": {"title": "dag", "version": "1"}, "paths": {"/a": {"post": {)"
          R"("operationId": "postA", "requestBody": {"content": )" +
          content + R"(}, "responses": {"200": {"description": "ok", "content": )" + content +
-         R"(}}}}}, "components": {"schemas": {)" + schemas + "}}}";
+         R"(}}}}}, "components": {"schemas": )" +
+         corvane::test_support::schemaChain(static_cast<std::size_t>(links), shape.link,
+                                            shape.last(lastType)) +
+         "}}";
 }
 
 struct ShapeCase {

@@ -1,6 +1,8 @@
 #include "corvane/code_morph_java/spring.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include <fmt/core.h>
@@ -35,28 +37,6 @@ constexpr std::array<Row, 5> argAnnotations{{
     {"@RequestBody", "org.springframework.web.bind.annotation.RequestBody"},
 }};
 
-std::string_view requestMethodName(HttpMethod method) {
-  switch (method) {
-    case HttpMethod::GET:
-      return "GET";
-    case HttpMethod::PUT:
-      return "PUT";
-    case HttpMethod::POST:
-      return "POST";
-    case HttpMethod::DELETE:
-      return "DELETE";
-    case HttpMethod::OPTIONS:
-      return "OPTIONS";
-    case HttpMethod::HEAD:
-      return "HEAD";
-    case HttpMethod::PATCH:
-      return "PATCH";
-    case HttpMethod::TRACE:
-      return "TRACE";
-  }
-  corvane::unreachable("HTTP method out of range", __FILE__, __LINE__);
-}
-
 }  // namespace
 
 std::pair<std::string_view, std::string_view> controllerMethodAnnotation(HttpMethod method) {
@@ -76,7 +56,11 @@ std::string_view requestMethodImport() {
 }
 
 std::string requestMethodConstant(HttpMethod method, std::string_view enumName) {
-  return fmt::format("{}.{}", enumName, requestMethodName(method));
+  // The enumeration's constants are the document's keys in capitals.
+  std::string constant = openapi::operationMethodToString(method);
+  std::transform(constant.begin(), constant.end(), constant.begin(),
+                 [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
+  return fmt::format("{}.{}", enumName, constant);
 }
 
 ControllerMethodArg controllerMethodArg(std::string const& name, ParamSource source,
