@@ -1,6 +1,7 @@
 #include "matcher.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "corvane/jv/jv.h"
@@ -38,16 +39,17 @@ bool hasRepeatedItem(jv::JV const* array) {
   return false;
 }
 
-class DepthScope {
- public:
-  explicit DepthScope(unsigned& depth) : depth_(depth) { ++depth_; }
-  ~DepthScope() { --depth_; }
-  DepthScope(DepthScope const&) = delete;
-  DepthScope& operator=(DepthScope const&) = delete;
-
- private:
-  unsigned& depth_;
-};
+// Clearing walks every bucket: a table left sparse by one large value is made anew, so that
+// emptying it costs what it holds, not the largest value ever checked.
+template <typename Table>
+void empty(Table& table) {
+  if (table.empty()) return;
+  if (table.bucket_count() > 4 * table.size() + 16) {
+    table = {};
+  } else {
+    table.clear();
+  }
+}
 
 }  // namespace
 
@@ -61,30 +63,67 @@ bool needsCheck(Schema const* schema) {
 }
 
 void Matcher::remember(Schema const* schema, jv::JV const* value) {
-  // An answer may have been worked out without this one, short of the depth limit.
-  if (remembered_.emplace(schema, value).second) answers_.clear();
+  remembered_.emplace(schema, value);
 }
 
-void Matcher::forgetAll() {
-  remembered_.clear();
-  answers_.clear();
-}
+void Matcher::forgetAll() { empty(remembered_); }
 
 bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   if (schema == nullptr) return true;
   int const known = truthiness(schema);
   if (known != 0) return known > 0;
-  if (!remembered_.empty() && remembered_.count({schema, value}) != 0) return true;
-  if (depth_ >= kMaxMatchDepth) return true;
-  DeepCheck const check{schema, value, depth_};
+  Check const check{schema, value};
+  if (!remembered_.empty() && remembered_.contains(check)) return true;
   if (auto const found = answers_.find(check); found != answers_.end()) return found->second;
-  bool const answer = matchesHere(schema, value);
-  answers_.emplace(check, answer);
+  if (auto const waiting = waiting_.find(check)) {
+    path_.back().cutTo = std::min(path_.back().cutTo, waiting->cutTo);
+    return waiting->answer;
+  }
+  if (auto const running = onPath_.find(check); running != onPath_.end()) {
+    return cut(running->second, false);
+  }
+  if (path_.size() >= kMaxMatchDepth) return cut(0, true);
+  onPath_.emplace(check, path_.size());
+  path_.push_back({waiting_.mark(), std::numeric_limits<std::size_t>::max()});
+  bool answer = false;
+  try {
+    answer = matchesHere(schema, value);
+  } catch (...) {
+    waiting_.drop(path_.back().waitingMark);
+    path_.pop_back();
+    onPath_.erase(check);
+    throw;
+  }
+  settle(check, answer);
   return answer;
 }
 
+bool Matcher::cut(std::size_t outermost, bool answer) {
+  path_.back().cutTo = std::min(path_.back().cutTo, outermost);
+  return answer;
+}
+
+void Matcher::settle(Check const& check, bool answer) {
+  Frame const done = path_.back();
+  path_.pop_back();
+  onPath_.erase(check);
+  if (done.cutTo < path_.size()) {
+    std::size_t const cutTo = waiting_.wait(check, answer, done.waitingMark, done.cutTo);
+    path_.back().cutTo = std::min(path_.back().cutTo, cutTo);
+    return;
+  }
+  if (path_.empty()) {
+    // The check is answered: what was found on the way holds only while the values do.
+    waiting_.drop(done.waitingMark);
+    empty(answers_);
+    return;
+  }
+  waiting_.release(done.waitingMark,
+                   [this](Check const& each, bool found) { answers_.emplace(each, found); });
+  answers_.emplace(check, answer);
+}
+
 bool Matcher::matchesHere(Schema const* schema, jv::JV const* value) {
-  DepthScope const scope(depth_);
   if (!matchesKind(schema, value)) return false;
   if (value->isNumber() && !matchesNumber(schema, value)) return false;
   if (value->isString() && !matchesString(schema, value)) return false;

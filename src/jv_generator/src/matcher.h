@@ -15,8 +15,10 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "corvane/foundation/regex.h"
+#include "corvane/openapi/waiting_answers.h"
 
 namespace corvane::jv {
 class JV;
@@ -39,7 +41,7 @@ class Matcher {
   // A composition's value found to match: later checks of the enclosing values take it as
   // matched instead of walking it again. Valid only while the value lives unchanged.
   void remember(openapi::Schema const* schema, jv::JV const* value);
-  // Forgets what was remembered and every answer given: the values checked may change now.
+  // Forgets what was remembered: the values checked may change now.
   void forgetAll();
 
  private:
@@ -56,35 +58,40 @@ class Matcher {
   // A search that gives up (the match limit) counts as a match.
   bool searches(std::string const& pattern, std::string_view text);
 
+  using Check = std::pair<openapi::Schema const*, jv::JV const*>;
   struct CheckHash {
-    std::size_t operator()(std::pair<openapi::Schema const*, jv::JV const*> const& check) const {
+    std::size_t operator()(Check const& check) const {
       return std::hash<void const*>()(check.first) * 31 + std::hash<void const*>()(check.second);
     }
   };
-  // A check at its depth: the depth limit makes the answer depend on it.
-  struct DeepCheck {
-    openapi::Schema const* schema;
-    jv::JV const* value;
-    unsigned depth;
-    bool operator==(DeepCheck const&) const = default;
-  };
-  struct DeepCheckHash {
-    std::size_t operator()(DeepCheck const& check) const {
-      return CheckHash()({check.schema, check.value}) * 31 + check.depth;
-    }
+  // A check being answered: where the answers decided below it start, and the outermost check a
+  // cut below it went back to.
+  struct Frame {
+    std::size_t waitingMark;
+    std::size_t cutTo;
   };
 
   bool matchesHere(openapi::Schema const* schema, jv::JV const* value);
+  // Answers a check without entering it, noting that what is found above depends on the check
+  // `outermost` of the path.
+  bool cut(std::size_t outermost, bool answer);
+  void settle(Check const& check, bool answer);
 
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
-  std::unordered_set<std::pair<openapi::Schema const*, jv::JV const*>, CheckHash> remembered_;
-  // Schemas that only hand over to themselves ("allOf" of a reference to itself) would never reach
-  // a smaller value; beyond this depth a schema counts as matched.
-  unsigned depth_ = 0;
-  // The answers given since the values were last forgotten: a schema that several branches reach
-  // ("allOf" of the same reference twice, a chain of them) is checked against a value once, not
-  // once per path, and a value checked against many definitions is not walked again for each.
-  std::unordered_map<DeepCheck, bool, DeepCheckHash> answers_;
+  std::unordered_set<Check, CheckHash> remembered_;
+  // The answers of the check under way: a schema that several branches reach ("allOf" of the same
+  // reference twice, a chain of them) is checked against a value once, not once per path, and a
+  // value checked against many definitions is not walked again for each.
+  std::unordered_map<Check, bool, CheckHash> answers_;
+  // The checks being answered, outermost first, with where each is on that path. A schema that
+  // reaches itself with the same value ("allOf" of a reference to itself, a ring of "oneOf"s)
+  // would never reach a smaller value: a check met again on its own path does not match there (a
+  // value matches what a finite walk shows it to), while one more than kMaxMatchDepth checks deep
+  // counts as matched. What depended on such a cut waits until the check it went back to is
+  // answered.
+  std::vector<Frame> path_;
+  std::unordered_map<Check, std::size_t, CheckHash> onPath_;
+  openapi::WaitingAnswers<Check, CheckHash> waiting_;
 };
 
 }  // namespace corvane::jv_generator

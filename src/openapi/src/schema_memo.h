@@ -21,12 +21,11 @@ struct SchemaMemo {
   std::uint64_t changeCount = 0;
   std::optional<bool> truthy;
   std::optional<bool> falsy;
-  // Whether a walk of the places the truth tests read can lead from the schema back to it.
-  std::optional<bool> onTruthCycle;
-  // Whether a test of truthiness, or of falsity, of the schema is under way: marks of the one
-  // examination running, kept here rather than in a set of its own.
-  bool truthyTestRunning = false;
-  bool falsyTestRunning = false;
+  // The frame (counted from 1, 0 when none) of the test of truthiness, or of falsity, of the
+  // schema under way: marks of the one examination running, kept here rather than in a map of its
+  // own.
+  std::uint32_t truthyTestFrame = 0;
+  std::uint32_t falsyTestFrame = 0;
   // Whether the schema's "allOf" cycle, if any, has been looked for, and the one it is on (shared
   // by its members); null when it is on none.
   bool allOfCycleKnown = false;

@@ -4,13 +4,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "corvane/foundation/assert.h"
 #include "corvane/foundation/regex.h"
-#include "corvane/openapi/cycle_walk.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi/waiting_answers.h"
 #include "schema_memo.h"
 
 namespace corvane::openapi {
@@ -56,34 +59,75 @@ class Asker {
 };
 
 // One call of isTruthy or isFalsy: the queries being decided, innermost last, whose schemas are
-// marked while their tests run. A schema reached again through its own References while its test
-// runs is answered "no" there (a cut) instead of being entered again.
+// marked while their tests run. A schema reached again through its own references while its test
+// runs is not entered again: the query is answered there (a cut) with what it is assumed to be,
+// "no" at first.
 //
-// Answers are kept in the schemas, except one that depended on a cut of a schema on a cycle: an
-// answer reached without any cut does not depend on the path that led to the schema, and neither
-// does any answer of a schema that no path leads back to, as no path to it can pass through what
-// it reads.
+// Answers are kept in the schemas. One that depended on a cut back to a query further out waits,
+// and serves the examination as it is, until that query is decided: then every assumption made
+// at the cuts below it is checked against the answer found. When all held, the answers form a
+// consistent whole and are kept. Otherwise the query is decided again, each cut now assumed to be
+// what this round found; as the tests only say "yes" on more "yes" below, the assumptions only
+// grow, and the rounds end at the answers that hold. Where an assumption would turn back from
+// "yes" to "no" (a schema that accepts every value only when it does not, through "not" or
+// "oneOf"), or the rounds do not end, nothing below the query can be told and every answer there
+// is "no". So each query on a cycle is decided a few times, not once per path to it.
 class Examination {
  public:
   bool answer(Query root);
-  // The answer to a query that needs no decision: kept, or "no" for a cut. Called for the query
-  // being decided.
+  // The answer to a query that needs no decision: kept, waiting, or the assumption at a cut.
+  // Called for the query being decided.
   std::optional<bool> settled(Query query);
 
  private:
+  static constexpr std::size_t kNoCut = std::numeric_limits<std::size_t>::max();
+  // Rounds of a query on a cycle before nothing below it is told.
+  static constexpr unsigned kMaxRounds = 64;
   struct Frame {
     Query query;
-    std::size_t firstAnswer;  // where its answers start in `answers_`
-    bool cut;                 // a cut was met while deciding it
+    std::size_t firstAnswer;     // where its answers start in `answers_`
+    std::size_t waitingMark;     // where the queries decided below it start in `waiting_`
+    std::size_t firstCut;        // where the queries cut to below it start in `cuts_`
+    std::size_t firstAssumed;    // where the queries assumed for it start in `assumedOrder_`
+    std::size_t cutTo = kNoCut;  // the outermost frame that a cut below it went back to
+    unsigned round = 0;          // how many times it was decided again
+  };
+  // What a check of the assumptions made below a query found: all held; some "no" turned out
+  // "yes"; or some "yes" turned out "no".
+  enum class Check { held, grows, turnsBack };
+  struct Key {
+    Schema const* schema;
+    Question question;
+    bool operator==(Key const&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(Key const& key) const noexcept {
+      return std::hash<Schema const*>()(key.schema) * 3 + static_cast<std::size_t>(key.question);
+    }
   };
 
+  static Key keyOf(Query query) { return {query.schema, query.question}; }
   void enter(Query query);
+  // Enters the query just decided again, with the assumptions its decision left.
+  void enterAgain(Frame const& done);
   bool decideEntered();
+  // The answer of the query just decided, or nothing when it must be decided again.
+  std::optional<bool> settle(Frame const& done, bool decided);
+  Check checkAssumptions(Frame const& done, bool decided) const;
+  void assume(Key const& key, bool answer);
+  // Keeps the answers of `done` and of the queries waiting on it, and forgets what they assumed.
+  void keep(Frame const& done, bool decided);
 
   std::vector<Frame> frames_;
   // The answers given to the decisions being made, outermost first: those of each end where the
   // next one's start.
   std::vector<bool> answers_;
+  WaitingAnswers<Key, KeyHash> waiting_;
+  // What a cut to a query answers, in the order the assumptions were made; and the queries cut
+  // to, in order.
+  std::unordered_map<Key, bool, KeyHash> assumed_;
+  std::vector<Key> assumedOrder_;
+  std::vector<Key> cuts_;
 };
 
 bool Asker::ask(Query query) {
@@ -379,65 +423,11 @@ std::optional<bool>* keptAnswer(Query query) {
   corvane::unreachable("unknown question", "src/openapi/src/schema_truthiness", __LINE__);
 }
 
-void addResolved(std::vector<Schema const*>& schemas, Node const* stored) {
-  if (stored == nullptr) return;
-  if (auto const* schema = dynamic_cast<Schema const*>(stored->resolveNode())) {
-    schemas.push_back(schema);
-  }
-}
-
-void addResolved(std::vector<Schema const*>& schemas, SchemaPlaceList const& list) {
-  for (auto const& stored : list) addResolved(schemas, stored.get());
-}
-
-void addResolved(std::vector<Schema const*>& schemas, SchemaPlaceMap const& map) {
-  for (auto const& entry : map) addResolved(schemas, entry.second.get());
-}
-
-// Whether the query's test is running for its schema; the two questions of truthiness share it.
-bool& isRunning(Query query) {
+// The frame (counted from 1) of the query's test running for its schema, 0 when none runs; the
+// two questions of truthiness share it.
+std::uint32_t& runningFrame(Query query) {
   SchemaMemo& memo = memoOf(*query.schema);
-  return query.question == Question::Falsy ? memo.falsyTestRunning : memo.truthyTestRunning;
-}
-
-// Every sub-schema the tests may read.
-std::vector<Schema const*> examinedPlaces(Schema const* schema) {
-  std::vector<Schema const*> places;
-  addResolved(places, schema->contentSchemaNode());
-  addResolved(places, schema->prefixItems());
-  addResolved(places, schema->itemsNode());
-  addResolved(places, schema->additionalItemsNode());
-  addResolved(places, schema->containsNode());
-  addResolved(places, schema->unevaluatedItemsNode());
-  addResolved(places, schema->properties());
-  addResolved(places, schema->patternProperties());
-  addResolved(places, schema->additionalPropertiesNode());
-  addResolved(places, schema->propertyNamesNode());
-  addResolved(places, schema->dependentSchemas());
-  addResolved(places, schema->unevaluatedPropertiesNode());
-  addResolved(places, schema->notSchemaNode());
-  addResolved(places, schema->allOf());
-  addResolved(places, schema->anyOf());
-  addResolved(places, schema->oneOf());
-  addResolved(places, schema->ifSchemaNode());
-  addResolved(places, schema->thenSchemaNode());
-  addResolved(places, schema->elseSchemaNode());
-  return places;
-}
-
-bool isOnExaminedCycle(Schema const& schema) {
-  SchemaMemo& memo = memoOf(schema);
-  if (!memo.onTruthCycle) {
-    using Walk = CycleWalk<Schema const*>;
-    Walk::run(
-        &schema, examinedPlaces,
-        [](Schema const* each) { return memoOf(*each).onTruthCycle.has_value(); },
-        [](std::vector<Schema const*> const& members, Walk const& walk) {
-          bool const onCycle = walk.isCycle(members);
-          for (Schema const* member : members) memoOf(*member).onTruthCycle = onCycle;
-        });
-  }
-  return *memo.onTruthCycle;
+  return query.question == Question::Falsy ? memo.falsyTestFrame : memo.truthyTestFrame;
 }
 
 // --- The examination ---
@@ -446,14 +436,31 @@ std::optional<bool> Examination::settled(Query query) {
   if (std::optional<bool> const* kept = keptAnswer(query); kept != nullptr && kept->has_value()) {
     return *kept;
   }
-  if (!isRunning(query)) return std::nullopt;
-  frames_.back().cut = true;
-  return false;
+  Frame& asking = frames_.back();
+  if (auto const waiting = waiting_.find(keyOf(query))) {
+    asking.cutTo = std::min(asking.cutTo, waiting->cutTo);
+    return waiting->answer;
+  }
+  std::uint32_t const running = runningFrame(query);
+  if (running == 0) return std::nullopt;
+  asking.cutTo = std::min<std::size_t>(asking.cutTo, running - 1);
+  // The two questions of truthiness share a mark: a cut across them answers "no" for good.
+  if (frames_[running - 1].query.question != query.question) return false;
+  cuts_.push_back(keyOf(query));
+  auto const assumed = assumed_.find(keyOf(query));
+  return assumed != assumed_.end() && assumed->second;
 }
 
 void Examination::enter(Query query) {
-  isRunning(query) = true;
-  frames_.push_back(Frame{query, answers_.size(), false});
+  runningFrame(query) = static_cast<std::uint32_t>(frames_.size() + 1);
+  frames_.push_back(
+      Frame{query, answers_.size(), waiting_.mark(), cuts_.size(), assumedOrder_.size()});
+}
+
+void Examination::enterAgain(Frame const& done) {
+  enter(done.query);
+  frames_.back().firstAssumed = done.firstAssumed;
+  frames_.back().round = done.round + 1;
 }
 
 bool Examination::answer(Query root) {
@@ -466,9 +473,74 @@ bool Examination::answer(Query root) {
     return decideEntered();
   } catch (...) {
     // The marks live in the schemas: a test that stopped half-way must not leave them behind.
-    for (Frame const& frame : frames_) isRunning(frame.query) = false;
+    for (Frame const& frame : frames_) runningFrame(frame.query) = 0;
     throw;
   }
+}
+
+Examination::Check Examination::checkAssumptions(Frame const& done, bool decided) const {
+  Check check = Check::held;
+  for (std::size_t i = done.firstCut; i < cuts_.size(); ++i) {
+    Key const& cut = cuts_[i];
+    bool found = decided;
+    if (!(cut == keyOf(done.query))) {
+      auto const waiting = waiting_.find(cut);
+      // Not waiting: decided on a cycle of its own below, whose assumptions were checked there.
+      if (!waiting) continue;
+      found = waiting->answer;
+    }
+    auto const assumed = assumed_.find(cut);
+    bool const assumedYes = assumed != assumed_.end() && assumed->second;
+    if (assumedYes == found) continue;
+    if (assumedYes) return Check::turnsBack;
+    check = Check::grows;
+  }
+  return check;
+}
+
+void Examination::assume(Key const& key, bool answer) {
+  auto const [assumption, added] = assumed_.insert_or_assign(key, answer);
+  if (added) assumedOrder_.push_back(key);
+}
+
+void Examination::keep(Frame const& done, bool decided) {
+  if (std::optional<bool>* kept = keptAnswer(done.query)) *kept = decided;
+  waiting_.release(done.waitingMark, [](Key const& key, bool answer) {
+    if (std::optional<bool>* kept = keptAnswer({key.schema, key.question})) *kept = answer;
+  });
+  cuts_.resize(done.firstCut);
+  for (std::size_t i = done.firstAssumed; i < assumedOrder_.size(); ++i) {
+    assumed_.erase(assumedOrder_[i]);
+  }
+  assumedOrder_.resize(done.firstAssumed);
+}
+
+std::optional<bool> Examination::settle(Frame const& done, bool decided) {
+  if (done.cutTo < frames_.size()) {
+    std::size_t const cutTo =
+        waiting_.wait(keyOf(done.query), decided, done.waitingMark, done.cutTo);
+    Frame& enclosing = frames_.back();
+    enclosing.cutTo = std::min(enclosing.cutTo, cutTo);
+    return decided;
+  }
+  Check const check = checkAssumptions(done, decided);
+  if (check == Check::held) {
+    keep(done, decided);
+    return decided;
+  }
+  if (check == Check::turnsBack || done.round == kMaxRounds) {
+    waiting_.visitSince(done.waitingMark,
+                        [this](Key const& key, bool /*answer*/) { waiting_.change(key, false); });
+    keep(done, false);
+    return false;
+  }
+  // The next round starts from every answer this one found.
+  assume(keyOf(done.query), decided);
+  waiting_.visitSince(done.waitingMark,
+                      [this](Key const& key, bool answer) { assume(key, answer); });
+  waiting_.drop(done.waitingMark);
+  cuts_.resize(done.firstCut);
+  return std::nullopt;
 }
 
 bool Examination::decideEntered() {
@@ -481,14 +553,15 @@ bool Examination::decideEntered() {
     }
     Frame const done = frames_.back();
     frames_.pop_back();
-    isRunning(done.query) = false;
-    if (!done.cut || !isOnExaminedCycle(*done.query.schema)) {
-      if (std::optional<bool>* kept = keptAnswer(done.query)) *kept = decided;
-    }
-    if (frames_.empty()) return decided;
+    runningFrame(done.query) = 0;
+    std::optional<bool> const settledAnswer = settle(done, decided);
     answers_.resize(done.firstAnswer);
-    answers_.push_back(decided);
-    frames_.back().cut = frames_.back().cut || done.cut;
+    if (!settledAnswer) {
+      enterAgain(done);
+      continue;
+    }
+    if (frames_.empty()) return *settledAnswer;
+    answers_.push_back(*settledAnswer);
   }
 }
 
