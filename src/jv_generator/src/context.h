@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 
 namespace corvane::jv {
 class JV;
@@ -23,7 +24,8 @@ using RNG = std::minstd_rand;
 // From this many enclosing objects and arrays on, values are kept minimal so that a schema that
 // refers to itself stops: null where allowed, arrays of their fewest items, objects of their
 // required properties only, the choice that nests nothing. Values are also kept minimal once the
-// generator's size budget is spent.
+// generator's size budget is spent, and from fewer levels on when a sample would hold more values
+// than the generator allows.
 inline constexpr unsigned kMaxDepth = 8;
 // A schema whose required content still nests this deep cannot stop.
 inline constexpr unsigned kHardDepth = kMaxDepth + 16;
@@ -34,6 +36,11 @@ class Context {
   virtual RNG& random() = 0;
   // Overwrites `out` with a sample of `schema` through the schema's part.
   virtual void generate(openapi::Schema const* schema, jv::JV* out) = 0;
+  // Adds a null property or item to be filled, counted among the values of the sample.
+  virtual jv::JV* addProperty(jv::JV* object, std::string const& name) = 0;
+  virtual jv::JV* addItem(jv::JV* array) = 0;
+  // Removes an array's last item, uncounted.
+  virtual void removeLastItem(jv::JV* array) = 0;
   // As generate, but the value written for `schema` itself must not be null where the schema
   // allows something else: a "oneOf" whose branches allow null in several places.
   virtual void generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
@@ -59,10 +66,11 @@ class Context {
   virtual void leaveLevel() = 0;
   // Whether the value being generated has used up the generator's size budget.
   virtual bool budgetSpent() const = 0;
+  // Whether the value being written now is to be minimal: at the depth limit (kMaxDepth, or fewer
+  // levels when the sample outgrew what it may hold) or past the budget. Parts that draw otherwise
+  // ask it first.
+  virtual bool staysMinimal() = 0;
   virtual ~Context();
-
-  // Whether the value being written now is to be minimal: at the depth limit or past the budget.
-  bool staysMinimal() const { return depth() >= kMaxDepth || budgetSpent(); }
 };
 
 // One more level of nesting for the lifetime of the scope. Throws openapi::NodeError "Schema

@@ -13,6 +13,7 @@
 #include "gen_factory.h"
 #include "matcher.h"
 #include "schema_facts.h"
+#include "text_size.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -28,6 +29,27 @@ constexpr unsigned kRedraws = 12;
 constexpr unsigned kRedrawBudget = 400;
 // Whole values drawn for the root before the schema is given up on.
 constexpr unsigned kRootAttempts = 8;
+// Steps one sample may take for each value it may hold, redraws included, before it is drawn again
+// smaller: the search for a valid value stays in proportion to the values.
+constexpr std::size_t kStepsPerValue = 10;
+// The size of a sample's text is measured once it holds this many values, again each time it has
+// doubled, and once it is complete: measuring costs no more than twice the sample.
+constexpr std::size_t kFirstSizing = 4096;
+
+// A sample grown past what it may hold or take; drawn again smaller.
+struct OverBudget {
+  bool bytes;  // past the bytes it may hold, else past the values or steps
+};
+
+std::size_t descendantCount(jv::JV const* value) {
+  std::size_t count = 0;
+  if (value->isArray()) {
+    for (jv::JV const* item : value->arrayValue()) count += 1 + descendantCount(item);
+  } else if (value->isObject()) {
+    for (auto const& member : value->objectValue()) count += 1 + descendantCount(member.second);
+  }
+  return count;
+}
 
 }  // namespace
 
@@ -52,9 +74,23 @@ struct Generator::Impl final : Context {
     --redrawsLeft;
     return true;
   }
+  jv::JV* addProperty(jv::JV* object, std::string const& name) override {
+    countValue();
+    return object->setNullProperty(name);
+  }
+  jv::JV* addItem(jv::JV* array) override {
+    countValue();
+    return array->addNull();
+  }
+  void removeLastItem(jv::JV* array) override {
+    discard(array->arrayValue().back());
+    array->removeAt(array->size() - 1);
+    --values;
+  }
   void discard(jv::JV* value) override {
     // A new value may take the address of one remembered.
     matcher.forgetAll();
+    values -= descendantCount(value);
     value->clear();
   }
   void generateTruthy(jv::JV* out) override { out->setNumericValue(42L); }
@@ -62,9 +98,19 @@ struct Generator::Impl final : Context {
   void enterLevel() override { ++levels; }
   void leaveLevel() override { --levels; }
   bool budgetSpent() const override { return steps >= limits.budget; }
-  // Counts one step of the value being generated; throws past the cap.
+  bool staysMinimal() override {
+    if (levels >= minimalFrom || budgetSpent()) return true;
+    drawnAt = std::max(drawnAt, levels + 1);
+    return false;
+  }
+  // Count one step, or one more value, of the sample being generated; throw OverBudget past
+  // what it may take.
   void countStep();
+  void countValue();
+  void checkBytes() const;
   void runPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
+  // One sample with values kept minimal from `minimalFrom` levels on, valid for the root.
+  std::unique_ptr<jv::JV> generateValid();
 
   openapi::Schema const* schema = nullptr;
   PartMap parts;
@@ -77,8 +123,18 @@ struct Generator::Impl final : Context {
   unsigned levels = 0;
   unsigned handOvers = 0;
   SizeLimits limits;
-  // Steps taken for the value being generated, across its redraws and attempts.
+  unsigned minimalFrom = kMaxDepth;
+  // One more than the most enclosing objects and arrays of a part that drew more than the least
+  // its schema allows, in the sample being generated: a sample kept minimal from there on is
+  // smaller. 0 when every part drew the least.
+  unsigned drawnAt = 0;
+  // Steps taken for the value being generated, across its redraws and attempts, and the values it
+  // holds now.
   std::size_t steps = 0;
+  std::size_t values = 0;
+  std::size_t nextSizing = kFirstSizing;
+  // The root of the sample being generated.
+  jv::JV const* sample = nullptr;
   // Set by generateNonNull for the next schema only; the values below it may be null again.
   bool nonNullAsked = false;
   bool avoidingNull = false;
@@ -110,9 +166,18 @@ void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::
 }
 
 void Generator::Impl::countStep() {
-  if (++steps <= limits.cap) return;
-  throw openapi::NodeError(fmt::format("The generated sample is larger than {} values", limits.cap),
-                           schema);
+  if (++steps > kStepsPerValue * limits.maxValues) throw OverBudget{false};
+}
+
+void Generator::Impl::countValue() {
+  if (++values > limits.maxValues) throw OverBudget{false};
+  if (values < nextSizing) return;
+  checkBytes();
+  nextSizing *= 2;
+}
+
+void Generator::Impl::checkBytes() const {
+  if (compactTextSize(sample) > limits.maxBytes) throw OverBudget{true};
 }
 
 void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
@@ -187,23 +252,53 @@ std::unique_ptr<jv::JV> Generator::generate() {
   if (impl_->schema == nullptr) {
     throw openapi::NodeError("No schema to generate a sample value for", nullptr);
   }
-  // The budget and the cap hold for the whole value, every attempt included.
-  impl_->steps = 0;
+  // Each smaller sample draws as the first did, up to where it stops.
+  RNG const start = impl_->rng;
+  impl_->minimalFrom = kMaxDepth;
+  while (true) {
+    impl_->rng = start;
+    impl_->drawnAt = 0;
+    try {
+      return impl_->generateValid();
+    } catch (OverBudget const& over) {
+      // Kept minimal one level above the deepest part that drew more than its least.
+      if (impl_->drawnAt > 0) {
+        impl_->minimalFrom = impl_->drawnAt - 1;
+        continue;
+      }
+      SizeLimits const& limits = impl_->limits;
+      throw openapi::NodeError(
+          over.bytes
+              ? fmt::format("The generated sample is larger than {} bytes", limits.maxBytes)
+              : fmt::format("The generated sample is larger than {} values", limits.maxValues),
+          impl_->schema);
+    }
+  }
+}
+
+std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
+  // The budget and the steps hold for the whole value, every attempt included.
+  steps = 0;
   for (unsigned attempt = 0; attempt < kRootAttempts; ++attempt) {
     auto value = std::make_unique<jv::JV>();
-    impl_->levels = 0;
-    impl_->handOvers = 0;
-    impl_->nonNullAsked = false;
-    impl_->avoidingNull = false;
-    impl_->redrawsLeft = kRedrawBudget;
-    impl_->matcher.forgetAll();
-    impl_->unsure = false;
-    impl_->generate(impl_->schema, value.get());
-    bool const valid = !impl_->unsure || impl_->matcher.matches(impl_->schema, value.get());
-    impl_->matcher.forgetAll();
-    if (valid) return value;
+    sample = value.get();
+    levels = 0;
+    handOvers = 0;
+    nonNullAsked = false;
+    avoidingNull = false;
+    redrawsLeft = kRedrawBudget;
+    matcher.forgetAll();
+    unsure = false;
+    values = 1;
+    nextSizing = kFirstSizing;
+    generate(schema, value.get());
+    bool const valid = !unsure || matcher.matches(schema, value.get());
+    matcher.forgetAll();
+    if (!valid) continue;
+    checkBytes();
+    return value;
   }
-  throw openapi::NodeError("No sample value satisfies the schema", impl_->schema);
+  throw openapi::NodeError("No sample value satisfies the schema", schema);
 }
 
 }  // namespace corvane::jv_generator

@@ -432,14 +432,14 @@ TEST(Generator, PastTheBudgetValuesKeepOnlyWhatTheSchemaRequires) {
       "id": {"const": 1}, "tags": {"type": "array", "items": {"type": "string"}},
       "children": {"type": "array", "items": {"$ref": "#/components/schemas/S"}}}}})");
   Generator spent(document.schema());
-  spent.setSizeLimits({.budget = 1, .cap = 1000});
+  spent.setSizeLimits({.budget = 1, .maxValues = 1000});
   for (std::string const& value : samples(spent, 5)) EXPECT_EQ(value, R"({"id":1})");
 
   // Unbounded, the optional properties nest to the depth limit; with a budget the value stops
   // growing soon after it, each value still complete.
   Generator unbounded(document.schema());
   Generator budgeted(document.schema());
-  budgeted.setSizeLimits({.budget = 50, .cap = 1000});
+  budgeted.setSizeLimits({.budget = 50, .maxValues = 1000});
   std::size_t largestUnbounded = 0;
   for (int i = 0; i < 20; ++i) {
     largestUnbounded = std::max(largestUnbounded, valueCount(unbounded.generate().get()));
@@ -453,7 +453,7 @@ TEST(Generator, ASampleThatOutgrowsTheCapStopsThere) {
   SchemaDocument const document = single(R"({"type": "array", "minItems": 100, "items": {
       "type": "array", "minItems": 100, "items": {"type": "integer"}}})");
   Generator generator(document.schema());
-  generator.setSizeLimits({.budget = 0, .cap = 1000});
+  generator.setSizeLimits({.budget = 0, .maxValues = 1000});
   try {
     generator.generate();
     ADD_FAILURE() << "generating succeeded";

@@ -29,7 +29,7 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
   for (unsigned long i = 0; i < count; ++i) {
     // Once the budget is spent, the array keeps only the items its schema asks for.
     if (i >= fewestItems_ && context.budgetSpent()) break;
-    jv::JV* const item = out->addNull();
+    jv::JV* const item = context.addItem(out);
     generateItem(context, item);
     if (!uniqueItems_) continue;
     for (int attempt = 0; attempt < kUniqueAttempts && lastIsRepeated(out); ++attempt) {
@@ -37,8 +37,7 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
       generateItem(context, item);
     }
     if (!lastIsRepeated(out)) continue;
-    context.discard(item);
-    out->removeAt(out->size() - 1);
+    context.removeLastItem(out);
   }
   if (out->size() < fewestItems_) {
     throw openapi::NodeError("Cannot generate enough distinct items", nullptr);

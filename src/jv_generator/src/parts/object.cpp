@@ -30,7 +30,7 @@ ObjectPart::ObjectPart(PropertyList required, PropertyList optional, unsigned lo
 
 void ObjectPart::addProperty(Context& context, jv::JV* out,
                              std::pair<std::string, openapi::Schema const*> const& property) const {
-  jv::JV* const value = out->setNullProperty(property.first);
+  jv::JV* const value = context.addProperty(out, property.first);
   if (property.second != nullptr) {
     context.generate(property.second, value);
     return;
@@ -46,7 +46,7 @@ void ObjectPart::addProperty(Context& context, jv::JV* out,
 void ObjectPart::addExtras(Context& context, jv::JV* out) const {
   if (extras_.unsure) context.markUnsure();
   for (std::string const& name : extras_.names) {
-    jv::JV* const value = out->setNullProperty(name);
+    jv::JV* const value = context.addProperty(out, name);
     if (extras_.schema != nullptr) {
       context.generate(extras_.schema, value);
     } else {

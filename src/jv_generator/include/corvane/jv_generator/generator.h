@@ -11,14 +11,16 @@
 //
 // Every failure to build or run the generator for a schema is an openapi::NodeError carrying the
 // schema it is about (bad bounds, a pattern that does not compile or has no sample, an object that
-// cannot be satisfied, a minimum above the size caps, a self-reference that cannot stop), so a
-// caller can skip that sample. Values that the parts cannot promise valid by construction (those of
-// "oneOf", "anyOf" with constraints of its own, "allOf" and "not") are checked against their schema
-// and drawn again a bounded number of times; a value that still breaks its schema is never handed
-// out: "No sample value satisfies the schema". After a failed setSchema the generator must not be
-// used to generate. Values are bounded: objects and arrays stop nesting at depth 8, arrays hold at
-// most 100 items and strings at most 1,000 characters. A caller that shows its samples to readers
-// sizes them further (setSizeLimits).
+// cannot be satisfied, a minimum above the size caps, a self-reference that cannot stop, a sample
+// whose required content alone is too large), so a caller can skip that sample. Values that the
+// parts cannot promise valid by construction (those of "oneOf", "anyOf" with constraints of its
+// own, "allOf" and "not") are checked against their schema and drawn again a bounded number of
+// times; a value that still breaks its schema is never handed out: "No sample value satisfies the
+// schema". After a failed setSchema the generator must not be used to generate. Values are
+// bounded: objects and arrays stop nesting at depth 8, arrays hold at most 100 items and strings at
+// most 1,000 characters, and a sample holds at most kMaxSampleValues values and kMaxSampleBytes
+// bytes of JSON (SizeLimits). A caller
+// that shows its samples to readers sizes them further (setSizeLimits).
 
 #include <cstddef>
 #include <limits>
@@ -36,7 +38,17 @@ class Schema;
 
 namespace corvane::jv_generator {
 
-// How large the values of a generator may grow. By default nothing beyond the fixed bounds above.
+// The most one sample holds: values, counted as written (the root, every property value and every
+// array item), and bytes of its compact JSON text, counted without the escapes texts may need. A
+// sample that would hold more is drawn again with its optional properties, and the array items
+// beyond their schema's minimum, left out one level higher each time, deepest first, so it keeps
+// as much of its shape as fits; only a sample whose required content alone holds more is refused:
+// openapi::NodeError "The generated sample is larger than {count} values", or "... than {count}
+// bytes". So the largest sample is made in a fraction of a second.
+inline constexpr std::size_t kMaxSampleValues = 100'000;
+inline constexpr std::size_t kMaxSampleBytes = 4 * 1024 * 1024;
+
+// How large the values of a generator may grow.
 struct SizeLimits {
   // Counted in generation steps: one for each value written (the root, every property value and
   // every item) and one for each hand-over between composition branches; redraws count again.
@@ -44,19 +56,17 @@ struct SizeLimits {
   // the value stays minimal (required properties only, fewest items, null where allowed), so the
   // value stays complete and valid for its schema.
   std::size_t budget = std::numeric_limits<std::size_t>::max();
-  // A value whose required content still grows past `cap` steps stops there with
-  // openapi::NodeError "The generated sample is larger than {cap} values", so an oversized sample
-  // costs no more than the cap.
-  std::size_t cap = std::numeric_limits<std::size_t>::max();
+  // The most values and bytes one sample holds (see kMaxSampleValues).
+  std::size_t maxValues = kMaxSampleValues;
+  std::size_t maxBytes = kMaxSampleBytes;
   // Plain strings are drawn no longer than this, unless their schema's "minLength" asks for more.
   std::size_t textLength = std::numeric_limits<std::size_t>::max();
 };
 
 // Samples shown to a reader: within 25 steps optional properties and items are added, strings are
-// at most 16 characters unless their schema asks for more, and a sample whose required content
-// alone makes more than 100,000 values stops there. A typical response is a few KiB; a page that
-// shows hundreds of them stays one a browser opens.
-inline constexpr SizeLimits kReaderSizeLimits{.budget = 25, .cap = 100'000, .textLength = 16};
+// at most 16 characters unless their schema asks for more. A typical response is a few KiB; a page
+// that shows hundreds of them stays one a browser opens.
+inline constexpr SizeLimits kReaderSizeLimits{.budget = 25, .textLength = 16};
 
 class Generator {
  public:
@@ -82,8 +92,8 @@ class Generator {
   // choices a new generator would.
   void restart();
 
-  // Sizes each value for a reader (see SizeLimits). The text length reaches only schemas handled
-  // afterwards; the budget and the cap every later value.
+  // Sizes each value (see SizeLimits). The text length reaches only schemas handled afterwards;
+  // the budget and the most values every later value.
   void setSizeLimits(SizeLimits const& limits);
 
   // Changes reach only schemas handled afterwards.

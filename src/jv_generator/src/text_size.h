@@ -1,0 +1,16 @@
+#pragma once
+
+// About how many bytes a value takes written as compact JSON: every key, text and number as
+// written, without the escapes a text may need. Samples are sized by it.
+
+#include <cstddef>
+
+namespace corvane::jv {
+class JV;
+}  // namespace corvane::jv
+
+namespace corvane::jv_generator {
+
+std::size_t compactTextSize(jv::JV const* value);
+
+}  // namespace corvane::jv_generator
