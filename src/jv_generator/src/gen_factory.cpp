@@ -347,41 +347,22 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
                                    std::optional<std::size_t> const& maxProperties,
                                    unsigned mergeDepth) const {
   if (facts_.mergesTooMany(shapes)) return std::make_unique<TooDeepPart>();
-  ObjectShape shape = facts_.objectShape(shapes);
-  if (hasTooManyDefinitions(shape)) return std::make_unique<TooDeepPart>();
-  auto& [properties, requiredNames] = shape;
-  PropertyList required;
-  PropertyList optional;
-  std::map<std::string, GenPtr> merged;
-  for (auto const& [name, definitions] : properties) {
-    Schema const* property = definitions.front();
-    if (definitions.size() > 1) {
-      // A property that several branches declare must satisfy them all: object definitions are
-      // merged like the branches themselves, others give way to the narrowest.
-      if (mergeDepth < kMaxMergeDepth && allObjectLike(definitions)) {
-        merged[name] = buildObjectPart(definitions, std::nullopt, std::nullopt, mergeDepth + 1);
-        property = nullptr;
-      } else {
-        std::vector<Schema const*> ordered = definitionsByNarrowness(definitions);
-        if (!ordered.empty()) merged[name] = std::make_unique<DefinitionsPart>(std::move(ordered));
-        property = nullptr;
-      }
-    }
-    (requiredNames.count(name) != 0 ? required : optional).emplace_back(name, property);
-  }
-  // A required name declared nowhere is still required: it gets 42, which any schema allows.
-  for (std::string const& name : requiredNames) {
-    if (properties.count(name) == 0) required.emplace_back(name, nullptr);
-  }
-  std::size_t const total = required.size() + optional.size();
-  if (maxProperties && *maxProperties < required.size()) {
+  std::shared_ptr<ObjectShape const> const shape = facts_.objectShape(shapes);
+  // A kept shape has no property with too many definitions; a merge of several may.
+  bool const kept = shapes.size() == 1;
+  if (!kept && hasTooManyDefinitions(*shape)) return std::make_unique<TooDeepPart>();
+  std::shared_ptr<ObjectProperties const> properties = objectProperties(shape, kept, mergeDepth);
+  std::size_t const requiredCount = properties->required.size();
+  std::size_t const optionalCount = properties->optional.size();
+  std::size_t const total = requiredCount + optionalCount;
+  if (maxProperties && *maxProperties < requiredCount) {
     throw std::runtime_error("Max properties is greater than the number of optional properties");
   }
   unsigned long const maxOptional =
-      maxProperties ? std::min(*maxProperties, total) - required.size() : optional.size();
-  unsigned long minOptional = optional.size();
+      maxProperties ? std::min(*maxProperties, total) - requiredCount : optionalCount;
+  unsigned long minOptional = optionalCount;
   if (minProperties) {
-    minOptional = *minProperties > required.size() ? *minProperties - required.size() : 0;
+    minOptional = *minProperties > requiredCount ? *minProperties - requiredCount : 0;
   } else if (maxProperties && *maxProperties < total) {
     minOptional = 0;
   }
@@ -389,13 +370,52 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
   if (minProperties && *minProperties > total && shapes.size() == 1) {
     // More properties than the schema declares: the declared ones all, and undeclared ones
     // where "additionalProperties" allows them.
-    extras = extraProperties(shapes.front(), properties, *minProperties - total);
+    extras = extraProperties(shapes.front(), shape->properties, *minProperties - total);
     if (!extras.names.empty()) minOptional = std::min(minOptional, maxOptional);
   }
   unsigned long const fewestOptional = minProperties ? minOptional : 0;
-  return std::make_unique<ObjectPart>(std::move(required), std::move(optional), minOptional,
-                                      maxOptional, fewestOptional, std::move(merged),
-                                      std::move(extras));
+  return std::make_unique<ObjectPart>(std::move(properties), minOptional, maxOptional,
+                                      fewestOptional, std::move(extras));
+}
+
+std::shared_ptr<ObjectProperties const> GenFactory::objectProperties(
+    std::shared_ptr<ObjectShape const> const& shape, bool kept, unsigned mergeDepth) const {
+  if (!kept || mergeDepth != 0) return buildObjectProperties(*shape, mergeDepth);
+  if (auto const found = objectProperties_.find(shape.get()); found != objectProperties_.end()) {
+    return found->second;
+  }
+  std::shared_ptr<ObjectProperties const> built = buildObjectProperties(*shape, mergeDepth);
+  objectProperties_.emplace(shape.get(), built);
+  return built;
+}
+
+std::shared_ptr<ObjectProperties const> GenFactory::buildObjectProperties(
+    ObjectShape const& shape, unsigned mergeDepth) const {
+  auto built = std::make_shared<ObjectProperties>();
+  for (auto const& [name, definitions] : shape.properties) {
+    Schema const* property = definitions.front();
+    if (definitions.size() > 1) {
+      // A property that several branches declare must satisfy them all: object definitions are
+      // merged like the branches themselves, others give way to the narrowest.
+      if (mergeDepth < kMaxMergeDepth && allObjectLike(definitions)) {
+        built->merged[name] =
+            buildObjectPart(definitions, std::nullopt, std::nullopt, mergeDepth + 1);
+      } else {
+        std::vector<Schema const*> ordered = definitionsByNarrowness(definitions);
+        if (!ordered.empty()) {
+          built->merged[name] = std::make_unique<DefinitionsPart>(std::move(ordered));
+        }
+      }
+      property = nullptr;
+    }
+    (shape.required.count(name) != 0 ? built->required : built->optional)
+        .emplace_back(name, property);
+  }
+  // A required name declared nowhere is still required: it gets 42, which any schema allows.
+  for (std::string const& name : shape.required) {
+    if (shape.properties.count(name) == 0) built->required.emplace_back(name, nullptr);
+  }
+  return built;
 }
 
 GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {

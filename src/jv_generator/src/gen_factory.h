@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -26,6 +27,7 @@
 
 #include "context.h"
 #include "corvane/openapi/node_visitor.h"
+#include "parts/object.h"
 #include "schema_facts.h"
 
 namespace corvane::jv_generator {
@@ -33,13 +35,21 @@ namespace corvane::jv_generator {
 class Configuration;
 
 using PartMap = std::unordered_map<openapi::Schema const*, GenPtr>;
+// The properties of the object parts built for each kept shape, shared by the parts of the schemas
+// that share the shape.
+using ObjectPropertiesMap =
+    std::unordered_map<ObjectShape const*, std::shared_ptr<ObjectProperties const>>;
 
 class GenFactory final : public openapi::NodeVisitHandler {
  public:
   // `textLength`: the longest plain string drawn where "minLength" does not ask for more.
-  GenFactory(PartMap& parts, SchemaFacts& facts, Configuration const* configuration,
-             std::size_t textLength)
-      : parts_(parts), facts_(facts), configuration_(configuration), textLength_(textLength) {}
+  GenFactory(PartMap& parts, ObjectPropertiesMap& objectProperties, SchemaFacts& facts,
+             Configuration const* configuration, std::size_t textLength)
+      : parts_(parts),
+        objectProperties_(objectProperties),
+        facts_(facts),
+        configuration_(configuration),
+        textLength_(textLength) {}
 
   using openapi::NodeVisitHandler::handle;
   void handle(openapi::Schema const* schema) override;
@@ -63,9 +73,15 @@ class GenFactory final : public openapi::NodeVisitHandler {
                          std::optional<std::size_t> const& minProperties,
                          std::optional<std::size_t> const& maxProperties,
                          unsigned mergeDepth) const;
+  // The properties drawn for a shape, those of a kept shape built once.
+  std::shared_ptr<ObjectProperties const> objectProperties(
+      std::shared_ptr<ObjectShape const> const& shape, bool kept, unsigned mergeDepth) const;
+  std::shared_ptr<ObjectProperties const> buildObjectProperties(ObjectShape const& shape,
+                                                                unsigned mergeDepth) const;
   bool allObjectLike(std::vector<openapi::Schema const*> const& definitions) const;
 
   PartMap& parts_;
+  ObjectPropertiesMap& objectProperties_;
   SchemaFacts& facts_;
   Configuration const* configuration_;
   std::size_t textLength_;

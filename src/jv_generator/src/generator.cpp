@@ -114,6 +114,7 @@ struct Generator::Impl final : Context {
 
   openapi::Schema const* schema = nullptr;
   PartMap parts;
+  ObjectPropertiesMap objectProperties;
   // Set when the configuration or the size limits may have changed: the parts built before are
   // built again for the next root.
   bool settingsChanged = false;
@@ -226,8 +227,12 @@ Generator::~Generator() = default;
 void Generator::setSchema(openapi::Schema const* schema) {
   if (schema == impl_->schema) return;
   impl_->schema = schema;
-  if (std::exchange(impl_->settingsChanged, false)) impl_->parts.clear();
-  GenFactory factory(impl_->parts, impl_->facts, &impl_->config, impl_->limits.textLength);
+  if (std::exchange(impl_->settingsChanged, false)) {
+    impl_->parts.clear();
+    impl_->objectProperties.clear();
+  }
+  GenFactory factory(impl_->parts, impl_->objectProperties, impl_->facts, &impl_->config,
+                     impl_->limits.textLength);
   openapi::NodeVisitor visitor(factory);
   visitor.visit(schema);
 }

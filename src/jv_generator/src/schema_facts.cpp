@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
+#include "corvane/openapi/cycle_walk.h"
 #include "corvane/openapi/schema.h"
-#include "corvane/openapi/schema_fold.h"
 #include "subschemas.h"
 
 namespace corvane::jv_generator {
@@ -114,37 +115,12 @@ std::vector<Schema const*> SchemaFacts::objectLikeEntries(Schema const* schema) 
   return entries;
 }
 
-ObjectShape SchemaFacts::objectShape(std::vector<Schema const*> const& schemas) {
-  ObjectShape merged;
-  if (std::all_of(schemas.begin(), schemas.end(),
-                  [this](Schema const* schema) { return keepShape(schema); })) {
-    for (Schema const* schema : schemas) addShape(merged, shapes_.at(schema));
-    return merged;
-  }
-  // Through a cycle: one walk over all the schemas, each taken the first time it is met.
-  struct Frame {
-    Schema const* schema;
-    std::vector<Schema const*> entries;
-    std::size_t next;
-  };
-  std::unordered_set<Schema const*> seen;
-  std::vector<Frame> path;
-  for (Schema const* schema : schemas) {
-    if (!seen.insert(schema).second) continue;
-    path.push_back(Frame{schema, objectLikeEntries(schema), 0});
-    while (!path.empty()) {
-      Frame& top = path.back();
-      if (top.next < top.entries.size()) {
-        Schema const* const entry = top.entries[top.next++];
-        if (seen.insert(entry).second) path.push_back(Frame{entry, objectLikeEntries(entry), 0});
-        continue;
-      }
-      addOwnShape(merged, top.schema);
-      // The part refuses such a shape whole: the rest would only make it larger.
-      if (hasTooManyDefinitions(merged)) return merged;
-      path.pop_back();
-    }
-  }
+std::shared_ptr<ObjectShape const> SchemaFacts::objectShape(
+    std::vector<Schema const*> const& schemas) {
+  for (Schema const* schema : schemas) keepShape(schema);
+  if (schemas.size() == 1) return shapes_.at(schemas.front());
+  auto merged = std::make_shared<ObjectShape>();
+  for (Schema const* schema : schemas) addShape(*merged, *shapes_.at(schema));
   return merged;
 }
 
@@ -160,37 +136,56 @@ bool SchemaFacts::mergesTooMany(std::vector<Schema const*> const& schemas) {
   });
 }
 
-bool SchemaFacts::keepShape(Schema const* schema) {
-  if (shapes_.contains(schema)) return true;
-  if (cyclicShapes_.contains(schema) || overfullShapes_.contains(schema)) return false;
-  openapi::foldDeepestFirst(
-      schema, [&](Schema const* entered) { return objectLikeEntries(entered); },
-      [&](Schema const* entry) {
-        return shapes_.contains(entry) || overfullShapes_.contains(entry);
+void SchemaFacts::keepShape(Schema const* schema) {
+  using Walk = openapi::CycleWalk<Schema const*>;
+  if (shapes_.contains(schema) || overfullShapes_.contains(schema)) return;
+  Walk::run(
+      schema, [this](Schema const* entered) { return objectLikeEntries(entered); },
+      [this](Schema const* each) {
+        return shapes_.contains(each) || overfullShapes_.contains(each);
       },
-      [&](Schema const* entry) { return cyclicShapes_.contains(entry); },
-      [&](Schema const* done, std::vector<Schema const*> const& entries, bool cyclic) {
-        if (cyclic) {
-          cyclicShapes_.insert(done);
-          return;
-        }
-        ObjectShape shape;
-        for (Schema const* entry : entries) {
-          auto const kept = shapes_.find(entry);
-          if (kept == shapes_.end()) {
-            overfullShapes_.insert(done);
-            return;
+      [this](std::vector<Schema const*> const& members, Walk const& /*walk*/) {
+        std::shared_ptr<ObjectShape const> const shape = foldShape(members);
+        for (Schema const* member : members) {
+          if (shape) {
+            shapes_.emplace(member, shape);
+          } else {
+            overfullShapes_.insert(member);
           }
-          addShape(shape, kept->second);
         }
-        addOwnShape(shape, done);
-        if (hasTooManyDefinitions(shape)) {
-          overfullShapes_.insert(done);
-          return;
-        }
-        shapes_.emplace(done, std::move(shape));
       });
-  return shapes_.contains(schema);
+}
+
+std::shared_ptr<ObjectShape const> SchemaFacts::foldShape(std::vector<Schema const*> const& cycle) {
+  auto shape = std::make_shared<ObjectShape>();
+  std::unordered_set<Schema const*> const members(cycle.begin(), cycle.end());
+  struct Frame {
+    Schema const* schema;
+    std::vector<Schema const*> entries;
+    std::size_t next;
+  };
+  // Depth first through the members, each taken once, after the entries it leads to; an entry
+  // that leaves them brings its kept shape.
+  std::unordered_set<Schema const*> seen{cycle.front()};
+  std::vector<Frame> path{{cycle.front(), objectLikeEntries(cycle.front()), 0}};
+  while (!path.empty()) {
+    Frame& top = path.back();
+    if (top.next < top.entries.size()) {
+      Schema const* const entry = top.entries[top.next++];
+      if (members.contains(entry)) {
+        if (seen.insert(entry).second) path.push_back({entry, objectLikeEntries(entry), 0});
+        continue;
+      }
+      auto const kept = shapes_.find(entry);
+      if (kept == shapes_.end()) return nullptr;
+      addShape(*shape, *kept->second);
+      continue;
+    }
+    addOwnShape(*shape, top.schema);
+    path.pop_back();
+  }
+  if (hasTooManyDefinitions(*shape)) return nullptr;
+  return shape;
 }
 
 }  // namespace corvane::jv_generator

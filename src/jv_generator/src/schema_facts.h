@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -42,21 +43,25 @@ class SchemaFacts {
   // through schemas without type and properties, to one.
   bool objectLike(openapi::Schema const* schema);
   // The properties and required names of the object-like "allOf" entries of each schema, depth
-  // first, then of the schema itself, each schema taken once. A schema's own shape is kept; where
-  // entries lead back to a schema being merged (a cycle), the shape is merged anew in the order of
-  // that walk.
-  ObjectShape objectShape(std::vector<openapi::Schema const*> const& schemas);
+  // first, then of the schema itself, each schema taken once. A schema's own shape is kept and
+  // shared: the schemas of a cycle of entries share one, merged once in the order of a walk from
+  // the first of them met. A kept shape has no property with more than kMaxDefinitions (see
+  // mergesTooMany).
+  std::shared_ptr<ObjectShape const> objectShape(
+      std::vector<openapi::Schema const*> const& schemas);
   // Whether the shape of one of the schemas has a property with more than kMaxDefinitions.
   bool mergesTooMany(std::vector<openapi::Schema const*> const& schemas);
 
  private:
-  // Whether the schema's shape could be kept: false when its entries reach a cycle.
-  bool keepShape(openapi::Schema const* schema);
+  // Works out and keeps the shapes of the schema and those its entries lead to.
+  void keepShape(openapi::Schema const* schema);
+  // The shape of a schema whose entries are all kept, or of the schemas of a cycle, walked from
+  // the first; null when an entry's shape is overfull.
+  std::shared_ptr<ObjectShape const> foldShape(std::vector<openapi::Schema const*> const& cycle);
   std::vector<openapi::Schema const*> objectLikeEntries(openapi::Schema const* schema);
 
   std::unordered_map<openapi::Schema const*, bool> objectLike_;
-  std::unordered_map<openapi::Schema const*, ObjectShape> shapes_;
-  std::unordered_set<openapi::Schema const*> cyclicShapes_;
+  std::unordered_map<openapi::Schema const*, std::shared_ptr<ObjectShape const>> shapes_;
   std::unordered_set<openapi::Schema const*> overfullShapes_;
 };
 

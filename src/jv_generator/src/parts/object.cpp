@@ -8,19 +8,17 @@
 
 namespace corvane::jv_generator {
 
-ObjectPart::ObjectPart(PropertyList required, PropertyList optional, unsigned long minOptional,
-                       unsigned long maxOptional, unsigned long fewestOptional,
-                       std::map<std::string, GenPtr> merged, ExtraProperties extras)
-    : required_(std::move(required)),
-      optional_(std::move(optional)),
-      fewestOptional_(std::min<unsigned long>(fewestOptional, optional_.size())),
-      merged_(std::move(merged)),
+ObjectPart::ObjectPart(std::shared_ptr<ObjectProperties const> properties,
+                       unsigned long minOptional, unsigned long maxOptional,
+                       unsigned long fewestOptional, ExtraProperties extras)
+    : properties_(std::move(properties)),
+      fewestOptional_(std::min<unsigned long>(fewestOptional, properties_->optional.size())),
       extras_(std::move(extras)) {
   if (minOptional > maxOptional) {
     throw openapi::NodeError(
         "Min optional prop count must be less than or equal to max optional prop count", nullptr);
   }
-  if (maxOptional > optional_.size()) {
+  if (maxOptional > properties_->optional.size()) {
     throw openapi::NodeError(
         "Max optional prop count must be less than or equal to the number of optional props",
         nullptr);
@@ -35,8 +33,8 @@ void ObjectPart::addProperty(Context& context, jv::JV* out,
     context.generate(property.second, value);
     return;
   }
-  auto const found = merged_.find(property.first);
-  if (found != merged_.end()) {
+  auto const found = properties_->merged.find(property.first);
+  if (found != properties_->merged.end()) {
     found->second->generate(context, value);
   } else {
     context.generateTruthy(value);
@@ -56,10 +54,13 @@ void ObjectPart::addExtras(Context& context, jv::JV* out) const {
 }
 
 void ObjectPart::generateFewest(Context& context, jv::JV* out) const {
-  if (required_.empty() && fewestOptional_ == 0 && extras_.names.empty()) return;
+  PropertyList const& required = properties_->required;
+  if (required.empty() && fewestOptional_ == 0 && extras_.names.empty()) return;
   LevelScope const level(context);
-  for (auto const& property : required_) addProperty(context, out, property);
-  for (std::size_t i = 0; i < fewestOptional_; ++i) addProperty(context, out, optional_[i]);
+  for (auto const& property : required) addProperty(context, out, property);
+  for (std::size_t i = 0; i < fewestOptional_; ++i) {
+    addProperty(context, out, properties_->optional[i]);
+  }
   addExtras(context, out);
 }
 
@@ -70,11 +71,12 @@ void ObjectPart::generate(Context& context, jv::JV* out) {
     return;
   }
   LevelScope const level(context);
-  for (auto const& property : required_) addProperty(context, out, property);
+  for (auto const& property : properties_->required) addProperty(context, out, property);
   unsigned long const count = distribution_(context.random());
+  PropertyList const& optional = properties_->optional;
   PropertyList chosen;
-  std::sample(optional_.begin(), optional_.end(), std::back_inserter(chosen),
-              std::min<std::size_t>(count, optional_.size()), context.random());
+  std::sample(optional.begin(), optional.end(), std::back_inserter(chosen),
+              std::min<std::size_t>(count, optional.size()), context.random());
   std::size_t added = 0;
   for (auto const& property : chosen) {
     // Once the budget is spent, the optional properties that "minProperties" does not ask for

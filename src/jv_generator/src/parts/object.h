@@ -1,14 +1,14 @@
 #pragma once
 
 // ObjectPart -- object schemas: every required property, then a uniform count in [minOptional,
-// maxOptional] of the optional ones chosen by selection sampling (which keeps their order). A
-// property without a schema gets its merged part (declared by several branches) or, declared
-// nowhere but required, 42. Where values stay minimal: only the required properties and the
-// first optional ones "minProperties" asks for, without a draw; a budget spent while the chosen
-// optional properties are added leaves out those after it. Properties that "minProperties" asks
-// for beyond the declared ones are added last, always.
+// maxOptional] of the optional ones chosen by selection sampling (which keeps their order). Where
+// values stay minimal: only the required properties and the first optional ones "minProperties"
+// asks for, without a draw; a budget spent while the chosen optional properties are added leaves
+// out those after it. Properties that "minProperties" asks for beyond the declared ones are added
+// last, always.
 
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -19,6 +19,15 @@
 namespace corvane::jv_generator {
 
 using PropertyList = std::vector<std::pair<std::string, openapi::Schema const*>>;
+
+// The properties an object part draws from, in name order. A property without a schema gets its
+// merged part (declared by several branches) or, declared nowhere but required, 42. Shared by the
+// parts of the schemas whose shapes are one (those of a cycle of "allOf" entries).
+struct ObjectProperties {
+  PropertyList required;
+  PropertyList optional;
+  std::map<std::string, GenPtr> merged;
+};
 
 // The properties an object needs beyond those it declares when "minProperties" asks for more:
 // undeclared names, each filled from "additionalProperties" (42 without it).
@@ -36,9 +45,9 @@ class ObjectPart final : public GenBase {
   // number of optional props".
   // `fewestOptional`: how many optional properties the schema itself asks for (for the depth
   // limit).
-  ObjectPart(PropertyList required, PropertyList optional, unsigned long minOptional,
+  ObjectPart(std::shared_ptr<ObjectProperties const> properties, unsigned long minOptional,
              unsigned long maxOptional, unsigned long fewestOptional = 0,
-             std::map<std::string, GenPtr> merged = {}, ExtraProperties extras = {});
+             ExtraProperties extras = {});
   void generate(Context& context, jv::JV* out) override;
 
  private:
@@ -47,10 +56,8 @@ class ObjectPart final : public GenBase {
                    std::pair<std::string, openapi::Schema const*> const& property) const;
   void addExtras(Context& context, jv::JV* out) const;
 
-  PropertyList required_;
-  PropertyList optional_;
+  std::shared_ptr<ObjectProperties const> properties_;
   unsigned long fewestOptional_;
-  std::map<std::string, GenPtr> merged_;
   ExtraProperties extras_;
   std::uniform_int_distribution<unsigned long> distribution_;
 };
