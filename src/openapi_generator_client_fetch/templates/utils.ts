@@ -78,13 +78,23 @@ export type ExtraCallParams = {
   xForwardedProto?: string;
 };
 
+// An extra call parameter, read from the caller's own properties only: one that other code set on
+// Object.prototype was not given for this call, and must not reach the request.
+const ownExtraParam = (
+  extraParams: ExtraCallParams | undefined,
+  key: keyof ExtraCallParams,
+): string | undefined =>
+  extraParams !== undefined && Object.prototype.hasOwnProperty.call(extraParams, key)
+    ? extraParams[key]
+    : undefined;
+
 export const authorizeRequest = (request: RequestInit, extraParams?: ExtraCallParams): void => {
   if (typeof window !== "undefined") {
     request.credentials = "include";
     return;
   }
-  const name = extraParams?.authCookieName || authCookieName;
-  const value = extraParams?.authCookie || authCookie;
+  const name = ownExtraParam(extraParams, "authCookieName") || authCookieName;
+  const value = ownExtraParam(extraParams, "authCookie") || authCookie;
   if (!name || !value) {
     throw new APIClientError("config", "Authorization cookie is not set");
   }
@@ -97,21 +107,22 @@ export const authorizeRequest = (request: RequestInit, extraParams?: ExtraCallPa
 };
 
 export const applyExtraParams = (request: RequestInit, extraParams?: ExtraCallParams): void => {
-  if (!extraParams?.xForwardedFor && !extraParams?.xForwardedHost && !extraParams?.xForwardedProto) {
+  const forwarded: [string, string | undefined][] = [
+    ["X-Forwarded-For", ownExtraParam(extraParams, "xForwardedFor")],
+    ["X-Forwarded-Host", ownExtraParam(extraParams, "xForwardedHost")],
+    ["X-Forwarded-Proto", ownExtraParam(extraParams, "xForwardedProto")],
+  ];
+  if (forwarded.every(([, value]) => !value)) {
     return;
   }
   const headers: Record<string, string> = {};
   new Headers(request.headers).forEach((headerValue, headerName) => {
     headers[headerName] = headerValue;
   });
-  if (extraParams.xForwardedFor) {
-    headers["X-Forwarded-For"] = extraParams.xForwardedFor;
-  }
-  if (extraParams.xForwardedHost) {
-    headers["X-Forwarded-Host"] = extraParams.xForwardedHost;
-  }
-  if (extraParams.xForwardedProto) {
-    headers["X-Forwarded-Proto"] = extraParams.xForwardedProto;
+  for (const [name, value] of forwarded) {
+    if (value) {
+      headers[name] = value;
+    }
   }
   request.headers = headers;
 };

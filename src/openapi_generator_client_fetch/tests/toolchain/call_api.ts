@@ -65,6 +65,28 @@ type Case = {
 };
 
 const api = "http://127.0.0.1:9/api/v1.0";
+
+// Runs a call while other code has set every extra call parameter on Object.prototype.
+const withPolluted = async (call: () => Promise<unknown>): Promise<unknown> => {
+  const names = ["authCookieName", "authCookie", "xForwardedFor", "xForwardedHost", "xForwardedProto"];
+  const polluted: Record<string, string> = {
+    authCookieName: "sid",
+    authCookie: "stolen",
+    xForwardedFor: "6.6.6.6",
+    xForwardedHost: "evil.example",
+    xForwardedProto: "http",
+  };
+  for (const name of names) {
+    Object.defineProperty(Object.prototype, name, { value: polluted[name], configurable: true });
+  }
+  try {
+    return await call();
+  } finally {
+    for (const name of names) {
+      delete (Object.prototype as Record<string, unknown>)[name];
+    }
+  }
+};
 const COMMON_TYPE = "application/vnd.api+json";
 
 const cases: Case[] = [
@@ -240,6 +262,21 @@ const cases: Case[] = [
     body: null,
     headers: { cookie: "SESSION=s3cret;" },
     result: async (result) => assert.equal(await (result as Response).text(), "open"),
+  },
+  {
+    name: "extra call parameters that other code set on Object.prototype are not sent",
+    rootUrl: api,
+    call: () => withPolluted(() => getSession({})),
+    method: "GET",
+    url: `${api}/session`,
+    contentType: COMMON_TYPE,
+    body: null,
+    headers: {
+      cookie: "SESSION=s3cret;",
+      "X-Forwarded-For": null,
+      "X-Forwarded-Host": null,
+      "X-Forwarded-Proto": null,
+    },
   },
   {
     name: "headers given as 0, false or the empty text, and query parameters in a media type",
