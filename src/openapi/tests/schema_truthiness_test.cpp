@@ -1,4 +1,6 @@
+#include <cstddef>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -408,6 +410,32 @@ CycleCase const kCycleCases[] = {
        return derived;
      },
      false, true},
+    // Cycles through "not" and "oneOf" inside others: the answers of an inner cycle depend on the
+    // cut of an outer one they lead back to, and must wait for it whichever was met first.
+    {"CyclesInsideCycles",
+     [](Components& components) {
+       std::vector<Schema*> s;
+       for (int index = 0; index < 7; ++index) {
+         s.push_back(components.addSchema("S" + std::to_string(index)));
+       }
+       makeFalse(*s[0]);
+       for (int index : {1, 6}) {
+         s[index]->addType(SchemaType::Object);
+         s[index]->addRequired("a");
+       }
+       s[1]->addPropertyRef("a", s[3]);
+       s[1]->setNotRef(s[4]);
+       s[2]->addOneOfRef(s[0]);
+       s[3]->addOneOfRef(s[5]);
+       s[4]->setNotRef(s[6]);
+       s[4]->addAnyOf()->addType(SchemaType::String);
+       s[5]->addOneOfRef(s[6]);
+       s[6]->addPropertyRef("a", s[5]);
+       s[6]->addOneOfRef(s[2]);
+       s[6]->addAnyOfRef(s[1]);
+       return s[1];
+     },
+     false, true},
     {"ChainIntoACycle",
      [](Components& components) {
        Schema* const top = components.addSchema("Top");
@@ -422,22 +450,18 @@ CycleCase const kCycleCases[] = {
      true, false},
 };
 
-class SchemaCycleTest : public ::testing::TestWithParam<CycleCase> {};
-
-// Each schema asked on its own, then all of them in turn and again in reverse: the answers that
-// earlier questions kept must be those a question of its own gives.
-TEST_P(SchemaCycleTest, AnswersAsAloneWhateverWasAskedBefore) {
+// Each schema of what `build` makes asked on its own, then all of them in turn and again in
+// reverse: the answers that earlier questions kept must be those a question of its own gives.
+void expectAnswersAsAlone(std::function<Schema*(Components&)> const& build) {
   OpenAPI document;
   document.setSpecVersion("3.1.0");
-  Schema const* const asked = GetParam().build(*document.components());
-  EXPECT_EQ(asked->isTruthy(), GetParam().truthy);
-  EXPECT_EQ(asked->isFalsy(), GetParam().falsy);
+  build(*document.components());
   std::vector<Schema const*> schemas;
   std::vector<std::pair<bool, bool>> alone;
   for (auto const& [name, schema] : document.components()->schemas()) {
     OpenAPI fresh;
     fresh.setSpecVersion("3.1.0");
-    GetParam().build(*fresh.components());
+    build(*fresh.components());
     Schema const* const twin = fresh.components()->schema(name);
     alone.emplace_back(twin->isFalsy(), twin->isTruthy());
     schemas.push_back(schema.get());
@@ -452,12 +476,122 @@ TEST_P(SchemaCycleTest, AnswersAsAloneWhateverWasAskedBefore) {
   }
 }
 
+class SchemaCycleTest : public ::testing::TestWithParam<CycleCase> {};
+
+TEST_P(SchemaCycleTest, AnswersAsAloneWhateverWasAskedBefore) {
+  OpenAPI document;
+  document.setSpecVersion("3.1.0");
+  Schema const* const asked = GetParam().build(*document.components());
+  EXPECT_EQ(asked->isTruthy(), GetParam().truthy);
+  EXPECT_EQ(asked->isFalsy(), GetParam().falsy);
+  expectAnswersAsAlone(GetParam().build);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, SchemaCycleTest, ::testing::ValuesIn(kCycleCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
-// Either's test cuts the way back through Derived, which then looks not falsy: kept, that answer
-// would make Derived's own test, asked next, say "not falsy" as well.
-TEST(SchemaTruthiness, AnAnswerThatDependedOnACutIsNotKept) {
+// Schemas that refer to each other at random through every place the tests read, with true and
+// false schemas among them: cycles inside cycles, some through "not" and "oneOf", whose answers
+// turn with what lies below.
+std::function<Schema*(Components&)> randomCycles(unsigned seed) {
+  return [seed](Components& components) {
+    std::mt19937 random(seed);
+    auto const below = [&](unsigned bound) {
+      return std::uniform_int_distribution<unsigned>(0, bound - 1)(random);
+    };
+    unsigned const count = 2 + below(7);
+    std::vector<Schema*> schemas;
+    for (unsigned index = 0; index < count; ++index) {
+      schemas.push_back(components.addSchema("S" + std::to_string(index)));
+    }
+    auto const anyOne = [&] { return schemas[below(count)]; };
+    for (Schema* schema : schemas) {
+      for (unsigned feature = 0, features = 1 + below(3); feature < features; ++feature) {
+        switch (below(9)) {
+          case 0:
+            schema->addAllOfRef(anyOne());
+            break;
+          case 1:
+            schema->addAnyOfRef(anyOne());
+            schema->addAnyOfRef(anyOne());
+            break;
+          case 2:
+            schema->addAnyOf();
+            break;
+          case 3:
+            schema->addOneOfRef(anyOne());
+            makeFalse(*schema->addOneOf());
+            break;
+          case 4:
+            schema->setNotRef(anyOne());
+            break;
+          case 5:
+            schema->setItemsRef(anyOne());
+            break;
+          case 6:
+            schema->addPropertyRef("a", anyOne());
+            schema->addRequired("a");
+            schema->addType(SchemaType::Object);
+            break;
+          case 7:
+            schema->setIfSchemaRef(anyOne());
+            schema->setThenSchemaRef(anyOne());
+            break;
+          default:
+            makeFalse(*schema->addAllOf());
+            break;
+        }
+      }
+    }
+    return schemas.front();
+  };
+}
+
+TEST(SchemaTruthiness, RandomCyclesAnswerAsAloneWhateverWasAskedBefore) {
+  for (unsigned seed = 1; seed <= 400; ++seed) {
+    SCOPED_TRACE(seed);
+    expectAnswersAsAlone(randomCycles(seed));
+  }
+}
+
+// Answers that hang on a cut of a ring of schemas are worked out once for the whole ring, not
+// again from each of its schemas: thousands of schemas, each asked, in time in proportion to them.
+TEST(SchemaTruthiness, ARingOfSchemasIsAnsweredOnce) {
+  constexpr int kSchemas = 3000;
+  auto const ring = [](Components& components, auto const& link) {
+    std::vector<Schema*> schemas;
+    for (int index = 0; index < kSchemas; ++index) {
+      schemas.push_back(components.addSchema("S" + std::to_string(index)));
+    }
+    for (int index = 0; index < kSchemas; ++index) {
+      link(*schemas[index], schemas[(index + 1) % kSchemas], index);
+    }
+    return schemas;
+  };
+  // Each accepts what the next does: nothing shows whether that is anything or nothing.
+  OpenAPI plain;
+  plain.setSpecVersion("3.1.0");
+  for (Schema const *schema : ring(*plain.components(), [](Schema&schema, Schema*next, int) {
+         schema.addOneOfRef(next);
+       })) {
+    EXPECT_FALSE(schema->isTruthy());
+    EXPECT_FALSE(schema->isFalsy());
+  }
+  // One contradiction in the ring empties every schema of it, whichever is asked first.
+  OpenAPI contradicted;
+  contradicted.setSpecVersion("3.1.0");
+  std::vector<Schema*> const schemas =
+      ring(*contradicted.components(), [](Schema& schema, Schema* next, int index) {
+        schema.addOneOfRef(next);
+        if (index == kSchemas / 2) makeFalse(*schema.addAllOf());
+      });
+  for (Schema const* schema : schemas) EXPECT_TRUE(schema->isFalsy());
+}
+
+// Either's test cuts the way back through Derived, which then looks not falsy; Either turns out
+// falsy all the same, so what was found on the contrary assumption is not kept: Derived, asked
+// next, is falsy too.
+TEST(SchemaTruthiness, AnAnswerFoundOnAnAssumptionThatFailedIsNotKept) {
   OpenAPI document;
   document.setSpecVersion("3.1.0");
   Schema* const derived = document.components()->addSchema("Derived");

@@ -8,26 +8,46 @@ std::string pointerTo(std::size_t index) {
   return "\"#/components/schemas/S" + std::to_string(index) + "\"";
 }
 
+// `text` with every `placeholder` replaced by `replacement`, appended to `out`.
+void appendReplaced(std::string& out, std::string_view text, std::string_view placeholder,
+                    std::string_view replacement) {
+  std::size_t from = 0;
+  for (std::size_t at = text.find(placeholder); at != std::string_view::npos;
+       at = text.find(placeholder, from)) {
+    out += text.substr(from, at - from);
+    out += replacement;
+    from = at + placeholder.size();
+  }
+  out += text.substr(from);
+}
+
+// Schema "S<index>": `link` with NEXT pointing to schema `next` and INDEX the index.
+void appendLink(std::string& schemas, std::size_t index, std::string_view link, std::size_t next) {
+  schemas += "\"S" + std::to_string(index) + "\": ";
+  std::string withNext;
+  appendReplaced(withNext, link, "NEXT", pointerTo(next));
+  appendReplaced(schemas, withNext, "INDEX", std::to_string(index));
+}
+
 }  // namespace
 
 std::string schemaChain(std::size_t links, std::string_view link, std::string_view last) {
-  std::string_view const placeholder = "NEXT";
   std::string schemas = "{";
   for (std::size_t index = 0; index < links; ++index) {
-    schemas += "\"S" + std::to_string(index) + "\": ";
-    std::string const next = pointerTo(index + 1);
-    std::size_t from = 0;
-    for (std::size_t at = link.find(placeholder); at != std::string_view::npos;
-         at = link.find(placeholder, from)) {
-      schemas += link.substr(from, at - from);
-      schemas += next;
-      from = at + placeholder.size();
-    }
-    schemas += link.substr(from);
+    appendLink(schemas, index, link, index + 1);
     schemas += ", ";
   }
   schemas += "\"S" + std::to_string(links) + "\": ";
   schemas += last;
+  return schemas + "}";
+}
+
+std::string schemaRing(std::size_t links, std::string_view link) {
+  std::string schemas = "{";
+  for (std::size_t index = 0; index < links; ++index) {
+    if (index > 0) schemas += ", ";
+    appendLink(schemas, index, link, (index + 1) % links);
+  }
   return schemas + "}";
 }
 

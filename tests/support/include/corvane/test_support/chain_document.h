@@ -10,9 +10,12 @@
 namespace corvane::test_support {
 
 // The "components/schemas" object of schemas "S0" to "S<links>": each `link` with every "NEXT"
-// replaced by the quoted pointer to the next schema, the last one `last`.
-// E.g. link R"({"allOf": [{"$ref": NEXT}]})".
+// replaced by the quoted pointer to the next schema and every "INDEX" by its own number, the last
+// one `last`. E.g. link R"({"allOf": [{"$ref": NEXT}]})".
 std::string schemaChain(std::size_t links, std::string_view link, std::string_view last);
+
+// The same ring of schemas "S0" to "S<links - 1>": the last one's NEXT points to "S0".
+std::string schemaRing(std::size_t links, std::string_view link);
 
 // An OpenAPI 3.0 document whose schemas are schemaChain(links, link, a string schema); one
 // operation's response uses "S0".
