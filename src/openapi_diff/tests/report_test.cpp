@@ -9,6 +9,7 @@
 #include "change_run.h"
 #include "diffs_helper.h"
 #include "formatters/factory.h"
+#include "listed_changes.h"
 #include "reports/detailed.h"
 #include "reports/factory.h"
 #include "reports/status.h"
@@ -40,9 +41,10 @@ TEST(Report, CountsPerSeverityAndKeepsTheLargest) {
     EXPECT_EQ(report->count(ChangeSeverity::non_breaking), 2U);
     EXPECT_EQ(report->count(ChangeSeverity::breaking), 1U);
   }
-  ASSERT_EQ(detailed.changes.size(), 4U);
-  EXPECT_EQ(detailed.changes[0].severity, ChangeSeverity::non_breaking);
-  EXPECT_EQ(detailed.changes[3].severity, ChangeSeverity::none);
+  std::vector<Change> const listed = test::listedChanges(detailed);
+  ASSERT_EQ(listed.size(), 4U);
+  EXPECT_EQ(listed[0].severity, ChangeSeverity::non_breaking);
+  EXPECT_EQ(listed[3].severity, ChangeSeverity::none);
 }
 
 TEST(Report, ChangesOfSeverityNoneLeaveTheLargestAtNone) {
@@ -51,7 +53,7 @@ TEST(Report, ChangesOfSeverityNoneLeaveTheLargestAtNone) {
   report.add(changeOf(ChangeSeverity::none));
   EXPECT_EQ(report.maxSeverity, ChangeSeverity::none);
   EXPECT_EQ(report.count(), 2U);
-  EXPECT_EQ(report.changes.size(), 2U);
+  EXPECT_EQ(test::listedChanges(report).size(), 2U);
 }
 
 TEST(ReportDeathTest, OnlyTheFourSeveritiesAreCounted) {
