@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -104,6 +105,25 @@ TEST_F(ReportRunTest, ARunReportsAsItsChangesOneByOne) {
     createFormatter(kind, "json", printedOneByOne)->format(*oneByOne);
     EXPECT_EQ(printedByRun.str(), printedOneByOne.str());
   }
+}
+
+// A differ's report takes the changes of several comparisons, and a run of a later one may stand
+// where a run of an earlier one stood, holding the same entries in name: the report lists each
+// with its own changes.
+TEST(DetailedReport, ARunMadeWhereAnEarlierOneStoodListsItsOwnChanges) {
+  std::optional<ChangeRun> inner;
+  std::optional<ChangeRun> outer;
+  DetailedReport report;
+  for (ChangeSeverity const severity : {ChangeSeverity::non_breaking, ChangeSeverity::breaking}) {
+    outer.reset();
+    inner.emplace(std::vector<ChangeRun::Entry>{changeOf(severity)});
+    outer.emplace(std::vector<ChangeRun::Entry>{&*inner, &*inner});
+    report.addRun(*outer);
+  }
+  std::vector<ChangeSeverity> listed;
+  for (Change const& change : test::listedChanges(report)) listed.push_back(change.severity);
+  EXPECT_EQ(listed, (std::vector{ChangeSeverity::non_breaking, ChangeSeverity::non_breaking,
+                                 ChangeSeverity::breaking, ChangeSeverity::breaking}));
 }
 
 TEST(CreateReport, MakesReportsByExactName) {

@@ -35,27 +35,49 @@ void DetailedReport::addRun(ChangeRun const& run) {
 
 // Without recursion: runs nest as deep as the references they were recorded through.
 DetailedReport::Run const& DetailedReport::keep(ChangeRun const& run) {
-  KeptRuns kept;
+  KeptRuns settled;
   std::vector<ChangeRun const*> pending{&run};
   while (!pending.empty()) {
     ChangeRun const* const next = pending.back();
-    if (kept.contains(next)) {
+    if (settled.contains(next)) {
       pending.pop_back();
       continue;
     }
     std::size_t const waiting = pending.size();
     for (ChangeRun::Entry const& entry : next->entries()) {
       auto const* inner = std::get_if<ChangeRun const*>(&entry);
-      if (inner != nullptr && !kept.contains(*inner)) pending.push_back(*inner);
+      if (inner != nullptr && !settled.contains(*inner)) pending.push_back(*inner);
     }
     if (pending.size() != waiting) continue;
     pending.pop_back();
-    kept.emplace(next, &copy(*next, kept));
+    Run const* kept = keptEarlier(*next, settled);
+    if (kept == nullptr) kept = kept_.insert_or_assign(next, &copy(*next, settled)).first->second;
+    settled.emplace(next, kept);
   }
-  return *kept.at(&run);
+  return *settled.at(&run);
 }
 
-DetailedReport::Run const& DetailedReport::copy(ChangeRun const& run, KeptRuns const& kept) {
+DetailedReport::Run const* DetailedReport::keptEarlier(ChangeRun const& run,
+                                                       KeptRuns const& settled) const {
+  auto const earlier = kept_.find(&run);
+  if (earlier == kept_.end()) return nullptr;
+  std::vector<Entry> const& copied = earlier->second->entries;
+  if (copied.size() != run.entries().size()) return nullptr;
+  auto const holdsTheSame = [&](Entry const& kept, ChangeRun::Entry const& entry) {
+    if (auto const* change = std::get_if<Change>(&entry)) {
+      auto const* keptChange = std::get_if<Change>(&kept);
+      return keptChange != nullptr && *keptChange == *change;
+    }
+    auto const* keptRun = std::get_if<Run const*>(&kept);
+    return keptRun != nullptr && *keptRun == settled.at(std::get<ChangeRun const*>(entry));
+  };
+  for (std::size_t i = 0; i < copied.size(); ++i) {
+    if (!holdsTheSame(copied[i], run.entries()[i])) return nullptr;
+  }
+  return earlier->second;
+}
+
+DetailedReport::Run const& DetailedReport::copy(ChangeRun const& run, KeptRuns const& settled) {
   Run& copied = runs_.emplace_back();
   copied.entries.reserve(run.entries().size());
   for (ChangeRun::Entry const& entry : run.entries()) {
@@ -63,7 +85,7 @@ DetailedReport::Run const& DetailedReport::copy(ChangeRun const& run, KeptRuns c
       copied.entries.emplace_back(*change);
       copied.changeCount = saturatingSum(copied.changeCount, 1);
     } else {
-      Run const* inner = kept.at(std::get<ChangeRun const*>(entry));
+      Run const* inner = settled.at(std::get<ChangeRun const*>(entry));
       copied.entries.emplace_back(inner);
       copied.changeCount = saturatingSum(copied.changeCount, inner->changeCount);
     }

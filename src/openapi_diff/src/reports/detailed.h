@@ -47,14 +47,18 @@ class DetailedReport final : public Report {
   };
   using KeptRuns = std::unordered_map<ChangeRun const*, Run const*>;
 
-  // Copies `run` and the runs inside it, each once, innermost first.
+  // The copy of `run` and of each run inside it, innermost first: the copy kept earlier when it
+  // holds the same entries, else a new one.
   Run const& keep(ChangeRun const& run);
-  Run const& copy(ChangeRun const& run, KeptRuns const& kept);
+  Run const* keptEarlier(ChangeRun const& run, KeptRuns const& settled) const;
+  Run const& copy(ChangeRun const& run, KeptRuns const& settled);
 
   std::vector<Entry> entries_;
-  // Runs are found again by address only within one `addRun`: the comparison's runs die with its
-  // context, and a differ's report takes the changes of several comparisons.
   std::deque<Run> runs_;
+  // The last copy of each run received, by the run's address. The comparison hands the report the
+  // same runs again and again; but its runs die with its context, and a differ's report takes the
+  // changes of several comparisons, so an address found again counts only with the same entries.
+  KeptRuns kept_;
   std::uint64_t changeCount_ = 0;
 };
 
