@@ -1,7 +1,9 @@
 // Diff, sample data and the documentation site over documents whose schemas each refer to the next
 // more than once: n schemas, but 2^n paths through them. Each run ends in seconds with its result
-// (the change reported, a value, a site) or the located refusal, whatever the number of paths.
+// (the change reported, the detailed report's first changes, a value, a site) or the located
+// refusal, whatever the number of paths.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -15,6 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
+#include "corvane/jv/deser.h"
+#include "corvane/jv/jv.h"
+#include "corvane/jv/jv_doc.h"
 #include "corvane/test_support/chain_document.h"
 
 // Named, as the test sources are compiled in batches.
@@ -25,6 +30,8 @@ namespace fs = std::filesystem;
 
 using corvane::cli_test::runCli;
 using corvane::cli_test::RunResult;
+using ::testing::AnyOf;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -158,6 +165,47 @@ TEST_P(SharedSchemaTest, SiteShowsTheOperationAndTheLastSchema) {
   fs::path const components = folder_ / "out" / "src" / "components";
   EXPECT_TRUE(fs::exists(components / "operations" / "PostA.astro"));
   EXPECT_TRUE(fs::exists(components / "schemas" / ("S" + std::to_string(links()) + ".astro")));
+}
+
+// The detailed report lists the first 200,000 of the 2^(links + 4) changes in every format that
+// lists changes, then what it left out; the exit status weighs them all. At 400 links they are more
+// than a 64-bit counter holds.
+TEST(SharedSchemaDetailedReport, ListsItsFirstChangesThenWhatItLeftOut) {
+  struct Size {
+    int links;
+    char const* unlisted;
+  };
+  for (Size const size : {Size{24, "268235431"}, Size{400, "at least 18446744073709351615"}}) {
+    SCOPED_TRACE(size.links);
+    fs::path const& folder = corvane::test_support::testFolder();
+    std::ofstream(folder / "api.json") << shapeDocument(kShapes[0], size.links, "string");
+    std::ofstream(folder / "changed.json") << shapeDocument(kShapes[0], size.links, "integer");
+    auto const detailed = [](std::string const& form) {
+      RunResult const run =
+          runCli("diff --report detailed --formatter " + form + " api.json changed.json");
+      EXPECT_EQ(run.status, 1) << form;
+      return run.output;
+    };
+    std::string const message = std::string("200000 changes listed; ") + size.unlisted +
+                                " more not listed. The exit status covers them all.";
+    for (std::string const form : {"stylish", "unix", "visualstudio"}) {
+      SCOPED_TRACE(form);
+      std::string const output = detailed(form);
+      long const pathLine = form == "stylish" ? 1 : 0;
+      EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 200001 + pathLine);
+      EXPECT_THAT(output, AnyOf(EndsWith("breaking  \n" + message + "\n"),
+                                EndsWith("[breaking]\n" + message + "\n"),
+                                EndsWith("breaking: .\n" + message + "\n")));
+    }
+    auto const json = corvane::jv::readString(detailed("json"), corvane::FileFormat::JSON);
+    ASSERT_TRUE(json->root()->isArray());
+    EXPECT_EQ(json->root()->arrayValue().size(), 200001U);
+    corvane::jv::JV const* const closing = json->findNode("/200000/message");
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(closing->stringValue(), message);
+    EXPECT_THAT(detailed("html"), HasSubstr("<title>Detailed report</title>"));
+    EXPECT_EQ(detailed("markdown"), "");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SlowDocuments, SharedSchemaTest, ::testing::ValuesIn(shapeCases()),

@@ -14,6 +14,7 @@
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reader.h"
 #include "formatters/utils.h"
+#include "listed_changes.h"
 #include "reports/detailed.h"
 #include "rule_words.h"
 
@@ -80,7 +81,7 @@ class ContextTest : public ::testing::Test {
   void useRules(std::string const& text) { config_.fromJV(test::yaml(text)->root()); }
 
   // Runs the fake comparer from the document root, as the root comparer opens the info scope.
-  std::vector<Change> const& compare(std::string const& oldContact, std::string const& newContact) {
+  std::vector<Change> compare(std::string const& oldContact, std::string const& newContact) {
     source_ = readDocument(0, oldContact);
     dest_ = readDocument(3, newContact);
     Context context(config_, &report_);
@@ -90,7 +91,7 @@ class ContextTest : public ::testing::Test {
       auto const guard = context.enterScope(sourceRoot(), destRoot(), ConfigKey::openapi_info);
       compareInfo(sourceRoot()->info(), destRoot()->info(), context);
     }
-    return report_.changes;
+    return test::listedChanges(report_);
   }
 
   openapi::OpenAPI const* sourceRoot() const { return source_->openapi.get(); }
@@ -101,7 +102,7 @@ class ContextTest : public ::testing::Test {
   // "type severity key" of each change.
   std::vector<std::string> summary() const {
     std::vector<std::string> lines;
-    for (Change const& change : report_.changes)
+    for (Change const& change : test::listedChanges(report_))
       lines.push_back(changeTypeToString(change.type) + " " + severityToString(change.severity) +
                       " " + configKeyToPropertyName(change.configKey));
     return lines;
@@ -210,7 +211,8 @@ TEST_F(ContextTest, LeftoverNestedRulesWeighNone) {
   EXPECT_EQ(summary(),
             (Lines{"property_modified breaking info", "property_modified breaking contact",
                    "property_modified none email"}));
-  for (Change const& change : report_.changes) EXPECT_LE(change.severity, ChangeSeverity::breaking);
+  for (Change const& change : test::listedChanges(report_))
+    EXPECT_LE(change.severity, ChangeSeverity::breaking);
 }
 
 class ContextScopeTest : public ::testing::Test {
@@ -224,6 +226,7 @@ class ContextScopeTest : public ::testing::Test {
   void useRules(std::string const& text) { config_.fromJV(test::yaml(text)->root()); }
   Info const* oldInfo() const { return source_->openapi->info(); }
   Info const* newInfo() const { return dest_->openapi->info(); }
+  std::vector<Change> changes() const { return test::listedChanges(report_); }
 
   Configuration config_;
   DetailedReport report_;
@@ -247,14 +250,14 @@ TEST_F(ContextScopeTest, AnItemScopeWithoutSelfChangeYieldsOneSummary) {
       context_.maybeEmitPropertyRemove(ConfigKey::serverVariable_enum, oldInfo(), std::string("a"));
     }
   }
-  ASSERT_EQ(report_.changes.size(), 2U);
-  Change const& added = report_.changes[0];
+  ASSERT_EQ(changes().size(), 2U);
+  Change const added = changes()[0];
   EXPECT_EQ(added.type, ChangeType::element_added);
   EXPECT_EQ(added.severity, ChangeSeverity::non_breaking);  // the item rule judged it
   EXPECT_EQ(added.index, 1U);
   EXPECT_EQ(added.node, newInfo());
   EXPECT_EQ(added.pos, dest_->nodePos(newInfo()));
-  Change const& removed = report_.changes[1];
+  Change const removed = changes()[1];
   EXPECT_EQ(removed.type, ChangeType::element_removed);
   EXPECT_EQ(removed.severity, ChangeSeverity::breaking);
   EXPECT_EQ(removed.index, 0U);
@@ -279,12 +282,12 @@ TEST_F(ContextScopeTest, SummaryTypeFollowsWhatTheScopeHolds) {
     context_.maybeEmitPropertyAdd(ConfigKey::info_description, newInfo(),
                                   std::optional<std::string>(""));
   }
-  ASSERT_EQ(report_.changes.size(), 2U);
+  ASSERT_EQ(changes().size(), 2U);
   // The first property change was judged by an item rule (none here), the second by its own.
-  EXPECT_EQ(report_.changes[0].type, ChangeType::key_modified);
-  EXPECT_EQ(report_.changes[0].severity, ChangeSeverity::non_functional);
-  EXPECT_EQ(report_.changes[0].name, "entry");
-  EXPECT_EQ(report_.changes[1].type, ChangeType::key_added);
+  EXPECT_EQ(changes()[0].type, ChangeType::key_modified);
+  EXPECT_EQ(changes()[0].severity, ChangeSeverity::non_functional);
+  EXPECT_EQ(changes()[0].name, "entry");
+  EXPECT_EQ(changes()[1].type, ChangeType::key_added);
 }
 
 // Records kept as one run where they were made, or replayed elsewhere, fold into their scope as the
@@ -317,7 +320,7 @@ TEST_F(ContextScopeTest, SharedRecordsFoldAsTheirChanges) {
     std::vector<std::vector<std::string>> reports;
     Context::Records records{nullptr, false};
     for (Way const way : {Way::recorded, Way::shared, Way::replayed}) {
-      report_.changes.clear();
+      report_ = DetailedReport();
       {
         auto const entry =
             context_.enterScope(oldInfo(), newInfo(), ConfigKey::serverVariable_enum, 1UL);
@@ -331,7 +334,7 @@ TEST_F(ContextScopeTest, SharedRecordsFoldAsTheirChanges) {
         if (way == Way::shared) records = context_.shareRecords(mark);
       }
       std::vector<std::string> lines;
-      for (Change const& change : report_.changes)
+      for (Change const& change : test::listedChanges(report_))
         lines.push_back(changeTypeToString(change.type) + " " + severityToString(change.severity) +
                         " " + configKeyToPropertyName(change.configKey));
       reports.push_back(lines);
@@ -346,8 +349,8 @@ TEST_F(ContextScopeTest, WithNoScopeOpenNoneIsDroppedButExtensionsAreReported) {
   context_.maybeEmitPropertyModify(ConfigKey::openapi_openapi, dest_->openapi.get(),
                                    std::string("3.0.3"), std::string("3.1.0"));
   context_.emitExtensionAdded(newInfo(), "x-a");
-  ASSERT_EQ(report_.changes.size(), 1U);
-  Change const& extension = report_.changes[0];
+  ASSERT_EQ(changes().size(), 1U);
+  Change const extension = changes()[0];
   EXPECT_EQ(extension.type, ChangeType::extension_added);
   EXPECT_EQ(extension.severity, ChangeSeverity::none);
   EXPECT_EQ(extension.configKey, ConfigKey::openapi_openapi);
@@ -359,10 +362,10 @@ TEST_F(ContextScopeTest, ARemovedExtensionOfASourceOnlyObjectIsLocatedInTheSourc
   useRules("extends: [recommended]");
   Contact const* oldContact = oldInfo()->contact();
   context_.emitExtensionRemoved(oldContact, "x-a");
-  ASSERT_EQ(report_.changes.size(), 1U);
-  EXPECT_EQ(report_.changes[0].pos, source_->nodePos(oldContact));
-  EXPECT_TRUE(report_.changes[0].pos.isSet());
-  EXPECT_EQ(report_.changes[0].severity, ChangeSeverity::non_functional);
+  ASSERT_EQ(changes().size(), 1U);
+  EXPECT_EQ(changes()[0].pos, source_->nodePos(oldContact));
+  EXPECT_TRUE(changes()[0].pos.isSet());
+  EXPECT_EQ(changes()[0].severity, ChangeSeverity::non_functional);
 }
 
 TEST_F(ContextScopeTest, BooleanPropertiesAreJudgedByTheirValue) {
@@ -378,11 +381,11 @@ rules:
   context_.maybeEmitPropertyModify(ConfigKey::operation_deprecated, newInfo(), true, true);
   context_.maybeEmitPropertyAdd(ConfigKey::requestBody_required, newInfo(), true, false);
   context_.maybeEmitPropertyAdd(ConfigKey::requestBody_required, newInfo(), false, false);
-  ASSERT_EQ(report_.changes.size(), 3U);
-  EXPECT_EQ(report_.changes[0].severity, ChangeSeverity::breaking);
-  EXPECT_EQ(report_.changes[1].severity, ChangeSeverity::non_breaking);
-  EXPECT_EQ(report_.changes[2].type, ChangeType::property_added);
-  EXPECT_EQ(report_.changes[2].severity, ChangeSeverity::breaking);
+  ASSERT_EQ(changes().size(), 3U);
+  EXPECT_EQ(changes()[0].severity, ChangeSeverity::breaking);
+  EXPECT_EQ(changes()[1].severity, ChangeSeverity::non_breaking);
+  EXPECT_EQ(changes()[2].type, ChangeType::property_added);
+  EXPECT_EQ(changes()[2].severity, ChangeSeverity::breaking);
 }
 
 TEST_F(ContextScopeTest, ValuesCompareByKind) {
@@ -402,7 +405,8 @@ TEST_F(ContextScopeTest, ValuesCompareByKind) {
                                    std::optional<unsigned long>(3), std::optional<unsigned long>());
   context_.maybeEmitPropertyAdd(ConfigKey::schema_default, newInfo(), std::string());
   std::vector<std::string> types;
-  for (Change const& change : report_.changes) types.push_back(changeTypeToString(change.type));
+  for (Change const& change : test::listedChanges(report_))
+    types.push_back(changeTypeToString(change.type));
   EXPECT_EQ(types, (Lines{"property_modified", "property_added", "property_modified",
                           "property_removed"}));
 }

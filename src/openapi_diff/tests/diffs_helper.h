@@ -15,6 +15,7 @@
 #include "corvane/openapi/reader.h"
 #include "diffs/openapi_diff.h"
 #include "formatters/utils.h"
+#include "listed_changes.h"
 #include "reports/detailed.h"
 #include "rule_words.h"
 
@@ -91,7 +92,7 @@ class DiffTest : public ::testing::Test {
     report_ = std::make_unique<DetailedReport>();
     runDiff(*source_, *dest_, *config_, *report_);
     Lines lines;
-    for (Change const& change : report_->changes) lines.push_back(describe(change));
+    for (Change const& change : listedChanges(*report_)) lines.push_back(describe(change));
     return lines;
   }
 
@@ -107,7 +108,7 @@ class DiffTest : public ::testing::Test {
     return lines;
   }
 
-  std::vector<Change> const& changes() const { return report_->changes; }
+  std::vector<Change> changes() const { return listedChanges(*report_); }
   openapi::OpenAPI const* sourceRoot() const { return source_->openapi.get(); }
   openapi::OpenAPI const* destRoot() const { return dest_->openapi.get(); }
   Pos destPos(openapi::Node const* node) const { return dest_->nodePos(node); }

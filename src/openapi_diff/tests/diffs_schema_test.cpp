@@ -8,6 +8,7 @@
 #include "corvane/openapi/schema.h"
 #include "diffs/schema_diff.h"
 #include "diffs_helper.h"
+#include "listed_changes.h"
 
 namespace corvane::openapi_diff {
 namespace {
@@ -231,7 +232,7 @@ TEST(SchemaDiffDirectTest, TwoNullSchemasRecordNothing) {
   DetailedReport report;
   Context context(config, &report);
   SchemaDiff(nullptr).process(nullptr, nullptr, context);
-  EXPECT_TRUE(report.changes.empty());
+  EXPECT_TRUE(test::listedChanges(report).empty());
 }
 
 }  // namespace

@@ -58,8 +58,7 @@ TEST(LineFormatters, ChangelogInEachForm) {
 
 TEST(LineFormatters, DetailsWithoutPathOrPosition) {
   DetailedReport report;
-  report.changes.emplace_back(ChangeType::modified, ChangeSeverity::none, ConfigKey{}, Pos{},
-                              nullptr);
+  report.add(Change(ChangeType::modified, ChangeSeverity::none, ConfigKey{}, Pos{}, nullptr));
   EXPECT_EQ(print(report, "detailed", "unix"), "<unknown>:-1:-1: [none]\n");
   EXPECT_EQ(print(report, "detailed", "visualstudio"), "<unknown>(-1,-1): none: .\n");
   EXPECT_EQ(print(report, "detailed", "stylish"), "  -1  -1  none  \n");

@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include "change_run.h"
 #include "diffs_helper.h"
 #include "formatters/factory.h"
+#include "listed_changes.h"
 #include "reports/detailed.h"
 #include "reports/factory.h"
 #include "reports/status.h"
@@ -40,9 +42,10 @@ TEST(Report, CountsPerSeverityAndKeepsTheLargest) {
     EXPECT_EQ(report->count(ChangeSeverity::non_breaking), 2U);
     EXPECT_EQ(report->count(ChangeSeverity::breaking), 1U);
   }
-  ASSERT_EQ(detailed.changes.size(), 4U);
-  EXPECT_EQ(detailed.changes[0].severity, ChangeSeverity::non_breaking);
-  EXPECT_EQ(detailed.changes[3].severity, ChangeSeverity::none);
+  std::vector<Change> const listed = test::listedChanges(detailed);
+  ASSERT_EQ(listed.size(), 4U);
+  EXPECT_EQ(listed[0].severity, ChangeSeverity::non_breaking);
+  EXPECT_EQ(listed[3].severity, ChangeSeverity::none);
 }
 
 TEST(Report, ChangesOfSeverityNoneLeaveTheLargestAtNone) {
@@ -51,7 +54,7 @@ TEST(Report, ChangesOfSeverityNoneLeaveTheLargestAtNone) {
   report.add(changeOf(ChangeSeverity::none));
   EXPECT_EQ(report.maxSeverity, ChangeSeverity::none);
   EXPECT_EQ(report.count(), 2U);
-  EXPECT_EQ(report.changes.size(), 2U);
+  EXPECT_EQ(test::listedChanges(report).size(), 2U);
 }
 
 TEST(ReportDeathTest, OnlyTheFourSeveritiesAreCounted) {
@@ -102,6 +105,25 @@ TEST_F(ReportRunTest, ARunReportsAsItsChangesOneByOne) {
     createFormatter(kind, "json", printedOneByOne)->format(*oneByOne);
     EXPECT_EQ(printedByRun.str(), printedOneByOne.str());
   }
+}
+
+// A differ's report takes the changes of several comparisons, and a run of a later one may stand
+// where a run of an earlier one stood, holding the same entries in name: the report lists each
+// with its own changes.
+TEST(DetailedReport, ARunMadeWhereAnEarlierOneStoodListsItsOwnChanges) {
+  std::optional<ChangeRun> inner;
+  std::optional<ChangeRun> outer;
+  DetailedReport report;
+  for (ChangeSeverity const severity : {ChangeSeverity::non_breaking, ChangeSeverity::breaking}) {
+    outer.reset();
+    inner.emplace(std::vector<ChangeRun::Entry>{changeOf(severity)});
+    outer.emplace(std::vector<ChangeRun::Entry>{&*inner, &*inner});
+    report.addRun(*outer);
+  }
+  std::vector<ChangeSeverity> listed;
+  for (Change const& change : test::listedChanges(report)) listed.push_back(change.severity);
+  EXPECT_EQ(listed, (std::vector{ChangeSeverity::non_breaking, ChangeSeverity::non_breaking,
+                                 ChangeSeverity::breaking, ChangeSeverity::breaking}));
 }
 
 TEST(CreateReport, MakesReportsByExactName) {

@@ -3,11 +3,15 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <string_view>
+#include <type_traits>
 
 #include "corvane/jv/deser.h"
 #include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
+#include "corvane/number/number.h"
+#include "formatters/common.h"
 #include "formatters/utils.h"
 #include "reports/changelog.h"
 #include "reports/detailed.h"
@@ -24,20 +28,44 @@ void writeDocument(std::ostream& out, jv::JVDoc const& doc) {
   out << writer.output();
 }
 
-void addChange(jv::JV* array, Change const& change) {
-  jv::JV* object = array->addObject();
-  if (change.pos.isSet()) {
-    object->setIntProperty("line", change.pos.line);
-    object->setIntProperty("column", change.pos.column);
+// One writer member: the key, then the value.
+template <typename Value>
+void writeMember(jv::JSONWriter& writer, std::string_view key, Value const& value) {
+  writer.writeString(key);
+  if constexpr (std::is_convertible_v<Value, std::string_view>) {
+    writer.writeString(value);
+  } else {
+    writer.writeNumber(number::Number(value));
   }
-  object->setStringProperty("config_key", configKeyToPropertyName(change.configKey));
-  if (change.index != Change::kNoIndex) {
-    object->setIntProperty("index", static_cast<long>(change.index));
-  }
-  if (!change.name.empty()) object->setStringProperty("key", change.name);
-  object->setStringProperty("severity", severityToString(change.severity));
-  object->setStringProperty("target", targetToString(change.target()));
-  object->setStringProperty("type", changeTypeToString(change.type));
+}
+
+// The members in byte order, as a value document would write them.
+void writeChange(jv::JSONWriter& writer, Change const& change) {
+  writer.writeObjectStart();
+  if (change.pos.isSet()) writeMember(writer, "column", long{change.pos.column});
+  writeMember(writer, "config_key", configKeyToPropertyName(change.configKey));
+  if (change.index != Change::kNoIndex)
+    writeMember(writer, "index", static_cast<long>(change.index));
+  if (!change.name.empty()) writeMember(writer, "key", change.name);
+  if (change.pos.isSet()) writeMember(writer, "line", long{change.pos.line});
+  writeMember(writer, "severity", severityToString(change.severity));
+  writeMember(writer, "target", targetToString(change.target()));
+  writeMember(writer, "type", changeTypeToString(change.type));
+  writer.writeObjectEnd();
+}
+
+// The last element of a listing cut at its limit: an object no change has the keys of.
+void writeUnlistedChanges(jv::JSONWriter& writer, DetailedReport const& report) {
+  writer.writeObjectStart();
+  writeMember(writer, "message", unlistedChangesMessage(report));
+  writeMember(writer, "unlisted", static_cast<unsigned long>(report.unlistedCount()));
+  writer.writeObjectEnd();
+}
+
+// Hands on what the writer has written, so a long listing is never held whole.
+void passOn(std::ostream& out, jv::JSONWriter& writer) {
+  out << writer.output();
+  writer.output().clear();
 }
 
 void setPosition(jv::JV* object, Pos const& pos) {
@@ -116,10 +144,16 @@ void JSONStatusFormatter::format(Report const& report) {
 
 void JSONDetailsFormatter::format(Report const& report) {
   auto const& detailed = dynamic_cast<DetailedReport const&>(report);
-  jv::JVDoc doc;
-  doc.setRoot(jv::JV::Type::Array);
-  for (auto const& change : detailed.changes) addChange(doc.root(), change);
-  writeDocument(out, doc);
+  jv::JSONWriter writer;
+  writer.setReplaceLoneSurrogates(true);
+  writer.writeArrayStart();
+  detailed.forEachListedChange([&](Change const& change) {
+    writeChange(writer, change);
+    passOn(out, writer);
+  });
+  if (detailed.unlistedCount() > 0) writeUnlistedChanges(writer, detailed);
+  writer.writeArrayEnd();
+  passOn(out, writer);
 }
 
 void JSONChangelogFormatter::format(Report const& report) {

@@ -16,7 +16,9 @@ class JSONStatusFormatter final : public BasicFormatter {
   void format(Report const& report) override;
 };
 
-// An array of change objects; takes a DetailedReport (another kind throws std::bad_cast).
+// An array of change objects, written as the report's runs are walked; a listing cut at the
+// report's limit ends with an object holding "message" and "unlisted", the number of changes left
+// out. Takes a DetailedReport (another kind throws std::bad_cast).
 class JSONDetailsFormatter final : public BasicFormatter {
  public:
   explicit JSONDetailsFormatter(std::ostream& output) : BasicFormatter(output) {}

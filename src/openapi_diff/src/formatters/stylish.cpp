@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -15,36 +16,23 @@
 namespace corvane::openapi_diff {
 namespace {
 
-// Four cells per row (line, column, severity, message) and the widths of the first three.
-class Table {
+// The widths of the line, column and severity cells: each column is as wide as its widest cell.
+class Columns {
  public:
-  explicit Table(std::size_t rows) { cells_.reserve(rows * 4); }
-
-  void add(Pos const& pos, ChangeSeverity severity, std::string message) {
-    std::string line = std::to_string(pos.line);
-    std::string column = std::to_string(pos.column);
-    std::string word = severityToString(severity);
-    lineWidth_ = std::max(lineWidth_, line.size());
-    columnWidth_ = std::max(columnWidth_, column.size());
-    severityWidth_ = std::max(severityWidth_, word.size());
-    cells_.push_back(std::move(line));
-    cells_.push_back(std::move(column));
-    cells_.push_back(std::move(word));
-    cells_.push_back(std::move(message));
+  void fit(Pos const& pos, ChangeSeverity severity) {
+    lineWidth_ = std::max(lineWidth_, fmt::formatted_size("{}", pos.line));
+    columnWidth_ = std::max(columnWidth_, fmt::formatted_size("{}", pos.column));
+    severityWidth_ = std::max(severityWidth_, severityToString(severity).size());
   }
 
-  // Cells are arguments of the row format, so braces in paths print as they are.
-  void write(std::ostream& out) const {
-    std::string const rowFormat = fmt::format("  {{:>{}}}  {{:>{}}}  {{:>{}}}  {{}}\n", lineWidth_,
-                                              columnWidth_, severityWidth_);
-    for (std::size_t i = 0; i + 3 < cells_.size(); i += 4) {
-      out << fmt::format(fmt::runtime(rowFormat), cells_[i], cells_[i + 1], cells_[i + 2],
-                         cells_[i + 3]);
-    }
+  // Cells are arguments, never part of the format, so braces in paths print as they are.
+  void writeRow(std::ostream& out, Pos const& pos, ChangeSeverity severity,
+                std::string_view message) const {
+    out << fmt::format("  {:>{}}  {:>{}}  {:>{}}  {}\n", pos.line, lineWidth_, pos.column,
+                       columnWidth_, severityToString(severity), severityWidth_, message);
   }
 
  private:
-  std::vector<std::string> cells_;
   std::size_t lineWidth_ = 0;
   std::size_t columnWidth_ = 0;
   std::size_t severityWidth_ = 0;
@@ -64,19 +52,24 @@ void StylishStatusFormatter::format(Report const& report) { writeStatusLine(out,
 
 void StylishChangelogFormatter::format(Report const& report) {
   auto const& changelog = dynamic_cast<ChangelogReport const&>(report);
-  Table table(report.count());
-  for (auto const& row : changelogRows(changelog))
-    table.add(row.pos, row.severity, changelogRowMessage(row, true));
+  std::vector<ChangelogRow> const rows = changelogRows(changelog);
+  Columns columns;
+  for (auto const& row : rows) columns.fit(row.pos, row.severity);
   writePathLine(out, report);
-  table.write(out);
+  for (auto const& row : rows)
+    columns.writeRow(out, row.pos, row.severity, changelogRowMessage(row, true));
 }
 
+// Two walks of the listed changes, the first for the widths, so no row is held.
 void StylishDetailsFormatter::format(Report const& report) {
   auto const& detailed = dynamic_cast<DetailedReport const&>(report);
-  Table table(detailed.changes.size());
-  for (auto const& change : detailed.changes) table.add(change.pos, change.severity, {});
+  Columns columns;
+  detailed.forEachListedChange(
+      [&](Change const& change) { columns.fit(change.pos, change.severity); });
   writePathLine(out, report);
-  table.write(out);
+  detailed.forEachListedChange(
+      [&](Change const& change) { columns.writeRow(out, change.pos, change.severity, {}); });
+  writeUnlistedChangesLine(out, detailed);
 }
 
 }  // namespace corvane::openapi_diff

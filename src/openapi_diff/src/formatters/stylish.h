@@ -25,7 +25,8 @@ class StylishChangelogFormatter final : public BasicFormatter {
   void format(Report const& report) override;
 };
 
-// Takes a DetailedReport; another kind throws std::bad_cast before anything is written.
+// Takes a DetailedReport; another kind throws std::bad_cast before anything is written. A
+// listing cut at the report's limit ends with a line that says how many changes it left out.
 class StylishDetailsFormatter final : public BasicFormatter {
  public:
   explicit StylishDetailsFormatter(std::ostream& output) : BasicFormatter(output) {}

@@ -27,7 +27,8 @@ class UnixChangelogFormatter final : public BasicFormatter {
   void format(Report const& report) override;
 };
 
-// Takes a DetailedReport; another kind throws std::bad_cast before anything is written.
+// Takes a DetailedReport; another kind throws std::bad_cast before anything is written. A
+// listing cut at the report's limit ends with a line that says how many changes it left out.
 class UnixDetailsFormatter final : public BasicFormatter {
  public:
   explicit UnixDetailsFormatter(std::ostream& output) : BasicFormatter(output) {}

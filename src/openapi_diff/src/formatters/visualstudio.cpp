@@ -28,7 +28,8 @@ void VisualStudioChangelogFormatter::format(Report const& report) {
 void VisualStudioDetailsFormatter::format(Report const& report) {
   auto const& detailed = dynamic_cast<DetailedReport const&>(report);
   std::string const file = reportFile(report);
-  for (auto const& change : detailed.changes) format(change, file);
+  detailed.forEachListedChange([&](Change const& change) { format(change, file); });
+  writeUnlistedChangesLine(out, detailed);
 }
 
 void VisualStudioDetailsFormatter::format(Change const& change, std::string const& file) {

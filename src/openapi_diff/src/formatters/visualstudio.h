@@ -28,7 +28,8 @@ class VisualStudioChangelogFormatter final : public BasicFormatter {
   void format(Report const& report) override;
 };
 
-// Takes a DetailedReport; another kind throws std::bad_cast before anything is written.
+// Takes a DetailedReport; another kind throws std::bad_cast before anything is written. A
+// listing cut at the report's limit ends with a line that says how many changes it left out.
 class VisualStudioDetailsFormatter final : public BasicFormatter {
  public:
   explicit VisualStudioDetailsFormatter(std::ostream& output) : BasicFormatter(output) {}

@@ -99,6 +99,9 @@ struct Change {
   // to.
   ChangeTarget target() const;
 
+  // Field by field: the detailed report recognises a run it kept by the changes it holds.
+  friend bool operator==(Change const&, Change const&) = default;
+
   ChangeType type;
   ChangeSeverity severity;
   ConfigKey configKey;
