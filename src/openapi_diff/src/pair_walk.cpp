@@ -1,0 +1,123 @@
+#include "pair_walk.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "corvane/openapi/nesting_limit.h"
+
+namespace corvane::openapi_diff {
+
+namespace {
+
+std::size_t combine(std::size_t seed, void const* pointer) {
+  std::size_t const hash = std::hash<void const*>()(pointer);
+  return seed ^ (hash + 0x9e3779b9ULL + (seed << 6) + (seed >> 2));
+}
+
+}  // namespace
+
+std::size_t PairWalk::PairHash::operator()(Pair const& pair) const noexcept {
+  return combine(std::hash<void const*>()(pair.first), pair.second);
+}
+
+std::size_t PairWalk::PlaceHash::operator()(Place const& place) const noexcept {
+  std::size_t const pair = PairHash()(place.pair);
+  return combine(combine(pair, place.scopeObjects.first), place.scopeObjects.second);
+}
+
+bool PairWalk::needsComparing(Pair const& pair) {
+  auto const found = depths_.find(pair);
+  if (found != depths_.end()) {
+    leadsBackTo(found->second);
+    return false;
+  }
+  return unchanged_.count(pair) == 0;
+}
+
+bool PairWalk::holdsHere(Result const& result) const {
+  if (result.rootDepth != 0) {
+    return result.rootDepth <= path_.size() &&
+           path_[result.rootDepth - 1].number == result.rootNumber;
+  }
+  return result.component == 0 || componentsOnPath_[result.component] == 0;
+}
+
+PairWalk::Result const* PairWalk::replayableResult(Place const& place) const {
+  auto const found = results_.find(place);
+  if (found == results_.end() || !holdsHere(found->second)) return nullptr;
+  // Comparing the pair again would check the depth of its deepest schema pair that differs, which
+  // it enters with that many schema pairs above it, less one.
+  if (schemaDepth_ + found->second.levels > openapi::kMaxSchemaNesting + 1) return nullptr;
+  return &found->second;
+}
+
+void PairWalk::replayed(Result const& result) {
+  if (path_.empty()) return;
+  Step& current = path_.back();
+  current.levelsBelow = std::max(current.levelsBelow, result.levels);
+  if (result.rootDepth != 0) leadsBackTo(result.rootDepth);
+}
+
+void PairWalk::leadsBackTo(std::size_t depth) {
+  Step& current = path_.back();
+  current.wayBack = std::min(current.wayBack, depth);
+}
+
+void PairWalk::enter(Pair const& pair, bool schema) {
+  path_.push_back({pair, schema, ++comparisons_, unsettled_.size()});
+  depths_.emplace(pair, path_.size());
+  unsettled_.push_back(pair);
+  if (schema) ++schemaDepth_;
+  auto const component = components_.find(pair);
+  if (component != components_.end()) ++componentsOnPath_[component->second];
+}
+
+std::optional<PairWalk::Result> PairWalk::leave(bool differs) {
+  Step const step = path_.back();
+  auto const component = components_.find(step.pair);
+  if (component != components_.end()) --componentsOnPath_[component->second];
+  depths_.erase(step.pair);
+  path_.pop_back();
+  if (step.schema) --schemaDepth_;
+  std::size_t const depth = path_.size() + 1;
+  std::size_t const levels = differs ? step.levelsBelow + (step.schema ? 1 : 0) : 0;
+  if (!path_.empty()) {
+    Step& enclosing = path_.back();
+    enclosing.wayBack = std::min(enclosing.wayBack, step.wayBack);
+    enclosing.levelsBelow = std::max(enclosing.levelsBelow, levels);
+  }
+  if (step.wayBack < depth)
+    return Result{{}, levels, step.wayBack, path_[step.wayBack - 1].number, 0};
+  // Led back to nothing above itself, the pair records the same wherever it is reached from
+  // outside its cycles; without a difference it holds none wherever it is reached, as whatever it
+  // reaches holds none.
+  std::size_t const cycles = step.wayBack == depth ? settle(step.firstUnsettled) : 0;
+  unsettled_.resize(step.firstUnsettled);
+  if (!differs) {
+    unchanged_.insert(step.pair);
+    return std::nullopt;
+  }
+  return Result{{}, levels, 0, 0, cycles};
+}
+
+std::size_t PairWalk::settle(std::size_t first) {
+  // A pair compared again under another pair of its cycles keeps the number found before.
+  std::size_t component = 0;
+  for (std::size_t i = first; i < unsettled_.size() && component == 0; ++i) {
+    auto const found = components_.find(unsettled_[i]);
+    if (found != components_.end()) component = found->second;
+  }
+  if (component == 0) {
+    component = componentsOnPath_.size();
+    componentsOnPath_.push_back(0);
+  }
+  for (std::size_t i = first; i < unsettled_.size(); ++i)
+    components_.insert_or_assign(unsettled_[i], component);
+  return component;
+}
+
+void PairWalk::keep(Place const& place, Result const& result) {
+  results_.insert_or_assign(place, result);
+}
+
+}  // namespace corvane::openapi_diff

@@ -1,0 +1,120 @@
+#pragma once
+
+// The pairs of components (schemas, responses, parameters, headers, callbacks, path items, ...)
+// that one diff run is comparing and has compared. A pair that the current descent is inside is
+// not entered again where it is reached: it records nothing there, so recursive components end.
+// Every other pair is compared once in each enclosing scope objects (which place its property
+// changes), and what it recorded is replayed wherever it is reached again under the same ones, so
+// the work grows with the pairs and the places they are reached at, not with the ways there.
+//
+// A pair whose comparison led back to no pair above it records the same wherever it is reached
+// from outside the cycles it is on; it is replayed there, and not compared again at all when it
+// found no difference. Reached from a pair of one of its cycles, it is compared again: the cycle
+// ends elsewhere then. A pair whose comparison led back to pairs above it records what it did
+// only under them; it is replayed only while the outermost of them is still being compared, the
+// way it was first compared there (so inside a cycle a pair is compared once for each pair the
+// cycle is entered from, whatever the ways that lead round it).
+//
+// Schema pairs count toward the nesting limit. A replay stands for going down as many levels of
+// schema pairs that differ as the comparison went through; where that would pass the limit, the
+// pair is compared again, so that the comparison stops where it would have.
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "context.h"
+
+namespace corvane::openapi {
+class Node;
+}  // namespace corvane::openapi
+
+namespace corvane::openapi_diff {
+
+class PairWalk {
+ public:
+  // Source and destination object; either may be null.
+  using Pair = std::pair<openapi::Node const*, openapi::Node const*>;
+  // A pair and the objects of the scope it is compared in.
+  struct Place {
+    Pair pair;
+    std::pair<openapi::Node const*, openapi::Node const*> scopeObjects;
+    friend bool operator==(Place const&, Place const&) = default;
+  };
+  // What a pair's comparison recorded after the pair's own change; how many levels of schema
+  // pairs that differ it went down, its own included; and what it hangs on.
+  struct Result {
+    Context::Records records;
+    std::size_t levels;
+    // The depth (1 for the outermost pair) and number of the outermost pair above it that the
+    // comparison led back to; 0 when it led back to none.
+    std::size_t rootDepth = 0;
+    std::size_t rootNumber = 0;
+    // The cycles it is on, when it led back to itself; 0 when it is on none.
+    std::size_t component = 0;
+  };
+
+  // False for a pair the descent is inside (noted as a way back up) or known to hold no
+  // difference.
+  bool needsComparing(Pair const& pair);
+  // The kept result of the pair at that place, unless replaying it here would record something
+  // else or pass the nesting limit; null when there is none to replay.
+  Result const* replayableResult(Place const& place) const;
+  // Notes that a kept result was replayed in the comparison running now.
+  void replayed(Result const& result);
+  // How many schema pairs the descent is inside. Schemas hold nothing but schemas, so they are the
+  // last pairs of the descent.
+  std::size_t schemaDepth() const { return schemaDepth_; }
+  // Bracket the comparison of a pair that needs it; `differs` tells that it recorded a difference,
+  // its own change included. Leaving gives what to keep of the pair's result, all but the records;
+  // nothing for a pair that holds no difference wherever it is reached. A comparison that throws
+  // ends the run, and the walk with it.
+  void enter(Pair const& pair, bool schema);
+  std::optional<Result> leave(bool differs);
+  void keep(Place const& place, Result const& result);
+
+ private:
+  struct PairHash {
+    std::size_t operator()(Pair const& pair) const noexcept;
+  };
+  struct PlaceHash {
+    std::size_t operator()(Place const& place) const noexcept;
+  };
+  static constexpr std::size_t kNoWayBack = std::numeric_limits<std::size_t>::max();
+  struct Step {
+    Pair pair;
+    bool schema;
+    // Tells this comparison of the pair from the others.
+    std::size_t number;
+    // Where the pairs compared since this one entered start among those not yet settled.
+    std::size_t firstUnsettled;
+    // The smallest depth that the comparison has led back to.
+    std::size_t wayBack = kNoWayBack;
+    // The most levels of schema pairs that differ found below it.
+    std::size_t levelsBelow = 0;
+  };
+
+  bool holdsHere(Result const& result) const;
+  void leadsBackTo(std::size_t depth);
+  std::size_t settle(std::size_t first);
+
+  std::vector<Step> path_;
+  std::size_t schemaDepth_ = 0;
+  std::size_t comparisons_ = 0;
+  // The depth of each pair on the path.
+  std::unordered_map<Pair, std::size_t, PairHash> depths_;
+  // Pairs compared whose cycles are not known yet: those of the pairs still being compared.
+  std::vector<Pair> unsettled_;
+  // The cycles each pair was found on (numbered from 1), and how many pairs of each the descent is
+  // inside.
+  std::unordered_map<Pair, std::size_t, PairHash> components_;
+  std::vector<std::size_t> componentsOnPath_{0};
+  std::unordered_set<Pair, PairHash> unchanged_;
+  std::unordered_map<Place, Result, PlaceHash> results_;
+};
+
+}  // namespace corvane::openapi_diff
