@@ -34,11 +34,17 @@ bool PairWalk::needsComparing(Pair const& pair) {
   return unchanged_.count(pair) == 0;
 }
 
-bool PairWalk::holdsHere(Result const& result) const {
-  if (result.rootDepth != 0) {
-    return result.rootDepth <= path_.size() &&
-           path_[result.rootDepth - 1].number == result.rootNumber;
+std::size_t PairWalk::rootDepthHere(Result const& result) const {
+  Handover root{result.rootDepth, result.rootNumber};
+  while (root.depth != 0) {
+    if (root.depth <= path_.size() && path_[root.depth - 1].number == root.number) break;
+    root = handovers_[root.number];
   }
+  return root.depth;
+}
+
+bool PairWalk::holdsHere(Result const& result) const {
+  if (result.rootDepth != 0) return rootDepthHere(result) != 0;
   return result.component == 0 || componentsOnPath_[result.component] == 0;
 }
 
@@ -55,7 +61,7 @@ void PairWalk::replayed(Result const& result) {
   if (path_.empty()) return;
   Step& current = path_.back();
   current.levelsBelow = std::max(current.levelsBelow, result.levels);
-  if (result.rootDepth != 0) leadsBackTo(result.rootDepth);
+  if (result.rootDepth != 0) leadsBackTo(rootDepthHere(result));
 }
 
 void PairWalk::leadsBackTo(std::size_t depth) {
@@ -65,6 +71,7 @@ void PairWalk::leadsBackTo(std::size_t depth) {
 
 void PairWalk::enter(Pair const& pair, bool schema) {
   path_.push_back({pair, schema, ++comparisons_, unsettled_.size()});
+  handovers_.emplace_back();
   depths_.emplace(pair, path_.size());
   unsettled_.push_back(pair);
   if (schema) ++schemaDepth_;
@@ -86,8 +93,11 @@ std::optional<PairWalk::Result> PairWalk::leave(bool differs) {
     enclosing.wayBack = std::min(enclosing.wayBack, step.wayBack);
     enclosing.levelsBelow = std::max(enclosing.levelsBelow, levels);
   }
-  if (step.wayBack < depth)
-    return Result{{}, levels, step.wayBack, path_[step.wayBack - 1].number, 0};
+  if (step.wayBack < depth) {
+    std::size_t const rootNumber = path_[step.wayBack - 1].number;
+    handovers_[step.number] = {step.wayBack, rootNumber};
+    return Result{{}, levels, step.wayBack, rootNumber, 0};
+  }
   // Led back to nothing above itself, the pair records the same wherever it is reached from
   // outside its cycles; without a difference it holds none wherever it is reached, as whatever it
   // reaches holds none.

@@ -98,6 +98,14 @@ class PairWalk {
     std::size_t levelsBelow = 0;
   };
 
+  // Where a pair that hangs on pairs above it is left when it is done: at the outermost pair it
+  // led back to, on which what hung on it hangs from then on.
+  struct Handover {
+    std::size_t depth = 0;
+    std::size_t number = 0;
+  };
+
+  std::size_t rootDepthHere(Result const& result) const;
   bool holdsHere(Result const& result) const;
   void leadsBackTo(std::size_t depth);
   std::size_t settle(std::size_t first);
@@ -105,6 +113,8 @@ class PairWalk {
   std::vector<Step> path_;
   std::size_t schemaDepth_ = 0;
   std::size_t comparisons_ = 0;
+  // One per comparison, by its number.
+  std::vector<Handover> handovers_{Handover{}};
   // The depth of each pair on the path.
   std::unordered_map<Pair, std::size_t, PairHash> depths_;
   // Pairs compared whose cycles are not known yet: those of the pairs still being compared.
