@@ -212,6 +212,24 @@ TEST_F(ComponentCycleTest, HeaderLeadingBackToItselfEnds) {
   EXPECT_EQ(kinds(document("object"), document("string")), expected);
 }
 
+// A callback's path item may refer to one under the components: what changes there is reported
+// under the operation's callback as well as under the components.
+TEST_F(ComponentCycleTest, CallbackPathItemReferencesAreFollowed) {
+  auto const document = [](char const* description) {
+    return std::string("openapi: 3.1.0\npaths:\n  /a:\n    post:\n      responses: ") + kOk +
+           "\n      callbacks: {c: {" + kExpression + ": " + ref("pathItems", "P") +
+           "}}\ncomponents:\n  pathItems:\n    P: {post: {description: " + description +
+           ", responses: " + kOk + "}}\n";
+  };
+  Lines const underPathItem = {"key_modified operations post", "property_modified description"};
+  Lines expected = {"key_modified paths /a", "key_modified operations post",
+                    "key_modified callbacks c", "key_modified callback {$request.body#/url}"};
+  expected.insert(expected.end(), underPathItem.begin(), underPathItem.end());
+  expected.push_back("key_modified pathItems P");
+  expected.insert(expected.end(), underPathItem.begin(), underPathItem.end());
+  EXPECT_EQ(kinds(document("old"), document("new")), expected);
+}
+
 // ---- Families of schemas that refer to each other many times ----
 
 // 40 schemas, each holding 3 others in anyOf and a description, which `changed` changes for some.

@@ -16,8 +16,9 @@ CallbackDiff::~CallbackDiff() = default;
 void CallbackDiff::process(Callback const* source, Callback const* dest, Context& context) {
   compareOnce(context, source, dest, [&] {
     diffs::compareChildMap<PathItem, PathItemDiff>(
-        context, this, ConfigKey::callback, source, dest,
-        [](Callback const& callback) { return diffs::ownedEntries<PathItem>(callback.items()); });
+        context, this, ConfigKey::callback, source, dest, [](Callback const& callback) {
+          return diffs::resolvedEntries<PathItem>(callback.items());
+        });
     NodeDiff::process(source, dest, context);
   });
 }
