@@ -1,7 +1,8 @@
 // A pair of components of any kind that differs is compared once in each enclosing scope, and what
 // it recorded is replayed wherever it is reached again, on a cycle or not. The pinned report sizes
-// at a few links are those of the walk that compared the pair again at every place; past that, they
-// follow the same recurrence, at sizes that walk could not reach.
+// at a few links are those of the walk that compared the pair again at every place (but for path
+// items, which that walk did not reach through a callback's reference); past that, they follow the
+// same recurrence, at sizes that walk could not reach.
 
 #include <cstdint>
 #include <functional>
@@ -73,6 +74,20 @@ std::string headers(int links, bool changed) {
          "}}\n";
 }
 
+// Path items whose operation has two callbacks, each referring to the next path item; the last
+// one's operation description changes.
+std::string pathItems(int links, bool changed) {
+  std::string text = "  pathItems:\n";
+  for (int i = 0; i < links; ++i) {
+    std::string const next =
+        std::string("{") + kExpression + ": " + ref("pathItems", link(i + 1)) + "}";
+    text += "    " + link(i) + ": {post: {callbacks: {x: " + next + ", y: " + next +
+            "}, responses: " + kOk + "}}\n";
+  }
+  return text + "    " + link(links) + ": {post: {description: " + (changed ? "changed" : "last") +
+         ", responses: " + kOk + "}}\n";
+}
+
 // Callbacks that call the next callback twice and answer with the next response twice; the last
 // response's description changes.
 std::string responses(int links, bool changed) {
@@ -141,6 +156,12 @@ ChainShape const kChainShapes[] = {
      headers,
      {29, 3, 7},
      {32, 7, 14}},
+    {"PathItems",
+     "callbacks: {c: {'{$request.body#/url}': %}}\n      responses: {'200': {description: ok}}",
+     "pathItems",
+     pathItems,
+     {26, 4, 8},
+     {40, 6, 14}},
     {"Responses",
      "callbacks: {c: %}\n      responses: {'200': {description: ok}}",
      "callbacks",
@@ -228,6 +249,48 @@ TEST_F(ComponentCycleTest, CallbackPathItemReferencesAreFollowed) {
   expected.push_back("key_modified pathItems P");
   expected.insert(expected.end(), underPathItem.begin(), underPathItem.end());
   EXPECT_EQ(kinds(document("old"), document("new")), expected);
+}
+
+// Inside the comparison of the pair a family of cycles is entered from, a pair reached again under
+// the same pair is replayed as it was first compared there, even when other pairs of the family
+// are above it now. D, first compared under A, B and C, is reached again under A and C from A's
+// second anyOf entry: comparing it again there would go on to B, above it the first time, and list
+// B's description under that D too. This bounds the work where the ways round a family multiply.
+TEST_F(ComponentCycleTest, PairInsideAFamilyIsReplayedUnderTheSameParent) {
+  auto const document = [](char const* version) {
+    auto const anyOf = [](std::string const& first, std::string const& second = "") {
+      return "anyOf: [" + ref("schemas", first) +
+             (second.empty() ? "" : ", " + ref("schemas", second)) + "]";
+    };
+    return "openapi: 3.0.3\npaths:\n  /a:\n    get:\n      responses:\n        '200':\n"
+           "          description: ok\n          content:\n            application/json:\n"
+           "              schema: " +
+           ref("schemas", "A") + "\ncomponents:\n  schemas:\n    A: {" + anyOf("B", "C") +
+           "}\n    B: {description: b" + version + ", " + anyOf("C") + "}\n    C: {" + anyOf("D") +
+           "}\n    D: {description: d" + version + ", " + anyOf("B", "A") + "}\n";
+  };
+  EXPECT_EQ(kinds(document("1"), document("2")),
+            (Lines{"key_modified paths /a",         "key_modified operations get",
+                   "key_modified responses 200",    "key_modified content application/json",
+                   "property_modified schema",      "element_modified anyOf #0",
+                   "property_modified description", "element_modified anyOf #0",
+                   "element_modified anyOf #0",     "property_modified description",
+                   "element_modified anyOf #1",     "element_modified anyOf #0",
+                   "property_modified description", "key_modified schemas A",
+                   "element_modified anyOf #0",     "property_modified description",
+                   "element_modified anyOf #0",     "element_modified anyOf #0",
+                   "property_modified description", "element_modified anyOf #1",
+                   "element_modified anyOf #0",     "property_modified description",
+                   "key_modified schemas B",        "property_modified description",
+                   "element_modified anyOf #0",     "element_modified anyOf #0",
+                   "property_modified description", "key_modified schemas C",
+                   "element_modified anyOf #0",     "property_modified description",
+                   "element_modified anyOf #0",     "property_modified description",
+                   "element_modified anyOf #1",     "element_modified anyOf #0",
+                   "property_modified description", "key_modified schemas D",
+                   "property_modified description", "element_modified anyOf #0",
+                   "property_modified description", "element_modified anyOf #1",
+                   "element_modified anyOf #0",     "property_modified description"}));
 }
 
 // ---- Families of schemas that refer to each other many times ----
