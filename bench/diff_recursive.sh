@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Whether diff costs time and memory in proportion to the components when they refer to each other
 # over and over, on a cycle or not (bench/make_recursive_document.py: anyofcycle, callbacks,
-# headers, pathitems, responses). For every shape and case, the median wall time (to the
-# millisecond) of diff --report status at 16, 24, 40, 400 and 4,000 links, the growth per doubling
-# from 400 to 4,000 links ((t4000 / t400) ^ (1 / log2 10), about 2 when linear; timer noise
-# dominates below some 50 ms) and the largest peak memory of the runs at 4,000 links, with lint's
-# time on the changed documents as the baseline. The cases:
+# headers, pathitems, responses). For every shape and case, the median wall time (to 10 ms, the
+# resolution of /usr/bin/time) of diff --report status at five sizes (16, 24, 40, 400 and 4,000
+# links), the growth per doubling from the fourth size to the fifth ((t5 / t4) ^ (1 / log2 (n5 /
+# n4)), about 2 when linear; timer noise dominates below some 50 ms) and the largest peak memory of
+# the runs at the fifth size, with lint's time on the changed documents as the baseline. The cases:
 # - same: the document against itself;
 # - changed: against the document whose last link is changed;
 # - added: a document without the shape against one with it; removed: the other way round.
@@ -13,7 +13,7 @@
 # its one located message, marked "stops at the limit"; any other failure or a signal stops the
 # script.
 # Usage: bench/diff_recursive.sh [RUNS] [PROGRAM]   (default 3 runs, the default build's program)
-# Environment: SHAPES and CASES, space-separated, to run only some.
+# Environment: SHAPES and CASES, space-separated, to run only some; SIZES, five sizes instead.
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$root"
@@ -31,7 +31,11 @@ require_tools python3
 
 shapes=${SHAPES-anyofcycle callbacks headers pathitems responses}
 cases=${CASES-same changed added removed}
-sizes=(16 24 40 400 4000)
+read -r -a sizes <<<"${SIZES-16 24 40 400 4000}"
+if ((${#sizes[@]} != 5)); then
+  echo "SIZES takes five sizes (got ${#sizes[@]})" >&2
+  exit 1
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -101,7 +105,7 @@ median_run() {
 }
 
 echo "median seconds of $runs runs of diff --report status (lint: the baseline); growth per" \
-  "doubling from 400 to 4,000 links; peak KB at 4,000"
+  "doubling from ${sizes[3]} to ${sizes[4]} links; peak KB at ${sizes[4]}"
 printf '%-10s %-8s %7s %7s %7s %7s %7s  %8s %9s %s\n' shape case "${sizes[@]}" per-2x peak-KB note
 for shape in $shapes; do
   for size in "${sizes[@]}"; do
@@ -119,9 +123,10 @@ for shape in $shapes; do
     done
     note=
     [[ -f $work/stopped ]] && note="stops at the limit"
-    awk -v shape="$shape" -v c="$case_name" -v t="${times[*]}" -v kb="$kilobytes" -v n="$note" 'BEGIN {
+    awk -v shape="$shape" -v c="$case_name" -v t="${times[*]}" -v kb="$kilobytes" -v n="$note" \
+      -v from="${sizes[3]}" -v to="${sizes[4]}" 'BEGIN {
       split(t, s, " ")
-      growth = s[4] > 0 ? exp(log(s[5] / s[4]) / (log(10) / log(2))) : 0
+      growth = s[4] > 0 ? exp(log(s[5] / s[4]) / (log(to / from) / log(2))) : 0
       printf "%-10s %-8s %7.3f %7.3f %7.3f %7.3f %7.3f  %8.2f %9d %s\n", shape, c, s[1], s[2], s[3],
         s[4], s[5], growth, kb, n
     }'
