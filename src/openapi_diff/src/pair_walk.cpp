@@ -45,7 +45,7 @@ std::size_t PairWalk::rootDepthHere(Result const& result) const {
 
 bool PairWalk::holdsHere(Result const& result) const {
   if (result.rootDepth != 0) return rootDepthHere(result) != 0;
-  return result.component == 0 || componentsOnPath_[result.component] == 0;
+  return result.family == 0 || familiesOnPath_[result.family] == 0;
 }
 
 PairWalk::Result const* PairWalk::replayableResult(Place const& place) const {
@@ -75,14 +75,14 @@ void PairWalk::enter(Pair const& pair, bool schema) {
   depths_.emplace(pair, path_.size());
   unsettled_.push_back(pair);
   if (schema) ++schemaDepth_;
-  auto const component = components_.find(pair);
-  if (component != components_.end()) ++componentsOnPath_[component->second];
+  auto const found = families_.find(pair);
+  if (found != families_.end()) ++familiesOnPath_[found->second];
 }
 
 std::optional<PairWalk::Result> PairWalk::leave(bool differs) {
   Step const step = path_.back();
-  auto const component = components_.find(step.pair);
-  if (component != components_.end()) --componentsOnPath_[component->second];
+  auto const found = families_.find(step.pair);
+  if (found != families_.end()) --familiesOnPath_[found->second];
   depths_.erase(step.pair);
   path_.pop_back();
   if (step.schema) --schemaDepth_;
@@ -99,31 +99,32 @@ std::optional<PairWalk::Result> PairWalk::leave(bool differs) {
     return Result{{}, levels, step.wayBack, rootNumber, 0};
   }
   // Led back to nothing above itself, the pair records the same wherever it is reached from
-  // outside its cycles; without a difference it holds none wherever it is reached, as whatever it
-  // reaches holds none.
-  std::size_t const cycles = step.wayBack == depth ? settle(step.firstUnsettled) : 0;
+  // outside its family of cycles; without a difference it holds none wherever it is reached, as
+  // whatever it reaches holds none.
+  std::size_t const family = step.wayBack == depth ? settle(step.firstUnsettled) : 0;
   unsettled_.resize(step.firstUnsettled);
   if (!differs) {
     unchanged_.insert(step.pair);
     return std::nullopt;
   }
-  return Result{{}, levels, 0, 0, cycles};
+  return Result{{}, levels, 0, 0, family};
 }
 
 std::size_t PairWalk::settle(std::size_t first) {
-  // A pair compared again under another pair of its cycles keeps the number found before.
-  std::size_t component = 0;
-  for (std::size_t i = first; i < unsettled_.size() && component == 0; ++i) {
-    auto const found = components_.find(unsettled_[i]);
-    if (found != components_.end()) component = found->second;
+  // The pairs compared since the one that settles them entered are its family; one compared again,
+  // under another pair of the family, keeps the number found before.
+  std::size_t family = 0;
+  for (std::size_t i = first; i < unsettled_.size() && family == 0; ++i) {
+    auto const found = families_.find(unsettled_[i]);
+    if (found != families_.end()) family = found->second;
   }
-  if (component == 0) {
-    component = componentsOnPath_.size();
-    componentsOnPath_.push_back(0);
+  if (family == 0) {
+    family = familiesOnPath_.size();
+    familiesOnPath_.push_back(0);
   }
   for (std::size_t i = first; i < unsettled_.size(); ++i)
-    components_.insert_or_assign(unsettled_[i], component);
-  return component;
+    families_.insert_or_assign(unsettled_[i], family);
+  return family;
 }
 
 void PairWalk::keep(Place const& place, Result const& result) {

@@ -8,12 +8,15 @@
 // the work grows with the pairs and the places they are reached at, not with the ways there.
 //
 // A pair whose comparison led back to no pair above it records the same wherever it is reached
-// from outside the cycles it is on; it is replayed there, and not compared again at all when it
-// found no difference. Reached from a pair of one of its cycles, it is compared again: the cycle
-// ends elsewhere then. A pair whose comparison led back to pairs above it records what it did
-// only under them; it is replayed only while the outermost of them is still being compared, the
-// way it was first compared there (so inside a cycle a pair is compared once for each pair the
-// cycle is entered from, whatever the ways that lead round it).
+// from outside the cycles it is on: it is replayed there and, when it found no difference, not
+// compared again anywhere. Reached with a pair of its cycles above it, it is compared again, as the
+// cycle then ends elsewhere. A pair whose comparison led back to pairs above it hangs on the
+// outermost of them and, once that one is done, on what that one hung on: in the end on the pair
+// its family of cycles was entered from. While that pair is still being compared, the pair is
+// replayed at the same place as it was first compared there, whatever pairs of the family are
+// above it now (comparing it again could go further round the family). So inside a family a pair
+// is compared once per place for each pair the family is entered from, however the ways round it
+// multiply; a ring of n pairs entered from each of them costs n^2 comparisons.
 //
 // Schema pairs count toward the nesting limit. A replay stands for going down as many levels of
 // schema pairs that differ as the comparison went through; where that would pass the limit, the
@@ -54,8 +57,8 @@ class PairWalk {
     // comparison led back to; 0 when it led back to none.
     std::size_t rootDepth = 0;
     std::size_t rootNumber = 0;
-    // The cycles it is on, when it led back to itself; 0 when it is on none.
-    std::size_t component = 0;
+    // The family of cycles it is on, when it led back to itself; 0 when it is on none.
+    std::size_t family = 0;
   };
 
   // False for a pair the descent is inside (noted as a way back up) or known to hold no
@@ -117,12 +120,12 @@ class PairWalk {
   std::vector<Handover> handovers_{Handover{}};
   // The depth of each pair on the path.
   std::unordered_map<Pair, std::size_t, PairHash> depths_;
-  // Pairs compared whose cycles are not known yet: those of the pairs still being compared.
+  // Pairs compared whose family is not known yet: those of the pairs still being compared.
   std::vector<Pair> unsettled_;
-  // The cycles each pair was found on (numbered from 1), and how many pairs of each the descent is
-  // inside.
-  std::unordered_map<Pair, std::size_t, PairHash> components_;
-  std::vector<std::size_t> componentsOnPath_{0};
+  // The family of cycles each pair was found on (numbered from 1), and how many pairs of each the
+  // descent is inside.
+  std::unordered_map<Pair, std::size_t, PairHash> families_;
+  std::vector<std::size_t> familiesOnPath_{0};
   std::unordered_set<Pair, PairHash> unchanged_;
   std::unordered_map<Place, Result, PlaceHash> results_;
 };
