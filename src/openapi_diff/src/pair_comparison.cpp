@@ -2,7 +2,6 @@
 
 #include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/read_result.h"
-#include "corvane/openapi/schema.h"
 
 namespace corvane::openapi_diff {
 
@@ -10,7 +9,7 @@ namespace {
 
 [[noreturn]] void throwNestingTooDeep(openapi::Node const* source, openapi::Node const* dest,
                                       Context const& context) {
-  auto const* const stopped = static_cast<openapi::Schema const*>(dest != nullptr ? dest : source);
+  openapi::Node const* const stopped = dest != nullptr ? dest : source;
   openapi::OpenAPIReadResult const* const document = context.readResultOf(stopped);
   throw openapi::nestingTooDeepError(
       stopped, document != nullptr ? document->jsonPointer(stopped).value_or("") : "");
@@ -37,8 +36,9 @@ bool PairComparison::begin() {
     return false;
   }
   bool const schema = kind_ == PairKind::schema;
-  if (schema && walk.schemaDepth() > openapi::kMaxSchemaNesting)
+  if ((schema ? walk.schemaDepth() : walk.componentDepth()) > openapi::kMaxSchemaNesting) {
     throwNestingTooDeep(source, dest, context_);
+  }
   differences_ = context_.differencesFound();
   context_.emitSelf(source, dest);
   mark_ = context_.recordMark();

@@ -17,7 +17,8 @@ class Node;
 
 namespace corvane::openapi_diff {
 
-// Schema pairs count toward the nesting limit; other components hold no schema pair above them.
+// Schema pairs and the pairs of other components count toward the nesting limit apart: schemas
+// hold nothing but schemas, so they are the last pairs of a descent.
 enum class PairKind { schema, component };
 
 class PairComparison {
@@ -25,8 +26,8 @@ class PairComparison {
   PairComparison(Context& context, openapi::Node const* source, openapi::Node const* dest,
                  PairKind kind);
 
-  // True when the comparer is to run now. Throws openapi::NodeError at a schema pair one level past
-  // the nesting limit.
+  // True when the comparer is to run now. Throws openapi::NodeError at a pair one level past the
+  // nesting limit of its kind.
   bool begin();
   // After the comparer ran.
   void end();

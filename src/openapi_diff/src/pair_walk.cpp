@@ -14,6 +14,11 @@ std::size_t combine(std::size_t seed, void const* pointer) {
   return seed ^ (hash + 0x9e3779b9ULL + (seed << 6) + (seed >> 2));
 }
 
+void keepDeepest(PairWalk::Levels& kept, PairWalk::Levels const& found) {
+  kept.schemas = std::max(kept.schemas, found.schemas);
+  kept.components = std::max(kept.components, found.components);
+}
+
 }  // namespace
 
 std::size_t PairWalk::PairHash::operator()(Pair const& pair) const noexcept {
@@ -51,16 +56,19 @@ bool PairWalk::holdsHere(Result const& result) const {
 PairWalk::Result const* PairWalk::replayableResult(Place const& place) const {
   auto const found = results_.find(place);
   if (found == results_.end() || !holdsHere(found->second)) return nullptr;
-  // Comparing the pair again would check the depth of its deepest schema pair that differs, which
-  // it enters with that many schema pairs above it, less one.
-  if (schemaDepth_ + found->second.levels > openapi::kMaxSchemaNesting + 1) return nullptr;
+  // Comparing the pair again would check the depth of its deepest pair of each kind that differs,
+  // which it enters with that many pairs of its kind above it, less one.
+  Levels const& levels = found->second.levels;
+  if (schemaDepth_ + levels.schemas > openapi::kMaxSchemaNesting + 1 ||
+      componentDepth() + levels.components > openapi::kMaxSchemaNesting + 1) {
+    return nullptr;
+  }
   return &found->second;
 }
 
 void PairWalk::replayed(Result const& result) {
   if (path_.empty()) return;
-  Step& current = path_.back();
-  current.levelsBelow = std::max(current.levelsBelow, result.levels);
+  keepDeepest(path_.back().levelsBelow, result.levels);
   if (result.rootDepth != 0) leadsBackTo(rootDepthHere(result));
 }
 
@@ -70,7 +78,7 @@ void PairWalk::leadsBackTo(std::size_t depth) {
 }
 
 void PairWalk::enter(Pair const& pair, bool schema) {
-  path_.push_back({pair, schema, ++comparisons_, unsettled_.size()});
+  path_.push_back({pair, schema, ++comparisons_, unsettled_.size(), kNoWayBack, Levels{}});
   handovers_.emplace_back();
   depths_.emplace(pair, path_.size());
   unsettled_.push_back(pair);
@@ -87,11 +95,15 @@ std::optional<PairWalk::Result> PairWalk::leave(bool differs) {
   path_.pop_back();
   if (step.schema) --schemaDepth_;
   std::size_t const depth = path_.size() + 1;
-  std::size_t const levels = differs ? step.levelsBelow + (step.schema ? 1 : 0) : 0;
+  Levels levels;
+  if (differs) {
+    levels = step.levelsBelow;
+    ++(step.schema ? levels.schemas : levels.components);
+  }
   if (!path_.empty()) {
     Step& enclosing = path_.back();
     enclosing.wayBack = std::min(enclosing.wayBack, step.wayBack);
-    enclosing.levelsBelow = std::max(enclosing.levelsBelow, levels);
+    keepDeepest(enclosing.levelsBelow, levels);
   }
   if (step.wayBack < depth) {
     std::size_t const rootNumber = path_[step.wayBack - 1].number;

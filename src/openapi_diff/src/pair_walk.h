@@ -18,9 +18,10 @@
 // is compared once per place for each pair the family is entered from, however the ways round it
 // multiply; a ring of n pairs entered from each of them costs n^2 comparisons.
 //
-// Schema pairs count toward the nesting limit. A replay stands for going down as many levels of
-// schema pairs that differ as the comparison went through; where that would pass the limit, the
-// pair is compared again, so that the comparison stops where it would have.
+// Schema pairs count toward the nesting limit, and so, apart, do the pairs of other components. A
+// replay stands for going down as many levels of pairs of each kind that differ as the comparison
+// went through; where that would pass a limit, the pair is compared again, so that the comparison
+// stops where it would have.
 
 #include <cstddef>
 #include <limits>
@@ -42,6 +43,11 @@ class PairWalk {
  public:
   // Source and destination object; either may be null.
   using Pair = std::pair<openapi::Node const*, openapi::Node const*>;
+  // Levels of schema pairs and of the pairs of other components.
+  struct Levels {
+    std::size_t schemas = 0;
+    std::size_t components = 0;
+  };
   // A pair and the objects of the scope it is compared in.
   struct Place {
     Pair pair;
@@ -49,10 +55,10 @@ class PairWalk {
     friend bool operator==(Place const&, Place const&) = default;
   };
   // What a pair's comparison recorded after the pair's own change; how many levels of schema
-  // pairs that differ it went down, its own included; and what it hangs on.
+  // pairs, and of other pairs, that differ it went down, its own included; and what it hangs on.
   struct Result {
     Context::Records records;
-    std::size_t levels;
+    Levels levels;
     // The depth (1 for the outermost pair) and number of the outermost pair above it that the
     // comparison led back to; 0 when it led back to none.
     std::size_t rootDepth = 0;
@@ -72,6 +78,8 @@ class PairWalk {
   // How many schema pairs the descent is inside. Schemas hold nothing but schemas, so they are the
   // last pairs of the descent.
   std::size_t schemaDepth() const { return schemaDepth_; }
+  // How many pairs of other components the descent is inside.
+  std::size_t componentDepth() const { return path_.size() - schemaDepth_; }
   // Bracket the comparison of a pair that needs it; `differs` tells that it recorded a difference,
   // its own change included. Leaving gives what to keep of the pair's result, all but the records;
   // nothing for a pair that holds no difference wherever it is reached. A comparison that throws
@@ -97,8 +105,8 @@ class PairWalk {
     std::size_t firstUnsettled;
     // The smallest depth that the comparison has led back to.
     std::size_t wayBack = kNoWayBack;
-    // The most levels of schema pairs that differ found below it.
-    std::size_t levelsBelow = 0;
+    // The most levels of pairs that differ found below it.
+    Levels levelsBelow;
   };
 
   // Where a pair that hangs on pairs above it is left when it is done: at the outermost pair it

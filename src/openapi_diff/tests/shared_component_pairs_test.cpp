@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -331,29 +332,42 @@ TEST_F(ComponentCycleTest, FamilyOfCyclesIsComparedOncePerEntry) {
   EXPECT_EQ(count(family(false), documentWithoutChain()), added);
 }
 
-// ---- Chains longer than the default stack holds ----
+// ---- Chains past the nesting limit ----
 
-// 8,000 headers, each referring to the next: the comparison runs on a stack deep enough for them.
-TEST(DeepChainTest, LongChainsOfComponentsEnd) {
-  auto const chain = [](char const* type) {
-    std::string text =
-        "openapi: 3.0.3\ninfo: {title: Deep, version: '1'}\npaths:\n  /a:\n"
-        "    get:\n      responses: {'200': {description: ok, headers: {X-H: " +
-        ref("headers", "S0") + "}}}\ncomponents:\n  headers:\n";
-    constexpr int kLinks = 8000;
-    for (int i = 0; i < kLinks; ++i) {
-      text += "    " + link(i) + ": {content: {application/json: {encoding: {a: {headers: {x: " +
-              ref("headers", link(i + 1)) + "}}}}}}\n";
-    }
-    return text + "    " + link(kLinks) + ": {schema: {type: " + type + "}}\n";
-  };
-  auto const source = openapi::readFromString(chain("string"), FileFormat::YAML);
-  auto const dest = openapi::readFromString(chain("integer"), FileFormat::YAML);
+// Headers, each referring to the next through its content's encoding, the last one's type changed:
+// compared down to the nesting limit, references counted, as schemas are; past it the comparison
+// stops at the first header too deep, on a stack the limit keeps small.
+std::string headerChain(int links, char const* type) {
+  std::string text =
+      "openapi: 3.0.3\ninfo: {title: Deep, version: '1'}\npaths:\n  /a:\n"
+      "    get:\n      responses: {'200': {description: ok, headers: {X-H: " +
+      ref("headers", "S0") + "}}}\ncomponents:\n  headers:\n";
+  for (int i = 0; i < links; ++i) {
+    text += "    " + link(i) + ": {content: {application/json: {encoding: {a: {headers: {x: " +
+            ref("headers", link(i + 1)) + "}}}}}}\n";
+  }
+  return text + "    " + link(links) + ": {schema: {type: " + type + "}}\n";
+}
+
+std::uint64_t diffHeaderChains(int links) {
+  auto const source = openapi::readFromString(headerChain(links, "string"), FileFormat::YAML);
+  auto const dest = openapi::readFromString(headerChain(links, "integer"), FileFormat::YAML);
   std::ostringstream out;
   Differ differ(out);
   differ.setDefaultConfig();
-  EXPECT_EQ(differ.process(source.get(), dest.get()),
-            static_cast<std::uint64_t>(ChangeSeverity::breaking));
+  return differ.process(source.get(), dest.get());
+}
+
+TEST(DeepChainTest, AChainOfComponentsIsComparedDownToTheNestingLimit) {
+  EXPECT_EQ(diffHeaderChains(990), static_cast<std::uint64_t>(ChangeSeverity::breaking));
+  try {
+    diffHeaderChains(8000);
+    ADD_FAILURE() << "the comparison went past the nesting limit";
+  } catch (std::runtime_error const& error) {
+    EXPECT_STREQ(error.what(),
+                 "document: Header /components/headers/S999 is nested more than 1000 levels "
+                 "deep, references counted at (1008, 11)");
+  }
 }
 
 }  // namespace
