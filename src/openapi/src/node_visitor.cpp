@@ -193,7 +193,9 @@ void pushChildren(Pending& pending, SecurityScheme const& node) {
 
 void pushChildren(Pending& pending, Link const& node) { push(pending, node.server()); }
 
-void pushChildren(Pending& pending, Callback const& node) { pushOwned(pending, node.items()); }
+void pushChildren(Pending& pending, Callback const& node) {
+  pushResolved<PathItem>(pending, node.items());
+}
 
 void pushChildren(Pending& pending, Operation const& node) {
   for (Tag const* tag : node.tags()) push(pending, tag);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "corvane/openapi/callback.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/info.h"
 #include "corvane/openapi/openapi.h"
@@ -175,6 +176,23 @@ TEST(ReadDocument, WebhooksAreReadInEveryVersionAndMayReferenceComponents) {
   ASSERT_NE(reference, nullptr);
   EXPECT_EQ(reference->description(), "d");
   EXPECT_NE(result->openapi->webhook("b")->operation(HttpMethod::POST), nullptr);
+}
+
+// A callback's path item may be a reference to one kept under the components, as a path's may.
+TEST(ReadDocument, CallbackPathItemsMayReferenceComponents) {
+  auto const result = readJson(R"({"openapi": "3.1.0",
+    "components": {"pathItems": {"P": {"summary": "shared"}}},
+    "paths": {"/a": {"post": {"responses": {"200": {"description": "ok"}},
+      "callbacks": {"c": {"{$request.body#/url}": {"$ref": "#/components/pathItems/P"},
+                          "{$request.body#/other}": {"summary": "inline"}}}}}}})");
+  EXPECT_THAT(result->issues, IsEmpty());
+  Callback const* callback =
+      result->openapi->paths()->item("/a")->operation(HttpMethod::POST)->callback("c");
+  ASSERT_NE(callback, nullptr);
+  EXPECT_EQ(callback->item("{$request.body#/url}"),
+            result->openapi->components()->pathItems().at("P").get());
+  ASSERT_NE(callback->item("{$request.body#/other}"), nullptr);
+  EXPECT_EQ(callback->item("{$request.body#/other}")->summary(), "inline");
 }
 
 }  // namespace

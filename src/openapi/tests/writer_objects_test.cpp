@@ -135,6 +135,12 @@ ObjectCase const kObjectCases[] = {
      R"("paths":{"/a":{"$ref":"#/components/pathItems/P"}},)"
      R"("components":{"pathItems":{"P":{"summary":"s"}}})",
      "/paths", R"({"/a":{"$ref":"#/components/pathItems/P"}})"},
+    {"CallbackPathItemReference", "3.1.0",
+     R"("paths":{"/a":{"post":{"callbacks":{"c":{"{$request.body#/url}":)"
+     R"({"$ref":"#/components/pathItems/P"}}},"responses":{"200":{"description":"ok"}}}}},)"
+     R"("components":{"pathItems":{"P":{"summary":"s"}}})",
+     "/paths/~1a/post/callbacks/c",
+     R"({"{$request.body#/url}":{"$ref":"#/components/pathItems/P"}})"},
     {"DiscriminatorMappingInByteOrder", "3.1.0",
      R"("paths":{},"components":{"schemas":{"S":{"discriminator":{"propertyName":"k",)"
      R"("mapping":{"b":"#/components/schemas/S","a":"S"}}}}})",

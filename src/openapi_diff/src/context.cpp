@@ -308,7 +308,7 @@ openapi::OpenAPIReadResult const* Context::readResultOf(Node const* node) const 
   return nullptr;
 }
 
-SchemaPairWalk& Context::schemaPairWalk() { return impl_->schemaPairWalk; }
+PairWalk& Context::pairWalk() { return impl_->pairWalk; }
 
 std::size_t Context::differencesFound() const { return impl_->differences; }
 

@@ -37,7 +37,7 @@ class ChangeRun;
 class Configuration;
 class Report;
 class ContextImpl;
-class SchemaPairWalk;
+class PairWalk;
 
 // A numeric bound and whether it is exclusive.
 using BoundValue = std::optional<std::pair<number::Number, bool>>;
@@ -78,8 +78,8 @@ class Context {
   // The read result of the document that holds the node; null when neither one set does.
   openapi::OpenAPIReadResult const* readResultOf(openapi::Node const* node) const;
 
-  // The schema pairs of this run, for the schema comparer.
-  SchemaPairWalk& schemaPairWalk();
+  // The pairs of components of this run, for the comparers of components.
+  PairWalk& pairWalk();
   // How many differences have been recorded so far, before the rules weigh them: every change but
   // the self change of a pair present on both sides, which only frames what is found inside it.
   // Replayed records that hold a difference count as one.

@@ -17,7 +17,7 @@
 #include "corvane/openapi_diff/change.h"
 #include "corvane/openapi_diff/config_key.h"
 #include "node_diff_config.h"
-#include "schema_pair_walk.h"
+#include "pair_walk.h"
 
 namespace corvane::openapi {
 class Node;
@@ -118,7 +118,7 @@ class ContextImpl {
   openapi::OpenAPIReadResult const* dest = nullptr;
   Report* report;
   std::vector<Scope> scopes;
-  SchemaPairWalk schemaPairWalk;
+  PairWalk pairWalk;
   std::size_t differences = 0;
   // Every run made in this comparison; the scopes and the walk point into them.
   std::deque<ChangeRun> runs;

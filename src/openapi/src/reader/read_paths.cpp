@@ -233,9 +233,15 @@ void Parser::readCallbacks(jv::JV const* object, Operation* operation) {
 void Parser::readCallback(jv::JV const* object, Callback* callback) {
   result_->addMapping(callback, object);
   for (auto const& [expression, value] : object->objectValue()) {
-    if (!startsWith(expression, "x-")) {
-      readPathItem(value, callback->addItem(std::string(expression)));
+    if (startsWith(expression, "x-")) continue;
+    if (value->hasProperty("$ref")) {
+      referenceComponent(value, callback, findPathItem(value->stringPropertyValue("$ref")),
+                         [callback, expression = std::string(expression)](PathItem* target) {
+                           return callback->addItemRef(expression, target);
+                         });
+      continue;
     }
+    readPathItem(value, callback->addItem(std::string(expression)));
   }
   readExtensions(object, callback);
 }

@@ -244,8 +244,8 @@ void Writer::writePathItem(PathItem const* pathItem, jv::JV* object) {
 }
 
 void Writer::writeCallback(Callback const* callback, jv::JV* object) {
-  for (auto const& [expression, pathItem] : callback->items()) {
-    writePathItem(pathItem.get(), object->setObjectProperty(expression));
+  for (auto const& [expression, node] : callback->items()) {
+    writeSlot(node.get(), object, expression, &Writer::writePathItem);
   }
   writeExtensions(callback, object);
   copyPropertyOrder(callback, object);

@@ -4,6 +4,7 @@
 #include "corvane/openapi/path_item.h"
 #include "diffs/compare.h"
 #include "diffs/path_item_diff.h"
+#include "pair_comparison.h"
 
 namespace corvane::openapi_diff {
 
@@ -13,18 +14,13 @@ using openapi::PathItem;
 CallbackDiff::~CallbackDiff() = default;
 
 void CallbackDiff::process(Callback const* source, Callback const* dest, Context& context) {
-  for (NodeDiff const* diff = parent(); diff != nullptr; diff = diff->parent()) {
-    auto const* callbackDiff = dynamic_cast<CallbackDiff const*>(diff);
-    if (callbackDiff != nullptr && callbackDiff->source_ == source && callbackDiff->dest_ == dest)
-      return;
-  }
-  source_ = source;
-  dest_ = dest;
-  context.emitSelf(source, dest);
-  diffs::compareChildMap<PathItem, PathItemDiff>(
-      context, this, ConfigKey::callback, source, dest,
-      [](Callback const& callback) { return diffs::ownedEntries<PathItem>(callback.items()); });
-  NodeDiff::process(source, dest, context);
+  compareOnce(context, source, dest, [&] {
+    diffs::compareChildMap<PathItem, PathItemDiff>(
+        context, this, ConfigKey::callback, source, dest, [](Callback const& callback) {
+          return diffs::resolvedEntries<PathItem>(callback.items());
+        });
+    NodeDiff::process(source, dest, context);
+  });
 }
 
 }  // namespace corvane::openapi_diff

@@ -1,8 +1,9 @@
 #pragma once
 
 // Compares two callbacks: path items matched by runtime expression, each in the named scope
-// (callback, expression). A callback that leads back to a pair of callbacks already being compared
-// further up (through a reference in one of its operations) is not entered again.
+// (callback, expression). Compared once per place, as every component is (see PairWalk): a
+// callback that leads back to a pair of callbacks being compared further up (through a reference
+// in one of its operations) is not entered again.
 
 #include "diffs/node_diff.h"
 
@@ -18,11 +19,6 @@ class CallbackDiff final : public NodeDiff {
   ~CallbackDiff() override;
 
   void process(openapi::Callback const* source, openapi::Callback const* dest, Context& context);
-
- private:
-  // The pair this comparer is working on, for the cycle check of the ones below it.
-  openapi::Callback const* source_ = nullptr;
-  openapi::Callback const* dest_ = nullptr;
 };
 
 }  // namespace corvane::openapi_diff

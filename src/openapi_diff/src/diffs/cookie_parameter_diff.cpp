@@ -2,6 +2,7 @@
 
 #include "corvane/openapi/cookie_parameter.h"
 #include "diffs/compare.h"
+#include "pair_comparison.h"
 
 namespace corvane::openapi_diff {
 
@@ -11,10 +12,11 @@ CookieParameterDiff::~CookieParameterDiff() = default;
 
 void CookieParameterDiff::process(CookieParameter const* source, CookieParameter const* dest,
                                   Context& context) {
-  context.emitSelf(source, dest);
-  diffs::compareFlag(context, ConfigKey::parameter_required, source, dest,
-                     [](CookieParameter const& parameter) { return parameter.required(); });
-  ParameterDiff::process(source, dest, context);
+  compareOnce(context, source, dest, [&] {
+    diffs::compareFlag(context, ConfigKey::parameter_required, source, dest,
+                       [](CookieParameter const& parameter) { return parameter.required(); });
+    ParameterDiff::process(source, dest, context);
+  });
 }
 
 }  // namespace corvane::openapi_diff

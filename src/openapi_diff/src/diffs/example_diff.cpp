@@ -2,6 +2,7 @@
 
 #include "corvane/openapi/example.h"
 #include "diffs/compare.h"
+#include "pair_comparison.h"
 
 namespace corvane::openapi_diff {
 
@@ -10,16 +11,17 @@ using openapi::Example;
 ExampleDiff::~ExampleDiff() = default;
 
 void ExampleDiff::process(Example const* source, Example const* dest, Context& context) {
-  context.emitSelf(source, dest);
-  diffs::compareProperty(context, ConfigKey::example_summary, source, dest,
-                         [](Example const& example) { return example.summary(); });
-  diffs::compareProperty(context, ConfigKey::example_description, source, dest,
-                         [](Example const& example) { return example.description(); });
-  diffs::compareProperty(context, ConfigKey::example_value, source, dest,
-                         [](Example const& example) { return example.value(); });
-  diffs::compareProperty(context, ConfigKey::example_externalValue, source, dest,
-                         [](Example const& example) { return example.externalValue(); });
-  NodeDiff::process(source, dest, context);
+  compareOnce(context, source, dest, [&] {
+    diffs::compareProperty(context, ConfigKey::example_summary, source, dest,
+                           [](Example const& example) { return example.summary(); });
+    diffs::compareProperty(context, ConfigKey::example_description, source, dest,
+                           [](Example const& example) { return example.description(); });
+    diffs::compareProperty(context, ConfigKey::example_value, source, dest,
+                           [](Example const& example) { return example.value(); });
+    diffs::compareProperty(context, ConfigKey::example_externalValue, source, dest,
+                           [](Example const& example) { return example.externalValue(); });
+    NodeDiff::process(source, dest, context);
+  });
 }
 
 }  // namespace corvane::openapi_diff

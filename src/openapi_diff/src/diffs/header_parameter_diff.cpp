@@ -2,6 +2,7 @@
 
 #include "corvane/openapi/header_parameter.h"
 #include "diffs/compare.h"
+#include "pair_comparison.h"
 
 namespace corvane::openapi_diff {
 
@@ -11,10 +12,11 @@ HeaderParameterDiff::~HeaderParameterDiff() = default;
 
 void HeaderParameterDiff::process(HeaderParameter const* source, HeaderParameter const* dest,
                                   Context& context) {
-  context.emitSelf(source, dest);
-  diffs::compareFlag(context, ConfigKey::parameter_required, source, dest,
-                     [](HeaderParameter const& parameter) { return parameter.required(); });
-  ParameterDiff::process(source, dest, context);
+  compareOnce(context, source, dest, [&] {
+    diffs::compareFlag(context, ConfigKey::parameter_required, source, dest,
+                       [](HeaderParameter const& parameter) { return parameter.required(); });
+    ParameterDiff::process(source, dest, context);
+  });
 }
 
 }  // namespace corvane::openapi_diff

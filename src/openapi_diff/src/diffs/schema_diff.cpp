@@ -7,8 +7,6 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/discriminator.h"
 #include "corvane/openapi/external_documentation.h"
-#include "corvane/openapi/nesting_limit.h"
-#include "corvane/openapi/read_result.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_type.h"
 #include "corvane/openapi/xml.h"
@@ -16,7 +14,7 @@
 #include "diffs/discriminator_diff.h"
 #include "diffs/external_documentation_diff.h"
 #include "diffs/xml_diff.h"
-#include "schema_pair_walk.h"
+#include "pair_comparison.h"
 
 namespace corvane::openapi_diff {
 
@@ -146,39 +144,12 @@ void compareExamples(Schema const* source, Schema const* dest, Context& context)
   }
 }
 
-[[noreturn]] void throwNestingTooDeep(Schema const* source, Schema const* dest,
-                                      Context const& context) {
-  Schema const* const stopped = dest != nullptr ? dest : source;
-  openapi::OpenAPIReadResult const* const document = context.readResultOf(stopped);
-  throw openapi::nestingTooDeepError(
-      stopped, document != nullptr ? document->jsonPointer(stopped).value_or("") : "");
-}
-
 }  // namespace
 
 SchemaDiff::~SchemaDiff() = default;
 
 void SchemaDiff::process(Schema const* source, Schema const* dest, Context& context) {
-  if (source == nullptr && dest == nullptr) return;
-  SchemaPairWalk& walk = context.schemaPairWalk();
-  SchemaPairWalk::Place const place{{source, dest}, context.openScopeObjects()};
-  // A recursive schema leads back to a pair compared further up: what it holds is being compared
-  // there already.
-  if (!walk.needsComparing(place.pair)) return;
-  if (SchemaPairWalk::Result const* const earlier = walk.replayableResult(place)) {
-    context.emitSelf(source, dest);
-    context.replay(earlier->records);
-    walk.replayed(*earlier);
-    return;
-  }
-  if (walk.depth() > openapi::kMaxSchemaNesting) throwNestingTooDeep(source, dest, context);
-  std::size_t const differences = context.differencesFound();
-  context.emitSelf(source, dest);
-  Context::RecordMark const mark = context.recordMark();
-  walk.enter(place.pair);
-  compare(source, dest, context);
-  if (auto const levels = walk.leave(context.differencesFound() != differences))
-    walk.keep(place, {context.shareRecords(mark), *levels});
+  compareOnce(context, source, dest, PairKind::schema, [&] { compare(source, dest, context); });
 }
 
 void SchemaDiff::compare(Schema const* source, Schema const* dest, Context& context) {

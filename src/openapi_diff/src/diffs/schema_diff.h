@@ -1,13 +1,10 @@
 #pragma once
 
 // Compares two schemas keyword by keyword (keys schema.*) and descends into every sub-schema it
-// knows, following references. "properties" and "patternProperties" are not compared. A pair of
-// schemas already being compared further up the same descent is not entered again, so recursive
-// schemas end; a pair already found to hold no difference is not compared again, and one that
-// differs and was compared in the same enclosing scope objects before has what it recorded there
-// replayed (see SchemaPairWalk). A descent deeper than the schema nesting limit, references
-// counted, throws openapi::NodeError at the schema one level past it (the destination's, unless
-// only the source has one).
+// knows, following references. "properties" and "patternProperties" are not compared. Each pair of
+// schemas is compared once per place and replayed wherever it is reached again (see PairWalk). A
+// descent deeper than the schema nesting limit, references counted, throws openapi::NodeError at
+// the schema one level past it (the destination's, unless only the source has one).
 
 #include "diffs/node_diff.h"
 
