@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whether every command costs time in proportion to the schemas of a document, not to the paths
-# through them. Two tables, each with the median wall time (to the millisecond) of every kind and
+# through them. Three tables, each with the median wall time (to the millisecond) of every kind and
 # command at four sizes, the growth per doubling (about 2 when linear) and the growth from the
 # second size to the fourth (about 4), with lint's time on the same documents as the baseline:
 # - chains: components that each refer to the next once (bench/make_chain_document.py), at 1,000,
@@ -8,12 +8,20 @@
 # - shared schemas: component schemas that each refer to the next two or three times, 2^n paths
 #   through n schemas (bench/make_shared_schema_document.py), at 100, 200, 400 and 800 links, for
 #   diff (against the document whose last schema is changed), i18n, sample data and the site.
+# - recursive shapes: schemas that reach themselves or whose samples grow with their width
+#   (bench/make_recursive_document.py): rings of `oneOf: [next]`, of `oneOf: [next, string]` and
+#   (OpenAPI 3.1) of a reference beside properties, random grammars of `oneOf` and `anyOf`, fans of
+#   ten optional properties to the next schema, and entities that link each other the way a large
+#   directory description does, at 250, 500, 1,000 and 2,000 schemas (links, or entities), for sample
+#   data and the site, with diff (against the document whose last schema is changed where there is
+#   one) and lint as baselines.
 # A run either gives its result (status 0, or 1 with findings for lint and diff; for sample data,
 # also 1 with "No sample value satisfies the schema") or stops at the nesting limit with its one
 # message, marked "stops at the limit"; any other failure or a signal stops the script.
 # Usage: bench/reference_chains.sh [RUNS] [PROGRAM]   (default 3 runs, the default build's program)
-# Environment: KINDS, COMMANDS, SHARED_KINDS and SHARED_COMMANDS, space-separated, to run only
-# some (names as printed; an empty value leaves out that table).
+# Environment: KINDS, COMMANDS, SHARED_KINDS, SHARED_COMMANDS, RECURSIVE_KINDS and
+# RECURSIVE_COMMANDS, space-separated, to run only some (names as printed; an empty value leaves out
+# that table).
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$root"
@@ -29,6 +37,8 @@ kinds=${KINDS-schema parameter response body example header items allof anyof on
 commands=${COMMANDS-lint format i18n diff html fetch express nestjs spring data}
 shared_kinds=${SHARED_KINDS-allof anyof oneof itemsany allanyone allofobj refprops refdesc}
 shared_commands=${SHARED_COMMANDS-lint diff i18n html data}
+recursive_kinds=${RECURSIVE_KINDS-ring ringstr ring31 grammar grammarany fan entity}
+recursive_commands=${RECURSIVE_COMMANDS-lint diff html data}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -140,6 +150,14 @@ make_shared() {
   python3 bench/make_shared_schema_document.py "$1" "$2" "$work/$1-$2-changed.json" --changed
 }
 
+# The shapes whose last schema ends a chain have a changed revision; rings and grammars, none.
+make_recursive() {
+  python3 bench/make_recursive_document.py "$1" "$2" "$work/$1-$2.json"
+  if [[ $1 =~ ^(fan|anyofcycle)$ ]]; then
+    python3 bench/make_recursive_document.py "$1" "$2" "$work/$1-$2-changed.json" --changed
+  fi
+}
+
 if [[ -n $kinds && -n $commands ]]; then
   make_documents() { make_chain "$@"; }
   time_table chains "$kinds" "$commands" 1000 2000 4000 8000
@@ -147,4 +165,8 @@ fi
 if [[ -n $shared_kinds && -n $shared_commands ]]; then
   make_documents() { make_shared "$@"; }
   time_table "shared schemas" "$shared_kinds" "$shared_commands" 100 200 400 800
+fi
+if [[ -n $recursive_kinds && -n $recursive_commands ]]; then
+  make_documents() { make_recursive "$@"; }
+  time_table "recursive shapes" "$recursive_kinds" "$recursive_commands" 250 500 1000 2000
 fi
