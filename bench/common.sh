@@ -32,10 +32,11 @@ require_document() {
   fi
 }
 
-# Stops the script unless $1 runs are enough for a median (at least 5).
+# Stops the script unless $1 runs are enough for a median (at least $2, by default 5).
 require_median_runs() {
-  if (($1 < 5)); then
-    echo "at least 5 runs are needed for a median (got $1)" >&2
+  local least=${2:-5}
+  if (($1 < least)); then
+    echo "at least $least runs are needed for a median (got $1)" >&2
     exit 1
   fi
 }

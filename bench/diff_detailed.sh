@@ -15,10 +15,7 @@
 # shellcheck source=common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 runs=${1:-3}
-if ((runs < 3)); then
-  echo "at least 3 runs are needed for a median (got $runs)" >&2
-  exit 1
-fi
+require_median_runs "$runs" 3
 program=$(program_path "${2:-}")
 sizes=${SIZES-16 20 24 40 400 999 4000}
 formatters=${FORMATTERS-stylish unix visualstudio json html markdown}

@@ -18,10 +18,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$root"
 runs=${1:-3}
-if ((runs < 3)); then
-  echo "at least 3 runs are needed for a median (got $runs)" >&2
-  exit 1
-fi
+require_median_runs "$runs" 3
 program=$(program_path "${2:-}")
 require_tools python3
 [[ -x /usr/bin/time ]] || {

@@ -16,10 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/doc_html_runs.sh"
 cd "$(dirname "$0")/.."
 runs=${1:-3}
-if ((runs < 3)); then
-  echo "at least 3 runs are needed for a median (got $runs)" >&2
-  exit 1
-fi
+require_median_runs "$runs" 3
 require_tools /usr/bin/time jq python3
 
 source_document=$testdata/openapi/real-world/github/api.github.com.json
