@@ -36,9 +36,11 @@ constexpr std::size_t kStepsPerValue = 10;
 // doubled, and once it is complete: measuring costs no more than twice the sample.
 constexpr std::size_t kFirstSizing = 4096;
 
-// A sample grown past what it may hold or take; drawn again smaller.
+// A sample grown past the values or bytes it may hold, or the steps it may take; drawn again
+// smaller.
 struct OverBudget {
-  bool bytes;  // past the bytes it may hold, else past the values or steps
+  enum class Past { values, bytes, steps };
+  Past past;
 };
 
 std::size_t descendantCount(jv::JV const* value) {
@@ -111,6 +113,8 @@ struct Generator::Impl final : Context {
   void runPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
   // One sample with values kept minimal from `minimalFrom` levels on, valid for the root.
   std::unique_ptr<jv::JV> generateValid();
+  // The failure of a sample that is past what it may hold or take even when kept minimal.
+  openapi::NodeError refusal(OverBudget::Past past) const;
 
   openapi::Schema const* schema = nullptr;
   PartMap parts;
@@ -167,18 +171,18 @@ void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::
 }
 
 void Generator::Impl::countStep() {
-  if (++steps > kStepsPerValue * limits.maxValues) throw OverBudget{false};
+  if (++steps > kStepsPerValue * limits.maxValues) throw OverBudget{OverBudget::Past::steps};
 }
 
 void Generator::Impl::countValue() {
-  if (++values > limits.maxValues) throw OverBudget{false};
+  if (++values > limits.maxValues) throw OverBudget{OverBudget::Past::values};
   if (values < nextSizing) return;
   checkBytes();
   nextSizing *= 2;
 }
 
 void Generator::Impl::checkBytes() const {
-  if (compactTextSize(sample) > limits.maxBytes) throw OverBudget{true};
+  if (compactTextSize(sample) > limits.maxBytes) throw OverBudget{OverBudget::Past::bytes};
 }
 
 void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
@@ -271,14 +275,23 @@ std::unique_ptr<jv::JV> Generator::generate() {
         impl_->minimalFrom = impl_->drawnAt - 1;
         continue;
       }
-      SizeLimits const& limits = impl_->limits;
-      throw openapi::NodeError(
-          over.bytes
-              ? fmt::format("The generated sample is larger than {} bytes", limits.maxBytes)
-              : fmt::format("The generated sample is larger than {} values", limits.maxValues),
-          impl_->schema);
+      throw impl_->refusal(over.past);
     }
   }
+}
+
+openapi::NodeError Generator::Impl::refusal(OverBudget::Past past) const {
+  switch (past) {
+    case OverBudget::Past::values:
+      return {fmt::format("The generated sample is larger than {} values", limits.maxValues),
+              schema};
+    case OverBudget::Past::bytes:
+      return {fmt::format("The generated sample is larger than {} bytes", limits.maxBytes), schema};
+    case OverBudget::Past::steps:
+      // Its least content took all the drawing a sample may: the search for a valid one failed.
+      break;
+  }
+  return {"No sample value satisfies the schema", schema};
 }
 
 std::unique_ptr<jv::JV> Generator::Impl::generateValid() {

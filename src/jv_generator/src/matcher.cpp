@@ -92,6 +92,7 @@ bool Matcher::matches(Schema const* schema, jv::JV const* value) {
     waiting_.drop(path_.back().waitingMark);
     path_.pop_back();
     onPath_.erase(check);
+    if (path_.empty()) empty(answers_);
     throw;
   }
   settle(check, answer);
