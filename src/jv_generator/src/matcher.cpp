@@ -45,7 +45,7 @@ template <typename Table>
 void empty(Table& table) {
   if (table.empty()) return;
   if (table.bucket_count() > 4 * table.size() + 16) {
-    table = {};
+    Table().swap(table);
   } else {
     table.clear();
   }

@@ -1,8 +1,28 @@
 #include "text_size.h"
 
+#include <limits>
+
 #include "corvane/jv/jv.h"
+#include "corvane/number/number.h"
 
 namespace corvane::jv_generator {
+
+namespace {
+
+// Integers, the most common numbers of a sample, are measured without being written.
+std::size_t numberSize(number::Number const& number) {
+  constexpr long kLowest = std::numeric_limits<long>::min();
+  if (!number.isInteger() || number.compare(kLowest) <= 0 ||
+      number.compare(std::numeric_limits<long>::max()) > 0) {
+    return number.shortestString().size();
+  }
+  long value = number.toLong();
+  std::size_t digits = value < 0 ? 2 : 1;
+  for (value /= 10; value != 0; value /= 10) ++digits;
+  return digits;
+}
+
+}  // namespace
 
 std::size_t compactTextSize(jv::JV const* value) {
   switch (value->type()) {
@@ -11,7 +31,7 @@ std::size_t compactTextSize(jv::JV const* value) {
     case jv::JV::Type::Boolean:
       return value->booleanValue() ? 4 : 5;
     case jv::JV::Type::Number:
-      return value->numberValue().shortestString().size();
+      return numberSize(value->numberValue());
     case jv::JV::Type::String:
       return value->stringValue().size() + 2;
     case jv::JV::Type::Array: {
