@@ -53,3 +53,9 @@ span_seconds() {
     $1 == "duration" && index(current, name) == 1 { total += $3 }
     END { printf "%.3f", total / 1e9 }' .corvane.telemetry
 }
+
+# Whether the log $1 of a run that exited 1 holds the located message of the nesting limit (of
+# diff, Spring and the samples), with which runs on very deep documents end.
+stopped_at_nesting_limit() {
+  grep -q "levels deep, references counted at (\|nests itself too deeply for a sample value at (" "$1"
+}

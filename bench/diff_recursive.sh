@@ -77,10 +77,10 @@ time_once() {
   /usr/bin/time -f '%e %M' -o "$work/usage" "$program" $arguments >"$work/log" 2>&1 || status=$?
   # The last line: a run that exits non-zero has a line about it first.
   read -r seconds kilobytes < <(tail -n 1 "$work/usage")
-  if ((status == 0 || status == 1)) && ! grep -q "levels deep, references counted" "$work/log"; then
+  if ((status == 0 || status == 1)) && ! stopped_at_nesting_limit "$work/log"; then
     return
   fi
-  if ((status == 1)) && grep -q "levels deep, references counted at (" "$work/log"; then
+  if ((status == 1)) && stopped_at_nesting_limit "$work/log"; then
     touch "$work/stopped"
     return
   fi

@@ -81,12 +81,12 @@ time_once() {
   end=$(date +%s%N)
   seconds=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", (e - s) / 1e9 }')
   if ((status == 0)) || { ((status == 1)) && [[ $1 == lint || $1 == diff ]] &&
-    ! grep -q "levels deep, references counted\|nests itself too deeply" "$work/log"; } ||
+    ! stopped_at_nesting_limit "$work/log"; } ||
     { ((status == 1)) && [[ $1 == data ]] &&
       grep -q "No sample value satisfies the schema at (" "$work/log"; }; then
     return
   fi
-  if ((status == 1)) && grep -q "levels deep, references counted at (\|nests itself too deeply" "$work/log"; then
+  if ((status == 1)) && stopped_at_nesting_limit "$work/log"; then
     touch "$work/stopped"
     return
   fi
