@@ -67,8 +67,8 @@ class Context {
   // Whether the value being generated has used up the generator's size budget.
   virtual bool budgetSpent() const = 0;
   // Whether the value being written now is to be minimal: at the depth limit (kMaxDepth, or fewer
-  // levels when the sample outgrew what it may hold) or past the budget. Parts that draw otherwise
-  // ask it first.
+  // levels when the sample outgrew what it may hold), after many hand-overs from schema to schema,
+  // or past the budget. Parts that draw otherwise ask it first.
   virtual bool staysMinimal() = 0;
   virtual ~Context();
 };

@@ -21,6 +21,9 @@ namespace {
 // Parts that only hand over to another schema ("oneOf", "allOf" branches) nest no value, so the
 // depth limits do not stop a schema that hands over to itself; this does.
 constexpr unsigned kMaxHandOvers = 256;
+// From this many on, values are kept minimal, as at the depth limit: a choice among schemas that
+// keep handing over to each other takes the branch that nests nothing while there is room to.
+constexpr unsigned kMinimalHandOvers = kMaxHandOvers / 8;
 // Where a part cannot promise a valid value by construction (compositions), its value is checked
 // and drawn again up to this many times...
 constexpr unsigned kRedraws = 12;
@@ -101,7 +104,7 @@ struct Generator::Impl final : Context {
   void leaveLevel() override { --levels; }
   bool budgetSpent() const override { return steps >= limits.budget; }
   bool staysMinimal() override {
-    if (levels >= minimalFrom || budgetSpent()) return true;
+    if (levels >= minimalFrom || handOvers >= kMinimalHandOvers || budgetSpent()) return true;
     drawnAt = std::max(drawnAt, levels + 1);
     return false;
   }

@@ -70,8 +70,9 @@ void Matcher::forgetAll() { empty(remembered_); }
 
 bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   if (schema == nullptr) return true;
-  int const known = truthiness(schema);
-  if (known != 0) return known > 0;
+  // A schema that accepts every value or none is never entered, so it is never found below: the
+  // answers of this check come first, as a schema is reached by many more branches than it is
+  // entered.
   Check const check{schema, value};
   if (!remembered_.empty() && remembered_.contains(check)) return true;
   if (auto const found = answers_.find(check); found != answers_.end()) return found->second;
@@ -82,6 +83,8 @@ bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   if (auto const running = onPath_.find(check); running != onPath_.end()) {
     return cut(running->second, false);
   }
+  int const known = truthiness(schema);
+  if (known != 0) return known > 0;
   if (path_.size() >= kMaxMatchDepth) return cut(0, true);
   onPath_.emplace(check, path_.size());
   path_.push_back({waiting_.mark(), std::numeric_limits<std::size_t>::max()});

@@ -26,7 +26,6 @@ using test::SchemaDocument;
 using test::toJson;
 
 constexpr char const* kTooDeep = "Schema nests itself too deeply for a sample value";
-constexpr char const* kNoValue = "No sample value satisfies the schema";
 
 // A sample of the schema, or the failure it ended with.
 struct Outcome {
@@ -144,27 +143,36 @@ struct GrammarCase {
   char const* own;
 };
 
+// Each schema's own branch gives a value: its own name matches no other schema except through
+// the schema itself, or any string matches where the choice is "anyOf".
 GrammarCase const kGrammarCases[] = {
     {"OneOfTwoOf100", 100, 2, "oneOf", R"({"type": "string", "enum": ["OWN"]})"},
     {"OneOfThreeOf50", 50, 3, "oneOf", R"({"type": "string", "enum": ["OWN"]})"},
+    {"OneOfFourOf100", 100, 4, "oneOf", R"({"type": "string", "enum": ["OWN"]})"},
     {"AnyOfThreeOf50", 50, 3, "anyOf", R"({"type": "string"})"},
     {"AnyOfThreeOf200", 200, 3, "anyOf", R"({"type": "string"})"},
 };
 
 class GrammarTest : public ::testing::TestWithParam<GrammarCase> {};
 
-// A few grammars of each kind, as draws differ: each sample is a string, or no value is found.
-TEST_P(GrammarTest, EndsWithAStringOrTheRefusal) {
+// A few grammars of each kind and a few values of each, as draws differ. A draw that keeps
+// handing over from schema to schema takes the branch that nests nothing before it nests too
+// deeply, so every value is found.
+TEST_P(GrammarTest, EveryValueIsAString) {
   auto const& [name, schemas, width, keyword, own] = GetParam();
   for (unsigned seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE(seed);
     SchemaDocument const document(randomGrammar(seed, schemas, width, keyword, own), "3.0.3");
     for (char const* root : {"S0", "S1"}) {
-      Outcome const outcome = sample(document.schema(root));
-      if (outcome.value) {
-        EXPECT_TRUE(outcome.value->isString()) << toJson(outcome.value.get());
-      } else {
-        EXPECT_TRUE(outcome.failure == kNoValue || outcome.failure == kTooDeep) << outcome.failure;
+      SCOPED_TRACE(root);
+      Generator generator(document.schema(root));
+      for (int draw = 0; draw < 3; ++draw) {
+        try {
+          std::unique_ptr<jv::JV> const value = generator.generate();
+          EXPECT_TRUE(value->isString()) << toJson(value.get());
+        } catch (openapi::NodeError const& error) {
+          ADD_FAILURE() << error.what();
+        }
       }
     }
   }
