@@ -2,13 +2,16 @@
 # Whether diff costs time and memory in proportion to the components when they refer to each other
 # over and over, on a cycle or not (bench/make_recursive_document.py: anyofcycle, callbacks,
 # headers, pathitems, responses). For every shape and case, the median wall time (to 10 ms, the
-# resolution of /usr/bin/time) of diff --report status at five sizes (16, 24, 40, 400 and 4,000
-# links), the growth per doubling from the fourth size to the fifth ((t5 / t4) ^ (1 / log2 (n5 /
-# n4)), about 2 when linear; timer noise dominates below some 50 ms) and the largest peak memory of
-# the runs at the fifth size, with lint's time on the changed documents as the baseline. The cases:
+# resolution of /usr/bin/time) of diff --report status (changelog for the changelog case) at five
+# sizes (16, 24, 40, 400 and 4,000 links), the growth per doubling from the fourth size to the
+# fifth ((t5 / t4) ^ (1 / log2 (n5 / n4)), about 2 when linear; timer noise dominates below some
+# 50 ms) and the largest peak memory of the runs at the fifth size, with lint's time on the changed
+# documents as the baseline. The cases:
 # - same: the document against itself;
 # - changed: against the document whose last link is changed;
-# - added: a document without the shape against one with it; removed: the other way round.
+# - added: a document without the shape against one with it; removed: the other way round;
+# - changelog: the changed case with diff --report changelog, whose entries the changes reach
+#   along every path.
 # A run either gives its result (status 0, or 1 with findings) or stops at the nesting limit with
 # its one located message, marked "stops at the limit"; any other failure or a signal stops the
 # script.
@@ -27,7 +30,7 @@ require_tools python3
 }
 
 shapes=${SHAPES-anyofcycle callbacks headers pathitems responses}
-cases=${CASES-same changed added removed}
+cases=${CASES-same changed added removed changelog}
 read -r -a sizes <<<"${SIZES-16 24 40 400 4000}"
 if ((${#sizes[@]} != 5)); then
   echo "SIZES takes five sizes (got ${#sizes[@]})" >&2
@@ -57,7 +60,7 @@ documents_of() {
   [[ $2 == pathitems ]] && none=$work/none-3.1.json
   case $1 in
     same) echo "$base $base" ;;
-    changed) echo "$base $work/$2-$3-changed.json" ;;
+    changed | changelog) echo "$base $work/$2-$3-changed.json" ;;
     added) echo "$none $base" ;;
     removed) echo "$base $none" ;;
   esac
@@ -68,10 +71,12 @@ documents_of() {
 # mark, as the median runs in a subshell).
 time_once() {
   local status=0 arguments
+  local report=status
+  [[ $1 == changelog ]] && report=changelog
   if [[ $1 == lint ]]; then
     arguments="lint $work/$2-$3-changed.json"
   else
-    arguments="diff $(documents_of "$1" "$2" "$3") --report status"
+    arguments="diff $(documents_of "$1" "$2" "$3") --report $report"
   fi
   # shellcheck disable=SC2086  # the arguments are split on purpose
   /usr/bin/time -f '%e %M' -o "$work/usage" "$program" $arguments >"$work/log" 2>&1 || status=$?
@@ -101,9 +106,9 @@ median_run() {
   echo "$(median <"$work/times") $most"
 }
 
-echo "median seconds of $runs runs of diff --report status (lint: the baseline); growth per" \
+echo "median seconds of $runs runs of diff (lint: the baseline); growth per" \
   "doubling from ${sizes[3]} to ${sizes[4]} links; peak KB at ${sizes[4]}"
-printf '%-10s %-8s %7s %7s %7s %7s %7s  %8s %9s %s\n' shape case "${sizes[@]}" per-2x peak-KB note
+printf '%-10s %-9s %7s %7s %7s %7s %7s  %8s %9s %s\n' shape case "${sizes[@]}" per-2x peak-KB note
 for shape in $shapes; do
   for size in "${sizes[@]}"; do
     python3 bench/make_recursive_document.py "$shape" "$size" "$work/$shape-$size.json"
@@ -124,7 +129,7 @@ for shape in $shapes; do
       -v from="${sizes[3]}" -v to="${sizes[4]}" 'BEGIN {
       split(t, s, " ")
       growth = s[4] > 0 ? exp(log(s[5] / s[4]) / (log(to / from) / log(2))) : 0
-      printf "%-10s %-8s %7.3f %7.3f %7.3f %7.3f %7.3f  %8.2f %9d %s\n", shape, c, s[1], s[2], s[3],
+      printf "%-10s %-9s %7.3f %7.3f %7.3f %7.3f %7.3f  %8.2f %9d %s\n", shape, c, s[1], s[2], s[3],
         s[4], s[5], growth, kb, n
     }'
   done

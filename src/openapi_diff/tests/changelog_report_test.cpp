@@ -211,6 +211,38 @@ paths:
   EXPECT_THAT(describe(report.deprecatedOperations), ElementsAre(testing::StartsWith("get /a ")));
 }
 
+// A path item that a callback refers to carries the callback's operations: what changes there is
+// not the path operation's of the same method. A path's own item may stand under the components
+// too, and its operation's deprecation, met after its callbacks, is still its own.
+TEST_F(ChangelogReportTest, OperationsOfAPathItemACallbackRefersToAreNotThePaths) {
+  auto const document = [](std::string const& operationRest, std::string const& callbackRest) {
+    return R"(
+openapi: 3.1.0
+paths:
+  /a: {$ref: '#/components/pathItems/A'}
+components:
+  pathItems:
+    A:
+      post:
+        callbacks: {done: {'{$request.body#/url}': {$ref: '#/components/pathItems/P'}}}
+        responses: {'200': {description: ok}})" +
+           operationRest + R"(
+    P:
+      post: {responses: {'200': {description: ok}})" +
+           callbackRest + "}\n";
+  };
+  auto const& report = changelog(
+      document("", ""),
+      document("\n        deprecated: true",
+               ", summary: two, parameters: [{name: q, in: query, schema: {type: string}}]"));
+  ASSERT_EQ(report.modifiedOperations.size(), 1u);
+  auto const& operation = report.modifiedOperations[0];
+  EXPECT_EQ(operation.method + " " + operation.url, "post /a");
+  EXPECT_FALSE(operation.summary);
+  EXPECT_THAT(operation.addedParameters, IsEmpty());
+  EXPECT_THAT(describe(report.deprecatedOperations), ElementsAre(testing::StartsWith("post /a ")));
+}
+
 TEST(ChangelogReportFactory, CreatesTheChangelogByName) {
   EXPECT_NE(dynamic_cast<ChangelogReport*>(createReport("changelog").get()), nullptr);
 }

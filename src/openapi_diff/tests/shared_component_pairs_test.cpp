@@ -15,6 +15,7 @@
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi_diff/differ.h"
 #include "diffs_helper.h"
+#include "reports/changelog.h"
 #include "reports/status.h"
 
 namespace corvane::openapi_diff {
@@ -185,12 +186,30 @@ class ChainShapeTest : public test::DiffTest, public ::testing::WithParamInterfa
     return chainDocument(shape.operation, shape.section, shape.components(links, changed));
   }
 
-  std::uint32_t reportSize(std::string const& source, std::string const& dest) {
+  void runDiff(std::string const& source, std::string const& dest, Report& report) {
     Configuration config;
     config.fromJV(test::yaml("extends: [recommended]")->root());
+    test::runDiff(*read(source), *read(dest), config, report);
+  }
+
+  std::uint32_t reportSize(std::string const& source, std::string const& dest) {
     StatusReport status;
-    test::runDiff(*read(source), *read(dest), config, status);
+    runDiff(source, dest, status);
     return status.count();
+  }
+
+  // What a changelog files: how many entries, and each modified operation with its details.
+  std::string changelogOf(std::string const& source, std::string const& dest) {
+    ChangelogReport changelog;
+    runDiff(source, dest, changelog);
+    std::ostringstream text;
+    text << changelog.count();
+    for (auto const& operation : changelog.modifiedOperations) {
+      text << "; " << operation.method << ' ' << operation.url << " metadata "
+           << operation.metadataChanged() << " responses " << operation.modifiedResponses.size()
+           << " parameters " << operation.addedParameters.size();
+    }
+    return text.str();
   }
 };
 
@@ -202,6 +221,18 @@ TEST_P(ChainShapeTest, ReportsEveryPlaceAtAnyLength) {
     EXPECT_EQ(reportSize(documentWithoutChain(), document(links, false)), shape.added.at(links));
     EXPECT_EQ(reportSize(document(links, false), documentWithoutChain()), shape.added.at(links));
     EXPECT_EQ(reportSize(document(links, false), document(links, false)), 0U);
+  }
+}
+
+// The changes a chain holds reach the path's operation along 2^links paths; the changelog files
+// them the same at any length.
+TEST_P(ChainShapeTest, ChangelogFilesTheSameAtAnyLength) {
+  std::string const atOneLink = changelogOf(document(1, false), document(1, true));
+  for (int links : {2, 30}) {
+    SCOPED_TRACE(links);
+    EXPECT_EQ(changelogOf(document(links, false), document(links, true)), atOneLink);
+    EXPECT_EQ(changelogOf(document(links, true), document(links, false)),
+              changelogOf(document(1, true), document(1, false)));
   }
 }
 

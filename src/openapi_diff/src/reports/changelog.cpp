@@ -137,11 +137,20 @@ void ChangelogReport::add(Change const& change) {
   processMetadataChange(change);
   processServerListChange(change);
   processOperationChange(change);
-  if (recorded) updateStats(change.severity);
+  if (!recorded) return;
+  updateStats(change.severity);
+  ++lastingEffects_;
 }
 
 void ChangelogReport::addRun(ChangeRun const& run) {
-  if (mayConcern(run)) Report::addRun(run);
+  if (!mayConcern(run)) return;
+  auto const before = std::make_tuple(&run, openState(), lastingEffects_);
+  if (auto const idle = idleRuns_.find(before); idle != idleRuns_.end()) {
+    std::tie(detailsOpen_, operationOpen_, openOperation_) = idle->second;
+    return;
+  }
+  Report::addRun(run);
+  if (lastingEffects_ == std::get<std::uint64_t>(before)) idleRuns_.emplace(before, openState());
 }
 
 void ChangelogReport::processMetadataChange(Change const& change) {
@@ -196,6 +205,7 @@ void ChangelogReport::processServerListChange(Change const& change) {
   if (change.configKey == ConfigKey::server_url && change.type == ChangeType::property_removed &&
       serverRemoval.has_value()) {
     removedServers.push_back(static_cast<openapi::Server const*>(change.node)->url());
+    ++lastingEffects_;
     // Consumed: server URLs removed later in path items or operations are not document servers.
     serverRemoval.reset();
   }
@@ -209,6 +219,7 @@ bool ChangelogReport::belongsToCurrentPath(Change const& change) {
 
 void ChangelogReport::processOperationChange(Change const& change) {
   if (isOutsidePaths(change.configKey)) {
+    ++lastingEffects_;
     currentPath.reset();
     currentPathItem_ = nullptr;
     detailsOpen_ = false;
@@ -219,6 +230,7 @@ void ChangelogReport::processOperationChange(Change const& change) {
   }
   if (change.configKey == ConfigKey::paths) {
     if (!isKeyType(change.type)) unreachable("Not implemented yet", kSourceFile, __LINE__);
+    ++lastingEffects_;
     currentPath = change;
     currentPathItem_ = nullptr;
     detailsOpen_ = false;
@@ -272,7 +284,9 @@ void ChangelogReport::fileOperationEntry(Change const& change) {
 void ChangelogReport::reopenOperationOf(Change const& change) {
   if (!isOperationNode(change.node)) return;
   std::optional<std::string> const method = pathOperationMethod(change.node);
-  auto const found = method.has_value() ? pathOperations_.find(*method) : pathOperations_.end();
+  // An operation of another path item (one a callback refers to) is a callback's operation too.
+  bool const ofCurrentPath = method.has_value() && change.node->parent() == currentPathItem_;
+  auto const found = ofCurrentPath ? pathOperations_.find(*method) : pathOperations_.end();
   if (found == pathOperations_.end()) {
     // A callback's operation: what follows is not the open operation's until that shows again.
     detailsOpen_ = false;
@@ -293,6 +307,10 @@ void ChangelogReport::fileModifiedOperationDetail(Change const& change,
     if (change.configKey == ConfigKey::operation_requestBody) operation.requestBody = 1;
   }
   fileParameterChange(change, operation);
+  if (change.configKey == ConfigKey::responses ||
+      change.configKey == ConfigKey::securityRequirement) {
+    ++lastingEffects_;
+  }
   if (change.configKey == ConfigKey::responses) {
     if (change.type == ChangeType::key_added) operation.addedResponses.push_back(change.name);
     if (change.type == ChangeType::key_removed) operation.removedResponses.push_back(change.name);
@@ -308,6 +326,7 @@ void ChangelogReport::fileModifiedOperationDetail(Change const& change,
 
 void ChangelogReport::fileParameterChange(Change const& change, ModifiedOperation& operation) {
   if (change.configKey == ConfigKey::operation_parameters) {
+    ++lastingEffects_;
     if (change.type == ChangeType::element_removed) {
       pendingParameterRemoval = change;
       return;
@@ -327,6 +346,10 @@ void ChangelogReport::fileParameterChange(Change const& change, ModifiedOperatio
     return;
   }
   if (!pendingParameterRemoval.has_value()) return;
+  if (change.configKey == ConfigKey::parameter_name ||
+      change.configKey == ConfigKey::parameter_in) {
+    ++lastingEffects_;
+  }
   if (change.configKey == ConfigKey::parameter_name) {
     pendingParameterName = static_cast<openapi::Parameter const*>(change.node)->name();
   } else if (change.configKey == ConfigKey::parameter_in) {

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "report.h"
@@ -147,6 +148,17 @@ class ChangelogReport final : public Report {
   std::map<std::string, FiledOperation> pathOperations_;
   // The open operation's entry: where its deprecation and details go.
   FiledOperation const* openOperation_ = nullptr;
+  // Counts what filing a change did beyond opening or closing an operation and setting what may be
+  // set already: an entry or count added, a path or pending removal taken up or let go.
+  std::uint64_t lastingEffects_ = 0;
+  // Which operation is open, and where.
+  using OpenState = std::tuple<bool, bool, FiledOperation const*>;
+  OpenState openState() const { return {detailsOpen_, operationOpen_, openOperation_}; }
+  // A run filed with no lasting effect does the same whenever it is filed again from the same
+  // state: what it left open, by run, open state and lasting effects so far. So a run reached
+  // along very many paths (a callback's operation that calls the next callback twice) is filed
+  // once per state, not once per path.
+  std::map<std::tuple<ChangeRun const*, OpenState, std::uint64_t>, OpenState> idleRuns_;
 };
 
 }  // namespace corvane::openapi_diff
