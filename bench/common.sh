@@ -59,3 +59,15 @@ span_seconds() {
 stopped_at_nesting_limit() {
   grep -q "levels deep, references counted at (\|nests itself too deeply for a sample value at (" "$1"
 }
+
+# For a run that did not give its result (status $1, log $2): marks file $3 when it stopped at the
+# nesting limit, else stops the script, naming the run ($4).
+mark_stop_or_fail() {
+  if (($1 == 1)) && stopped_at_nesting_limit "$2"; then
+    touch "$3"
+    return
+  fi
+  echo "$4 failed with status $1:" >&2
+  tail -n 5 "$2" >&2
+  exit 1
+}

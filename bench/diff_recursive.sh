@@ -85,13 +85,7 @@ time_once() {
   if ((status == 0 || status == 1)) && ! stopped_at_nesting_limit "$work/log"; then
     return
   fi
-  if ((status == 1)) && stopped_at_nesting_limit "$work/log"; then
-    touch "$work/stopped"
-    return
-  fi
-  echo "$1 of $2 at $3 links failed with status $status:" >&2
-  tail -n 5 "$work/log" >&2
-  exit 1
+  mark_stop_or_fail "$status" "$work/log" "$work/stopped" "$1 of $2 at $3 links"
 }
 
 # The median seconds of case $1 of shape $2 at $3 links, and the largest peak memory.

@@ -6,8 +6,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +24,7 @@
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -100,29 +99,6 @@ void skipped(benchmark::State& state) {
   state.SkipWithError("testdata/openapi/real-world/github not found");
 }
 
-// Prints as usual, then the generating time as a multiple of the reading time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(std::vector<Run> const& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (Run const& run : runs) {
-      if (run.error_occurred || run.iterations == 0) continue;
-      // The function name, without suffixes such as "/iterations:1".
-      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto const read = times_.find("read_document");
-    auto const samples = times_.find("generate_samples");
-    if (read == times_.end() || samples == times_.end()) return;
-    std::cout << "generate_samples / read_document = " << samples->second / read->second << '\n';
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,7 +118,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
   }
-  RatioReporter reporter;
+  RatioReporter reporter("generate_samples", "read_document");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -86,13 +86,7 @@ time_once() {
       grep -q "No sample value satisfies the schema at (" "$work/log"; }; then
     return
   fi
-  if ((status == 1)) && stopped_at_nesting_limit "$work/log"; then
-    touch "$work/stopped"
-    return
-  fi
-  echo "$1 failed on $2 with status $status:" >&2
-  tail -n 5 "$work/log" >&2
-  exit 1
+  mark_stop_or_fail "$status" "$work/log" "$work/stopped" "$1 on $2"
 }
 
 median_time() {

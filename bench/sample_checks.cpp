@@ -7,8 +7,6 @@
 // first). After the run the ratio of the two times is printed; each benchmark fails unless it
 // produced values.
 
-#include <iostream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +20,7 @@
 #include "corvane/openapi/read_result.h"
 #include "corvane/openapi/reader.h"
 #include "corvane/openapi/schema.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -75,36 +74,13 @@ void generate(benchmark::State& state, bool checked) {
 void checkedSamples(benchmark::State& state) { generate(state, true); }
 void plainSamples(benchmark::State& state) { generate(state, false); }
 
-// Prints as usual, then the time of the checked samples as a multiple of the plain ones.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(std::vector<Run> const& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (Run const& run : runs) {
-      if (!run.error_occurred && run.iterations > 0) {
-        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    auto const checked = times_.find("checked_samples");
-    auto const plain = times_.find("plain_samples");
-    if (checked == times_.end() || plain == times_.end()) return;
-    std::cout << "checked_samples / plain_samples = " << checked->second / plain->second << '\n';
-  }
-
- private:
-  std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RegisterBenchmark("plain_samples", plainSamples)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("checked_samples", checkedSamples)->Unit(benchmark::kMillisecond);
-  RatioReporter reporter;
+  RatioReporter reporter("checked_samples", "plain_samples");
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -24,6 +24,7 @@ namespace {
 
 using test::SchemaDocument;
 using test::toJson;
+using test::valueCount;
 
 constexpr char const* kTooDeep = "Schema nests itself too deeply for a sample value";
 
@@ -45,16 +46,6 @@ Outcome sample(openapi::Schema const* root, SizeLimits const& limits = {}) {
     outcome.failing = error.node();
   }
   return outcome;
-}
-
-std::size_t valueCount(jv::JV const* value) {
-  std::size_t count = 1;
-  if (value->isArray()) {
-    for (jv::JV const* item : value->arrayValue()) count += valueCount(item);
-  } else if (value->isObject()) {
-    for (auto const& member : value->objectValue()) count += valueCount(member.second);
-  }
-  return count;
 }
 
 struct RingCase {

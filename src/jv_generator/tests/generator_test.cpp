@@ -24,6 +24,7 @@ namespace {
 using test::SchemaDocument;
 using test::single;
 using test::toJson;
+using test::valueCount;
 using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::Ge;
@@ -414,17 +415,6 @@ TEST(Generator, DeepValuesKeepOnlyWhatTheSchemaRequires) {
     deepest = std::max(deepest, checkDeepNode(value.get(), 0));
   }
   EXPECT_EQ(deepest, 4);
-}
-
-// The number of values in a sample: the value itself and everything inside it.
-std::size_t valueCount(jv::JV const* value) {
-  std::size_t count = 1;
-  if (value->isArray()) {
-    for (jv::JV const* item : value->arrayValue()) count += valueCount(item);
-  } else if (value->isObject()) {
-    for (auto const& [name, member] : value->objectValue()) count += valueCount(member);
-  }
-  return count;
 }
 
 TEST(Generator, PastTheBudgetValuesKeepOnlyWhatTheSchemaRequires) {

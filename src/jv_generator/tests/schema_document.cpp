@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "corvane/jv/json_writer.h"
+#include "corvane/jv/jv.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reader.h"
@@ -25,17 +27,21 @@ SchemaDocument single(std::string const& schema) {
   return SchemaDocument(R"({"S": )" + schema + "}");
 }
 
-}  // namespace corvane::jv_generator::test
-
-#include "corvane/jv/json_writer.h"
-
-namespace corvane::jv_generator::test {
-
 std::string toJson(jv::JV const* value) {
   jv::JSONWriter writer;
   writer.setIndentSize(0);
   writer.write(value);
   return writer.toString();
+}
+
+std::size_t valueCount(jv::JV const* value) {
+  std::size_t count = 1;
+  if (value->isArray()) {
+    for (jv::JV const* item : value->arrayValue()) count += valueCount(item);
+  } else if (value->isObject()) {
+    for (auto const& member : value->objectValue()) count += valueCount(member.second);
+  }
+  return count;
 }
 
 }  // namespace corvane::jv_generator::test

@@ -2,6 +2,7 @@
 
 // Test documents: component schemas written as JSON, read into the model.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -36,5 +37,8 @@ namespace corvane::jv_generator::test {
 
 // Compact JSON of a value, for comparisons and messages.
 std::string toJson(jv::JV const* value);
+
+// The number of values in a sample: the value itself and everything inside it.
+std::size_t valueCount(jv::JV const* value);
 
 }  // namespace corvane::jv_generator::test

@@ -19,8 +19,8 @@
 // schema". After a failed setSchema the generator must not be used to generate. Values are
 // bounded: objects and arrays stop nesting at depth 8, arrays hold at most 100 items and strings at
 // most 1,000 characters, and a sample holds at most kMaxSampleValues values and kMaxSampleBytes
-// bytes of JSON (SizeLimits). A caller
-// that shows its samples to readers sizes them further (setSizeLimits).
+// bytes of JSON (SizeLimits). A caller that shows its samples to readers sizes them further
+// (setSizeLimits).
 
 #include <cstddef>
 #include <limits>
