@@ -1,5 +1,6 @@
 #include "corvane/jv/format_checks.h"
 
+#include <array>
 #include <limits>
 #include <string_view>
 
@@ -75,5 +76,49 @@ bool validateFloat(JV const* node) {
 }
 
 bool validateDouble(JV const* node) { return node->isNumber(); }
+
+namespace {
+
+constexpr std::array<FormatCheck, 25> kFormatChecks = {{
+    {"date", false, &validateDate},
+    {"date-time", false, &validateDateTime},
+    {"time", false, &validateTime},
+    {"duration", false, &validateDuration},
+    {"email", false, &validateEmail},
+    {"idn-email", false, &validateIdnEmail},
+    {"hostname", false, &validateHostname},
+    {"idn-hostname", false, &validateIdnHostname},
+    {"ipv4", false, &validateIPv4},
+    {"ipv6", false, &validateIPv6},
+    {"uri", false, &validateUri},
+    {"uri-reference", false, &validateUriReference},
+    {"iri", false, &validateIri},
+    {"iri-reference", false, &validateIriReference},
+    {"uri-template", false, &validateUriTemplate},
+    {"uuid", false, &validateUUID},
+    {"json-pointer", false, &validateJsonPointer},
+    {"relative-json-pointer", false, &validateRelativeJsonPointer},
+    {"regex", false, &validateRegex},
+    {"password", false, &validatePassword},
+    {"byte", false, &validateBase64},
+    {"int32", true, &validateInt32},
+    {"int64", true, &validateInt64},
+    {"float", true, &validateFloat},
+    {"double", true, &validateDouble},
+}};
+
+}  // namespace
+
+FormatCheck const* findFormatCheck(std::string_view name) {
+  for (FormatCheck const& format : kFormatChecks) {
+    if (format.name == name) return &format;
+  }
+  return nullptr;
+}
+
+bool satisfiesFormat(FormatCheck const& format, JV const* node) {
+  if (format.numeric ? !node->isNumber() : !node->isString()) return true;
+  return format.check(node);
+}
 
 }  // namespace corvane::jv

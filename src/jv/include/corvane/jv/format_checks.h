@@ -3,9 +3,27 @@
 // Whether one value is a well-formed instance of a named format ("date", "int32", ...). String
 // formats are false for non-strings, numeric formats for non-numbers.
 
+#include <string_view>
+
 namespace corvane::jv {
 
 class JV;
+
+// A format the program checks, as the validator's strict formats and the sample generator look it
+// up by name.
+struct FormatCheck {
+  std::string_view name;
+  // Whether it applies to numbers; else it applies to strings.
+  bool numeric;
+  bool (*check)(JV const* node);
+};
+
+// The check of the format `name`: the JSON Schema formats, OpenAPI's numeric ones ("int32",
+// "int64", "float", "double"), "password" and "byte" (base64 text). Null for any other name.
+FormatCheck const* findFormatCheck(std::string_view name);
+
+// Whether `node` is well-formed for the format; a value of the kind it does not apply to is.
+bool satisfiesFormat(FormatCheck const& format, JV const* node);
 
 bool validateDate(JV const* node);
 bool validateDateTime(JV const* node);
