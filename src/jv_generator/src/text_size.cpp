@@ -9,10 +9,11 @@ namespace corvane::jv_generator {
 
 namespace {
 
-// Integers, the most common numbers of a sample, are measured without being written.
+// Integers, the most common numbers of a sample, are measured without being written; a whole
+// floating-point number (0.5 times 2) is written as one.
 std::size_t numberSize(number::Number const& number) {
   constexpr long kLowest = std::numeric_limits<long>::min();
-  if (!number.isInteger() || number.compare(kLowest) <= 0 ||
+  if (!number.isInteger() || number.isFloat() || number.compare(kLowest) <= 0 ||
       number.compare(std::numeric_limits<long>::max()) > 0) {
     return number.shortestString().size();
   }

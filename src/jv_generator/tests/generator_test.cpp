@@ -68,6 +68,7 @@ struct ConstantCase {
 constexpr ConstantCase kConstantCases[] = {
     {"IntegerBetweenFiveAndFive", R"({"type": "integer", "minimum": 5, "maximum": 5})", "5"},
     {"NumberBetweenEqualBounds", R"({"type": "number", "minimum": 2.5, "maximum": 2.5})", "2.5"},
+    {"WholeNumberBetweenEqualBounds", R"({"type": "number", "minimum": 1, "maximum": 1})", "1"},
     {"ExclusiveBoundsAroundOne",
      R"({"type": "integer", "exclusiveMinimum": 0, "exclusiveMaximum": 2})", "1"},
     {"OnlyMultipleInRange", R"({"type": "integer", "minimum": 11, "maximum": 19,
