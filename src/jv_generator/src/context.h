@@ -51,9 +51,6 @@ class Context {
   // Empties a value so that it can be drawn again. Parts never draw into a value that holds one:
   // what a check found valid there is forgotten with it.
   virtual void discard(jv::JV* value) = 0;
-  // A part that could not make its value satisfy its schema says so: the whole value is then
-  // checked before it is handed out.
-  virtual void markUnsure() = 0;
   // Whether a value that failed its check may be drawn again, counting the redraw: every search
   // for a valid value shares one budget for the whole value, so that nested searches cannot
   // multiply their attempts.

@@ -23,6 +23,7 @@
 #include "parts/composition.h"
 #include "parts/constant.h"
 #include "parts/enum.h"
+#include "parts/format_parts.h"
 #include "parts/integer.h"
 #include "parts/multi_type.h"
 #include "parts/number.h"
@@ -39,10 +40,27 @@ namespace {
 using openapi::Schema;
 using openapi::SchemaType;
 
-bool isFalseAdditionalProperties(Schema const* schema) {
-  openapi::Node const* const parent = schema->parent();
-  return parent != nullptr && parent->nodeType() == openapi::NodeType::Schema &&
-         static_cast<Schema const*>(parent)->additionalProperties() == schema;
+bool isEntryOf(openapi::SchemaPlaceMap const& places, Schema const* schema) {
+  return std::any_of(places.begin(), places.end(), [schema](auto const& place) {
+    return place.second != nullptr && place.second->template resolveNodeAs<Schema>() == schema;
+  });
+}
+
+// Whether the schema sits where no value is drawn from it: an object's undeclared properties; a
+// schema that is only checked ("not", "if", property names, patterns, dependent schemas,
+// "unevaluated*", "contentSchema").
+bool isNeverDrawn(Schema const* schema) {
+  openapi::Node const* const parentNode = schema->parent();
+  if (parentNode == nullptr || parentNode->nodeType() != openapi::NodeType::Schema) return false;
+  auto const* const parent = static_cast<Schema const*>(parentNode);
+  for (Schema const* place :
+       {parent->additionalProperties(), parent->notSchema(), parent->ifSchema(),
+        parent->propertyNames(), parent->unevaluatedProperties(), parent->unevaluatedItems(),
+        parent->contentSchema()}) {
+    if (place == schema) return true;
+  }
+  return isEntryOf(parent->patternProperties(), schema) ||
+         isEntryOf(parent->dependentSchemas(), schema);
 }
 
 std::vector<jv::JV const*> enumValues(Schema const* schema) {
@@ -144,7 +162,6 @@ ExtraProperties extraProperties(Schema const* schema, PropertyDefinitions const&
         fmt::format("Minimum count {} is above the sample limit of {}", count, kMaxItemsCap),
         nullptr);
   }
-  extras.unsure = !schema->patternProperties().empty() || schema->propertyNames() != nullptr;
   for (std::size_t index = 1; extras.names.size() < count; ++index) {
     std::string name = fmt::format("property{}", index);
     if (declared.count(name) == 0) extras.names.push_back(std::move(name));
@@ -171,7 +188,7 @@ void GenFactory::handle(Schema const* schema) {
 
 GenPtr GenFactory::buildPart(Schema const* schema) const {
   if (schema->isFalsy()) {
-    if (isFalseAdditionalProperties(schema)) return nullptr;
+    if (isNeverDrawn(schema)) return nullptr;
     throw openapi::NodeError("Cannot generate a JV object for a falsy schema", schema);
   }
   if (schema->isTruthy()) return std::make_unique<TruthyPart>();
@@ -297,25 +314,7 @@ GenPtr GenFactory::handleNumberSchema(Schema const* schema) const {
 
 GenPtr GenFactory::handleStringSchema(Schema const* schema) const {
   if (openapi::SchemaFormat const* format = schema->format()) {
-    std::string const& name = format->name();
-    if (name == "date") return std::make_unique<DatePart>();
-    if (name == "date-time") return std::make_unique<DateTimePart>();
-    if (name == "time") return std::make_unique<TimePart>();
-    if (name == "duration") return std::make_unique<DurationPart>();
-    if (name == "email" || name == "idn-email") return std::make_unique<EmailPart>();
-    if (name == "hostname" || name == "idn-hostname") return std::make_unique<HostnamePart>();
-    if (name == "ipv4") return std::make_unique<IPv4Part>();
-    if (name == "ipv6") return std::make_unique<IPv6Part>();
-    // A full web address is also a valid reference, IRI and (without braces) URI template.
-    if (name == "uri" || name == "uri-reference" || name == "iri" || name == "iri-reference" ||
-        name == "uri-template") {
-      return std::make_unique<URIPart>();
-    }
-    if (name == "uuid") return std::make_unique<UuidPart>();
-    if (name == "byte") return std::make_unique<BytePart>();
-    if (name == "json-pointer") return std::make_unique<FixedStringPart>("/sample");
-    if (name == "relative-json-pointer") return std::make_unique<FixedStringPart>("0/sample");
-    if (name == "regex") return std::make_unique<FixedStringPart>("^[a-z]+$");
+    if (GenPtr part = formatPart(format->name())) return part;
   }
   Range<unsigned long> const length =
       resolveCountRange(schema->minLength(), schema->maxLength(), configuration_->minLength(),

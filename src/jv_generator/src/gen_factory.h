@@ -2,9 +2,10 @@
 
 // Builds the generating part of every schema a visit reaches and stores it in the generator's part
 // map; a schema that has a part already keeps it. What each schema gets:
-// - false: nothing as an object's "additionalProperties" (objects never add properties), else a
-//   failure; true, and schemas without type, enum or composition: 42 (a number within their
-//   numeric bounds when those rule out 42);
+// - false: nothing where no value is drawn from it (an object's "additionalProperties", and the
+//   places only checked: "not", "if", property names and the like), else a failure; true, and
+//   schemas without type, enum or composition: 42 (a number within their numeric bounds when
+//   those rule out 42);
 // - a typed schema with enum values: one of its values of those types (boolean schemas read their
 //   enum as true/false parts instead);
 // - a typed schema with "oneOf"/"anyOf" and no properties of its own: one branch;
@@ -63,7 +64,7 @@ class GenFactory final : public openapi::NodeVisitHandler {
   GenPtr handleMultiTypeSchema(openapi::Schema const* schema) const;
 
  private:
-  // Null for a false "additionalProperties", which gets no part.
+  // Null for a false schema where none is drawn (see isNeverDrawn), which gets no part.
   GenPtr buildPart(openapi::Schema const* schema) const;
   GenPtr handleTypedEnum(openapi::Schema const* schema) const;
   GenPtr handleUntypedSchema(openapi::Schema const* schema) const;

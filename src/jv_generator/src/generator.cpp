@@ -73,7 +73,6 @@ struct Generator::Impl final : Context {
   bool matches(openapi::Schema const* target, jv::JV const* value) override {
     return matcher.matches(target, value);
   }
-  void markUnsure() override { unsure = true; }
   bool takeRedraw() override {
     if (redrawsLeft == 0) return false;
     --redrawsLeft;
@@ -149,9 +148,6 @@ struct Generator::Impl final : Context {
   SchemaFacts facts;
   Matcher matcher;
   unsigned redrawsLeft = 0;
-  // Whether some part of the value being generated may break its schema. Every other part builds
-  // valid values by construction, so a value without such a part needs no final check.
-  bool unsure = false;
 };
 
 void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
@@ -166,11 +162,8 @@ void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::
     discard(out);
     part.generate(*this, out);
   }
-  if (matcher.matches(target, out)) {
-    matcher.remember(target, out);
-  } else {
-    unsure = true;
-  }
+  // A value that still breaks its schema is drawn again with the whole sample.
+  if (matcher.matches(target, out)) matcher.remember(target, out);
 }
 
 void Generator::Impl::countStep() {
@@ -309,11 +302,11 @@ std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
     avoidingNull = false;
     redrawsLeft = kRedrawBudget;
     matcher.forgetAll();
-    unsure = false;
     values = 1;
     nextSizing = kFirstSizing;
     generate(schema, value.get());
-    bool const valid = !unsure || matcher.matches(schema, value.get());
+    // Every sample is checked as a whole: what was checked where it was drawn is not walked again.
+    bool const valid = matcher.matches(schema, value.get());
     matcher.forgetAll();
     if (!valid) continue;
     checkBytes();

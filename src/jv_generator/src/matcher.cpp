@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <variant>
 
+#include "corvane/jv/format_checks.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_format.h"
+#include "parts/format_parts.h"
+#include "subschemas.h"
 #include "value_kind.h"
 
 namespace corvane::jv_generator {
@@ -39,6 +44,55 @@ bool hasRepeatedItem(jv::JV const* array) {
   return false;
 }
 
+// The format's check; null when the program does not check it.
+jv::FormatCheck const* formatCheck(Schema const* schema) {
+  openapi::SchemaFormat const* const format = schema->format();
+  return format == nullptr ? nullptr : jv::findFormatCheck(format->name());
+}
+
+bool matchesFormat(Schema const* schema, jv::JV const* value) {
+  jv::FormatCheck const* const check = formatCheck(schema);
+  return check == nullptr || jv::satisfiesFormat(*check, value);
+}
+
+// Keywords that no part draws by itself.
+bool hasUndrawnKeywords(Schema const* schema) {
+  return schema->ifSchemaNode() != nullptr || schema->containsNode() != nullptr ||
+         schema->propertyNamesNode() != nullptr || !schema->patternProperties().empty() ||
+         !schema->dependentSchemas().empty() || schema->hasDependentRequired() ||
+         schema->unevaluatedPropertiesNode() != nullptr ||
+         schema->unevaluatedItemsNode() != nullptr;
+}
+
+bool hasFractionalMultipleOf(Schema const* schema) {
+  auto const& multipleOf = schema->multipleOf();
+  return multipleOf && !multipleOf->isInteger();
+}
+
+// Constraints of the schema's own beside its type, enum and compositions, which the part of a
+// branch or of an enum does not meet by itself.
+bool hasOwnConstraints(Schema const* schema) {
+  return schema->minimum() || schema->maximum() || schema->multipleOf() ||
+         !std::holds_alternative<std::monostate>(schema->exclusiveMinimum()) ||
+         !std::holds_alternative<std::monostate>(schema->exclusiveMaximum()) ||
+         schema->minLength() || schema->maxLength() || schema->pattern() ||
+         formatCheck(schema) != nullptr || schema->minItems() || schema->maxItems() ||
+         schema->uniqueItems() || schema->itemsNode() != nullptr ||
+         !schema->prefixItems().empty() || schema->minProperties() || schema->maxProperties() ||
+         !schema->properties().empty() || !schema->required().empty() ||
+         schema->additionalPropertiesNode() != nullptr;
+}
+
+// A string format that no part draws, or one beside a pattern or length bounds, which its part
+// does not draw.
+bool formatNeedsCheck(Schema const* schema) {
+  if (schema->format() == nullptr) return false;
+  jv::FormatCheck const* const check = formatCheck(schema);
+  if (check == nullptr || check->numeric) return false;
+  return !drawsFormat(check->name) || schema->pattern() || schema->minLength() ||
+         schema->maxLength();
+}
+
 // Clearing walks every bucket: a table left sparse by one large value is made anew, so that
 // emptying it costs what it holds, not the largest value ever checked.
 template <typename Table>
@@ -57,10 +111,16 @@ bool needsCheck(Schema const* schema) {
   if (!schema->oneOf().empty() || !schema->allOf().empty() || schema->notSchema() != nullptr) {
     return true;
   }
-  if (schema->anyOf().empty()) return false;
-  return !schema->types().empty() || !schema->enums().empty() || !schema->properties().empty() ||
-         !schema->required().empty();
+  if (hasUndrawnKeywords(schema)) return true;
+  if (!schema->anyOf().empty()) {
+    return !schema->types().empty() || !schema->enums().empty() || hasOwnConstraints(schema);
+  }
+  if (!schema->enums().empty()) return hasOwnConstraints(schema);
+  return formatNeedsCheck(schema) || hasFractionalMultipleOf(schema);
 }
+
+Matcher::Matcher() = default;
+Matcher::~Matcher() = default;
 
 void Matcher::remember(Schema const* schema, jv::JV const* value) {
   remembered_.emplace(schema, value);
@@ -133,7 +193,8 @@ bool Matcher::matchesHere(Schema const* schema, jv::JV const* value) {
   if (value->isString() && !matchesString(schema, value)) return false;
   if (value->isArray() && !matchesArray(schema, value)) return false;
   if (value->isObject() && !matchesObject(schema, value)) return false;
-  return matchesCompositions(schema, value);
+  return matchesCompositions(schema, value) && matchesCondition(schema, value) &&
+         matchesUnevaluated(schema, value);
 }
 
 int Matcher::truthiness(Schema const* schema) {
@@ -159,7 +220,8 @@ bool Matcher::matchesNumber(Schema const* schema, jv::JV const* value) const {
   if (!withinBound(number, schema->effectiveMinimum(), 1)) return false;
   if (!withinBound(number, schema->effectiveMaximum(), -1)) return false;
   auto const& multipleOf = schema->multipleOf();
-  return !multipleOf || multipleOf->compare(0L) <= 0 || number.isMultipleOf(*multipleOf);
+  if (multipleOf && multipleOf->compare(0L) > 0 && !number.isMultipleOf(*multipleOf)) return false;
+  return matchesFormat(schema, value);
 }
 
 bool Matcher::matchesString(Schema const* schema, jv::JV const* value) {
@@ -167,7 +229,8 @@ bool Matcher::matchesString(Schema const* schema, jv::JV const* value) {
   std::size_t const length = codePointCount(text);
   if (schema->minLength() && length < *schema->minLength()) return false;
   if (schema->maxLength() && length > *schema->maxLength()) return false;
-  return !schema->pattern() || searches(*schema->pattern(), text);
+  if (schema->pattern() && !searches(*schema->pattern(), text)) return false;
+  return matchesFormat(schema, value);
 }
 
 bool Matcher::matchesArray(Schema const* schema, jv::JV const* value) {
@@ -176,11 +239,26 @@ bool Matcher::matchesArray(Schema const* schema, jv::JV const* value) {
   if (schema->maxItems() && items.size() > *schema->maxItems()) return false;
   if (schema->uniqueItems() && hasRepeatedItem(value)) return false;
   std::size_t const prefix = schema->prefixItems().size();
+  Schema const* const rest = itemsPastPrefix(schema);
   for (std::size_t i = 0; i < items.size(); ++i) {
-    Schema const* const itemSchema = i < prefix ? schema->prefixItem(i) : schema->items();
+    Schema const* const itemSchema = i < prefix ? schema->prefixItem(i) : rest;
     if (!matches(itemSchema, items[i])) return false;
   }
-  return true;
+  return matchesContains(schema, value);
+}
+
+bool Matcher::matchesContains(Schema const* schema, jv::JV const* value) {
+  if (schema->containsNode() == nullptr) return true;
+  std::size_t const fewest = schema->minContains().value_or(1);
+  auto const& most = schema->maxContains();
+  if (fewest == 0 && !most) return true;
+  std::size_t matched = 0;
+  for (jv::JV const* item : value->arrayValue()) {
+    if (!matches(schema->contains(), item)) continue;
+    ++matched;
+    if (most ? matched > *most : matched >= fewest) break;
+  }
+  return matched >= fewest && (!most || matched <= *most);
 }
 
 bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
@@ -204,7 +282,33 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
     }
     if (!declared && !matches(schema->additionalProperties(), member)) return false;
   }
+  return matchesPropertyNames(schema, value) && matchesDependencies(schema, value);
+}
+
+bool Matcher::matchesPropertyNames(Schema const* schema, jv::JV const* value) {
+  Schema const* const names = schema->propertyNames();
+  if (names == nullptr) return true;
+  for (auto const& member : value->objectValue()) {
+    if (!matches(names, nameValue(member.first))) return false;
+  }
   return true;
+}
+
+bool Matcher::matchesDependencies(Schema const* schema, jv::JV const* value) {
+  for (auto const& [property, required] : schema->dependentRequired()) {
+    if (value->hasProperty(property) && !value->hasProperty(required)) return false;
+  }
+  for (auto const& [property, place] : schema->dependentSchemas()) {
+    if (!value->hasProperty(property)) continue;
+    if (place != nullptr && !matches(place->resolveNodeAs<Schema>(), value)) return false;
+  }
+  return true;
+}
+
+jv::JV const* Matcher::nameValue(std::string_view name) {
+  auto [found, added] = names_.try_emplace(std::string(name));
+  if (added) found->second = std::make_unique<jv::JV>(name);
+  return found->second.get();
 }
 
 bool Matcher::matchesCompositions(Schema const* schema, jv::JV const* value) {
@@ -226,6 +330,13 @@ bool Matcher::matchesCompositions(Schema const* schema, jv::JV const* value) {
   }
   Schema const* const notSchema = schema->notSchema();
   return notSchema == nullptr || !matches(notSchema, value);
+}
+
+bool Matcher::matchesCondition(Schema const* schema, jv::JV const* value) {
+  if (schema->ifSchemaNode() == nullptr) return true;
+  Schema const* const branch =
+      matches(schema->ifSchema(), value) ? schema->thenSchema() : schema->elseSchema();
+  return matches(branch, value);
 }
 
 Regex const* Matcher::regex(std::string const& pattern) {

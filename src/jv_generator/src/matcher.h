@@ -2,11 +2,16 @@
 
 // Tells whether a value satisfies a schema, read from the model as the generator reads it, so the
 // generator can check what its parts cannot promise by construction: a "oneOf" value that also
-// matches another branch, a value that "not" rules out, branches of "allOf" that disagree. It
-// covers the keywords that shape values (types, enum, bounds, lengths, pattern, items, properties,
-// compositions); annotations and formats, which the parts honour themselves, are not checked.
-// Patterns are compiled once per matcher; one that does not compile (or hits the match limit)
-// counts as matched, since no value could be checked against it.
+// matches another branch, a value that "not" rules out, branches of "allOf" that disagree, the
+// keywords that no part draws ("if", "contains", "dependentSchemas" and the like). It covers every
+// keyword that constrains values: types, enum, bounds, lengths, pattern, the formats the program
+// checks (corvane/jv/format_checks.h; others, declared by a configuration, pass), items, contains,
+// properties, property names, dependencies, "unevaluatedProperties"/"unevaluatedItems" and the
+// compositions and conditions. "additionalItems" is taken for the items past a non-empty
+// "prefixItems" when "items" is absent, as the older drafts that have it read it. Annotations
+// (content encoding and media type among them) are not checked. Patterns are compiled once per
+// matcher; one that does not compile (or hits the match limit) counts as matched, since no value
+// could be checked against it.
 
 #include <memory>
 #include <optional>
@@ -30,13 +35,23 @@ class Schema;
 
 namespace corvane::jv_generator {
 
-// Compositions: their parts serve one branch or a merge of branches and ignore "not", so their
-// values may break the schema as a whole. A bare "anyOf" is safe: its value is a branch's, and that
-// branch was checked itself if it needed to be.
+// Whether the part of `schema` may draw a value that breaks it, so that the value is checked where
+// the schema is and drawn again there: compositions, whose parts serve one branch or a merge of
+// branches and ignore "not"; the keywords no part draws by itself (conditions, "contains",
+// dependencies, property names and patterns, "unevaluated*"); a "oneOf"/"anyOf" or an enum beside
+// other constraints of the schema's own, which its branch or listed value need not meet; a format
+// beside a pattern or length bounds, or one no part draws (its parts draw the format alone). A
+// bare "anyOf" is safe: its value is a branch's, and that branch was checked itself if it needed
+// to be.
 bool needsCheck(openapi::Schema const* schema);
 
 class Matcher {
  public:
+  Matcher();
+  ~Matcher();
+  Matcher(Matcher const&) = delete;
+  Matcher& operator=(Matcher const&) = delete;
+
   bool matches(openapi::Schema const* schema, jv::JV const* value);
   // A composition's value found to match: later checks of the enclosing values take it as
   // matched instead of walking it again. Valid only while the value lives unchanged.
@@ -52,7 +67,28 @@ class Matcher {
   bool matchesString(openapi::Schema const* schema, jv::JV const* value);
   bool matchesArray(openapi::Schema const* schema, jv::JV const* value);
   bool matchesObject(openapi::Schema const* schema, jv::JV const* value);
+  bool matchesContains(openapi::Schema const* schema, jv::JV const* value);
+  bool matchesPropertyNames(openapi::Schema const* schema, jv::JV const* value);
+  bool matchesDependencies(openapi::Schema const* schema, jv::JV const* value);
   bool matchesCompositions(openapi::Schema const* schema, jv::JV const* value);
+  bool matchesCondition(openapi::Schema const* schema, jv::JV const* value);
+  // "unevaluatedProperties" and "unevaluatedItems", once the schema's other keywords matched
+  // (unevaluated.cpp).
+  bool matchesUnevaluated(openapi::Schema const* schema, jv::JV const* value);
+  // The members and items of a value that `schema`, which the value matches, evaluates: through
+  // its own keywords and the subschemas that apply in place and match. `outermost`: the schema
+  // whose "unevaluated*" asks, which does not count as evaluating everything itself.
+  struct Evaluated;
+  void collectEvaluated(openapi::Schema const* schema, jv::JV const* value, bool outermost,
+                        Evaluated& evaluated);
+  // By the schema's own keywords, and by the subschemas that apply in place.
+  void collectOwnEvaluated(openapi::Schema const* schema, jv::JV const* value, bool outermost,
+                           Evaluated& evaluated);
+  void collectInPlaceEvaluated(openapi::Schema const* schema, jv::JV const* value,
+                               Evaluated& evaluated);
+  // A property name as a string value, for "propertyNames": one value per name for the matcher's
+  // life, so that answers about it stay true.
+  jv::JV const* nameValue(std::string_view name);
   // Null when the pattern does not compile.
   Regex const* regex(std::string const& pattern);
   // A search that gives up (the match limit) counts as a match.
@@ -78,6 +114,7 @@ class Matcher {
   void settle(Check const& check, bool answer);
 
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
+  std::unordered_map<std::string, std::unique_ptr<jv::JV>> names_;
   std::unordered_set<Check, CheckHash> remembered_;
   // The answers of the check under way: a schema that several branches reach ("allOf" of the same
   // reference twice, a chain of them) is checked against a value once, not once per path, and a

@@ -13,4 +13,9 @@ std::vector<openapi::Schema const*> resolvedSchemas(openapi::SchemaPlaceList con
   return schemas;
 }
 
+openapi::Schema const* itemsPastPrefix(openapi::Schema const* schema) {
+  if (schema->itemsNode() != nullptr || schema->prefixItems().empty()) return schema->items();
+  return schema->additionalItems();
+}
+
 }  // namespace corvane::jv_generator

@@ -1,6 +1,7 @@
 #pragma once
 
-// A schema's lists of places as the schemas they hold, references followed.
+// A schema's lists of places as the schemas they hold, references followed, and the schema its
+// items past "prefixItems" take.
 
 #include <memory>
 #include <vector>
@@ -16,5 +17,9 @@ namespace corvane::jv_generator {
 // schema is left out.
 std::vector<openapi::Schema const*> resolvedSchemas(
     std::vector<std::unique_ptr<openapi::Node>> const& places);
+
+// The schema of an array's items past "prefixItems": "items", else, past a non-empty prefix,
+// "additionalItems", as the older drafts that have it read it; null for any value.
+openapi::Schema const* itemsPastPrefix(openapi::Schema const* schema);
 
 }  // namespace corvane::jv_generator

@@ -1,10 +1,10 @@
 // Samples of the component schemas of the real-world documents, at full size and sized for a
-// reader, checked with our own JSON Schema validator: each value must be valid for its schema,
-// unless the generator refuses the schema with a NodeError, and at most 5 % of a document's schemas
-// may be refused. Refusals and invalid samples are printed with their reasons. A document with many
-// schemas is checked on a fixed sample of them that still uses every keyword, type and format the
-// document's schemas use (see schema_sample.h): some generate values of tens of megabytes, and all
-// of them took minutes.
+// reader, checked with our own JSON Schema validator, formats asserted: each value must be valid
+// for its schema, unless the generator refuses the schema with a NodeError, and at most 5 % of a
+// document's schemas may be refused. Refusals and invalid samples are printed with their reasons.
+// A document with many schemas is checked on a fixed sample of them that still uses every keyword,
+// type and format the document's schemas use (see schema_sample.h): some generate values of tens
+// of megabytes, and all of them took minutes.
 
 #include <cstddef>
 #include <cstdint>
@@ -171,7 +171,7 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
     adaptSchemaValue(copy, "#/" + definitionsKey + "/", is30);
     definitions->setProperty(name, copy);
   }
-  jv::schema::JVSchema const validator(&validation);
+  auto const validator = test::formatAssertingValidator(&validation);
 
   std::set<std::string> const sample = test::sampleSchemas(components, kSampleSize, kSampleSeed);
   fake_data::sharedFakeData().seed(2024);
@@ -182,7 +182,7 @@ TEST_P(GeneratorCorpusTest, SamplesAreValidForTheirSchemas) {
     auto const* const schema = place->resolveNodeAs<openapi::Schema>();
     if (schema == nullptr) continue;
     ++run.schemas;
-    jv::schema::JVSchema const* const compiled = validator.context()->findSchema(
+    jv::schema::JVSchema const* const compiled = validator->context()->findSchema(
         jv::JVPointer(std::vector<std::string>{definitionsKey, name}));
     ASSERT_NE(compiled, nullptr) << name;
     // Values of the full sizes, and values sized for a reader, which stop adding optional

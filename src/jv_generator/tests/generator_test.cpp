@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatTest, ::testing::ValuesIn(kFormatCases),
                          });
 
 // An integer's bounds beyond 64 bits (1e20 in a real description) are clamped to that range, so
-// that values are still drawn.
+// that values are still drawn where the range holds 64-bit values (else see FailureTest).
 TEST(Generator, IntegerBoundsBeyondSixtyFourBitsAreClamped) {
   struct Case {
     char const* schema;
@@ -323,9 +323,7 @@ TEST(Generator, IntegerBoundsBeyondSixtyFourBitsAreClamped) {
   constexpr long kHighest = std::numeric_limits<long>::max();
   for (auto const& [schema, min, max] :
        {Case{R"({"type": "integer", "minimum": 7, "maximum": 1e20})", 7, kHighest},
-        Case{R"({"type": "integer", "minimum": -1e20, "maximum": -5})", kLowest, -5},
-        Case{R"({"type": "integer", "minimum": 1e20})", kHighest, kHighest},
-        Case{R"({"type": "integer", "exclusiveMaximum": -1e30})", kLowest, kLowest}}) {
+        Case{R"({"type": "integer", "minimum": -1e20, "maximum": -5})", kLowest, -5}}) {
     SCOPED_TRACE(schema);
     SchemaDocument const document = single(schema);
     Generator generator(document.schema());
@@ -572,6 +570,12 @@ constexpr FailureCase kFailureCases[] = {
      "Minimum count 101 is above the sample limit of 100", false},
     {"MinLengthAboveCap", R"({"S": {"type": "string", "minLength": 5000}})", "S", "S",
      "Minimum count 5000 is above the sample limit of 1000", false},
+    // Clamped to 64 bits, the range holds no value the bound allows.
+    {"IntegerMinimumBeyondSixtyFourBits", R"({"S": {"type": "integer", "minimum": 1e20}})", "S",
+     "S", "No sample value satisfies the schema", true},
+    {"IntegerMaximumBeyondSixtyFourBits",
+     R"({"S": {"type": "integer", "exclusiveMaximum": -1e30}})", "S", "S",
+     "No sample value satisfies the schema", true},
     {"PatternThatDoesNotCompile", R"({"S": {"type": "string", "pattern": "a{2,1}"}})", "S", "S", "",
      false},
     {"PatternWithBackreference", R"({"S": {"type": "string", "pattern": "^(a)\\1$"}})", "S", "S",

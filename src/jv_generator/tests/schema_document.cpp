@@ -4,6 +4,8 @@
 
 #include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
+#include "corvane/jv_schema/dialect_registry.h"
+#include "corvane/jv_schema/jv_schema.h"
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/reader.h"
@@ -25,6 +27,22 @@ openapi::Schema const* SchemaDocument::schema(std::string const& name) const {
 
 SchemaDocument single(std::string const& schema) {
   return SchemaDocument(R"({"S": )" + schema + "}");
+}
+
+std::unique_ptr<jv::schema::JVSchema> formatAssertingValidator(jv::JV const* schema) {
+  // Each dialect takes the setting when the schema is compiled.
+  auto& registry = jv::schema::JVDialectRegistry::instance();
+  bool const strict = registry.strictFormat();
+  registry.setStrictFormat(true);
+  std::unique_ptr<jv::schema::JVSchema> validator;
+  try {
+    validator = std::make_unique<jv::schema::JVSchema>(schema);
+  } catch (...) {
+    registry.setStrictFormat(strict);
+    throw;
+  }
+  registry.setStrictFormat(strict);
+  return validator;
 }
 
 std::string toJson(jv::JV const* value) {

@@ -33,7 +33,15 @@ namespace corvane::jv {
 class JV;
 }  // namespace corvane::jv
 
+namespace corvane::jv::schema {
+class JVSchema;
+}  // namespace corvane::jv::schema
+
 namespace corvane::jv_generator::test {
+
+// Our JSON Schema validator for a schema value, with the formats it knows asserted, as the samples
+// must satisfy them.
+std::unique_ptr<jv::schema::JVSchema> formatAssertingValidator(jv::JV const* schema);
 
 // Compact JSON of a value, for comparisons and messages.
 std::string toJson(jv::JV const* value);

@@ -1,6 +1,8 @@
 // Schemas whose parts cannot build a valid value by construction (overlapping "oneOf" branches,
-// "not", "allOf" branches that disagree): every sample is checked with our JSON Schema validator,
-// and the choices the schema leaves open are all reached.
+// "not", "allOf" branches that disagree, keywords no part draws, formats beside other bounds):
+// every sample is checked with our JSON Schema validator, formats asserted, and the choices the
+// schema leaves open are all reached. Schemas that no draw satisfies are refused, never answered
+// with an invalid value.
 
 #include <memory>
 #include <set>
@@ -14,6 +16,8 @@
 #include "corvane/jv_generator/generator.h"
 #include "corvane/jv_schema/jv_schema.h"
 #include "corvane/jv_schema/validation_result.h"
+#include "corvane/openapi/node.h"
+#include "corvane/openapi/schema.h"
 #include "schema_document.h"
 
 namespace corvane::jv_generator {
@@ -50,6 +54,29 @@ ValidityCase const kValidityCases[] = {
     {"TypedAnyOfKeepsItsType",
      R"({"type": "string", "anyOf": [{"const": 7}, {"const": "seven"}]})",
      {R"("seven")"}},
+    // GitHub's webhook-fork: the later declaration, without the format, is drawn first.
+    {"AllOfTwinKeepsTheFormat",
+     R"({"allOf": [{"type": "object", "required": ["u"],
+                    "properties": {"u": {"type": "string", "format": "uri"}}},
+                   {"type": "object", "properties": {"u": {"type": "string"}}}]})",
+     {}},
+    // The branch's property must also meet "additionalProperties" beside it.
+    {"AdditionalPropertiesBesideAnyOf",
+     R"({"additionalProperties": {"type": "string", "maxLength": 2},
+         "anyOf": [{"type": "object", "required": ["x"], "properties": {"x": {"type": "string"}}}]})",
+     {R"({"x":""})"}},
+    {"PropertyNamesRuleOutADeclaredName",
+     R"({"type": "object", "maxProperties": 1, "propertyNames": {"maxLength": 1},
+         "properties": {"a": {"const": 1}, "bb": {"const": 2}}})",
+     {"{}", R"({"a":1})"}},
+    {"UnevaluatedPropertiesFalse",
+     R"({"type": "object", "required": ["a"], "properties": {"a": {"const": 1}},
+         "anyOf": [{"properties": {"b": {"const": 2}}}], "unevaluatedProperties": false})",
+     {R"({"a":1})"}},
+    {"PasswordIsNeverEmpty", R"({"type": "string", "format": "password", "maxLength": 1})", {}},
+    {"TypedEnumBesideAFormat",
+     R"({"type": "string", "format": "date", "enum": ["2024-01-01", "soon"]})",
+     {R"("2024-01-01")"}},
 };
 
 class ValidityTest : public ::testing::TestWithParam<ValidityCase> {};
@@ -57,13 +84,13 @@ class ValidityTest : public ::testing::TestWithParam<ValidityCase> {};
 TEST_P(ValidityTest, EverySampleValidatesAndTheOpenChoicesAreReached) {
   auto const document = single(GetParam().schema);
   auto const source = jv::readString(GetParam().schema, FileFormat::JSON);
-  jv::schema::JVSchema const validator(source->root());
+  auto const validator = test::formatAssertingValidator(source->root());
   Generator generator(document.schema());
   std::set<std::string> seen;
   for (int i = 0; i < 200; ++i) {
     std::unique_ptr<jv::JV> const value = generator.generate();
     jv::schema::JVValidationResult result;
-    ASSERT_TRUE(validator.validate(value.get(), result)) << toJson(value.get());
+    ASSERT_TRUE(validator->validate(value.get(), result)) << toJson(value.get());
     seen.insert(toJson(value.get()));
   }
   for (std::string const& sample : GetParam().reached) {
@@ -72,6 +99,47 @@ TEST_P(ValidityTest, EverySampleValidatesAndTheOpenChoicesAreReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, ValidityTest, ::testing::ValuesIn(kValidityCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+struct UnsatisfiableCase {
+  char const* name;
+  char const* schema;
+};
+
+UnsatisfiableCase const kUnsatisfiableCases[] = {
+    // A public QR-code service's "ContactData": no branch's object is without properties.
+    {"NoAdditionalPropertiesBesideAnyOfOfObjects",
+     R"({"additionalProperties": false,
+         "anyOf": [{"type": "object", "required": ["a"], "properties": {"a": {"type": "string"}}},
+                   {"type": "object", "required": ["b"], "properties": {"b": {"type": "string"}}}]})"},
+    {"AllOfTwinsOfDisjointFormats",
+     R"({"allOf": [{"type": "object", "required": ["u"],
+                    "properties": {"u": {"type": "string", "format": "uri"}}},
+                   {"type": "object", "properties": {"u": {"type": "string", "format": "date-time"}}}]})"},
+    {"ContainsItemsThatItemsRefuse",
+     R"({"type": "array", "contains": {"type": "string"}, "minContains": 2,
+         "items": {"type": "integer"}})"},
+    {"FormatBeyondItsLength", R"({"type": "string", "format": "uri", "maxLength": 5})"},
+    {"UnevaluatedPropertiesRefuseTheExtras",
+     R"({"type": "object", "minProperties": 2, "properties": {"a": {"const": 1}},
+         "unevaluatedProperties": {"type": "string"}})"},
+};
+
+class UnsatisfiableTest : public ::testing::TestWithParam<UnsatisfiableCase> {};
+
+TEST_P(UnsatisfiableTest, IsRefusedAtTheSchema) {
+  auto const document = single(GetParam().schema);
+  Generator generator(document.schema());
+  try {
+    generator.generate();
+    ADD_FAILURE() << "generating succeeded";
+  } catch (openapi::NodeError const& error) {
+    EXPECT_STREQ(error.what(), "No sample value satisfies the schema");
+    EXPECT_EQ(error.node(), static_cast<openapi::Node const*>(document.schema()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, UnsatisfiableTest, ::testing::ValuesIn(kUnsatisfiableCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace

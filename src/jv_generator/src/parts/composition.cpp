@@ -52,16 +52,12 @@ void DefinitionsPart::generate(Context& context, jv::JV* out) {
     for (openapi::Schema const* definition : definitions_) {
       // Each definition may hold such properties again: without the shared budget the tries
       // would multiply with every level.
-      if (!std::exchange(first, false) && !context.takeRedraw()) {
-        context.markUnsure();
-        return;
-      }
+      if (!std::exchange(first, false) && !context.takeRedraw()) return;
       context.discard(out);
       context.generate(definition, out);
       if (satisfiesAll(context, out)) return;
     }
   }
-  context.markUnsure();
 }
 
 bool DefinitionsPart::satisfiesAll(Context& context, jv::JV const* value) const {

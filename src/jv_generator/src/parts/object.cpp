@@ -42,7 +42,6 @@ void ObjectPart::addProperty(Context& context, jv::JV* out,
 }
 
 void ObjectPart::addExtras(Context& context, jv::JV* out) const {
-  if (extras_.unsure) context.markUnsure();
   for (std::string const& name : extras_.names) {
     jv::JV* const value = context.addProperty(out, name);
     if (extras_.schema != nullptr) {

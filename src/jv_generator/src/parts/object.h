@@ -34,8 +34,6 @@ struct ObjectProperties {
 struct ExtraProperties {
   std::vector<std::string> names;
   openapi::Schema const* schema = nullptr;
-  // A pattern property may also claim a name, so the value is checked as a whole.
-  bool unsure = false;
 };
 
 class ObjectPart final : public GenBase {

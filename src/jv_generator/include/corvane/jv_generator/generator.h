@@ -13,10 +13,13 @@
 // schema it is about (bad bounds, a pattern that does not compile or has no sample, an object that
 // cannot be satisfied, a minimum above the size caps, a self-reference that cannot stop, a sample
 // whose required content alone is too large), so a caller can skip that sample. Values that the
-// parts cannot promise valid by construction (those of "oneOf", "anyOf" with constraints of its
-// own, "allOf" and "not") are checked against their schema and drawn again a bounded number of
-// times; a value that still breaks its schema is never handed out: "No sample value satisfies the
-// schema". After a failed setSchema the generator must not be used to generate. Values are
+// parts cannot promise valid by construction (those of compositions, conditions, "contains",
+// dependencies, property names and patterns, "unevaluated*", an enum or a format beside other
+// bounds) are checked against their schema where it sits and drawn again a bounded number of
+// times, and every sample is checked as a whole against every keyword that constrains it, the
+// formats the program knows included; a value that still breaks its schema is never handed out:
+// "No sample value satisfies the schema". After a failed setSchema the generator must not be used
+// to generate. Values are
 // bounded: objects and arrays stop nesting at depth 8, arrays hold at most 100 items and strings at
 // most 1,000 characters, and a sample holds at most kMaxSampleValues values and kMaxSampleBytes
 // bytes of JSON (SizeLimits). A caller that shows its samples to readers sizes them further
