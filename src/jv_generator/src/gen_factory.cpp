@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "parts/array.h"
 #include "parts/boolean.h"
 #include "parts/composition.h"
+#include "parts/conditional.h"
 #include "parts/constant.h"
 #include "parts/enum.h"
 #include "parts/format_parts.h"
@@ -46,17 +49,19 @@ bool isEntryOf(openapi::SchemaPlaceMap const& places, Schema const* schema) {
   });
 }
 
-// Whether the schema sits where no value is drawn from it: an object's undeclared properties; a
-// schema that is only checked ("not", "if", property names, patterns, dependent schemas,
-// "unevaluated*", "contentSchema").
+// Whether the schema sits where no value is drawn from it, or where the parts that draw from its
+// place leave a false schema out: an object's undeclared properties, the items past the prefix, a
+// branch of a condition, "contains"; a schema that is only checked ("not", "if", property names,
+// patterns, dependent schemas, "unevaluated*", "contentSchema").
 bool isNeverDrawn(Schema const* schema) {
   openapi::Node const* const parentNode = schema->parent();
   if (parentNode == nullptr || parentNode->nodeType() != openapi::NodeType::Schema) return false;
   auto const* const parent = static_cast<Schema const*>(parentNode);
   for (Schema const* place :
-       {parent->additionalProperties(), parent->notSchema(), parent->ifSchema(),
-        parent->propertyNames(), parent->unevaluatedProperties(), parent->unevaluatedItems(),
-        parent->contentSchema()}) {
+       {parent->additionalProperties(), parent->items(), parent->additionalItems(),
+        parent->contains(), parent->thenSchema(), parent->elseSchema(), parent->notSchema(),
+        parent->ifSchema(), parent->propertyNames(), parent->unevaluatedProperties(),
+        parent->unevaluatedItems(), parent->contentSchema()}) {
     if (place == schema) return true;
   }
   return isEntryOf(parent->patternProperties(), schema) ||
@@ -143,6 +148,31 @@ long integerBound(number::Number const& bound, bool exclusive, bool lower) {
   return lower ? value + 1 : value - 1;
 }
 
+// The whole numbers "int32" allows.
+constexpr long kInt32Lowest = std::numeric_limits<std::int32_t>::min();
+constexpr long kInt32Highest = std::numeric_limits<std::int32_t>::max();
+// The largest magnitude "float" allows.
+constexpr double kFloatLargest = std::numeric_limits<float>::max();
+
+bool hasFormat(Schema const* schema, std::string_view name) {
+  return schema->format() != nullptr && schema->format()->name() == name;
+}
+
+// A double clamped to the longs, for a count of steps.
+long clampedToLong(double value) {
+  constexpr auto kLowest = static_cast<double>(std::numeric_limits<long>::min());
+  // The largest double below 2^63.
+  double const highest = std::nextafter(-kLowest, 0.0);
+  return static_cast<long>(std::clamp(value, kLowest, highest));
+}
+
+// A positive "multipleOf" with a fraction; 0 for none.
+double fractionStep(Schema const* schema) {
+  auto const& multipleOf = schema->multipleOf();
+  if (!multipleOf || multipleOf->isInteger() || multipleOf->compare(0L) <= 0) return 0;
+  return multipleOf->toDouble();
+}
+
 std::optional<long> integerStep(Schema const* schema) {
   auto const& multipleOf = schema->multipleOf();
   if (!multipleOf || !multipleOf->isInteger() || multipleOf->compare(0L) <= 0) return std::nullopt;
@@ -177,6 +207,9 @@ void GenFactory::handle(Schema const* schema) {
   GenPtr part;
   try {
     part = buildPart(schema);
+    if (part && schema->ifSchemaNode() != nullptr) {
+      part = std::make_unique<ConditionalPart>(schema, std::move(part));
+    }
   } catch (openapi::NodeError const& error) {
     if (error.node() != nullptr) throw;
     throw openapi::NodeError(error.what(), schema);
@@ -283,8 +316,12 @@ GenPtr GenFactory::handleIntegerSchema(Schema const* schema) const {
       resolveRange<number::Number>(low ? std::optional(low->first) : std::nullopt,
                                    high ? std::optional(high->first) : std::nullopt,
                                    configuration_->minimum(), configuration_->maximum());
-  long const min = integerBound(range.min, low && low->second, true);
-  long const max = integerBound(range.max, high && high->second, false);
+  long min = integerBound(range.min, low && low->second, true);
+  long max = integerBound(range.max, high && high->second, false);
+  if (hasFormat(schema, "int32")) {
+    min = std::max(min, kInt32Lowest);
+    max = std::min(max, kInt32Highest);
+  }
   std::optional<long> const step = integerStep(schema);
   if (!step) return std::make_unique<IntegerPart>(min, max);
   return std::make_unique<IntegerPart>(ceilDiv(min, *step), floorDiv(max, *step), *step);
@@ -297,19 +334,33 @@ GenPtr GenFactory::handleNumberSchema(Schema const* schema) const {
       resolveRange<number::Number>(low ? std::optional(low->first) : std::nullopt,
                                    high ? std::optional(high->first) : std::nullopt,
                                    configuration_->minimum(), configuration_->maximum());
-  double const min = range.min.toDouble();
-  double const max = range.max.toDouble();
+  double min = range.min.toDouble();
+  double max = range.max.toDouble();
   bool const exclusiveMin = low && low->second;
   bool const exclusiveMax = high && high->second;
-  if (std::optional<long> const step = integerStep(schema)) {
-    auto const stepDouble = static_cast<double>(*step);
-    double first = std::ceil(min / stepDouble);
-    double last = std::floor(max / stepDouble);
-    if (exclusiveMin && first * stepDouble <= min) first += 1;
-    if (exclusiveMax && last * stepDouble >= max) last -= 1;
-    return std::make_unique<IntegerPart>(static_cast<long>(first), static_cast<long>(last), *step);
+  if (hasFormat(schema, "float")) {
+    min = std::max(min, -kFloatLargest);
+    max = std::min(max, kFloatLargest);
   }
-  return std::make_unique<NumberPart>(min, max, exclusiveMin, exclusiveMax);
+  std::optional<long> step = integerStep(schema);
+  // The integer formats take whole numbers.
+  bool const int32 = hasFormat(schema, "int32");
+  if (!step && (int32 || hasFormat(schema, "int64"))) step = 1;
+  double const stepDouble = step ? static_cast<double>(*step) : fractionStep(schema);
+  if (stepDouble == 0) return std::make_unique<NumberPart>(min, max, exclusiveMin, exclusiveMax);
+  if (int32) {
+    min = std::max(min, static_cast<double>(kInt32Lowest));
+    max = std::min(max, static_cast<double>(kInt32Highest));
+  }
+  double first = std::ceil(min / stepDouble);
+  double last = std::floor(max / stepDouble);
+  if (exclusiveMin && first * stepDouble <= min) first += 1;
+  if (exclusiveMax && last * stepDouble >= max) last -= 1;
+  if (!step) {
+    return std::make_unique<FractionStepPart>(clampedToLong(first), clampedToLong(last),
+                                              stepDouble);
+  }
+  return std::make_unique<IntegerPart>(clampedToLong(first), clampedToLong(last), *step);
 }
 
 GenPtr GenFactory::handleStringSchema(Schema const* schema) const {
@@ -330,11 +381,32 @@ GenPtr GenFactory::handleStringSchema(Schema const* schema) const {
 }
 
 GenPtr GenFactory::handleArraySchema(Schema const* schema) const {
-  Range<unsigned long> const count =
+  Range<unsigned long> count =
       resolveCountRange(schema->minItems(), schema->maxItems(), configuration_->minItems(),
                         configuration_->maxItems(), kMaxItemsCap);
-  return std::make_unique<ArrayPart>(schema->items(), count.min, count.max,
-                                     schema->minItems().value_or(0), schema->uniqueItems());
+  unsigned long fewest = schema->minItems().value_or(0);
+  ArrayItems items;
+  for (std::size_t i = 0; i < schema->prefixItems().size(); ++i) {
+    items.prefix.push_back(schema->prefixItem(i));
+  }
+  Schema const* const rest = itemsPastPrefix(schema);
+  if (rest != nullptr && rest->isFalsy()) {
+    // No item past the prefix is allowed.
+    count.max = std::min<unsigned long>(count.max, items.prefix.size());
+  } else {
+    items.rest = rest;
+  }
+  Schema const* const contains = schema->contains();
+  unsigned long const wanted = schema->minContains().value_or(1);
+  if (contains != nullptr && !contains->isFalsy() && wanted > 0) {
+    items.contains = contains;
+    items.containsCount = wanted;
+    unsigned long const least = std::min<unsigned long>(count.max, items.prefix.size() + wanted);
+    count.min = std::max(count.min, least);
+    fewest = std::max(fewest, least);
+  }
+  return std::make_unique<ArrayPart>(std::move(items), count.min, count.max, fewest,
+                                     schema->uniqueItems());
 }
 
 GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
@@ -402,7 +474,13 @@ std::shared_ptr<ObjectProperties const> GenFactory::buildObjectProperties(
       } else {
         std::vector<Schema const*> ordered = definitionsByNarrowness(definitions);
         if (!ordered.empty()) {
-          built->merged[name] = std::make_unique<DefinitionsPart>(std::move(ordered));
+          std::vector<Schema const*> branches;
+          for (Schema const* definition : ordered) {
+            std::vector<Schema const*> const choices = choiceBranches(definition);
+            branches.insert(branches.end(), choices.begin(), choices.end());
+          }
+          built->merged[name] =
+              std::make_unique<DefinitionsPart>(std::move(ordered), std::move(branches));
         }
       }
       property = nullptr;

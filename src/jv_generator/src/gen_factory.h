@@ -2,18 +2,22 @@
 
 // Builds the generating part of every schema a visit reaches and stores it in the generator's part
 // map; a schema that has a part already keeps it. What each schema gets:
-// - false: nothing where no value is drawn from it (an object's "additionalProperties", and the
-//   places only checked: "not", "if", property names and the like), else a failure; true, and
-//   schemas without type, enum or composition: 42 (a number within their numeric bounds when
-//   those rule out 42);
+// - false: nothing where no value is drawn from it (an object's "additionalProperties", the items
+//   past "prefixItems", a branch of a condition, "contains", and the places only checked: "not",
+//   "if", property names and the like), else a failure; true, and schemas without type, enum or
+//   composition: 42 (a number within their numeric bounds when those rule out 42);
 // - a typed schema with enum values: one of its values of those types (boolean schemas read their
 //   enum as true/false parts instead);
 // - a typed schema with "oneOf"/"anyOf" and no properties of its own: one branch;
-// - one type: the part of that type; several: a choice among one part per type;
+// - one type: the part of that type; several: a choice among one part per type; numbers of the
+//   formats "int32" and "int64" are whole and within their range, "float" ones within its range,
+//   and those of a fractional "multipleOf" are drawn as multiples of it;
 // - no type: its enum values; "allOf": the merge of its object branches, else its first typed
 //   branch; "oneOf"/"anyOf": one branch;
 // - an object whose merge declares a property more than kMaxDefinitions times: the refusal
-//   "Schema nests itself too deeply for a sample value".
+//   "Schema nests itself too deeply for a sample value";
+// - with "if": the part of the rest, and the branch that applies where its value breaks that
+//   branch (ConditionalPart).
 // Every failure leaves as an openapi::NodeError located at the schema being handled.
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -32,7 +33,7 @@ Shape shapeOf(Schema const* schema) {
 
 // A name declared again takes the later schema: branches listed after a shared base narrow its
 // properties, and a schema's own properties narrow its branches'.
-void addOwnShape(ObjectShape& shape, Schema const* schema) {
+void addDeclared(ObjectShape& shape, Schema const* schema) {
   for (auto const& [name, place] : schema->properties()) {
     Schema const* const property = place->resolveNodeAs<Schema>();
     std::vector<Schema const*>& definitions = shape.properties[name];
@@ -41,6 +42,28 @@ void addOwnShape(ObjectShape& shape, Schema const* schema) {
     }
   }
   shape.required.insert(schema->required().begin(), schema->required().end());
+}
+
+bool declares(ObjectShape const& shape, std::string const& name) {
+  return shape.properties.contains(name) || shape.required.contains(name);
+}
+
+// The dependencies of the properties the shape declares apply as if those were always present:
+// the names they require are required, and the properties and required names of their dependent
+// schemas are added (those schemas' other keywords are left to the check of the value).
+void addDependencies(ObjectShape& shape, Schema const* schema) {
+  for (auto const& [property, required] : schema->dependentRequired()) {
+    if (declares(shape, property)) shape.required.insert(required);
+  }
+  for (auto const& [property, place] : schema->dependentSchemas()) {
+    if (place == nullptr || !declares(shape, property)) continue;
+    if (auto const* const dependent = place->resolveNodeAs<Schema>()) addDeclared(shape, dependent);
+  }
+}
+
+void addOwnShape(ObjectShape& shape, Schema const* schema) {
+  addDeclared(shape, schema);
+  addDependencies(shape, schema);
 }
 
 // As if the schemas of `added` came after those of `shape`: a schema met in both is taken once.

@@ -43,7 +43,9 @@ class SchemaFacts {
   // through schemas without type and properties, to one.
   bool objectLike(openapi::Schema const* schema);
   // The properties and required names of the object-like "allOf" entries of each schema, depth
-  // first, then of the schema itself, each schema taken once. A schema's own shape is kept and
+  // first, then of the schema itself, each schema taken once; a schema's dependencies whose
+  // property the shape declares add the names they require and their dependent schemas'
+  // properties and required names. A schema's own shape is kept and
   // shared: the schemas of a cycle of entries share one, merged once in the order of a walk from
   // the first of them met. A kept shape has no property with more than kMaxDefinitions (see
   // mergesTooMany).

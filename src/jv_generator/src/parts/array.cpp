@@ -1,6 +1,7 @@
 #include "parts/array.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
@@ -13,9 +14,9 @@ constexpr int kUniqueAttempts = 8;
 
 }  // namespace
 
-ArrayPart::ArrayPart(openapi::Schema const* items, unsigned long minItems, unsigned long maxItems,
+ArrayPart::ArrayPart(ArrayItems items, unsigned long minItems, unsigned long maxItems,
                      unsigned long fewestItems, bool uniqueItems)
-    : items_(items), fewestItems_(fewestItems), uniqueItems_(uniqueItems) {
+    : items_(std::move(items)), fewestItems_(fewestItems), uniqueItems_(uniqueItems) {
   if (minItems > maxItems) throw openapi::NodeError("Size range must be ordered", nullptr);
   distribution_ = std::uniform_int_distribution<unsigned long>(minItems, maxItems);
 }
@@ -30,11 +31,11 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
     // Once the budget is spent, the array keeps only the items its schema asks for.
     if (i >= fewestItems_ && context.budgetSpent()) break;
     jv::JV* const item = context.addItem(out);
-    generateItem(context, item);
+    generateItem(context, item, out->size() - 1);
     if (!uniqueItems_) continue;
     for (int attempt = 0; attempt < kUniqueAttempts && lastIsRepeated(out); ++attempt) {
       context.discard(item);
-      generateItem(context, item);
+      generateItem(context, item, out->size() - 1);
     }
     if (!lastIsRepeated(out)) continue;
     context.removeLastItem(out);
@@ -44,9 +45,16 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
   }
 }
 
-void ArrayPart::generateItem(Context& context, jv::JV* item) const {
-  if (items_ != nullptr) {
-    context.generate(items_, item);
+void ArrayPart::generateItem(Context& context, jv::JV* item, std::size_t index) const {
+  std::size_t const prefix = items_.prefix.size();
+  openapi::Schema const* schema = items_.rest;
+  if (index < prefix) {
+    schema = items_.prefix[index];
+  } else if (index - prefix < items_.containsCount) {
+    schema = items_.contains;
+  }
+  if (schema != nullptr) {
+    context.generate(schema, item);
   } else {
     context.generateTruthy(item);
   }

@@ -50,14 +50,29 @@ void DefinitionsPart::generate(Context& context, jv::JV* out) {
   bool first = true;
   for (int round = 0; round < kDefinitionRounds; ++round) {
     for (openapi::Schema const* definition : definitions_) {
-      // Each definition may hold such properties again: without the shared budget the tries
-      // would multiply with every level.
-      if (!std::exchange(first, false) && !context.takeRedraw()) return;
-      context.discard(out);
-      context.generate(definition, out);
-      if (satisfiesAll(context, out)) return;
+      if (tries(context, definition, Draw::Any, out, first)) return;
     }
   }
+  for (openapi::Schema const* definition : definitions_) {
+    if (tries(context, definition, Draw::NonNull, out, first)) return;
+  }
+  for (openapi::Schema const* branch : branches_) {
+    if (tries(context, branch, Draw::Any, out, first)) return;
+  }
+}
+
+bool DefinitionsPart::tries(Context& context, openapi::Schema const* schema, Draw draw, jv::JV* out,
+                            bool& first) const {
+  // Each definition may hold such properties again: without the shared budget the tries would
+  // multiply with every level. Out of redraws, the value stays as it is.
+  if (!std::exchange(first, false) && !context.takeRedraw()) return true;
+  context.discard(out);
+  if (draw == Draw::NonNull) {
+    context.generateNonNull(schema, out);
+  } else {
+    context.generate(schema, out);
+  }
+  return satisfiesAll(context, out);
 }
 
 bool DefinitionsPart::satisfiesAll(Context& context, jv::JV const* value) const {

@@ -10,8 +10,11 @@
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 // DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
 //   sample of one definition that satisfies every definition. The definitions are tried in the
-//   order given (the narrowest first), a few rounds, each try after the first a redraw of the
-//   value's budget; the last sample stays when none fits, for the enclosing check to refuse.
+//   order given (the narrowest first), a few rounds; then each asked for a value other than null,
+//   and the branches of those that choose among branches, each drawn directly (where values stay
+//   minimal a definition draws the same value each time, null or the same branch, which another
+//   definition may refuse). Each try after the first is a redraw of the value's budget. The last
+//   sample stays when none fits, for the enclosing check to refuse.
 
 #include <random>
 #include <vector>
@@ -35,15 +38,22 @@ class ChoicePart final : public GenBase {
 
 class DefinitionsPart final : public GenBase {
  public:
-  // At least one definition.
-  explicit DefinitionsPart(std::vector<openapi::Schema const*> definitions)
-      : definitions_(std::move(definitions)) {}
+  // At least one definition; `branches`: those of the definitions that choose among branches.
+  DefinitionsPart(std::vector<openapi::Schema const*> definitions,
+                  std::vector<openapi::Schema const*> branches)
+      : definitions_(std::move(definitions)), branches_(std::move(branches)) {}
   void generate(Context& context, jv::JV* out) override;
 
  private:
+  enum class Draw { Any, NonNull };
+  // Draws the value from `schema` (a redraw unless it is the first try); whether it fits, or
+  // no redraw was left.
+  bool tries(Context& context, openapi::Schema const* schema, Draw draw, jv::JV* out,
+             bool& first) const;
   bool satisfiesAll(Context& context, jv::JV const* value) const;
 
   std::vector<openapi::Schema const*> definitions_;
+  std::vector<openapi::Schema const*> branches_;
 };
 
 class BranchPart final : public GenBase {

@@ -21,4 +21,13 @@ void NumberPart::generate(Context& context, jv::JV* out) {
   out->setNumericValue(value);
 }
 
+FractionStepPart::FractionStepPart(long first, long last, double step) : step_(step) {
+  if (first > last) throw openapi::NodeError("Min must be less than or equal to max", nullptr);
+  distribution_ = std::uniform_int_distribution<long>(first, last);
+}
+
+void FractionStepPart::generate(Context& context, jv::JV* out) {
+  out->setNumericValue(static_cast<double>(distribution_(context.random())) * step_);
+}
+
 }  // namespace corvane::jv_generator
