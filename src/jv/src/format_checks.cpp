@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <string_view>
+#include <unordered_map>
 
 #include "corvane/foundation/validators.h"
 #include "corvane/jv/jv.h"
@@ -110,10 +111,14 @@ constexpr std::array<FormatCheck, 25> kFormatChecks = {{
 }  // namespace
 
 FormatCheck const* findFormatCheck(std::string_view name) {
-  for (FormatCheck const& format : kFormatChecks) {
-    if (format.name == name) return &format;
-  }
-  return nullptr;
+  // Asked for every value a sample check meets.
+  static std::unordered_map<std::string_view, FormatCheck const*> const kByName = [] {
+    std::unordered_map<std::string_view, FormatCheck const*> byName;
+    for (FormatCheck const& format : kFormatChecks) byName.emplace(format.name, &format);
+    return byName;
+  }();
+  auto const found = kByName.find(name);
+  return found == kByName.end() ? nullptr : found->second;
 }
 
 bool satisfiesFormat(FormatCheck const& format, JV const* node) {

@@ -152,7 +152,7 @@ struct Generator::Impl final : Context {
 
 void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
   part.generate(*this, out);
-  if (!needsCheck(target)) return;
+  if (!matcher.needsCheck(target)) return;
   for (unsigned attempt = 0; attempt < kRedraws; ++attempt) {
     if (matcher.matches(target, out)) {
       matcher.remember(target, out);

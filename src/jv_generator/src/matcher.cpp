@@ -93,6 +93,14 @@ bool formatNeedsCheck(Schema const* schema) {
          schema->maxLength();
 }
 
+// Whether the schema applies subschemas to the value itself, through which a check can come back
+// to the same schema and value.
+bool appliesInPlace(Schema const* schema) {
+  return !schema->allOf().empty() || !schema->anyOf().empty() || !schema->oneOf().empty() ||
+         schema->notSchemaNode() != nullptr || schema->ifSchemaNode() != nullptr ||
+         !schema->dependentSchemas().empty();
+}
+
 // Clearing walks every bucket: a table left sparse by one large value is made anew, so that
 // emptying it costs what it holds, not the largest value ever checked.
 template <typename Table>
@@ -105,9 +113,8 @@ void empty(Table& table) {
   }
 }
 
-}  // namespace
-
-bool needsCheck(Schema const* schema) {
+// See Matcher::needsCheck.
+bool partMayBreak(Schema const* schema) {
   if (!schema->oneOf().empty() || !schema->allOf().empty() || schema->notSchema() != nullptr) {
     return true;
   }
@@ -117,6 +124,14 @@ bool needsCheck(Schema const* schema) {
   }
   if (!schema->enums().empty()) return hasOwnConstraints(schema);
   return formatNeedsCheck(schema) || hasFractionalMultipleOf(schema);
+}
+
+}  // namespace
+
+bool Matcher::needsCheck(Schema const* schema) {
+  auto const [found, added] = needsCheck_.try_emplace(schema, false);
+  if (added) found->second = partMayBreak(schema);
+  return found->second;
 }
 
 Matcher::Matcher() = default;
@@ -187,14 +202,34 @@ void Matcher::settle(Check const& check, bool answer) {
   answers_.emplace(check, answer);
 }
 
+bool Matcher::matchesNested(Schema const* schema, jv::JV const* value) {
+  // Past the depth the path allows, the path's own limit applies.
+  if (schema == nullptr || appliesInPlace(schema) || nestedDepth_ >= kMaxMatchDepth) {
+    return matches(schema, value);
+  }
+  // Only what a value holds is worth looking up: checking a text or number again costs less.
+  bool const holds = value->isObject() || value->isArray();
+  if (holds && !remembered_.empty() && remembered_.contains(Check{schema, value})) return true;
+  ++nestedDepth_;
+  struct Leave {
+    unsigned& depth;
+    ~Leave() { --depth; }
+  } const leave{nestedDepth_};
+  // A schema that accepts no value has nothing it accepts here either: its keywords say so.
+  return matchesOwnKeywords(schema, value) && matchesUnevaluated(schema, value);
+}
+
 bool Matcher::matchesHere(Schema const* schema, jv::JV const* value) {
+  return matchesOwnKeywords(schema, value) && matchesCompositions(schema, value) &&
+         matchesCondition(schema, value) && matchesUnevaluated(schema, value);
+}
+
+bool Matcher::matchesOwnKeywords(Schema const* schema, jv::JV const* value) {
   if (!matchesKind(schema, value)) return false;
-  if (value->isNumber() && !matchesNumber(schema, value)) return false;
-  if (value->isString() && !matchesString(schema, value)) return false;
-  if (value->isArray() && !matchesArray(schema, value)) return false;
-  if (value->isObject() && !matchesObject(schema, value)) return false;
-  return matchesCompositions(schema, value) && matchesCondition(schema, value) &&
-         matchesUnevaluated(schema, value);
+  if (value->isNumber()) return matchesNumber(schema, value);
+  if (value->isString()) return matchesString(schema, value);
+  if (value->isArray()) return matchesArray(schema, value);
+  return !value->isObject() || matchesObject(schema, value);
 }
 
 int Matcher::truthiness(Schema const* schema) {
@@ -226,9 +261,12 @@ bool Matcher::matchesNumber(Schema const* schema, jv::JV const* value) const {
 
 bool Matcher::matchesString(Schema const* schema, jv::JV const* value) {
   std::string_view const text = value->stringValue();
-  std::size_t const length = codePointCount(text);
-  if (schema->minLength() && length < *schema->minLength()) return false;
-  if (schema->maxLength() && length > *schema->maxLength()) return false;
+  auto const& minLength = schema->minLength();
+  auto const& maxLength = schema->maxLength();
+  if (minLength || maxLength) {
+    std::size_t const length = codePointCount(text);
+    if ((minLength && length < *minLength) || (maxLength && length > *maxLength)) return false;
+  }
   if (schema->pattern() && !searches(*schema->pattern(), text)) return false;
   return matchesFormat(schema, value);
 }
@@ -242,7 +280,7 @@ bool Matcher::matchesArray(Schema const* schema, jv::JV const* value) {
   Schema const* const rest = itemsPastPrefix(schema);
   for (std::size_t i = 0; i < items.size(); ++i) {
     Schema const* const itemSchema = i < prefix ? schema->prefixItem(i) : rest;
-    if (!matches(itemSchema, items[i])) return false;
+    if (!matchesNested(itemSchema, items[i])) return false;
   }
   return matchesContains(schema, value);
 }
@@ -254,7 +292,7 @@ bool Matcher::matchesContains(Schema const* schema, jv::JV const* value) {
   if (fewest == 0 && !most) return true;
   std::size_t matched = 0;
   for (jv::JV const* item : value->arrayValue()) {
-    if (!matches(schema->contains(), item)) continue;
+    if (!matchesNested(schema->contains(), item)) continue;
     ++matched;
     if (most ? matched > *most : matched >= fewest) break;
   }
@@ -265,31 +303,46 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
   auto const& members = value->objectValue();
   if (schema->minProperties() && members.size() < *schema->minProperties()) return false;
   if (schema->maxProperties() && members.size() > *schema->maxProperties()) return false;
-  for (std::string const& name : schema->required()) {
-    if (!value->hasProperty(name)) return false;
-  }
-  for (auto const& [name, member] : members) {
-    bool declared = false;
-    auto const property = schema->properties().find(std::string(name));
-    if (property != schema->properties().end()) {
-      declared = true;
-      if (!matches(property->second->resolveNodeAs<Schema>(), member)) return false;
+  // The members, the required names and the properties are all in byte order of their names:
+  // one walk through the three finds each member's declaration and each missing name.
+  auto required = schema->required().begin();
+  auto const requiredEnd = schema->required().end();
+  auto property = schema->properties().begin();
+  auto const propertyEnd = schema->properties().end();
+  auto const& patterns = schema->patternProperties();
+  for (auto const& [key, member] : members) {
+    std::string_view const name(key);
+    for (; required != requiredEnd; ++required) {
+      int const order = std::string_view(*required).compare(name);
+      if (order < 0) return false;
+      if (order > 0) break;
     }
-    for (auto const& [pattern, place] : schema->patternProperties()) {
+    int order = 1;
+    for (; property != propertyEnd; ++property) {
+      order = std::string_view(property->first).compare(name);
+      if (order >= 0) break;
+    }
+    bool declared = false;
+    if (order == 0) {
+      declared = true;
+      if (!matchesNested(property->second->resolveNodeAs<Schema>(), member)) return false;
+    }
+    for (auto const& [pattern, place] : patterns) {
       if (!searches(pattern, name)) continue;
       declared = true;
-      if (!matches(place->resolveNodeAs<Schema>(), member)) return false;
+      if (!matchesNested(place->resolveNodeAs<Schema>(), member)) return false;
     }
-    if (!declared && !matches(schema->additionalProperties(), member)) return false;
+    if (!declared && !matchesNested(schema->additionalProperties(), member)) return false;
   }
-  return matchesPropertyNames(schema, value) && matchesDependencies(schema, value);
+  return required == requiredEnd && matchesPropertyNames(schema, value) &&
+         matchesDependencies(schema, value);
 }
 
 bool Matcher::matchesPropertyNames(Schema const* schema, jv::JV const* value) {
   Schema const* const names = schema->propertyNames();
   if (names == nullptr) return true;
   for (auto const& member : value->objectValue()) {
-    if (!matches(names, nameValue(member.first))) return false;
+    if (!matchesNested(names, nameValue(member.first))) return false;
   }
   return true;
 }

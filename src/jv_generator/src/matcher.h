@@ -35,22 +35,22 @@ class Schema;
 
 namespace corvane::jv_generator {
 
-// Whether the part of `schema` may draw a value that breaks it, so that the value is checked where
-// the schema is and drawn again there: compositions, whose parts serve one branch or a merge of
-// branches and ignore "not"; the keywords no part draws by itself (conditions, "contains",
-// dependencies, property names and patterns, "unevaluated*"); a "oneOf"/"anyOf" or an enum beside
-// other constraints of the schema's own, which its branch or listed value need not meet; a format
-// beside a pattern or length bounds, or one no part draws (its parts draw the format alone). A
-// bare "anyOf" is safe: its value is a branch's, and that branch was checked itself if it needed
-// to be.
-bool needsCheck(openapi::Schema const* schema);
-
 class Matcher {
  public:
   Matcher();
   ~Matcher();
   Matcher(Matcher const&) = delete;
   Matcher& operator=(Matcher const&) = delete;
+
+  // Whether the part of `schema` may draw a value that breaks it, so that the value is checked
+  // where the schema is and drawn again there: compositions, whose parts serve one branch or a
+  // merge of branches and ignore "not"; the keywords no part draws by itself (conditions,
+  // "contains", dependencies, property names and patterns, "unevaluated*"); a "oneOf"/"anyOf" or
+  // an enum beside other constraints of the schema's own, which its branch or listed value need
+  // not meet; a format beside a pattern or length bounds, or one no part draws (its parts draw the
+  // format alone); a fractional "multipleOf". A bare "anyOf" is safe: its value is a branch's, and
+  // that branch was checked itself if it needed to be. Worked out once per schema.
+  bool needsCheck(openapi::Schema const* schema);
 
   bool matches(openapi::Schema const* schema, jv::JV const* value);
   // A composition's value found to match: later checks of the enclosing values take it as
@@ -108,6 +108,13 @@ class Matcher {
   };
 
   bool matchesHere(openapi::Schema const* schema, jv::JV const* value);
+  // The keywords of the value's kind and type, without the subschemas applied in place.
+  bool matchesOwnKeywords(openapi::Schema const* schema, jv::JV const* value);
+  // A check of a value inside the one being checked. Where the schema applies no subschema to the
+  // value itself, nothing below can come back to this check, and the answer, about one of many
+  // values, is not worth keeping: it is answered without being recorded on the path or among the
+  // answers, which a check of a large sample would spend most of its time on.
+  bool matchesNested(openapi::Schema const* schema, jv::JV const* value);
   // Answers a check without entering it, noting that what is found above depends on the check
   // `outermost` of the path.
   bool cut(std::size_t outermost, bool answer);
@@ -115,6 +122,9 @@ class Matcher {
 
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
   std::unordered_map<std::string, std::unique_ptr<jv::JV>> names_;
+  std::unordered_map<openapi::Schema const*, bool> needsCheck_;
+  // How many checks matchesNested has entered without the path.
+  unsigned nestedDepth_ = 0;
   std::unordered_set<Check, CheckHash> remembered_;
   // The answers of the check under way: a schema that several branches reach ("allOf" of the same
   // reference twice, a chain of them) is checked against a value once, not once per path, and a

@@ -50,13 +50,13 @@ bool Matcher::matchesUnevaluated(Schema const* schema, jv::JV const* value) {
   if (forProperties) {
     for (auto const& [name, member] : value->objectValue()) {
       if (evaluated.names.contains(name)) continue;
-      if (!matches(schema->unevaluatedProperties(), member)) return false;
+      if (!matchesNested(schema->unevaluatedProperties(), member)) return false;
     }
     return true;
   }
   auto const& items = value->arrayValue();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!evaluated.items[i] && !matches(schema->unevaluatedItems(), items[i])) return false;
+    if (!evaluated.items[i] && !matchesNested(schema->unevaluatedItems(), items[i])) return false;
   }
   return true;
 }
@@ -104,7 +104,7 @@ void Matcher::collectOwnEvaluated(Schema const* schema, jv::JV const* value, boo
     for (std::size_t i = 0; i < items.size(); ++i) {
       bool const inPrefix = i < schema->prefixItems().size();
       if (inPrefix ||
-          (schema->containsNode() != nullptr && matches(schema->contains(), items[i]))) {
+          (schema->containsNode() != nullptr && matchesNested(schema->contains(), items[i]))) {
         evaluated.items[i] = true;
       }
     }
