@@ -19,6 +19,7 @@
 
 #include "corvane/foundation/regex.h"
 #include "corvane/openapi/waiting_answers.h"
+#include "work_budget.h"
 
 namespace corvane::jv {
 class JV;
@@ -37,6 +38,8 @@ bool needsCheck(openapi::Schema const* schema);
 
 class Matcher {
  public:
+  // Each question asked costs a unit of `budget`, when there is one.
+  explicit Matcher(WorkBudget* budget = nullptr) : budget_(budget) {}
   bool matches(openapi::Schema const* schema, jv::JV const* value);
   // A composition's value found to match: later checks of the enclosing values take it as
   // matched instead of walking it again. Valid only while the value lives unchanged.
@@ -64,11 +67,12 @@ class Matcher {
       return std::hash<void const*>()(check.first) * 31 + std::hash<void const*>()(check.second);
     }
   };
-  // A check being answered: where the answers decided below it start, and the outermost check a
-  // cut below it went back to.
+  // A check being answered: where the answers decided below it start, the outermost check a cut
+  // below it went back to, and whether a cut below it took it to hold.
   struct Frame {
     std::size_t waitingMark;
     std::size_t cutTo;
+    bool assumed;
   };
 
   bool matchesHere(openapi::Schema const* schema, jv::JV const* value);
@@ -77,6 +81,7 @@ class Matcher {
   bool cut(std::size_t outermost, bool answer);
   void settle(Check const& check, bool answer);
 
+  WorkBudget* budget_;
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
   std::unordered_set<Check, CheckHash> remembered_;
   // The answers of the check under way: a schema that several branches reach ("allOf" of the same
@@ -84,11 +89,13 @@ class Matcher {
   // value checked against many definitions is not walked again for each.
   std::unordered_map<Check, bool, CheckHash> answers_;
   // The checks being answered, outermost first, with where each is on that path. A schema that
-  // reaches itself with the same value ("allOf" of a reference to itself, a ring of "oneOf"s)
-  // would never reach a smaller value: a check met again on its own path does not match there (a
-  // value matches what a finite walk shows it to), while one more than kMaxMatchDepth checks deep
-  // counts as matched. What depended on such a cut waits until the check it went back to is
-  // answered.
+  // reaches itself with the same value ("allOf" of a reference to itself, a ring of schemas that
+  // each extend the next, a base that lists its subtypes) would never reach a smaller value: a
+  // check met again on its own path holds there, the reading of a recursive type, as does one
+  // more than kMaxMatchDepth checks deep. What depended on such a cut waits until the check it
+  // went back to is answered. When that check does not hold after all, what was found on the
+  // strength of it is forgotten and the answer stands: taking a check to hold can only make more
+  // hold, except through a "not" or a "oneOf" that turns the answer round, and those are refused.
   std::vector<Frame> path_;
   std::unordered_map<Check, std::size_t, CheckHash> onPath_;
   openapi::WaitingAnswers<Check, CheckHash> waiting_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bounds.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
 
@@ -27,10 +28,15 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
   if (count == 0) return;
   LevelScope const level(context);
   for (unsigned long i = 0; i < count; ++i) {
-    // Once the budget is spent, the array keeps only the items its schema asks for.
+    // Once the budget is spent, or where an item would be longer than the caps allow, the array
+    // keeps only the items its schema asks for.
     if (i >= fewestItems_ && context.budgetSpent()) break;
     jv::JV* const item = context.addItem(out);
-    generateItem(context, item);
+    if (i < fewestItems_) {
+      generateItem(context, item);
+    } else if (!generateOptionalItem(context, out, item)) {
+      break;
+    }
     if (!uniqueItems_) continue;
     for (int attempt = 0; attempt < kUniqueAttempts && lastIsRepeated(out); ++attempt) {
       context.discard(item);
@@ -41,6 +47,16 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
   }
   if (out->size() < fewestItems_) {
     throw openapi::NodeError("Cannot generate enough distinct items", nullptr);
+  }
+}
+
+bool ArrayPart::generateOptionalItem(Context& context, jv::JV* out, jv::JV* item) const {
+  try {
+    generateItem(context, item);
+    return true;
+  } catch (CountCapError const&) {
+    context.removeLastItem(out);
+    return false;
   }
 }
 

@@ -4,7 +4,8 @@
 // the item schema (or 42 without one). Where values stay minimal: the schema's fewest items,
 // without a draw; a budget spent while the items are added ends the array at that many. With
 // "uniqueItems" an item equal to an earlier one is drawn again a few times, then left out; fewer
-// distinct items than the schema's minimum fail.
+// distinct items than the schema's minimum fail. Items beyond the minimum end where one would be
+// longer than the caps allow.
 
 #include <random>
 
@@ -23,6 +24,9 @@ class ArrayPart final : public GenBase {
  private:
   openapi::Schema const* items_;
   void generateItem(Context& context, jv::JV* item) const;
+  // An item beyond the schema's minimum; false, with the item removed, when it would be longer
+  // than the caps allow.
+  bool generateOptionalItem(Context& context, jv::JV* out, jv::JV* item) const;
   // Whether the last item of the array equals an earlier one.
   static bool lastIsRepeated(jv::JV const* array);
 
