@@ -17,7 +17,8 @@
 #   schemas (links, or entities), for sample data and the site, with diff (against the document
 #   whose last schema is changed where there is one) and lint as baselines.
 # A run either gives its result (status 0, or 1 with findings for lint and diff; for sample data,
-# also 1 with "No sample value satisfies the schema") or stops at the nesting limit with its one
+# also 1 with "No sample value satisfies the schema" or "The generated sample is larger than ...")
+# or stops at the nesting limit with its one
 # message, marked "stops at the limit"; any other failure or a signal stops the script.
 # Usage: bench/reference_chains.sh [RUNS] [PROGRAM]   (default 3 runs, the default build's program)
 # Environment: KINDS, COMMANDS, SHARED_KINDS, SHARED_COMMANDS, RECURSIVE_KINDS and
@@ -84,7 +85,8 @@ time_once() {
   if ((status == 0)) || { ((status == 1)) && [[ $1 == lint || $1 == diff ]] &&
     ! stopped_at_nesting_limit "$work/log"; } ||
     { ((status == 1)) && [[ $1 == data ]] &&
-      grep -q "No sample value satisfies the schema at (" "$work/log"; }; then
+      grep -q "No sample value satisfies the schema at (\|The generated sample is larger than" \
+        "$work/log"; }; then
     return
   fi
   mark_stop_or_fail "$status" "$work/log" "$work/stopped" "$1 on $2"

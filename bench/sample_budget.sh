@@ -9,7 +9,8 @@
 # - Figma's DocumentNode with -n 3 (the shared real-world document);
 # - for reference, the largest recursive shapes of bench/reference_chains.sh (2,000 schemas).
 # A run ends with a value, or with a located refusal: "No sample value satisfies the schema",
-# "Schema nests itself too deeply for a sample value" or "The generated sample is larger than ...",
+# "Schema nests itself too deeply for a sample value", "Schema is nested more than 1000 levels
+# deep, references counted" or "The generated sample is larger than ...",
 # each followed by "at (line, column)"; the table names the end. A run past CAP CPU seconds is
 # stopped, marked "past CAP s" and not repeated. Any other failure or a signal stops the script.
 # Usage: bench/sample_budget.sh [RUNS] [PROGRAM]   (default 3 runs, the default build's program)
@@ -70,7 +71,7 @@ document_path() {
 
 # How the log $1 of a run that exited 1 ends: the located refusal's message, or nothing.
 refusal_of() {
-  grep -o "No sample value satisfies the schema at (\|nests itself too deeply for a sample value at (\|The generated sample is larger than [0-9]* [a-z]* at (" "$1" |
+  grep -o "No sample value satisfies the schema at (\|nests itself too deeply for a sample value at (\|is nested more than [0-9]* levels deep, references counted at (\|The generated sample is larger than [0-9]* [a-z]* at (" "$1" |
     head -n 1 | sed 's/ at ($//'
 }
 
