@@ -18,8 +18,8 @@
 #   whose last schema is changed where there is one) and lint as baselines.
 # A run either gives its result (status 0, or 1 with findings for lint and diff; for sample data,
 # also 1 with "No sample value satisfies the schema" or "The generated sample is larger than ...")
-# or stops at the nesting limit with its one
-# message, marked "stops at the limit"; any other failure or a signal stops the script.
+# or stops at the nesting limit with its one message, marked "stops at the limit"; any other
+# failure or a signal stops the script.
 # Usage: bench/reference_chains.sh [RUNS] [PROGRAM]   (default 3 runs, the default build's program)
 # Environment: KINDS, COMMANDS, SHARED_KINDS, SHARED_COMMANDS, RECURSIVE_KINDS and
 # RECURSIVE_COMMANDS, space-separated, to run only some (names as printed; an empty value leaves out
