@@ -14,6 +14,13 @@ Sample shapes (the first schema is S0):
   entity      N entity schemas: allOf [base entity (a discriminator mapping to every entity),
               {optional anyOf [entity, {type: object, nullable: true}] properties, arrays of
               entities}]
+  mixed       N schemas, each of a kind drawn at random, "others" drawn at random among the rest:
+              oneOf K others plus {type: string, enum: [own name]}; anyOf K others plus
+              {type: string}; allOf [other, {type: object, properties: {q<j>: S_j}}]; an object
+              requiring p0 of the properties p0..p(K-1), others; an object of the optional
+              properties p0..p(K-1), others; an array (minItems 0 to 2) of another;
+              allOf [other, {not: other}]; oneOf [{allOf: [a, b]}, {anyOf: K others}, integer]
+  mixedcore   the same with only the oneOf, allOf [other, {properties}] and array kinds
 Diff shapes (one operation uses the first component; --changed changes the last link):
   anyofcycle  S_i = anyOf [S_(i+1), S_(i+1)], the last anyOf [leaf, S0]
   callbacks   callbacks that each refer to the next twice (x: next, y: next)
@@ -53,6 +60,50 @@ def grammar_of(keyword, extra):
             schemas['S%d' % i] = {keyword: branches}
         return schemas
     return build
+
+
+def mixed_of(kinds):
+    """A grammar whose schemas mix the keywords that make sample values search: choices, merges,
+    negations, required and optional properties and arrays, all naming each other at random."""
+    def build(n, args):
+        draw = random.Random(args.seed)
+        schemas = {}
+        for i in range(n):
+            rest = [j for j in range(n) if j != i]
+
+            def others(count):
+                return [schema_ref(j) for j in draw.sample(rest, min(count, len(rest)))]
+
+            schemas['S%d' % i] = MIXED_KINDS[draw.choice(kinds)](i, args.width, others, draw)
+        return schemas
+    return build
+
+
+def properties_of(refs):
+    return {'p%d' % k: target for k, target in enumerate(refs)}
+
+
+def merged_property(_i, _width, others, _draw):
+    base, target = others(2)
+    name = 'q' + target['$ref'].rsplit('S', 1)[1]
+    return {'allOf': [base, {'type': 'object', 'properties': {name: target}}]}
+
+
+MIXED_KINDS = {
+    'oneof': lambda i, width, others, _draw: {
+        'oneOf': others(width) + [{'type': 'string', 'enum': ['S%d' % i]}]},
+    'anyof': lambda _i, width, others, _draw: {'anyOf': others(width) + [{'type': 'string'}]},
+    'allof': merged_property,
+    'required': lambda _i, width, others, _draw: {
+        'type': 'object', 'required': ['p0'], 'properties': properties_of(others(width))},
+    'optional': lambda _i, width, others, _draw: {
+        'type': 'object', 'properties': properties_of(others(width))},
+    'array': lambda _i, _width, others, draw: {
+        'type': 'array', 'minItems': draw.randrange(3), 'items': others(1)[0]},
+    'not': lambda _i, _width, others, _draw: {'allOf': [others(1)[0], {'not': others(1)[0]}]},
+    'choices': lambda _i, width, others, _draw: {
+        'oneOf': [{'allOf': others(2)}, {'anyOf': others(width)}, {'type': 'integer'}]},
+}
 
 
 def ring31(n, _args):
@@ -158,6 +209,8 @@ SAMPLE_KINDS = {
     'grammar': grammar_of('oneOf', lambda name: {'type': 'string', 'enum': [name]}),
     'grammarany': grammar_of('anyOf', lambda name: {'type': 'string'}),
     'ring31': ring31, 'fan': fan, 'entity': entity, 'anyofcycle': anyofcycle,
+    'mixed': mixed_of(sorted(MIXED_KINDS)),
+    'mixedcore': mixed_of(['allof', 'array', 'oneof']),
 }
 # kind: (section, how the operation uses the first component)
 COMPONENT_KINDS = {

@@ -11,13 +11,15 @@
 # - recursive shapes: schemas that reach themselves or whose samples grow with their width
 #   (bench/make_recursive_document.py): rings of `oneOf: [next]`, of `oneOf: [next, string]` and
 #   (OpenAPI 3.1) of a reference beside properties, random grammars of `oneOf` and `anyOf`, fans of
-#   ten optional properties to the next schema, and entities that link each other the way a large
-#   directory description does, at 250, 500, 1,000 and 2,000 schemas (links, or entities), for sample
-#   data and the site, with diff (against the document whose last schema is changed where there is
-#   one) and lint as baselines.
+#   ten optional properties to the next schema, entities that link each other the way a large
+#   directory description does, and random grammars that mix choices, merges, negations, objects
+#   and arrays (mixed; mixedcore: only `oneOf`, `allOf` and arrays), at 250, 500, 1,000 and 2,000
+#   schemas (links, or entities), for sample data and the site, with diff (against the document
+#   whose last schema is changed where there is one) and lint as baselines.
 # A run either gives its result (status 0, or 1 with findings for lint and diff; for sample data,
-# also 1 with "No sample value satisfies the schema") or stops at the nesting limit with its one
-# message, marked "stops at the limit"; any other failure or a signal stops the script.
+# also 1 with "No sample value satisfies the schema" or "The generated sample is larger than ...")
+# or stops at the nesting limit with its one message, marked "stops at the limit"; any other
+# failure or a signal stops the script.
 # Usage: bench/reference_chains.sh [RUNS] [PROGRAM]   (default 3 runs, the default build's program)
 # Environment: KINDS, COMMANDS, SHARED_KINDS, SHARED_COMMANDS, RECURSIVE_KINDS and
 # RECURSIVE_COMMANDS, space-separated, to run only some (names as printed; an empty value leaves out
@@ -34,7 +36,7 @@ kinds=${KINDS-schema parameter response body example header items allof anyof on
 commands=${COMMANDS-lint format i18n diff html fetch express nestjs spring data}
 shared_kinds=${SHARED_KINDS-allof anyof oneof itemsany allanyone allofobj refprops refdesc}
 shared_commands=${SHARED_COMMANDS-lint diff i18n html data}
-recursive_kinds=${RECURSIVE_KINDS-ring ringstr ring31 grammar grammarany fan entity}
+recursive_kinds=${RECURSIVE_KINDS-ring ringstr ring31 grammar grammarany fan entity mixed mixedcore}
 recursive_commands=${RECURSIVE_COMMANDS-lint diff html data}
 
 work=$(mktemp -d)
@@ -83,7 +85,8 @@ time_once() {
   if ((status == 0)) || { ((status == 1)) && [[ $1 == lint || $1 == diff ]] &&
     ! stopped_at_nesting_limit "$work/log"; } ||
     { ((status == 1)) && [[ $1 == data ]] &&
-      grep -q "No sample value satisfies the schema at (" "$work/log"; }; then
+      grep -q "No sample value satisfies the schema at (\|The generated sample is larger than" \
+        "$work/log"; }; then
     return
   fi
   mark_stop_or_fail "$status" "$work/log" "$work/stopped" "$1 on $2"

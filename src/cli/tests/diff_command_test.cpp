@@ -69,6 +69,24 @@ TEST(DiffCommand, AddedPath) {
   EXPECT_NE(result.output.find("Added operation GET /owners"), std::string::npos) << result.output;
 }
 
+// The operation removed from a path that keeps another one was deprecated: the changelog lists it
+// among the deprecated operations as well as among the removed ones.
+TEST(DiffCommand, OperationRemovedWhileDeprecatedIsListedAsDeprecated) {
+  std::string const dest = fixture("diff", "deprecated_get_removed.json");
+  std::string const files = fixture("diff", "deprecated_get_source.json") + " " + dest;
+  auto const stylish = runCli("diff " + files);
+  EXPECT_EQ(stylish.status, 1);
+  EXPECT_EQ(stylish.output, dest +
+                                "\n  6  14  breaking  Removed operation GET /a\n"
+                                "  5  11      none  Deprecated operation GET /a\n");
+
+  auto const markdown = runCli("diff --formatter markdown " + files);
+  EXPECT_EQ(markdown.status, 1);
+  EXPECT_EQ(markdown.output,
+            "\n## Operations Removed\n\n- GET /a at (6, 14)\n\n\n"
+            "## Operations Deprecated\n\n- GET /a at (5, 11)\n\n");
+}
+
 TEST(DiffCommand, UnknownFormatterIsRefusedByTheParser) {
   auto const result = runCli("diff --formatter text " + kBase + " " + kBase + " 2>&1");
   EXPECT_EQ(result.status, 1);

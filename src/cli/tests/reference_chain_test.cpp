@@ -137,8 +137,9 @@ std::string referenceChainDocument(ReferenceChain const& chain) {
 // chain's 10,000 links (64 bytes a frame or more), one that loops needs a few KB.
 constexpr std::size_t kStackKilobytes = 256;
 // What diff needs for its comparison of schemas, which recurses down to 1,000 levels before it
-// stops.
+// stops, and the samples of the site and of sample data, which follow a chain of schemas as deep.
 constexpr std::size_t kDiffStackKilobytes = 3072;
+constexpr std::size_t kSampleStackKilobytes = 2048;
 
 struct Command {
   char const* name;
@@ -156,7 +157,8 @@ std::vector<Command> commands(bool ofSchemas) {
       {"format", "format", "--output out.json", true},
       {"i18n", "i18n", "--output out.json", true},
       {"diff", "diff api.json", "", false, ofSchemas ? kDiffStackKilobytes : kStackKilobytes},
-      {"doc html", "generate doc html", "-o out", true},
+      {"doc html", "generate doc html", "-o out", true,
+       ofSchemas ? kSampleStackKilobytes : kStackKilobytes},
       {"client fetch", "generate client fetch", "-o out", true},
       {"server express", "generate server express", "-o out", true},
       {"server nestjs", "generate server nestjs", "-o out", true},
@@ -164,7 +166,8 @@ std::vector<Command> commands(bool ofSchemas) {
   };
   // Sample data is drawn from a schema: the other chains hold none.
   if (ofSchemas) {
-    list.push_back({"data", "generate data", "-p /components/schemas/S0 -o out.json", true});
+    list.push_back({"data", "generate data", "-p /components/schemas/S0 -o out.json", true,
+                    kSampleStackKilobytes});
   }
   return list;
 }

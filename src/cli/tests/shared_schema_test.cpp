@@ -35,9 +35,8 @@ using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
-// What a sample of S0 comes to: a value; none, as no value satisfies the schema; or none, as the
-// value would hand over between schemas more often than a sample may.
-enum class Sample { Value, None, TooDeep };
+// What a sample of S0 comes to: a value, or none, as no value satisfies the schema.
+enum class Sample { Value, None };
 
 // The sizes tried, in links: a few beyond what walking every path allows, and many.
 constexpr std::array<int, 2> kSizes = {24, 400};
@@ -76,15 +75,16 @@ constexpr char const* kRefBesideDescription =
 // Properties are not compared, so the changed property type of AllOfObjects reports nothing. From
 // 200 links on, a sample's check of the references beside a description stops before the
 // contradiction at the end of the chain; beside properties, each link declares "a" once more, and
-// past 200 declarations the value is refused as nesting too deeply.
+// past 200 declarations the value is refused as a search given up. Chains are followed as deep as
+// the reader nests values, so each shape ends as it does at 24 links.
 std::vector<Shape> const kShapes = {
-    {"AllOf", kAllOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
-    {"AnyOf", kAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
-    {"OneOf", kOneOfTwice, typed, "3.0.3", true, {Sample::None, Sample::TooDeep}},
+    {"AllOf", kAllOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
+    {"AnyOf", kAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
+    {"OneOf", kOneOfTwice, typed, "3.0.3", true, {Sample::None, Sample::None}},
     {"ItemsAnyOf", kItemsAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
-    {"AllOfAnyOfOneOf", kAllOfAnyOfOneOf, typed, "3.0.3", true, {Sample::Value, Sample::TooDeep}},
+    {"AllOfAnyOfOneOf", kAllOfAnyOfOneOf, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
     {"AllOfObjects", kAllOfTwice, objectOf, "3.0.3", false, {Sample::Value, Sample::Value}},
-    {"RefProperties", kRefBesideProperties, typed, "3.1.0", true, {Sample::None, Sample::TooDeep}},
+    {"RefProperties", kRefBesideProperties, typed, "3.1.0", true, {Sample::None, Sample::None}},
     {"RefDescription", kRefBesideDescription, typed, "3.1.0", true, {Sample::None, Sample::Value}},
 };
 
@@ -152,10 +152,7 @@ TEST_P(SharedSchemaTest, DataGivesAValueOrTheLocatedRefusal) {
     return;
   }
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.output, StartsWith(GetParam().sample == Sample::None
-                                         ? "api.json: No sample value satisfies the schema at (1, "
-                                         : "api.json: Schema nests itself too deeply for a sample "
-                                           "value at (1, "));
+  EXPECT_THAT(run.output, StartsWith("api.json: No sample value satisfies the schema at (1, "));
   EXPECT_FALSE(fs::exists(folder_ / "out.json"));
 }
 

@@ -110,14 +110,23 @@ std::string produceForFile(JVDoc const& document, std::filesystem::path const& p
     return produce(document, format, indentSize, std::move(factory));
   } catch (JSONWriterError const& error) {
     if (error.status() != JSONWriterError::Status::MaxDepthExceeded) throw;
-    std::string message = withPath("Cannot write ", path);
-    message += " as JSON: the document nests objects and arrays ";
-    message += std::to_string(nestingDepth(document.root()));
-    message += " levels deep, and the JSON writer allows at most ";
-    message += std::to_string(JSONWriter::kMaxDepth - 1);
-    throw std::runtime_error(message);
+    throw tooDeepForJson(document.root(), path);
   }
 }
+
+}  // namespace
+
+std::runtime_error tooDeepForJson(JV const* value, std::filesystem::path const& path,
+                                  std::size_t enclosing) {
+  std::string message = withPath("Cannot write ", path);
+  message += " as JSON: the document nests objects and arrays ";
+  message += std::to_string(enclosing + nestingDepth(value));
+  message += " levels deep, and the JSON writer allows at most ";
+  message += std::to_string(JSONWriter::kMaxDepth - 1);
+  return std::runtime_error(message);
+}
+
+namespace {
 
 std::unique_ptr<JVDoc> readText(std::string const& text, FileFormat format,
                                 std::string_view sourceName = {}) {

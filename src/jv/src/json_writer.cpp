@@ -40,6 +40,25 @@ constexpr std::array<bool, 256> kNeedsEscapeWithSolidus = [] {
 
 }  // namespace
 
+std::size_t escapedSize(std::string_view value) {
+  std::size_t size = value.size();
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    unsigned char const c = static_cast<unsigned char>(value[i]);
+    if (!kNeedsEscape[c]) continue;
+    if (c == 0xED) {
+      // A lone surrogate's three bytes are written as one six-byte escape.
+      if (!isLoneSurrogateAt(value, i)) continue;
+      size += 3;
+      i += 2;
+      continue;
+    }
+    bool const shortEscape =
+        c == '"' || c == '\\' || c == '\b' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+    size += shortEscape ? 1 : 5;
+  }
+  return size;
+}
+
 char const* JSONWriterError::what() const noexcept {
   switch (status_) {
     case Status::KeyMustBeStrings:

@@ -114,6 +114,17 @@ TEST(JSONWriterTest, LoneSurrogatesWriteBackAsEscapes) {
   EXPECT_EQ(writeJson(*readJsonText("\"\xED\x9F\xBF\""), 0), "\"\xED\x9F\xBF\"");
 }
 
+// The size of a text as the writer writes it, for every kind of escape, without writing it.
+TEST(JSONWriterTest, EscapedSizeIsWhatTheWriterWrites) {
+  for (char const* json :
+       {R"("plain")", R"("\t\u0000\"\\/\u001f")", R"("\b\f\n\r\u0001\u007f")", R"("\ud800")",
+        R"("a\udc00b\ud83d\ude00")", "\"\xC3\xA9\xED\x9F\xBF\"", R"("")"}) {
+    SCOPED_TRACE(json);
+    auto const doc = readJsonText(json);
+    EXPECT_EQ(escapedSize(doc->root()->stringValue()) + 2, writeJson(*doc, 0).size());
+  }
+}
+
 TEST(JSONWriterTest, DepthLimit) {
   auto nested = [](int depth) {
     JVDoc doc;

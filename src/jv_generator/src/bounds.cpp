@@ -2,9 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "corvane/openapi/node.h"
-
 namespace corvane::jv_generator {
+
+CountCapError::CountCapError(std::size_t count, unsigned long cap)
+    : openapi::NodeError(
+          fmt::format("Minimum count {} is above the sample limit of {}", count, cap), nullptr) {}
 
 Range<unsigned long> resolveCountRange(std::optional<std::size_t> const& min,
                                        std::optional<std::size_t> const& max,
@@ -16,10 +18,7 @@ Range<unsigned long> resolveCountRange(std::optional<std::size_t> const& min,
   } else {
     range = resolveRange<unsigned long>(min, std::nullopt, fallbackMin, fallbackMax);
   }
-  if (range.min > cap) {
-    throw openapi::NodeError(
-        fmt::format("Minimum count {} is above the sample limit of {}", range.min, cap), nullptr);
-  }
+  if (range.min > cap) throw CountCapError(range.min, cap);
   if (range.max > cap) range.max = cap;
   return range;
 }

@@ -3,15 +3,29 @@
 // How the factory turns a schema's bounds and the configuration's fallbacks into the range a part
 // draws from.
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "corvane/number/number.h"
+#include "corvane/openapi/node.h"
 
 namespace corvane::jv_generator {
 
 // Arrays and strings are never generated longer than this, whatever the schema allows.
 inline constexpr unsigned long kMaxItemsCap = 100;
 inline constexpr unsigned long kMaxLengthCap = 1000;
+
+// A minimum count or length above its cap: "Minimum count {count} is above the sample limit of
+// {cap}". The schema has no sample; its part throws this, located at the schema, when a value is
+// asked of it, so that an optional place holding it (a property, an array item beyond the
+// minimum) is left out, as the size limits leave optional content out.
+class CountCapError : public openapi::NodeError {
+ public:
+  CountCapError(std::size_t count, unsigned long cap);
+  CountCapError(std::string const& message, openapi::Node const* node)
+      : openapi::NodeError(message, node) {}
+};
 
 template <typename T>
 struct Range {
@@ -37,8 +51,8 @@ Range<T> resolveRange(std::optional<T> const& min, std::optional<T> const& max,
 }
 
 // The counts of strings and arrays: as resolveRange, except that a maximum given alone keeps the
-// minimum at 0. Throws openapi::NodeError (without a node) when the minimum exceeds the cap; a
-// larger maximum is lowered to it.
+// minimum at 0. Throws CountCapError (without a node) when the minimum exceeds the cap; a larger
+// maximum is lowered to it.
 Range<unsigned long> resolveCountRange(std::optional<std::size_t> const& min,
                                        std::optional<std::size_t> const& max,
                                        unsigned long fallbackMin, unsigned long fallbackMax,

@@ -25,10 +25,10 @@ using RNG = std::minstd_rand;
 // refers to itself stops: null where allowed, arrays of their fewest items, objects of their
 // required properties only, the choice that nests nothing. Values are also kept minimal once the
 // generator's size budget is spent, and from fewer levels on when a sample would hold more values
-// than the generator allows.
+// than the generator allows. A schema whose required content still nests on is followed as deep
+// as the reader nests values (openapi::kMaxSchemaNesting schemas, references counted), so every
+// finite schema gets its value.
 inline constexpr unsigned kMaxDepth = 8;
-// A schema whose required content still nests this deep cannot stop.
-inline constexpr unsigned kHardDepth = kMaxDepth + 16;
 
 class Context {
  public:
@@ -39,8 +39,9 @@ class Context {
   // Adds a null property or item to be filled, counted among the values of the sample.
   virtual jv::JV* addProperty(jv::JV* object, std::string const& name) = 0;
   virtual jv::JV* addItem(jv::JV* array) = 0;
-  // Removes an array's last item, uncounted.
+  // Removes an array's last item, or an object's property, uncounted.
   virtual void removeLastItem(jv::JV* array) = 0;
+  virtual void removeProperty(jv::JV* object, std::string const& name) = 0;
   // As generate, but the value written for `schema` itself must not be null where the schema
   // allows something else: a "oneOf" whose branches allow null in several places.
   virtual void generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
@@ -57,8 +58,7 @@ class Context {
   virtual bool takeRedraw() = 0;
   // Where a schema allows anything: the integer 42.
   virtual void generateTruthy(jv::JV* out) = 0;
-  // How many objects and arrays enclose the value being generated.
-  virtual unsigned depth() const = 0;
+  // One more, or one less, object or array encloses the value being generated.
   virtual void enterLevel() = 0;
   virtual void leaveLevel() = 0;
   // Whether the value being generated has used up the generator's size budget.
@@ -70,11 +70,10 @@ class Context {
   virtual ~Context();
 };
 
-// One more level of nesting for the lifetime of the scope. Throws openapi::NodeError "Schema
-// nests itself too deeply for a sample value" (without a node) beyond the hard limit.
+// One more level of nesting for the lifetime of the scope.
 class LevelScope {
  public:
-  explicit LevelScope(Context& context);
+  explicit LevelScope(Context& context) : context_(context) { context_.enterLevel(); }
   ~LevelScope() { context_.leaveLevel(); }
   LevelScope(LevelScope const&) = delete;
   LevelScope& operator=(LevelScope const&) = delete;

@@ -31,8 +31,9 @@
 #include "parts/multi_type.h"
 #include "parts/number.h"
 #include "parts/object.h"
+#include "parts/over_cap.h"
+#include "parts/overfull_shape.h"
 #include "parts/string.h"
-#include "parts/too_deep.h"
 #include "schema_facts.h"
 #include "subschemas.h"
 #include "value_kind.h"
@@ -187,11 +188,7 @@ ExtraProperties extraProperties(Schema const* schema, PropertyDefinitions const&
   ExtraProperties extras;
   extras.schema = schema->additionalProperties();
   if (extras.schema != nullptr && extras.schema->isFalsy()) return extras;
-  if (count > kMaxItemsCap) {
-    throw openapi::NodeError(
-        fmt::format("Minimum count {} is above the sample limit of {}", count, kMaxItemsCap),
-        nullptr);
-  }
+  if (count > kMaxItemsCap) throw CountCapError(count, kMaxItemsCap);
   for (std::size_t index = 1; extras.names.size() < count; ++index) {
     std::string name = fmt::format("property{}", index);
     if (declared.count(name) == 0) extras.names.push_back(std::move(name));
@@ -210,6 +207,8 @@ void GenFactory::handle(Schema const* schema) {
     if (part && schema->ifSchemaNode() != nullptr) {
       part = std::make_unique<ConditionalPart>(schema, std::move(part));
     }
+  } catch (CountCapError const& error) {
+    part = std::make_unique<OverCapPart>(error.what(), schema);
   } catch (openapi::NodeError const& error) {
     if (error.node() != nullptr) throw;
     throw openapi::NodeError(error.what(), schema);
@@ -417,11 +416,13 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
                                    std::optional<std::size_t> const& minProperties,
                                    std::optional<std::size_t> const& maxProperties,
                                    unsigned mergeDepth) const {
-  if (facts_.mergesTooMany(shapes)) return std::make_unique<TooDeepPart>();
+  if (facts_.mergesTooMany(shapes)) return std::make_unique<OverfullShapePart>(shapes.front());
   std::shared_ptr<ObjectShape const> const shape = facts_.objectShape(shapes);
   // A kept shape has no property with too many definitions; a merge of several may.
   bool const kept = shapes.size() == 1;
-  if (!kept && hasTooManyDefinitions(*shape)) return std::make_unique<TooDeepPart>();
+  if (!kept && hasTooManyDefinitions(*shape)) {
+    return std::make_unique<OverfullShapePart>(shapes.front());
+  }
   std::shared_ptr<ObjectProperties const> properties = objectProperties(shape, kept, mergeDepth);
   std::size_t const requiredCount = properties->required.size();
   std::size_t const optionalCount = properties->optional.size();

@@ -14,8 +14,10 @@
 //   and those of a fractional "multipleOf" are drawn as multiples of it;
 // - no type: its enum values; "allOf": the merge of its object branches, else its first typed
 //   branch; "oneOf"/"anyOf": one branch;
-// - an object whose merge declares a property more than kMaxDefinitions times: the refusal
-//   "Schema nests itself too deeply for a sample value";
+// - an object whose merge declares a property more than kMaxDefinitions times: a refusal
+//   (parts/overfull_shape.h);
+// - a minimum count or length above its cap: a refusal that an optional place leaves out
+//   (parts/over_cap.h);
 // - with "if": the part of the rest, and the branch that applies where its value breaks that
 //   branch (ConditionalPart).
 // Every failure leaves as an openapi::NodeError located at the schema being handled.

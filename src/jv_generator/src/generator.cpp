@@ -7,23 +7,25 @@
 
 #include "context.h"
 #include "corvane/jv/jv.h"
+#include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/node_visitor.h"
 #include "corvane/openapi/schema.h"
 #include "gen_factory.h"
 #include "matcher.h"
 #include "schema_facts.h"
+#include "self_reference.h"
 #include "text_size.h"
+#include "work_budget.h"
 
 namespace corvane::jv_generator {
 namespace {
 
-// Parts that only hand over to another schema ("oneOf", "allOf" branches) nest no value, so the
-// depth limits do not stop a schema that hands over to itself; this does.
-constexpr unsigned kMaxHandOvers = 256;
-// From this many on, values are kept minimal, as at the depth limit: a choice among schemas that
-// keep handing over to each other takes the branch that nests nothing while there is room to.
-constexpr unsigned kMinimalHandOvers = kMaxHandOvers / 8;
+// From this many schemas generated one within another on (references counted, so parts that only
+// hand over to another schema, "oneOf" and "allOf" branches, count too), values are kept minimal,
+// as at the depth limit: a choice among schemas that keep handing over to each other takes the
+// branch that nests nothing while there is room to.
+constexpr unsigned kMinimalSchemaDepth = 32;
 // Where a part cannot promise a valid value by construction (compositions), its value is checked
 // and drawn again up to this many times...
 constexpr unsigned kRedraws = 12;
@@ -91,6 +93,11 @@ struct Generator::Impl final : Context {
     array->removeAt(array->size() - 1);
     --values;
   }
+  void removeProperty(jv::JV* object, std::string const& name) override {
+    discard(object->property(name));
+    object->removeProperty(name);
+    --values;
+  }
   void discard(jv::JV* value) override {
     // A new value may take the address of one remembered.
     matcher.forgetAll();
@@ -98,12 +105,11 @@ struct Generator::Impl final : Context {
     value->clear();
   }
   void generateTruthy(jv::JV* out) override { out->setNumericValue(42L); }
-  unsigned depth() const override { return levels; }
   void enterLevel() override { ++levels; }
   void leaveLevel() override { --levels; }
   bool budgetSpent() const override { return steps >= limits.budget; }
   bool staysMinimal() override {
-    if (levels >= minimalFrom || handOvers >= kMinimalHandOvers || budgetSpent()) return true;
+    if (levels >= minimalFrom || schemaDepth >= kMinimalSchemaDepth || budgetSpent()) return true;
     drawnAt = std::max(drawnAt, levels + 1);
     return false;
   }
@@ -117,6 +123,8 @@ struct Generator::Impl final : Context {
   std::unique_ptr<jv::JV> generateValid();
   // The failure of a sample that is past what it may hold or take even when kept minimal.
   openapi::NodeError refusal(OverBudget::Past past) const;
+  // The failure of a sample still nesting where the reader stops nesting values, at `target`.
+  static openapi::NodeError nestingRefusal(openapi::Schema const* target);
 
   openapi::Schema const* schema = nullptr;
   PartMap parts;
@@ -128,7 +136,8 @@ struct Generator::Impl final : Context {
   RNG rng;
   Configuration config;
   unsigned levels = 0;
-  unsigned handOvers = 0;
+  // The schemas being generated, one within another.
+  std::size_t schemaDepth = 0;
   SizeLimits limits;
   unsigned minimalFrom = kMaxDepth;
   // One more than the most enclosing objects and arrays of a part that drew more than the least
@@ -146,7 +155,9 @@ struct Generator::Impl final : Context {
   bool nonNullAsked = false;
   bool avoidingNull = false;
   SchemaFacts facts;
-  Matcher matcher;
+  // The work left for the value being generated, shared by its drawing and its checks.
+  WorkBudget work;
+  Matcher matcher{&work};
   unsigned redrawsLeft = 0;
 };
 
@@ -167,6 +178,7 @@ void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::
 }
 
 void Generator::Impl::countStep() {
+  work.spend();
   if (++steps > kStepsPerValue * limits.maxValues) throw OverBudget{OverBudget::Past::steps};
 }
 
@@ -187,14 +199,12 @@ void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
   if (found == parts.end()) {
     throw openapi::NodeError("No sample part was built for this schema", target);
   }
-  if (handOvers == kMaxHandOvers) {
-    throw openapi::NodeError("Schema nests itself too deeply for a sample value", target);
-  }
+  if (schemaDepth == openapi::kMaxSchemaNesting) throw nestingRefusal(target);
   bool const outerAvoidingNull = avoidingNull;
   avoidingNull = std::exchange(nonNullAsked, false);
-  ++handOvers;
+  ++schemaDepth;
   auto const restore = [&] {
-    --handOvers;
+    --schemaDepth;
     avoidingNull = outerAvoidingNull;
   };
   try {
@@ -260,11 +270,14 @@ std::unique_ptr<jv::JV> Generator::generate() {
   // Each smaller sample draws as the first did, up to where it stops.
   RNG const start = impl_->rng;
   impl_->minimalFrom = kMaxDepth;
+  impl_->work.start(impl_->limits.work);
   while (true) {
     impl_->rng = start;
     impl_->drawnAt = 0;
     try {
       return impl_->generateValid();
+    } catch (WorkSpent const&) {
+      throw openapi::NodeError("No sample value satisfies the schema", impl_->schema);
     } catch (OverBudget const& over) {
       // Kept minimal one level above the deepest part that drew more than its least.
       if (impl_->drawnAt > 0) {
@@ -290,6 +303,17 @@ openapi::NodeError Generator::Impl::refusal(OverBudget::Past past) const {
   return {"No sample value satisfies the schema", schema};
 }
 
+openapi::NodeError Generator::Impl::nestingRefusal(openapi::Schema const* target) {
+  // A schema whose required content nests without end reaches itself; one that does not is
+  // deeper than any document written out in full.
+  if (reachesItself(target)) {
+    return {"Schema nests itself too deeply for a sample value", target};
+  }
+  return {fmt::format("Schema is nested more than {} levels deep, references counted",
+                      openapi::kMaxSchemaNesting),
+          target};
+}
+
 std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
   // The budget and the steps hold for the whole value, every attempt included.
   steps = 0;
@@ -297,7 +321,7 @@ std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
     auto value = std::make_unique<jv::JV>();
     sample = value.get();
     levels = 0;
-    handOvers = 0;
+    schemaDepth = 0;
     nonNullAsked = false;
     avoidingNull = false;
     redrawsLeft = kRedrawBudget;

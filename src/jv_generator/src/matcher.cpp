@@ -134,7 +134,7 @@ bool Matcher::needsCheck(Schema const* schema) {
   return found->second;
 }
 
-Matcher::Matcher() = default;
+Matcher::Matcher(WorkBudget* budget) : budget_(budget) {}
 Matcher::~Matcher() = default;
 
 void Matcher::remember(Schema const* schema, jv::JV const* value) {
@@ -145,6 +145,7 @@ void Matcher::forgetAll() { empty(remembered_); }
 
 bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   if (schema == nullptr) return true;
+  if (budget_ != nullptr) budget_->spend();
   // A schema that accepts every value or none is never entered, so it is never found below: the
   // answers of this check come first, as a schema is reached by many more branches than it is
   // entered.
@@ -156,13 +157,14 @@ bool Matcher::matches(Schema const* schema, jv::JV const* value) {
     return waiting->answer;
   }
   if (auto const running = onPath_.find(check); running != onPath_.end()) {
-    return cut(running->second, false);
+    path_[running->second].assumed = true;
+    return cut(running->second, true);
   }
   int const known = truthiness(schema);
   if (known != 0) return known > 0;
   if (path_.size() >= kMaxMatchDepth) return cut(0, true);
   onPath_.emplace(check, path_.size());
-  path_.push_back({waiting_.mark(), std::numeric_limits<std::size_t>::max()});
+  path_.push_back({waiting_.mark(), std::numeric_limits<std::size_t>::max(), false});
   bool answer = false;
   try {
     answer = matchesHere(schema, value);
@@ -186,6 +188,10 @@ void Matcher::settle(Check const& check, bool answer) {
   Frame const done = path_.back();
   path_.pop_back();
   onPath_.erase(check);
+  if (done.assumed && !answer) {
+    // What was found below took this check to hold, and may hold only because of that.
+    waiting_.drop(done.waitingMark);
+  }
   if (done.cutTo < path_.size()) {
     std::size_t const cutTo = waiting_.wait(check, answer, done.waitingMark, done.cutTo);
     path_.back().cutTo = std::min(path_.back().cutTo, cutTo);
@@ -207,6 +213,7 @@ bool Matcher::matchesNested(Schema const* schema, jv::JV const* value) {
   if (schema == nullptr || appliesInPlace(schema) || nestedDepth_ >= kMaxMatchDepth) {
     return matches(schema, value);
   }
+  if (budget_ != nullptr) budget_->spend();
   // Only what a value holds is worth looking up: checking a text or number again costs less.
   bool const holds = value->isObject() || value->isArray();
   if (holds && !remembered_.empty() && remembered_.contains(Check{schema, value})) return true;

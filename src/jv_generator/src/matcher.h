@@ -24,6 +24,7 @@
 
 #include "corvane/foundation/regex.h"
 #include "corvane/openapi/waiting_answers.h"
+#include "work_budget.h"
 
 namespace corvane::jv {
 class JV;
@@ -37,7 +38,8 @@ namespace corvane::jv_generator {
 
 class Matcher {
  public:
-  Matcher();
+  // Each question asked costs a unit of `budget`, when there is one.
+  explicit Matcher(WorkBudget* budget = nullptr);
   ~Matcher();
   Matcher(Matcher const&) = delete;
   Matcher& operator=(Matcher const&) = delete;
@@ -100,11 +102,12 @@ class Matcher {
       return std::hash<void const*>()(check.first) * 31 + std::hash<void const*>()(check.second);
     }
   };
-  // A check being answered: where the answers decided below it start, and the outermost check a
-  // cut below it went back to.
+  // A check being answered: where the answers decided below it start, the outermost check a cut
+  // below it went back to, and whether a cut below it took it to hold.
   struct Frame {
     std::size_t waitingMark;
     std::size_t cutTo;
+    bool assumed;
   };
 
   bool matchesHere(openapi::Schema const* schema, jv::JV const* value);
@@ -120,6 +123,7 @@ class Matcher {
   bool cut(std::size_t outermost, bool answer);
   void settle(Check const& check, bool answer);
 
+  WorkBudget* budget_;
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
   std::unordered_map<std::string, std::unique_ptr<jv::JV>> names_;
   std::unordered_map<openapi::Schema const*, bool> needsCheck_;
@@ -131,11 +135,13 @@ class Matcher {
   // value checked against many definitions is not walked again for each.
   std::unordered_map<Check, bool, CheckHash> answers_;
   // The checks being answered, outermost first, with where each is on that path. A schema that
-  // reaches itself with the same value ("allOf" of a reference to itself, a ring of "oneOf"s)
-  // would never reach a smaller value: a check met again on its own path does not match there (a
-  // value matches what a finite walk shows it to), while one more than kMaxMatchDepth checks deep
-  // counts as matched. What depended on such a cut waits until the check it went back to is
-  // answered.
+  // reaches itself with the same value ("allOf" of a reference to itself, a ring of schemas that
+  // each extend the next, a base that lists its subtypes) would never reach a smaller value: a
+  // check met again on its own path holds there, the reading of a recursive type, as does one
+  // more than kMaxMatchDepth checks deep. What depended on such a cut waits until the check it
+  // went back to is answered. When that check does not hold after all, what was found on the
+  // strength of it is forgotten and the answer stands: taking a check to hold can only make more
+  // hold, except through a "not" or a "oneOf" that turns the answer round, and those are refused.
   std::vector<Frame> path_;
   std::unordered_map<Check, std::size_t, CheckHash> onPath_;
   openapi::WaitingAnswers<Check, CheckHash> waiting_;

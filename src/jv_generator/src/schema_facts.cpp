@@ -134,7 +134,11 @@ bool SchemaFacts::objectLike(Schema const* schema) {
 
 std::vector<Schema const*> SchemaFacts::objectLikeEntries(Schema const* schema) {
   std::vector<Schema const*> entries = allOfEntries(schema);
-  std::erase_if(entries, [this](Schema const* entry) { return !objectLike(entry); });
+  // An entry without type that only requires names ("allOf": [Base, {"required": [...]}]) adds
+  // them to the object, though it does not make a schema describe objects.
+  std::erase_if(entries, [this](Schema const* entry) {
+    return !objectLike(entry) && (!entry->types().empty() || entry->required().empty());
+  });
   return entries;
 }
 

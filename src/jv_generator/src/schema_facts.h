@@ -31,7 +31,7 @@ struct ObjectShape {
 
 // The most schemas one property of a merged shape may have: a value of the property is checked
 // against each of them. Past this (a chain of links that each declare the property again and
-// refer to the next), the value is refused as nesting too deeply, and the shapes, which would
+// refer to the next), the value is refused (parts/overfull_shape.h), and the shapes, which would
 // grow with every link, are not worked out.
 inline constexpr std::size_t kMaxDefinitions = 200;
 
@@ -42,13 +42,13 @@ class SchemaFacts {
   // An object schema, or a schema without type or with properties whose "allOf" entries lead,
   // through schemas without type and properties, to one.
   bool objectLike(openapi::Schema const* schema);
-  // The properties and required names of the object-like "allOf" entries of each schema, depth
-  // first, then of the schema itself, each schema taken once; a schema's dependencies whose
-  // property the shape declares add the names they require and their dependent schemas'
-  // properties and required names. A schema's own shape is kept and
-  // shared: the schemas of a cycle of entries share one, merged once in the order of a walk from
-  // the first of them met. A kept shape has no property with more than kMaxDefinitions (see
-  // mergesTooMany).
+  // The properties and required names of the object-like "allOf" entries of each schema (and of
+  // the entries without type that require names), depth first, then of the schema itself, each
+  // schema taken once; a schema's dependencies whose property the shape declares add the names
+  // they require and their dependent schemas' properties and required names. A schema's own shape
+  // is kept and shared: the schemas of a cycle of entries share one, merged once in the order of a
+  // walk from the first of them met. A kept shape has no property with more than kMaxDefinitions
+  // (see mergesTooMany).
   std::shared_ptr<ObjectShape const> objectShape(
       std::vector<openapi::Schema const*> const& schemas);
   // Whether the shape of one of the schemas has a property with more than kMaxDefinitions.

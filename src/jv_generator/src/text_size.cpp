@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/number/number.h"
 
@@ -34,7 +35,7 @@ std::size_t compactTextSize(jv::JV const* value) {
     case jv::JV::Type::Number:
       return numberSize(value->numberValue());
     case jv::JV::Type::String:
-      return value->stringValue().size() + 2;
+      return jv::escapedSize(value->stringValue()) + 2;
     case jv::JV::Type::Array: {
       // The brackets, and a comma between items.
       std::size_t size = value->arrayValue().empty() ? 2 : 1;
@@ -45,7 +46,7 @@ std::size_t compactTextSize(jv::JV const* value) {
       // The braces, and for each member its quoted key, a colon and a comma.
       std::size_t size = value->objectValue().empty() ? 2 : 1;
       for (auto const& [key, member] : value->objectValue()) {
-        size += key.size() + 4 + compactTextSize(member);
+        size += jv::escapedSize(key) + 4 + compactTextSize(member);
       }
       return size;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// About how many bytes a value takes written as compact JSON: every key, text and number as
-// written, without the escapes a text may need. Samples are sized by it.
+// How many bytes a value takes written as compact JSON: every key, text and number as written,
+// escapes included. Samples are sized by it.
 
 #include <cstddef>
 

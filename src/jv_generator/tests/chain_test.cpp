@@ -37,7 +37,8 @@ Outcome sampleOrFailure(openapi::Schema const* root) {
   }
 }
 
-constexpr char const* kTooDeep = "Schema nests itself too deeply for a sample value";
+constexpr char const* kTooDeepForTheReader =
+    "Schema is nested more than 1000 levels deep, references counted";
 constexpr char const* kNoValue = "No sample value satisfies the schema";
 
 struct ShapeCase {
@@ -66,20 +67,20 @@ ShapeCase const kShapeCases[] = {
     {"OneOfTheSameTwice24", "3.0.3", R"({"oneOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"type": "string"})", kNoValue, "S0"},
     {"OneOfTheSameTwice400", "3.0.3", R"({"oneOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 400,
-     R"({"type": "string"})", kTooDeep, "S256"},
+     R"({"type": "string"})", kNoValue, "S0"},
     // Every link requires the refused last one as a property's schema and as its entry.
     {"ReferenceBesideProperties24", "3.1.0",
      R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 24,
      R"({"type": "string"})", kNoValue, "S0"},
     // The merged shape of each link declares "a" once more than the next one's: past the number
     // of declarations a value is checked against, the first link is refused, in time and memory
-    // in proportion to the links.
+    // in proportion to the links, and not as nesting itself, which it does not.
     {"ReferenceBesideProperties400", "3.1.0",
      R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 400,
-     R"({"type": "string"})", kTooDeep, "S0"},
+     R"({"type": "string"})", kNoValue, "S0"},
     {"ReferenceBesideProperties20000", "3.1.0",
      R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 20000,
-     R"({"type": "string"})", kTooDeep, "S0"},
+     R"({"type": "string"})", kNoValue, "S0"},
     // The contradiction at the end is checked once for each value, not once along each path.
     {"AllOfTwiceOfAContradiction24", "3.0.3", R"({"allOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
@@ -101,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest, ::testing::ValuesIn(kShapeCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Far more links than any limit lets a sample follow, on a stack that a walk nesting once per link
-// would overflow long before the end.
+// would overflow long before the end. A finite chain is followed as deep as the reader nests
+// values.
 constexpr std::size_t kLongChain = 20'000;
+constexpr std::size_t kStackBytes = 1024 * 1024;
 
 struct StackCase {
   char const* name;
@@ -111,11 +114,11 @@ struct StackCase {
 };
 
 StackCase const kStackCases[] = {
-    {"Alias", R"({"$ref": NEXT})", kTooDeep},
+    {"Alias", R"({"$ref": NEXT})", kTooDeepForTheReader},
     {"Items", R"({"type": "array", "items": {"$ref": NEXT}})", "[]"},
-    {"AllOf", R"({"allOf": [{"$ref": NEXT}]})", kTooDeep},
-    {"AnyOf", R"({"anyOf": [{"$ref": NEXT}]})", kTooDeep},
-    {"OneOf", R"({"oneOf": [{"$ref": NEXT}]})", kTooDeep},
+    {"AllOf", R"({"allOf": [{"$ref": NEXT}]})", kTooDeepForTheReader},
+    {"AnyOf", R"({"anyOf": [{"$ref": NEXT}]})", kTooDeepForTheReader},
+    {"OneOf", R"({"oneOf": [{"$ref": NEXT}]})", kTooDeepForTheReader},
     {"Properties", R"({"type": "object", "properties": {"p": {"$ref": NEXT}}})",
      R"({"p":{"p":{"p":{"p":{"p":{"p":{"p":{"p":{}}}}}}}}})"},
     {"AdditionalProperties", R"({"type": "object", "additionalProperties": {"$ref": NEXT}})", "{}"},
@@ -128,7 +131,8 @@ TEST_P(StackTest, ALongChainEndsWithinASmallStack) {
   SchemaDocument const document(test_support::schemaChain(
       kLongChain, GetParam().link, R"({"type": "integer", "minimum": 3, "maximum": 3})"));
   Outcome outcome;
-  test_support::runOnSmallStack([&] { outcome = sampleOrFailure(document.schema("S0")); });
+  test_support::runOnSmallStack([&] { outcome = sampleOrFailure(document.schema("S0")); },
+                                kStackBytes);
   EXPECT_EQ(outcome.text, GetParam().expected);
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,8 @@ auto refused(char const* failure, char const* failing) {
 
 RingCase const kRingCases[] = {
     // Nothing ends the ring: the sample hands over from schema to schema until it may no more.
-    {"OneOfTheNext", "3.0.3", R"({"oneOf": [{"$ref": NEXT}]})", 4000, refused(kTooDeep, "S256")},
-    {"AllOfTheNext", "3.0.3", R"({"allOf": [{"$ref": NEXT}]})", 4000, refused(kTooDeep, "S256")},
+    {"OneOfTheNext", "3.0.3", R"({"oneOf": [{"$ref": NEXT}]})", 4000, refused(kTooDeep, "S1000")},
+    {"AllOfTheNext", "3.0.3", R"({"allOf": [{"$ref": NEXT}]})", 4000, refused(kTooDeep, "S1000")},
     // A string matches each schema through its own branch; whether it also matches the next
     // schema comes back to the same question, which a walk that shows a match never reaches.
     {"OneOfTheNextOrAString", "3.0.3", R"({"oneOf": [{"$ref": NEXT}, {"type": "string"}]})", 4000,
@@ -102,6 +103,90 @@ TEST_P(RingTest, EndsWithAValueOrTheRefusal) {
 
 INSTANTIATE_TEST_SUITE_P(Rings, RingTest, ::testing::ValuesIn(kRingCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// Schemas that each extend the next, round a ring: checking a value against one comes back to the
+// same check, which holds there, so every length gives the object of all their properties.
+struct ExtendingRingCase {
+  char const* name;
+  char const* version;
+  char const* link;
+};
+
+ExtendingRingCase const kExtendingRingCases[] = {
+    {"ReferenceBesideProperties", "3.1.0",
+     R"({"$ref": NEXT, "type": "object", "properties": {"pINDEX": {"type": "string"}}})"},
+    {"AllOfTheNextAndRequiredProperties", "3.0.3",
+     R"({"allOf": [{"$ref": NEXT},
+                   {"type": "object", "required": ["pINDEX"],
+                    "properties": {"pINDEX": {"type": "string"}}}]})"},
+};
+
+class ExtendingRingTest : public ::testing::TestWithParam<ExtendingRingCase> {};
+
+TEST_P(ExtendingRingTest, EveryLengthGivesTheObjectOfAllProperties) {
+  for (std::size_t const links : {1U, 2U, 200U, 201U}) {
+    SCOPED_TRACE(links);
+    SchemaDocument const document(test_support::schemaRing(links, GetParam().link),
+                                  GetParam().version);
+    Outcome const outcome = sample(document.schema("S0"));
+    ASSERT_TRUE(outcome.value) << outcome.failure;
+    ASSERT_TRUE(outcome.value->isObject());
+    EXPECT_EQ(outcome.value->objectValue().size(), links);
+    EXPECT_TRUE(outcome.value->property("p" + std::to_string(links - 1))->isString());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, ExtendingRingTest, ::testing::ValuesIn(kExtendingRingCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// A base that lists its subtypes, each of which extends the base: a value of a subtype is checked
+// against the base, which checks it against the subtype again.
+TEST(Subtypes, ABaseThatListsItsSubtypesGivesValuesOfThem) {
+  SchemaDocument const document(R"({
+      "Base": {"type": "object", "required": ["kind"], "properties": {"kind": {"type": "string"}},
+               "anyOf": [{"$ref": "#/components/schemas/Node"},
+                         {"$ref": "#/components/schemas/Leaf"}]},
+      "Leaf": {"allOf": [{"$ref": "#/components/schemas/Base"},
+                         {"required": ["v"], "properties": {"v": {"type": "integer"}}}]},
+      "Node": {"allOf": [{"$ref": "#/components/schemas/Base"},
+                         {"properties": {"children": {"type": "array",
+                                          "items": {"$ref": "#/components/schemas/Node"}}}}]}})",
+                                "3.0.3");
+  for (char const* root : {"Base", "Leaf", "Node"}) {
+    SCOPED_TRACE(root);
+    Outcome const outcome = sample(document.schema(root));
+    ASSERT_TRUE(outcome.value) << outcome.failure;
+    EXPECT_TRUE(outcome.value->property("kind")->isString()) << toJson(outcome.value.get());
+  }
+  Outcome const leaf = sample(document.schema("Leaf"));
+  ASSERT_TRUE(leaf.value) << leaf.failure;
+  EXPECT_TRUE(leaf.value->property("v")->isNumber()) << toJson(leaf.value.get());
+}
+
+// The same with "oneOf" and a discriminator, as descriptions commonly write their subtypes: each
+// value is one subtype, not both.
+TEST(Subtypes, ABaseWithOneOfItsSubtypesGivesOneOfThem) {
+  SchemaDocument const document(R"({
+      "Pet": {"type": "object", "required": ["petType"],
+              "discriminator": {"propertyName": "petType"},
+              "oneOf": [{"$ref": "#/components/schemas/Cat"}, {"$ref": "#/components/schemas/Dog"}]},
+      "Cat": {"allOf": [{"$ref": "#/components/schemas/Pet"}, {"required": ["meow"]}]},
+      "Dog": {"allOf": [{"$ref": "#/components/schemas/Pet"}, {"required": ["bark"]}]}})",
+                                "3.0.3");
+  Generator generator(document.schema("Pet"));
+  std::set<std::string> kinds;
+  for (int draw = 0; draw < 20; ++draw) {
+    std::unique_ptr<jv::JV> const value = generator.generate();
+    ASSERT_TRUE(value->hasProperty("petType")) << toJson(value.get());
+    ASSERT_NE(value->hasProperty("meow"), value->hasProperty("bark")) << toJson(value.get());
+    kinds.insert(value->hasProperty("meow") ? "Cat" : "Dog");
+  }
+  EXPECT_EQ(kinds.size(), 2U);
+  for (char const* root : {"Cat", "Dog"}) {
+    Outcome const outcome = sample(document.schema(root));
+    EXPECT_TRUE(outcome.value) << root << ": " << outcome.failure;
+  }
+}
 
 // `schemas` schemas, each a choice (`keyword`) of `width` others drawn at random and of `own`, in
 // which OWN stands for the schema's own name.
@@ -132,37 +217,45 @@ struct GrammarCase {
   std::size_t width;
   char const* keyword;
   char const* own;
+  // Whether every draw gives a value.
+  bool alwaysAValue;
 };
 
-// Each schema's own branch gives a value: its own name matches no other schema except through
-// the schema itself, or any string matches where the choice is "anyOf".
+// Any string matches where the choice is "anyOf": whatever comes back to a schema holds there. A
+// schema's own name matches its "oneOf" through its own branch, but the check comes back to the
+// schema through the others, and taking it to hold there can make another branch match too: such
+// a value is refused, as a search given up within a small budget here.
 GrammarCase const kGrammarCases[] = {
-    {"OneOfTwoOf100", 100, 2, "oneOf", R"({"type": "string", "enum": ["OWN"]})"},
-    {"OneOfThreeOf50", 50, 3, "oneOf", R"({"type": "string", "enum": ["OWN"]})"},
-    {"OneOfFourOf100", 100, 4, "oneOf", R"({"type": "string", "enum": ["OWN"]})"},
-    {"AnyOfThreeOf50", 50, 3, "anyOf", R"({"type": "string"})"},
-    {"AnyOfThreeOf200", 200, 3, "anyOf", R"({"type": "string"})"},
+    {"OneOfTwoOf100", 100, 2, "oneOf", R"({"type": "string", "enum": ["OWN"]})", false},
+    {"OneOfThreeOf50", 50, 3, "oneOf", R"({"type": "string", "enum": ["OWN"]})", false},
+    {"OneOfFourOf100", 100, 4, "oneOf", R"({"type": "string", "enum": ["OWN"]})", false},
+    {"AnyOfThreeOf50", 50, 3, "anyOf", R"({"type": "string"})", true},
+    {"AnyOfThreeOf200", 200, 3, "anyOf", R"({"type": "string"})", true},
 };
 
 class GrammarTest : public ::testing::TestWithParam<GrammarCase> {};
 
 // A few grammars of each kind and a few values of each, as draws differ. A draw that keeps
 // handing over from schema to schema takes the branch that nests nothing before it nests too
-// deeply, so every value is found.
-TEST_P(GrammarTest, EveryValueIsAString) {
-  auto const& [name, schemas, width, keyword, own] = GetParam();
+// deeply, so every draw ends with a string or the refusal of the root.
+TEST_P(GrammarTest, EveryDrawIsAStringOrTheRefusal) {
+  auto const& [name, schemas, width, keyword, own, alwaysAValue] = GetParam();
   for (unsigned seed = 1; seed <= 5; ++seed) {
     SCOPED_TRACE(seed);
     SchemaDocument const document(randomGrammar(seed, schemas, width, keyword, own), "3.0.3");
     for (char const* root : {"S0", "S1"}) {
       SCOPED_TRACE(root);
-      Generator generator(document.schema(root));
+      Generator generator;
+      generator.setSizeLimits({.work = 200'000});
+      generator.setSchema(document.schema(root));
       for (int draw = 0; draw < 3; ++draw) {
         try {
           std::unique_ptr<jv::JV> const value = generator.generate();
           EXPECT_TRUE(value->isString()) << toJson(value.get());
         } catch (openapi::NodeError const& error) {
-          ADD_FAILURE() << error.what();
+          EXPECT_FALSE(alwaysAValue) << error.what();
+          EXPECT_STREQ(error.what(), "No sample value satisfies the schema");
+          EXPECT_EQ(error.node(), document.schema(root));
         }
       }
     }

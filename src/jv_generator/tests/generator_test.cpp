@@ -560,16 +560,16 @@ constexpr FailureCase kFailureCases[] = {
      "S", "S", "Min optional prop count must be less than or equal to max optional prop count",
      false},
     {"MinPropertiesAboveCap", R"({"S": {"type": "object", "minProperties": 500}})", "S", "S",
-     "Minimum count 500 is above the sample limit of 100", false},
+     "Minimum count 500 is above the sample limit of 100", true},
     {"FalseItems", R"({"F": {"not": {}}, "S": {"type": "array",
        "items": {"$ref": "#/components/schemas/F"}}})",
      "S", "F", "Cannot generate a JV object for a falsy schema", false},
     {"FractionalIntegerBound", R"({"S": {"type": "integer", "minimum": 0.5}})", "S", "S",
      "Cannot cast double to long", false},
     {"MinItemsAboveCap", R"({"S": {"type": "array", "minItems": 101}})", "S", "S",
-     "Minimum count 101 is above the sample limit of 100", false},
+     "Minimum count 101 is above the sample limit of 100", true},
     {"MinLengthAboveCap", R"({"S": {"type": "string", "minLength": 5000}})", "S", "S",
-     "Minimum count 5000 is above the sample limit of 1000", false},
+     "Minimum count 5000 is above the sample limit of 1000", true},
     // Clamped to 64 bits, the range holds no value the bound allows.
     {"IntegerMinimumBeyondSixtyFourBits", R"({"S": {"type": "integer", "minimum": 1e20}})", "S",
      "S", "No sample value satisfies the schema", true},
@@ -635,7 +635,7 @@ class ChainTest : public ::testing::TestWithParam<ChainCase> {};
 
 // What a schema accepts depends on the whole chain below it, however long: the answer is the
 // model's, which is worked out once per link.
-TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
+TEST_P(ChainTest, EndsWithItsSampleOrTheNestingLimit) {
   auto const& [name, link, links, last, expected] = GetParam();
   SchemaDocument const document(test_support::schemaChain(links, link, last));
   try {
@@ -649,10 +649,11 @@ TEST_P(ChainTest, EndsWithItsSampleOrTheHandOverLimit) {
 INSTANTIATE_TEST_SUITE_P(
     Chains, ChainTest,
     ::testing::Values(
+        // Finite, but deeper than the reader nests values.
         ChainCase{"AllOf", R"({"allOf": [{"$ref": NEXT}]})", 100'000, R"({"type": "string"})",
-                  "Schema nests itself too deeply for a sample value"},
+                  "Schema is nested more than 1000 levels deep, references counted"},
         ChainCase{"OneOf", R"({"oneOf": [{"$ref": NEXT}]})", 100'000, R"({"type": "string"})",
-                  "Schema nests itself too deeply for a sample value"},
+                  "Schema is nested more than 1000 levels deep, references counted"},
         ChainCase{"Not", R"({"not": {"$ref": NEXT}})", 100'000, R"({"type": "string"})", "42"},
         // Each link is an object through its entry: the properties are merged once per link.
         ChainCase{"AllOfAnObject", R"({"allOf": [{"$ref": NEXT}]})", 100'000,

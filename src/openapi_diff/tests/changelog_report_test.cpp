@@ -243,6 +243,39 @@ components:
   EXPECT_THAT(describe(report.deprecatedOperations), ElementsAre(testing::StartsWith("post /a ")));
 }
 
+// An operation is listed as deprecated when added as deprecated, when its flag turned true, and
+// when it was removed while deprecated: from a path that stays (the removed operation is then the
+// source document's) as well as with its whole path. One whose flag turned false is not.
+TEST_F(ChangelogReportTest, DeprecatedOperationsAddedFlaggedOrRemovedAreListed) {
+  auto const& report = changelog(R"(
+paths:
+  /a:
+    get: {deprecated: true, responses: {'200': {description: ok}}}
+    post: {responses: {'200': {description: ok}}}
+  /b:
+    get: {responses: {'200': {description: ok}}}
+  /c:
+    get: {deprecated: true, responses: {'200': {description: ok}}}
+  /gone:
+    get: {deprecated: true, responses: {'200': {description: ok}}}
+)",
+                                 R"(
+paths:
+  /a:
+    post: {responses: {'200': {description: ok}}}
+  /b:
+    get: {deprecated: true, responses: {'200': {description: ok}}}
+    put: {deprecated: true, responses: {'200': {description: ok}}}
+  /c:
+    get: {responses: {'200': {description: ok}}}
+)");
+  EXPECT_THAT(describe(report.removedOperations),
+              ElementsAre(testing::StartsWith("get /gone "), testing::StartsWith("get /a ")));
+  EXPECT_THAT(describe(report.deprecatedOperations),
+              ElementsAre(testing::StartsWith("get /gone "), testing::StartsWith("get /a "),
+                          testing::StartsWith("put /b "), testing::StartsWith("get /b ")));
+}
+
 TEST(ChangelogReportFactory, CreatesTheChangelogByName) {
   EXPECT_NE(dynamic_cast<ChangelogReport*>(createReport("changelog").get()), nullptr);
 }

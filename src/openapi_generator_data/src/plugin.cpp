@@ -1,5 +1,7 @@
 #include "corvane/openapi_generator_data/plugin.h"
 
+#include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "corvane/foundation/validators.h"
 #include "corvane/jv/array_stream_writer.h"
 #include "corvane/jv/deser.h"
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv_generator/generator.h"
 #include "corvane/openapi/node.h"
@@ -101,7 +104,7 @@ void Plugin::generateCode() {
   fileSystem.checkWritable(outputPath, {outputPath});
   if (quantity_.compare(1L) <= 0) {
     std::string text;
-    jv::writeString(doc_, text, *format);
+    writingJson([&] { jv::writeString(doc_, text, *format); }, doc_.root(), 0);
     fileSystem.writeInPieces(outputPath,
                              [&text](FileSystem::Append const& append) { append(text); });
     return;
@@ -111,10 +114,24 @@ void Plugin::generateCode() {
   fileSystem.writeInPieces(outputPath, [this, &format](FileSystem::Append const& append) {
     jv::ArrayStreamWriter writer(*format, append);
     locatingSchemaErrors([this, &writer] {
-      for (unsigned long i = 0; quantity_.compare(i) > 0; ++i) writer.add(*generator_->generate());
+      for (unsigned long i = 0; quantity_.compare(i) > 0; ++i) {
+        std::unique_ptr<jv::JV> const value = generator_->generate();
+        writingJson([&] { writer.add(*value); }, value.get(), 1);
+      }
     });
     writer.finish();
   });
+}
+
+template <typename Write>
+void Plugin::writingJson(Write const& write, jv::JV const* value, std::size_t enclosing) const {
+  try {
+    write();
+  } catch (jv::JSONWriterError const& error) {
+    // A sample may nest as deep as its schema, deeper than JSON is written.
+    if (error.status() != jv::JSONWriterError::Status::MaxDepthExceeded) throw;
+    throw jv::tooDeepForJson(value, outputPath, enclosing);
+  }
 }
 
 template <typename Work>

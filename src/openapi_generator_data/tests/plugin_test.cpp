@@ -35,15 +35,16 @@ std::string fixture(std::string const& name) {
   return (test_support::sourcePath(CORVANE_OPENAPI_GENERATOR_DATA_TEST_DIR) / name).string();
 }
 
-// One generator with the data plugin on samples.yaml, writing "out.json" (or the given path) into
-// memory.
+// One generator with the data plugin on samples.yaml (or the given fixture), writing "out.json" (or
+// the given path) into memory.
 class DataRun {
  public:
-  explicit DataRun(std::string const& pointer, std::string const& output = "out.json") {
+  explicit DataRun(std::string const& pointer, std::string const& output = "out.json",
+                   std::string const& input = "samples.yaml") {
     auto fs = std::make_unique<MemoryFileSystem>();
     fs_ = fs.get();
     generator_.context().setFS(std::move(fs));
-    generator_.setInputPath(fixture("samples.yaml"));
+    generator_.setInputPath(fixture(input));
     plugin_ = generator_.addPlugin(std::make_unique<Plugin>(generator_.context()));
     plugin_->setOutputPath(output);
     plugin_->setOption("pointer", pointer);
@@ -213,6 +214,25 @@ TEST_P(DataFailureTest, FailsAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Runs, DataFailureTest, ::testing::ValuesIn(kFailures),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// A sample nests as deep as its schema asks, which may be deeper than JSON is written: the run
+// fails naming the file, and writes nothing; YAML takes it.
+TEST(DataPlugin, ASampleTooDeepForJsonFailsNamingTheFile) {
+  for (char const* quantity : {"1", "2"}) {
+    SCOPED_TRACE(quantity);
+    DataRun run("/components/schemas/D0", "out.json", "deep.yaml");
+    run.option("quantity", quantity);
+    std::string const levels = std::string(quantity) == "1" ? "130" : "131";
+    EXPECT_THAT([&] { run.run(); },
+                ThrowsMessage<std::runtime_error>(
+                    StrEq("Cannot write out.json as JSON: the document nests objects and arrays " +
+                          levels + " levels deep, and the JSON writer allows at most 127")));
+    EXPECT_THAT(run.files(), IsEmpty());
+  }
+  DataRun yaml("/components/schemas/D0", "out.yaml", "deep.yaml");
+  yaml.run();
+  EXPECT_THAT(yaml.files(), ElementsAre("out.yaml"));
+}
 
 TEST(DataPlugin, YamlOutputIsChosenByExtension) {
   DataRun run("/components/schemas/Five", "out.YML");

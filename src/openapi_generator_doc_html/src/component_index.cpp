@@ -5,7 +5,7 @@
 #include "corvane/openapi/components.h"
 #include "corvane/openapi/openapi.h"
 #include "corvane/openapi/schema.h"
-#include "subschemas.h"
+#include "corvane/openapi/subschemas.h"
 
 namespace corvane::openapi_generator::doc_html {
 
@@ -30,7 +30,7 @@ std::vector<Schema const*> ComponentIndex::nearestComponents(Schema const* start
   while (!pending.empty()) {
     Schema const* schema = pending.back();
     pending.pop_back();
-    forEachSubschema(schema, [&](Schema const* below) {
+    openapi::forEachSubschema(schema, [&](Schema const* below) {
       if (below == nullptr || !seen.insert(below).second) return;
       if (names_.contains(below)) {
         found.push_back(below);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "bounds.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
 
@@ -28,20 +29,37 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
   if (count == 0) return;
   LevelScope const level(context);
   for (unsigned long i = 0; i < count; ++i) {
-    // Once the budget is spent, the array keeps only the items its schema asks for.
+    // Once the budget is spent, or where an item would be longer than the caps allow, the array
+    // keeps only the items its schema asks for.
     if (i >= fewestItems_ && context.budgetSpent()) break;
     jv::JV* const item = context.addItem(out);
-    generateItem(context, item, out->size() - 1);
+    std::size_t const index = out->size() - 1;
+    if (i < fewestItems_) {
+      generateItem(context, item, index);
+    } else if (!generateOptionalItem(context, out, item, index)) {
+      break;
+    }
     if (!uniqueItems_) continue;
     for (int attempt = 0; attempt < kUniqueAttempts && lastIsRepeated(out); ++attempt) {
       context.discard(item);
-      generateItem(context, item, out->size() - 1);
+      generateItem(context, item, index);
     }
     if (!lastIsRepeated(out)) continue;
     context.removeLastItem(out);
   }
   if (out->size() < fewestItems_) {
     throw openapi::NodeError("Cannot generate enough distinct items", nullptr);
+  }
+}
+
+bool ArrayPart::generateOptionalItem(Context& context, jv::JV* out, jv::JV* item,
+                                     std::size_t index) const {
+  try {
+    generateItem(context, item, index);
+    return true;
+  } catch (CountCapError const&) {
+    context.removeLastItem(out);
+    return false;
   }
 }
 

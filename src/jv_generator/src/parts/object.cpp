@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "bounds.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
 
@@ -38,6 +39,16 @@ void ObjectPart::addProperty(Context& context, jv::JV* out,
     found->second->generate(context, value);
   } else {
     context.generateTruthy(value);
+  }
+}
+
+void ObjectPart::addOptionalProperty(
+    Context& context, jv::JV* out,
+    std::pair<std::string, openapi::Schema const*> const& property) const {
+  try {
+    addProperty(context, out, property);
+  } catch (CountCapError const&) {
+    context.removeProperty(out, property.first);
   }
 }
 
@@ -80,8 +91,12 @@ void ObjectPart::generate(Context& context, jv::JV* out) {
   for (auto const& property : chosen) {
     // Once the budget is spent, the optional properties that "minProperties" does not ask for
     // are left out.
-    if (added >= fewestOptional_ && context.budgetSpent()) break;
-    addProperty(context, out, property);
+    if (added >= fewestOptional_) {
+      if (context.budgetSpent()) break;
+      addOptionalProperty(context, out, property);
+    } else {
+      addProperty(context, out, property);
+    }
     ++added;
   }
   addExtras(context, out);

@@ -4,8 +4,8 @@
 // maxOptional] of the optional ones chosen by selection sampling (which keeps their order). Where
 // values stay minimal: only the required properties and the first optional ones "minProperties"
 // asks for, without a draw; a budget spent while the chosen optional properties are added leaves
-// out those after it. Properties that "minProperties" asks for beyond the declared ones are added
-// last, always.
+// out those after it, as does a chosen property whose value would be longer than the caps allow.
+// Properties that "minProperties" asks for beyond the declared ones are added last, always.
 
 #include <map>
 #include <memory>
@@ -52,6 +52,8 @@ class ObjectPart final : public GenBase {
   void generateFewest(Context& context, jv::JV* out) const;
   void addProperty(Context& context, jv::JV* out,
                    std::pair<std::string, openapi::Schema const*> const& property) const;
+  void addOptionalProperty(Context& context, jv::JV* out,
+                           std::pair<std::string, openapi::Schema const*> const& property) const;
   void addExtras(Context& context, jv::JV* out) const;
 
   std::shared_ptr<ObjectProperties const> properties_;

@@ -10,6 +10,7 @@
 #include "corvane/openapi/operation.h"
 #include "corvane/openapi/parameter.h"
 #include "corvane/openapi/path_item.h"
+#include "corvane/openapi/paths.h"
 #include "corvane/openapi/server.h"
 
 namespace corvane::openapi_diff {
@@ -36,6 +37,16 @@ std::optional<std::string> pathOperationMethod(openapi::Node const* node) {
     if (operation.get() == node) return openapi::operationMethodToString(method);
   }
   return std::nullopt;
+}
+
+// Whether `pathItem` is the one its own document holds under the path `url`. A removed operation
+// carries the source document's path item and every other operation the destination's, so either
+// side's counts.
+bool isPathItemAt(openapi::Node const* pathItem, std::string const& url) {
+  openapi::Node const* const document = pathItem->root();
+  if (document->nodeType() != openapi::NodeType::OpenAPI) return false;
+  openapi::Paths const* const paths = static_cast<openapi::OpenAPI const*>(document)->paths();
+  return paths != nullptr && paths->item(url) == pathItem;
 }
 
 bool isOperationNode(openapi::Node const* node) {
@@ -211,17 +222,14 @@ void ChangelogReport::processServerListChange(Change const& change) {
   }
 }
 
-bool ChangelogReport::belongsToCurrentPath(Change const& change) {
-  if (!currentPath.has_value()) return false;
-  if (currentPathItem_ == nullptr) currentPathItem_ = change.node;
-  return currentPathItem_ == change.node;
+bool ChangelogReport::isCurrentPathItem(openapi::Node const* pathItem) const {
+  return currentPath.has_value() && isPathItemAt(pathItem, currentPath->name);
 }
 
 void ChangelogReport::processOperationChange(Change const& change) {
   if (isOutsidePaths(change.configKey)) {
     ++lastingEffects_;
     currentPath.reset();
-    currentPathItem_ = nullptr;
     detailsOpen_ = false;
     operationOpen_ = false;
     openOperation_ = nullptr;
@@ -232,7 +240,6 @@ void ChangelogReport::processOperationChange(Change const& change) {
     if (!isKeyType(change.type)) unreachable("Not implemented yet", kSourceFile, __LINE__);
     ++lastingEffects_;
     currentPath = change;
-    currentPathItem_ = nullptr;
     detailsOpen_ = false;
     operationOpen_ = false;
     openOperation_ = nullptr;
@@ -262,7 +269,7 @@ void ChangelogReport::fileOperationEntry(Change const& change) {
   detailsOpen_ = false;
   openOperation_ = nullptr;
   // Operations of callbacks carry another path item: their changes are not the path's.
-  operationOpen_ = belongsToCurrentPath(change);
+  operationOpen_ = isCurrentPathItem(change.node);
   if (!operationOpen_) return;
   currentOperation = change;
   FiledOperation filed{currentPath->name, change.name, std::nullopt};
@@ -285,7 +292,7 @@ void ChangelogReport::reopenOperationOf(Change const& change) {
   if (!isOperationNode(change.node)) return;
   std::optional<std::string> const method = pathOperationMethod(change.node);
   // An operation of another path item (one a callback refers to) is a callback's operation too.
-  bool const ofCurrentPath = method.has_value() && change.node->parent() == currentPathItem_;
+  bool const ofCurrentPath = method.has_value() && isCurrentPathItem(change.node->parent());
   auto const found = ofCurrentPath ? pathOperations_.find(*method) : pathOperations_.end();
   if (found == pathOperations_.end()) {
     // A callback's operation: what follows is not the open operation's until that shows again.

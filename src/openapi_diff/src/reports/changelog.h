@@ -121,9 +121,9 @@ class ChangelogReport final : public Report {
   bool recorded = false;
 
  private:
-  // Whether an operation change belongs to the path item of the last path change: operations of
-  // webhooks, component path items and callbacks carry another path item.
-  bool belongsToCurrentPath(Change const& change);
+  // Whether `pathItem` is the last path change's, on either side: operations of webhooks,
+  // component path items and callbacks carry another path item.
+  bool isCurrentPathItem(openapi::Node const* pathItem) const;
   void fileModifiedOperationDetail(Change const& change, ModifiedOperation& operation);
   void fileParameterChange(Change const& change, ModifiedOperation& operation);
   // Files the operation-path change and remembers the operation it names.
@@ -138,8 +138,6 @@ class ChangelogReport final : public Report {
     std::optional<std::size_t> modified;  // its entry in modifiedOperations, when modified
   };
 
-  // The path item that the operations of the current path carry; null until the first one.
-  openapi::Node const* currentPathItem_ = nullptr;
   // Details go to the last modified operation only while it is the operation being walked.
   bool detailsOpen_ = false;
   // Whether the last operation change was filed as an operation of the current path.

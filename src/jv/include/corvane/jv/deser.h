@@ -3,12 +3,14 @@
 // The read and write entry points: files, streams and strings to value documents and back, in JSON
 // or YAML, with a chosen indentation and property order.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -63,6 +65,12 @@ void writeString(JVDoc const& document, std::string& output, FileFormat format);
 void writeFile(JVDoc const& document, std::filesystem::path const& path,
                FileWriteOptions const& options);
 void writeFile(JVDoc const& document, std::filesystem::path const& path);
+
+// The failure of a value that nests deeper than the JSON writer goes, to be written to `path` below
+// `enclosing` objects and arrays: "Cannot write {path} as JSON: the document nests objects and
+// arrays {n} levels deep, and the JSON writer allows at most 127".
+std::runtime_error tooDeepForJson(JV const* value, std::filesystem::path const& path,
+                                  std::size_t enclosing = 0);
 
 // Replaces the file at `path` (or, for a symbolic link, its target) with `text` without ever
 // leaving it half written: a temporary file beside the target, with the target's permission bits,

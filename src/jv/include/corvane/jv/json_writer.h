@@ -3,6 +3,7 @@
 // Writing a value tree as JSON text in memory.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -112,5 +113,9 @@ class JSONWriter {
 
 // The byte's two upper-case hexadecimal digits.
 void charToHex(unsigned char byte, char* buffer);
+
+// How many bytes a writer with the default options writes for a text, quotes left out: the text
+// with its escapes.
+std::size_t escapedSize(std::string_view value);
 
 }  // namespace corvane::jv

@@ -42,7 +42,7 @@ class Schema;
 namespace corvane::jv_generator {
 
 // The most one sample holds: values, counted as written (the root, every property value and every
-// array item), and bytes of its compact JSON text, counted without the escapes texts may need. A
+// array item), and bytes of its compact JSON text, escapes included. A
 // sample that would hold more is drawn again with its optional properties, and the array items
 // beyond their schema's minimum, left out one level higher each time, deepest first, so it keeps
 // as much of its shape as fits; only a sample whose required content alone holds more is refused:
@@ -50,6 +50,13 @@ namespace corvane::jv_generator {
 // bytes". So the largest sample is made in a fraction of a second.
 inline constexpr std::size_t kMaxSampleValues = 100'000;
 inline constexpr std::size_t kMaxSampleBytes = 4 * 1024 * 1024;
+
+// The work one sample's search may take, whatever the shape of its schemas: a unit for each
+// schema a value is asked of (redraws and smaller redraws included) and for each question the
+// check of the values asks (a value against a schema). A search past it is given up:
+// openapi::NodeError "No sample value satisfies the schema". No sample of a real description
+// comes near it; it keeps any schema from holding a sample for more than a second or two.
+inline constexpr std::size_t kMaxSampleWork = 20'000'000;
 
 // How large the values of a generator may grow.
 struct SizeLimits {
@@ -62,6 +69,8 @@ struct SizeLimits {
   // The most values and bytes one sample holds (see kMaxSampleValues).
   std::size_t maxValues = kMaxSampleValues;
   std::size_t maxBytes = kMaxSampleBytes;
+  // The work its search may take (see kMaxSampleWork).
+  std::size_t work = kMaxSampleWork;
   // Plain strings are drawn no longer than this, unless their schema's "minLength" asks for more.
   std::size_t textLength = std::numeric_limits<std::size_t>::max();
 };

@@ -7,6 +7,7 @@
 // configuration file numbers fall in [-10, 10]; a configuration file's "/commands/generate/data"
 // sets the generator's fallback bounds. Nothing is written unless every value was generated.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,10 @@ class Plugin final : public openapi_generator::Plugin {
  private:
   template <typename Work>
   void locatingSchemaErrors(Work const& work) const;
+  // Runs `write`, which writes `value` below `enclosing` arrays; a value nesting deeper than JSON
+  // is written fails naming the output file.
+  template <typename Write>
+  void writingJson(Write const& write, jv::JV const* value, std::size_t enclosing) const;
 
   std::string pointer_ = "/";
   std::string mimeType_ = "application/json";

@@ -4,21 +4,21 @@
 
 #include "corvane/openapi/schema.h"
 
-namespace corvane::openapi_generator::doc_html {
+namespace corvane::openapi {
 
 namespace subschemas_detail {
 
-inline openapi::Schema const* resolved(openapi::SchemaPlace const& place) {
-  return place ? place->resolveNodeAs<openapi::Schema>() : nullptr;
+inline Schema const* resolved(SchemaPlace const& place) {
+  return place ? place->resolveNodeAs<Schema>() : nullptr;
 }
 
 template <typename Visit>
-void visitPlaces(openapi::SchemaPlaceList const& list, Visit& visit) {
+void visitPlaces(SchemaPlaceList const& list, Visit& visit) {
   for (auto const& place : list) visit(resolved(place));
 }
 
 template <typename Visit>
-void visitPlaces(openapi::SchemaPlaceMap const& map, Visit& visit) {
+void visitPlaces(SchemaPlaceMap const& map, Visit& visit) {
   for (auto const& entry : map) visit(resolved(entry.second));
 }
 
@@ -26,7 +26,7 @@ void visitPlaces(openapi::SchemaPlaceMap const& map, Visit& visit) {
 
 // Calls `visit` with each, or nullptr for a keyword the schema lacks or a dangling reference.
 template <typename Visit>
-void forEachSubschema(openapi::Schema const* schema, Visit&& visit) {
+void forEachSubschema(Schema const* schema, Visit&& visit) {
   using subschemas_detail::visitPlaces;
   visit(schema->contentSchema());
   visitPlaces(schema->prefixItems(), visit);
@@ -50,4 +50,4 @@ void forEachSubschema(openapi::Schema const* schema, Visit&& visit) {
   visitPlaces(schema->definitions(), visit);
 }
 
-}  // namespace corvane::openapi_generator::doc_html
+}  // namespace corvane::openapi
