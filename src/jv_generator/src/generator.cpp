@@ -309,9 +309,7 @@ openapi::NodeError Generator::Impl::nestingRefusal(openapi::Schema const* target
   if (reachesItself(target)) {
     return {"Schema nests itself too deeply for a sample value", target};
   }
-  return {fmt::format("Schema is nested more than {} levels deep, references counted",
-                      openapi::kMaxSchemaNesting),
-          target};
+  return openapi::nestingTooDeepError(target);
 }
 
 std::unique_ptr<jv::JV> Generator::Impl::generateValid() {

@@ -4,7 +4,7 @@
 // maxOptional] of the optional ones chosen by selection sampling (which keeps their order). Where
 // values stay minimal: only the required properties and the first optional ones "minProperties"
 // asks for, without a draw; a budget spent while the chosen optional properties are added leaves
-// out those after it, as does a chosen property whose value would be longer than the caps allow.
+// out those after it, and a chosen property whose value the caps refuse is left out.
 // Properties that "minProperties" asks for beyond the declared ones are added last, always.
 
 #include <map>

@@ -17,5 +17,8 @@ inline constexpr std::size_t kMaxSchemaNesting = 1000;
 // one level past the limit: "Schema /components/schemas/S1001 is nested more than 1000 levels
 // deep, references counted".
 NodeError nestingTooDeepError(Node const* node, std::string const& pointer);
+// The same where the walk knows the node but not its pointer: "Schema is nested more than 1000
+// levels deep, references counted", located by the node alone.
+NodeError nestingTooDeepError(Node const* node);
 
 }  // namespace corvane::openapi
