@@ -5,7 +5,7 @@
 namespace corvane::jv_generator {
 
 CountCapError::CountCapError(std::size_t count, unsigned long cap)
-    : openapi::NodeError(
+    : NoValueError(
           fmt::format("Minimum count {} is above the sample limit of {}", count, cap), nullptr) {}
 
 Range<unsigned long> resolveCountRange(std::optional<std::size_t> const& min,

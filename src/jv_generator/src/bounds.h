@@ -9,6 +9,7 @@
 
 #include "corvane/number/number.h"
 #include "corvane/openapi/node.h"
+#include "no_value.h"
 
 namespace corvane::jv_generator {
 
@@ -20,11 +21,11 @@ inline constexpr unsigned long kMaxLengthCap = 1000;
 // {cap}". The schema has no sample; its part throws this, located at the schema, when a value is
 // asked of it, so that an optional place holding it (a property, an array item beyond the
 // minimum) is left out, as the size limits leave optional content out.
-class CountCapError : public openapi::NodeError {
+class CountCapError : public NoValueError {
  public:
   CountCapError(std::size_t count, unsigned long cap);
   CountCapError(std::string const& message, openapi::Node const* node)
-      : openapi::NodeError(message, node) {}
+      : NoValueError(message, node) {}
 };
 
 template <typename T>

@@ -1,0 +1,21 @@
+#pragma once
+
+// NoValueError -- a schema that has no sample value where it is asked for one: a minimum count
+// above its cap, an enum without a value of its type, a false schema where a value is drawn, a
+// pattern without a sample string, a value whose check could not be completed. Located at the
+// schema (the generator locates one thrown without a node). An optional place (a property, an
+// array item beyond the minimum) that holds such a schema is left out of its value; required
+// content refuses the sample.
+
+#include <string>
+
+#include "corvane/openapi/node.h"
+
+namespace corvane::jv_generator {
+
+class NoValueError : public openapi::NodeError {
+ public:
+  using openapi::NodeError::NodeError;
+};
+
+}  // namespace corvane::jv_generator
