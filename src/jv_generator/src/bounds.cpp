@@ -5,8 +5,8 @@
 namespace corvane::jv_generator {
 
 CountCapError::CountCapError(std::size_t count, unsigned long cap)
-    : NoValueError(
-          fmt::format("Minimum count {} is above the sample limit of {}", count, cap), nullptr) {}
+    : NoValueError(fmt::format("Minimum count {} is above the sample limit of {}", count, cap),
+                   nullptr) {}
 
 Range<unsigned long> resolveCountRange(std::optional<std::size_t> const& min,
                                        std::optional<std::size_t> const& max,

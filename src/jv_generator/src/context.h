@@ -47,6 +47,9 @@ class Context {
   virtual void generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
   // Whether the value being generated was asked for through generateNonNull.
   virtual bool avoidsNull() const = 0;
+  // Whether the sample is searched widely, as none was found as drawn: a choice that stays minimal
+  // draws among its branches that nest nothing instead of taking the first.
+  virtual bool searchesWidely() const = 0;
   // Whether `value` satisfies `schema` as a whole (compositions included).
   virtual bool matches(openapi::Schema const* schema, jv::JV const* value) = 0;
   // Empties a value so that it can be drawn again. Parts never draw into a value that holds one:

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -19,7 +20,9 @@
 #include "corvane/jv_generator/configuration.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
+#include "extra_properties.h"
 #include "matcher.h"
+#include "no_value.h"
 #include "parts/array.h"
 #include "parts/boolean.h"
 #include "parts/composition.h"
@@ -29,9 +32,9 @@
 #include "parts/format_parts.h"
 #include "parts/integer.h"
 #include "parts/multi_type.h"
+#include "parts/no_value_part.h"
 #include "parts/number.h"
 #include "parts/object.h"
-#include "parts/over_cap.h"
 #include "parts/overfull_shape.h"
 #include "parts/string.h"
 #include "schema_facts.h"
@@ -82,6 +85,15 @@ std::vector<Schema const*> choiceBranches(Schema const* schema) {
   return branches;
 }
 
+// Whether a branch without type lists properties or required names of its own, which serve the
+// object schema beside it.
+bool addsToTheObject(std::vector<Schema const*> const& branches) {
+  return std::any_of(branches.begin(), branches.end(), [](Schema const* branch) {
+    return branch->types().empty() &&
+           (!branch->properties().empty() || !branch->required().empty());
+  });
+}
+
 // Whether a schema says something about the kind of its values.
 bool isShaped(Schema const* schema) {
   return !schema->types().empty() || !schema->enums().empty() || !schema->allOf().empty() ||
@@ -125,6 +137,9 @@ bool hasNumericBounds(Schema const* schema) {
 }
 
 jv::JV const kFortyTwo(42L);
+
+// The refusal of an object whose bounds no value of its properties meets.
+NoValueError const kNoValue("No sample value satisfies the schema", nullptr);
 
 // How deep properties declared by several branches are merged, as objects of their own.
 constexpr unsigned kMaxMergeDepth = 4;
@@ -180,20 +195,13 @@ std::optional<long> integerStep(Schema const* schema) {
   return multipleOf->toLong();
 }
 
-// `count` undeclared properties for an object schema: "property1", "property2" and so on, without
-// the declared names. An object that allows no undeclared property gets none (its part then
-// refuses the count it cannot reach).
-ExtraProperties extraProperties(Schema const* schema, PropertyDefinitions const& declared,
-                                std::size_t count) {
-  ExtraProperties extras;
-  extras.schema = schema->additionalProperties();
-  if (extras.schema != nullptr && extras.schema->isFalsy()) return extras;
-  if (count > kMaxItemsCap) throw CountCapError(count, kMaxItemsCap);
-  for (std::size_t index = 1; extras.names.size() < count; ++index) {
-    std::string name = fmt::format("property{}", index);
-    if (declared.count(name) == 0) extras.names.push_back(std::move(name));
-  }
-  return extras;
+// The part of a schema whose own part could not be built: it fails with why when asked for a
+// value, so that an optional place that holds the schema is left out.
+GenPtr refusalOf(std::exception const& error, Schema const* schema) {
+  auto const* const located = dynamic_cast<openapi::NodeError const*>(&error);
+  openapi::Node const* const node =
+      located != nullptr && located->node() != nullptr ? located->node() : schema;
+  return std::make_unique<NoValuePart>(error.what(), node);
 }
 
 }  // namespace
@@ -205,15 +213,14 @@ void GenFactory::handle(Schema const* schema) {
   try {
     part = buildPart(schema);
     if (part && schema->ifSchemaNode() != nullptr) {
-      part = std::make_unique<ConditionalPart>(schema, std::move(part));
+      part = std::make_unique<ConditionalPart>(schema, std::move(part),
+                                               branchObject(schema, schema->thenSchema()),
+                                               branchObject(schema, schema->elseSchema()));
     }
-  } catch (CountCapError const& error) {
-    part = std::make_unique<OverCapPart>(error.what(), schema);
-  } catch (openapi::NodeError const& error) {
-    if (error.node() != nullptr) throw;
-    throw openapi::NodeError(error.what(), schema);
+  } catch (std::bad_alloc const&) {
+    throw;
   } catch (std::exception const& error) {
-    throw openapi::NodeError(error.what(), schema);
+    part = refusalOf(error, schema);
   }
   if (part) parts_[schema] = std::move(part);
 }
@@ -221,38 +228,24 @@ void GenFactory::handle(Schema const* schema) {
 GenPtr GenFactory::buildPart(Schema const* schema) const {
   if (schema->isFalsy()) {
     if (isNeverDrawn(schema)) return nullptr;
-    throw openapi::NodeError("Cannot generate a JV object for a falsy schema", schema);
+    return std::make_unique<NoValuePart>("Cannot generate a JV object for a falsy schema", schema);
   }
   if (schema->isTruthy()) return std::make_unique<TruthyPart>();
   openapi::SchemaTypeSet const types = schema->types();
   if (types.empty()) return handleUntypedSchema(schema);
   // A typed schema that lists its values as branches ("oneOf" of consts and the like) and adds no
-  // properties of its own: its value is a branch's.
+  // properties of its own: its value is a branch's, unless a branch adds properties to its object.
   if (schema->enums().empty() && schema->properties().empty() && schema->allOf().empty()) {
     std::vector<Schema const*> branches = choiceBranches(schema);
-    if (!branches.empty()) return std::make_unique<ChoicePart>(std::move(branches));
+    if (!branches.empty() && !(types.has(SchemaType::Object) && addsToTheObject(branches))) {
+      return std::make_unique<ChoicePart>(std::move(branches));
+    }
   }
   if (!schema->enums().empty() && !(types.size() == 1 && types.has(SchemaType::Boolean))) {
     return handleTypedEnum(schema);
   }
   if (types.size() > 1) return handleMultiTypeSchema(schema);
-  switch (types.at(0)) {
-    case SchemaType::Null:
-      return std::make_unique<NullPart>();
-    case SchemaType::Boolean:
-      return handleBooleanSchema(schema);
-    case SchemaType::Integer:
-      return handleIntegerSchema(schema);
-    case SchemaType::Number:
-      return handleNumberSchema(schema);
-    case SchemaType::String:
-      return handleStringSchema(schema);
-    case SchemaType::Object:
-      return handleObjectSchema(schema);
-    case SchemaType::Array:
-      return handleArraySchema(schema);
-  }
-  corvane::unreachable(nullptr, "src/jv_generator/src/gen_factory", __LINE__);
+  return handleTypeOf(schema, types.at(0));
 }
 
 GenPtr GenFactory::handleTypedEnum(Schema const* schema) const {
@@ -409,13 +402,80 @@ GenPtr GenFactory::handleArraySchema(Schema const* schema) const {
 }
 
 GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
-  return buildObjectPart({schema}, schema->minProperties(), schema->maxProperties(), 0);
+  Schema const* const choice = objectChoice(schema);
+  if (choice == nullptr) {
+    return buildObjectPart({schema}, schema->minProperties(), schema->maxProperties(), 0);
+  }
+  std::vector<Schema const*> const branches = objectBranches(choice);
+  std::vector<GenPtr> objects;
+  bool const exclusive = !choice->oneOf().empty();
+  for (Schema const* branch : branches) {
+    std::set<std::string> leftOut;
+    // A property that another branch requires would make the value match that one too.
+    if (exclusive) leftOut = requiredByOthers(branches, branch);
+    objects.push_back(mergedObjectPart(schema, branch, leftOut));
+  }
+  // Drawn as the alternatives of several types are: one at random, the first where values stay
+  // minimal, the others where one has no value.
+  return std::make_unique<MultiTypePart>(std::move(objects));
+}
+
+Schema const* GenFactory::objectChoice(Schema const* schema) const {
+  if (!objectBranches(schema).empty()) return schema;
+  for (Schema const* entry : resolvedSchemas(schema->allOf())) {
+    if (entry->types().empty() && !facts_.objectLike(entry) && !objectBranches(entry).empty()) {
+      return entry;
+    }
+  }
+  return nullptr;
+}
+
+std::vector<Schema const*> GenFactory::objectBranches(Schema const* schema) const {
+  std::vector<Schema const*> branches = choiceBranches(schema);
+  // A branch of other types cannot take the object; one without type adds its keywords to it.
+  std::erase_if(branches, [this](Schema const* branch) {
+    return !branch->types().empty() && !facts_.objectLike(branch);
+  });
+  return branches;
+}
+
+std::set<std::string> GenFactory::requiredByOthers(std::vector<Schema const*> const& branches,
+                                                   Schema const* branch) const {
+  std::set<std::string> const& own = facts_.objectShape({branch})->required;
+  std::set<std::string> names;
+  for (Schema const* other : branches) {
+    if (other == branch) continue;
+    for (std::string const& name : facts_.objectShape({other})->required) {
+      if (own.count(name) == 0) names.insert(name);
+    }
+  }
+  return names;
+}
+
+GenPtr GenFactory::branchObject(Schema const* schema, Schema const* branch) const {
+  if (branch == nullptr || branch->isFalsy() || !facts_.objectLike(schema)) return nullptr;
+  if (!branch->types().empty() && !facts_.objectLike(branch)) return nullptr;
+  return mergedObjectPart(schema, branch);
+}
+
+GenPtr GenFactory::mergedObjectPart(Schema const* schema, Schema const* branch,
+                                    std::set<std::string> const& leftOut) const {
+  // Built apart from the parts of the schemas it merges: a failure is this object's own.
+  try {
+    return buildObjectPart({schema, branch}, schema->minProperties(), schema->maxProperties(), 0,
+                           leftOut);
+  } catch (std::bad_alloc const&) {
+    throw;
+  } catch (std::exception const& error) {
+    return refusalOf(error, branch);
+  }
 }
 
 GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
                                    std::optional<std::size_t> const& minProperties,
                                    std::optional<std::size_t> const& maxProperties,
-                                   unsigned mergeDepth) const {
+                                   unsigned mergeDepth,
+                                   std::set<std::string> const& leftOut) const {
   if (facts_.mergesTooMany(shapes)) return std::make_unique<OverfullShapePart>(shapes.front());
   std::shared_ptr<ObjectShape const> const shape = facts_.objectShape(shapes);
   // A kept shape has no property with too many definitions; a merge of several may.
@@ -423,7 +483,9 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
   if (!kept && hasTooManyDefinitions(*shape)) {
     return std::make_unique<OverfullShapePart>(shapes.front());
   }
-  std::shared_ptr<ObjectProperties const> properties = objectProperties(shape, kept, mergeDepth);
+  std::shared_ptr<ObjectProperties const> properties =
+      leftOut.empty() ? objectProperties(shape, kept, mergeDepth)
+                      : buildObjectProperties(*shape, mergeDepth, leftOut);
   std::size_t const requiredCount = properties->required.size();
   std::size_t const optionalCount = properties->optional.size();
   std::size_t const total = requiredCount + optionalCount;
@@ -439,12 +501,14 @@ GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
     minOptional = 0;
   }
   ExtraProperties extras;
-  if (minProperties && *minProperties > total && shapes.size() == 1) {
+  if (minProperties && *minProperties > total) {
     // More properties than the schema declares: the declared ones all, and undeclared ones
-    // where "additionalProperties" allows them.
+    // where "additionalProperties" or "patternProperties" allow them.
     extras = extraProperties(shapes.front(), shape->properties, *minProperties - total);
-    if (!extras.names.empty()) minOptional = std::min(minOptional, maxOptional);
+    if (total + extras.size() < *minProperties) throw kNoValue;
+    minOptional = std::min(minOptional, maxOptional);
   }
+  if (minOptional > maxOptional) throw kNoValue;
   unsigned long const fewestOptional = minProperties ? minOptional : 0;
   return std::make_unique<ObjectPart>(std::move(properties), minOptional, maxOptional,
                                       fewestOptional, std::move(extras));
@@ -462,9 +526,10 @@ std::shared_ptr<ObjectProperties const> GenFactory::objectProperties(
 }
 
 std::shared_ptr<ObjectProperties const> GenFactory::buildObjectProperties(
-    ObjectShape const& shape, unsigned mergeDepth) const {
+    ObjectShape const& shape, unsigned mergeDepth, std::set<std::string> const& leftOut) const {
   auto built = std::make_shared<ObjectProperties>();
   for (auto const& [name, definitions] : shape.properties) {
+    if (leftOut.count(name) != 0 && shape.required.count(name) == 0) continue;
     Schema const* property = definitions.front();
     if (definitions.size() > 1) {
       // A property that several branches declare must satisfy them all: object definitions are
@@ -503,32 +568,37 @@ GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {
        {SchemaType::Null, SchemaType::Boolean, SchemaType::Integer, SchemaType::Number,
         SchemaType::String, SchemaType::Object, SchemaType::Array}) {
     if (!schema->hasType(type)) continue;
-    switch (type) {
-      case SchemaType::Null:
-        alternatives.push_back(std::make_unique<NullPart>());
-        break;
-      case SchemaType::Boolean:
-        alternatives.push_back(handleBooleanSchema(schema));
-        break;
-      case SchemaType::Integer:
-        alternatives.push_back(handleIntegerSchema(schema));
-        break;
-      case SchemaType::Number:
-        alternatives.push_back(handleNumberSchema(schema));
-        break;
-      case SchemaType::String:
-        alternatives.push_back(handleStringSchema(schema));
-        break;
-      case SchemaType::Object:
-        alternatives.push_back(handleObjectSchema(schema));
-        break;
-      case SchemaType::Array:
-        alternatives.push_back(handleArraySchema(schema));
-        break;
+    // A type without a value leaves the others.
+    try {
+      alternatives.push_back(handleTypeOf(schema, type));
+    } catch (std::bad_alloc const&) {
+      throw;
+    } catch (std::exception const& error) {
+      alternatives.push_back(refusalOf(error, schema));
     }
   }
   return std::make_unique<MultiTypePart>(std::move(alternatives),
                                          schema->hasType(SchemaType::Null));
+}
+
+GenPtr GenFactory::handleTypeOf(Schema const* schema, SchemaType type) const {
+  switch (type) {
+    case SchemaType::Null:
+      return std::make_unique<NullPart>();
+    case SchemaType::Boolean:
+      return handleBooleanSchema(schema);
+    case SchemaType::Integer:
+      return handleIntegerSchema(schema);
+    case SchemaType::Number:
+      return handleNumberSchema(schema);
+    case SchemaType::String:
+      return handleStringSchema(schema);
+    case SchemaType::Object:
+      return handleObjectSchema(schema);
+    case SchemaType::Array:
+      return handleArraySchema(schema);
+  }
+  corvane::unreachable(nullptr, "src/jv_generator/src/gen_factory", __LINE__);
 }
 
 }  // namespace corvane::jv_generator

@@ -16,11 +16,14 @@
 //   branch; "oneOf"/"anyOf": one branch;
 // - an object whose merge declares a property more than kMaxDefinitions times: a refusal
 //   (parts/overfull_shape.h);
-// - a minimum count or length above its cap: a refusal that an optional place leaves out
-//   (parts/over_cap.h);
+// - a schema without a value (a minimum count or length above its cap, an enum without a value of
+//   its type, a false schema where a value is drawn, bounds that admit nothing, anything else its
+//   part cannot be built for): a refusal when a value is asked of it, which an optional place
+//   leaves out (parts/no_value_part.h);
 // - with "if": the part of the rest, and the branch that applies where its value breaks that
 //   branch (ConditionalPart).
-// Every failure leaves as an openapi::NodeError located at the schema being handled.
+// Building never fails: a failure is the part's, thrown as a NoValueError located at the schema
+// when a value is asked of it.
 
 #include <cstddef>
 #include <map>
@@ -34,6 +37,7 @@
 
 #include "context.h"
 #include "corvane/openapi/node_visitor.h"
+#include "corvane/openapi/schema_type.h"
 #include "parts/object.h"
 #include "schema_facts.h"
 
@@ -68,6 +72,8 @@ class GenFactory final : public openapi::NodeVisitHandler {
   GenPtr handleArraySchema(openapi::Schema const* schema) const;
   GenPtr handleObjectSchema(openapi::Schema const* schema) const;
   GenPtr handleMultiTypeSchema(openapi::Schema const* schema) const;
+  // The handler of one of the schema's types.
+  GenPtr handleTypeOf(openapi::Schema const* schema, openapi::SchemaType type) const;
 
  private:
   // Null for a false schema where none is drawn (see isNeverDrawn), which gets no part.
@@ -75,16 +81,35 @@ class GenFactory final : public openapi::NodeVisitHandler {
   GenPtr handleTypedEnum(openapi::Schema const* schema) const;
   GenPtr handleUntypedSchema(openapi::Schema const* schema) const;
   GenPtr handleAllOf(openapi::Schema const* schema) const;
-  // The object part of the merged shapes (each with its "allOf" object branches).
+  // The object part of the merged shapes (each with its "allOf" object branches), without the
+  // optional properties named in `leftOut`.
   GenPtr buildObjectPart(std::vector<openapi::Schema const*> const& shapes,
                          std::optional<std::size_t> const& minProperties,
-                         std::optional<std::size_t> const& maxProperties,
-                         unsigned mergeDepth) const;
+                         std::optional<std::size_t> const& maxProperties, unsigned mergeDepth,
+                         std::set<std::string> const& leftOut = {}) const;
+  // The schema whose choice an object schema draws from: the schema itself where it has one, else
+  // the first of its "allOf" entries that is only a choice; null for none.
+  openapi::Schema const* objectChoice(openapi::Schema const* schema) const;
+  // The "oneOf" (else "anyOf") branches that can serve an object schema: those without type and
+  // those that describe objects.
+  std::vector<openapi::Schema const*> objectBranches(openapi::Schema const* schema) const;
+  // The names the other branches require and `branch` does not.
+  std::set<std::string> requiredByOthers(std::vector<openapi::Schema const*> const& branches,
+                                         openapi::Schema const* branch) const;
+  // For an object schema with "if", the part of its object joined by `branch` ("then" or "else");
+  // null where either is no object.
+  GenPtr branchObject(openapi::Schema const* schema, openapi::Schema const* branch) const;
+  // The object part of an object schema joined by the "required" and "properties" of one of its
+  // branches (of a choice or a condition), without the optional properties named in `leftOut`;
+  // one that refuses, when the two admit no object.
+  GenPtr mergedObjectPart(openapi::Schema const* schema, openapi::Schema const* branch,
+                          std::set<std::string> const& leftOut = {}) const;
   // The properties drawn for a shape, those of a kept shape built once.
   std::shared_ptr<ObjectProperties const> objectProperties(
       std::shared_ptr<ObjectShape const> const& shape, bool kept, unsigned mergeDepth) const;
-  std::shared_ptr<ObjectProperties const> buildObjectProperties(ObjectShape const& shape,
-                                                                unsigned mergeDepth) const;
+  std::shared_ptr<ObjectProperties const> buildObjectProperties(
+      ObjectShape const& shape, unsigned mergeDepth,
+      std::set<std::string> const& leftOut = {}) const;
   bool allObjectLike(std::vector<openapi::Schema const*> const& definitions) const;
 
   PartMap& parts_;

@@ -1,5 +1,6 @@
 #include "corvane/jv_generator/generator.h"
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -13,8 +14,10 @@
 #include "corvane/openapi/schema.h"
 #include "gen_factory.h"
 #include "matcher.h"
+#include "no_value.h"
 #include "schema_facts.h"
 #include "self_reference.h"
+#include "subschemas.h"
 #include "text_size.h"
 #include "work_budget.h"
 
@@ -40,6 +43,18 @@ constexpr std::size_t kStepsPerValue = 10;
 // The size of a sample's text is measured once it holds this many values, again each time it has
 // doubled, and once it is complete: measuring costs no more than twice the sample.
 constexpr std::size_t kFirstSizing = 4096;
+
+// How the value for the root is searched for.
+enum class Search {
+  // As the parts draw: a value that breaks its schema where it is drawn is left for the check of
+  // the whole sample, which draws the sample again.
+  AsDrawn,
+  // Where that finds none: a value that still breaks its schema where it is drawn, after drawing
+  // from the schema's "allOf" entries too, has none there, so that an optional place holding it is
+  // left out; choices take any branch that gives a value. Samples found as drawn never come here,
+  // so they stay as they were.
+  Widely,
+};
 
 // A sample grown past the values or bytes it may hold, or the steps it may take; drawn again
 // smaller.
@@ -72,6 +87,7 @@ struct Generator::Impl final : Context {
     generate(target, out);
   }
   bool avoidsNull() const override { return avoidingNull; }
+  bool searchesWidely() const override { return search == Search::Widely; }
   bool matches(openapi::Schema const* target, jv::JV const* value) override {
     return matcher.matches(target, value);
   }
@@ -119,14 +135,24 @@ struct Generator::Impl final : Context {
   void countValue();
   void checkBytes() const;
   void runPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
+  // Where a typed schema's own keywords drew no value that its "allOf" entries accept: a value
+  // drawn from each entry in turn; whether one matches the schema.
+  bool drawnFromEntries(openapi::Schema const* target, jv::JV* out);
+  // One value for the root, its engine started at `start`, with a budget of its own: searched as
+  // drawn, then, where that finds none, widely.
+  std::unique_ptr<jv::JV> searchValue(RNG const& start);
+  // One value searched for one way, drawn again smaller while it is past what it may hold.
+  std::unique_ptr<jv::JV> searchAs(RNG const& start, Search way);
   // One sample with values kept minimal from `minimalFrom` levels on, valid for the root.
   std::unique_ptr<jv::JV> generateValid();
   // The failure of a sample that is past what it may hold or take even when kept minimal.
   openapi::NodeError refusal(OverBudget::Past past) const;
   // The failure of a sample still nesting where the reader stops nesting values, at `target`.
-  static openapi::NodeError nestingRefusal(openapi::Schema const* target);
+  static NoValueError nestingRefusal(openapi::Schema const* target);
 
   openapi::Schema const* schema = nullptr;
+  // Where the engine stood when the last value for the root was found.
+  std::optional<RNG> lastFound;
   PartMap parts;
   ObjectPropertiesMap objectProperties;
   // Set when the configuration or the size limits may have changed: the parts built before are
@@ -159,6 +185,7 @@ struct Generator::Impl final : Context {
   WorkBudget work;
   Matcher matcher{&work};
   unsigned redrawsLeft = 0;
+  Search search = Search::AsDrawn;
 };
 
 void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
@@ -173,8 +200,32 @@ void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::
     discard(out);
     part.generate(*this, out);
   }
-  // A value that still breaks its schema is drawn again with the whole sample.
-  if (matcher.matches(target, out)) matcher.remember(target, out);
+  if (matcher.matches(target, out)) {
+    matcher.remember(target, out);
+    return;
+  }
+  // Drawn as its part draws, a value that still breaks its schema is drawn again with the whole
+  // sample; searched widely, the schema has no value here.
+  if (search == Search::AsDrawn) return;
+  if (drawnFromEntries(target, out)) return;
+  throw NoValueError("No sample value satisfies the schema", target);
+}
+
+bool Generator::Impl::drawnFromEntries(openapi::Schema const* target, jv::JV* out) {
+  // An object's part draws the properties of its entries already.
+  if (target->types().empty() || target->allOf().empty() || facts.objectLike(target)) {
+    return false;
+  }
+  for (openapi::Schema const* entry : resolvedSchemas(target->allOf())) {
+    if (!takeRedraw()) return false;
+    discard(out);
+    generate(entry, out);
+    if (matcher.matches(target, out)) {
+      matcher.remember(target, out);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Generator::Impl::countStep() {
@@ -209,6 +260,10 @@ void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
   };
   try {
     runPart(*found->second, target, out);
+  } catch (NoValueError const& error) {
+    restore();
+    if (error.node() != nullptr) throw;
+    throw NoValueError(error.what(), target);
   } catch (openapi::NodeError const& error) {
     restore();
     if (error.node() != nullptr) throw;
@@ -237,6 +292,7 @@ Generator::~Generator() = default;
 void Generator::setSchema(openapi::Schema const* schema) {
   if (schema == impl_->schema) return;
   impl_->schema = schema;
+  impl_->lastFound.reset();
   if (std::exchange(impl_->settingsChanged, false)) {
     impl_->parts.clear();
     impl_->objectProperties.clear();
@@ -249,7 +305,10 @@ void Generator::setSchema(openapi::Schema const* schema) {
 
 openapi::Schema const* Generator::schema() const { return impl_->schema; }
 
-void Generator::restart() { impl_->rng.seed(impl_->seed); }
+void Generator::restart() {
+  impl_->rng.seed(impl_->seed);
+  impl_->lastFound.reset();
+}
 
 void Generator::setSizeLimits(SizeLimits const& limits) {
   impl_->limits = limits;
@@ -267,24 +326,51 @@ std::unique_ptr<jv::JV> Generator::generate() {
   if (impl_->schema == nullptr) {
     throw openapi::NodeError("No schema to generate a sample value for", nullptr);
   }
-  // Each smaller sample draws as the first did, up to where it stops.
   RNG const start = impl_->rng;
-  impl_->minimalFrom = kMaxDepth;
-  impl_->work.start(impl_->limits.work);
+  try {
+    std::unique_ptr<jv::JV> value = impl_->searchValue(start);
+    impl_->lastFound = start;
+    return value;
+  } catch (openapi::NodeError const&) {
+    // A root without any value is refused at once.
+    if (!impl_->lastFound) throw;
+  }
+  // This value's search ran out where an earlier one's did not: it is drawn again the way that one
+  // was found, and the values after it draw on from where this search left the engine.
+  RNG const after = impl_->rng;
+  std::unique_ptr<jv::JV> value = impl_->searchValue(*impl_->lastFound);
+  impl_->rng = after;
+  return value;
+}
+
+std::unique_ptr<jv::JV> Generator::Impl::searchValue(RNG const& start) {
+  work.start(limits.work);
+  try {
+    return searchAs(start, Search::AsDrawn);
+  } catch (NoValueError const&) {
+    // Searched again with the work left, widely.
+  }
+  return searchAs(start, Search::Widely);
+}
+
+std::unique_ptr<jv::JV> Generator::Impl::searchAs(RNG const& start, Search way) {
+  search = way;
+  // Each smaller sample draws as the first did, up to where it stops.
+  minimalFrom = kMaxDepth;
   while (true) {
-    impl_->rng = start;
-    impl_->drawnAt = 0;
+    rng = start;
+    drawnAt = 0;
     try {
-      return impl_->generateValid();
+      return generateValid();
     } catch (WorkSpent const&) {
-      throw openapi::NodeError("No sample value satisfies the schema", impl_->schema);
+      throw openapi::NodeError("No sample value satisfies the schema", schema);
     } catch (OverBudget const& over) {
       // Kept minimal one level above the deepest part that drew more than its least.
-      if (impl_->drawnAt > 0) {
-        impl_->minimalFrom = impl_->drawnAt - 1;
+      if (drawnAt > 0) {
+        minimalFrom = drawnAt - 1;
         continue;
       }
-      throw impl_->refusal(over.past);
+      throw refusal(over.past);
     }
   }
 }
@@ -303,13 +389,13 @@ openapi::NodeError Generator::Impl::refusal(OverBudget::Past past) const {
   return {"No sample value satisfies the schema", schema};
 }
 
-openapi::NodeError Generator::Impl::nestingRefusal(openapi::Schema const* target) {
+NoValueError Generator::Impl::nestingRefusal(openapi::Schema const* target) {
   // A schema whose required content nests without end reaches itself; one that does not is
   // deeper than any document written out in full.
   if (reachesItself(target)) {
     return {"Schema nests itself too deeply for a sample value", target};
   }
-  return openapi::nestingTooDeepError(target);
+  return {openapi::nestingTooDeepError(target).what(), target};
 }
 
 std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
@@ -334,7 +420,7 @@ std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
     checkBytes();
     return value;
   }
-  throw openapi::NodeError("No sample value satisfies the schema", schema);
+  throw NoValueError("No sample value satisfies the schema", schema);
 }
 
 }  // namespace corvane::jv_generator

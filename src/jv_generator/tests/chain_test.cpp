@@ -81,9 +81,10 @@ ShapeCase const kShapeCases[] = {
     {"ReferenceBesideProperties20000", "3.1.0",
      R"({"$ref": NEXT, "type": "object", "properties": {"a": {"$ref": NEXT}}})", 20000,
      R"({"type": "string"})", kNoValue, "S0"},
-    // The contradiction at the end is checked once for each value, not once along each path.
+    // The contradiction at the end is checked once for each value, not once along each path, and
+    // refused where it is.
     {"AllOfTwiceOfAContradiction24", "3.0.3", R"({"allOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
-     R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
+     R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S24"},
     {"AnyOfTwiceOfAContradiction24", "3.0.3", R"({"anyOf": [{"$ref": NEXT}, {"$ref": NEXT}]})", 24,
      R"({"allOf": [{"type": "string"}, {"type": "integer"}]})", kNoValue, "S0"},
 };

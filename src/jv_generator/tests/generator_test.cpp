@@ -527,70 +527,70 @@ TEST(Generator, TwoGeneratorsWithOneSeedRepeatEngineValues) {
   EXPECT_EQ(samplesOf(schema, 10, 99), samplesOf(schema, 10, 99));
 }
 
-// Failures are NodeErrors located at the schema that cannot be served, with exact texts.
+// Failures are NodeErrors located at the schema that cannot be served, with exact texts. They come
+// when a value is asked: a schema without a value fails only where a sample needs one.
 struct FailureCase {
   char const* name;
   char const* schemas;
   char const* pointer;        // the component whose generator fails
   char const* failingSchema;  // the component the error carries ("" for a nested inline one)
   char const* message;
-  bool onGenerate;  // fails when generating rather than when building
 };
 
 constexpr FailureCase kFailureCases[] = {
     // Bounds out of order accept no value: the schema is false before any part looks at them.
     {"ItemCountsOutOfOrder", R"({"S": {"type": "array", "minItems": 5, "maxItems": 2}})", "S", "S",
-     "Cannot generate a JV object for a falsy schema", false},
+     "Cannot generate a JV object for a falsy schema"},
     {"IntegerBoundsOutOfOrder", R"({"S": {"type": "integer", "minimum": 5, "maximum": 2}})", "S",
-     "S", "Cannot generate a JV object for a falsy schema", false},
+     "S", "Cannot generate a JV object for a falsy schema"},
     {"LengthsOutOfOrder", R"({"S": {"type": "string", "minLength": 5, "maxLength": 2}})", "S", "S",
-     "Cannot generate a JV object for a falsy schema", false},
+     "Cannot generate a JV object for a falsy schema"},
     {"EmptyExclusiveRange",
      R"({"S": {"type": "integer", "exclusiveMinimum": 1, "exclusiveMaximum": 2}})", "S", "S",
-     "Min must be less than or equal to max", false},
+     "Min must be less than or equal to max"},
     {"BooleanWithoutBooleanEnum", R"({"S": {"type": "boolean", "enum": ["yes"]}})", "S", "S",
-     "Boolean schema with no true or false value", false},
+     "Boolean schema with no true or false value"},
     {"TypedEnumWithoutValueOfItsType", R"({"S": {"type": "integer", "enum": ["x"]}})", "S", "S",
-     "Schema must have at least one enum value", false},
+     "Schema must have at least one enum value"},
     {"MaxPropertiesBelowRequired", R"({"S": {"type": "object", "maxProperties": 0,
        "required": ["a"], "properties": {"a": {}}}})",
-     "S", "S", "Max properties is greater than the number of optional properties", false},
+     "S", "S", "Max properties is greater than the number of optional properties"},
     {"MinPropertiesBeyondClosedProperties", R"({"S": {"type": "object", "minProperties": 3,
        "properties": {"a": {}, "b": {}}, "additionalProperties": false}})",
-     "S", "S", "Min optional prop count must be less than or equal to max optional prop count",
-     false},
+     "S", "S", "No sample value satisfies the schema"},
     {"MinPropertiesAboveCap", R"({"S": {"type": "object", "minProperties": 500}})", "S", "S",
-     "Minimum count 500 is above the sample limit of 100", true},
-    {"FalseItems", R"({"F": {"not": {}}, "S": {"type": "array",
+     "Minimum count 500 is above the sample limit of 100"},
+    // A required item that no value matches: the array matches none either.
+    {"FalseRequiredItem", R"({"F": {"not": {}}, "S": {"type": "array", "minItems": 1,
        "items": {"$ref": "#/components/schemas/F"}}})",
-     "S", "F", "Cannot generate a JV object for a falsy schema", false},
+     "S", "S", "Cannot generate a JV object for a falsy schema"},
     {"FractionalIntegerBound", R"({"S": {"type": "integer", "minimum": 0.5}})", "S", "S",
-     "Cannot cast double to long", false},
+     "Cannot cast double to long"},
     {"MinItemsAboveCap", R"({"S": {"type": "array", "minItems": 101}})", "S", "S",
-     "Minimum count 101 is above the sample limit of 100", true},
+     "Minimum count 101 is above the sample limit of 100"},
     {"MinLengthAboveCap", R"({"S": {"type": "string", "minLength": 5000}})", "S", "S",
-     "Minimum count 5000 is above the sample limit of 1000", true},
+     "Minimum count 5000 is above the sample limit of 1000"},
     // Clamped to 64 bits, the range holds no value the bound allows.
     {"IntegerMinimumBeyondSixtyFourBits", R"({"S": {"type": "integer", "minimum": 1e20}})", "S",
-     "S", "No sample value satisfies the schema", true},
+     "S", "No sample value satisfies the schema"},
     {"IntegerMaximumBeyondSixtyFourBits",
      R"({"S": {"type": "integer", "exclusiveMaximum": -1e30}})", "S", "S",
-     "No sample value satisfies the schema", true},
-    {"PatternThatDoesNotCompile", R"({"S": {"type": "string", "pattern": "a{2,1}"}})", "S", "S", "",
-     false},
+     "No sample value satisfies the schema"},
+    {"PatternThatDoesNotCompile", R"({"S": {"type": "string", "pattern": "a{2,1}"}})", "S", "S",
+     ""},
     {"PatternWithBackreference", R"({"S": {"type": "string", "pattern": "^(a)\\1$"}})", "S", "S",
-     "Cannot build sample strings: backreference at offset 4", true},
+     "Cannot build sample strings: backreference at offset 4"},
     {"PatternWithoutSampleInLength",
      R"({"S": {"type": "string", "pattern": "^a+$", "minLength": 50}})", "S", "S",
-     "No sample string matches the pattern", true},
+     "No sample string matches the pattern"},
     {"RequiredSelfReference", R"({"S": {"type": "object", "required": ["next"],
        "properties": {"next": {"$ref": "#/components/schemas/S"}}}})",
-     "S", "S", "Schema nests itself too deeply for a sample value", true},
+     "S", "S", "Schema nests itself too deeply for a sample value"},
     {"ContradictoryAllOf", R"({"S": {"allOf": [{"type": "boolean", "enum": [true]},
        {"const": 3}]}})",
-     "S", "S", "No sample value satisfies the schema", true},
+     "S", "S", "No sample value satisfies the schema"},
     {"SelfChoiceWithoutEnd", R"({"S": {"oneOf": [{"$ref": "#/components/schemas/S"}]}})", "S", "S",
-     "Schema nests itself too deeply for a sample value", true},
+     "Schema nests itself too deeply for a sample value"},
 };
 
 class FailureTest : public ::testing::TestWithParam<FailureCase> {};
@@ -600,10 +600,6 @@ TEST_P(FailureTest, IsANodeErrorOnTheSchema) {
   openapi::Schema const* const root = document.schema(GetParam().pointer);
   try {
     Generator generator(root);
-    if (!GetParam().onGenerate) {
-      ADD_FAILURE() << "building succeeded";
-      return;
-    }
     generator.generate();
     ADD_FAILURE() << "generating succeeded";
   } catch (openapi::NodeError const& error) {

@@ -92,10 +92,11 @@ ValidityCase const kValidityCases[] = {
      R"({"type": "object", "maxProperties": 1, "propertyNames": {"maxLength": 1},
          "properties": {"a": {"const": 1}, "bb": {"const": 2}}})",
      {"{}", R"({"a":1})"}},
+    // The branch's property joins the object, and counts as evaluated.
     {"UnevaluatedPropertiesFalse",
      R"({"type": "object", "required": ["a"], "properties": {"a": {"const": 1}},
          "anyOf": [{"properties": {"b": {"const": 2}}}], "unevaluatedProperties": false})",
-     {R"({"a":1})"}},
+     {R"({"a":1,"b":2})"}},
     {"PasswordIsNeverEmpty", R"({"type": "string", "format": "password", "maxLength": 1})", {}},
     {"Int32NumbersAreWholeAndInRange",
      R"({"type": "number", "format": "int32", "minimum": 2147483646.5, "maximum": 1e10})",

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "bounds.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
+#include "no_value.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -29,7 +29,7 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
   if (count == 0) return;
   LevelScope const level(context);
   for (unsigned long i = 0; i < count; ++i) {
-    // Once the budget is spent, or where an item would be longer than the caps allow, the array
+    // Once the budget is spent, or where an item has no value, the array
     // keeps only the items its schema asks for.
     if (i >= fewestItems_ && context.budgetSpent()) break;
     jv::JV* const item = context.addItem(out);
@@ -48,7 +48,7 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
     context.removeLastItem(out);
   }
   if (out->size() < fewestItems_) {
-    throw openapi::NodeError("Cannot generate enough distinct items", nullptr);
+    throw NoValueError("Cannot generate enough distinct items", nullptr);
   }
 }
 
@@ -57,7 +57,7 @@ bool ArrayPart::generateOptionalItem(Context& context, jv::JV* out, jv::JV* item
   try {
     generateItem(context, item, index);
     return true;
-  } catch (CountCapError const&) {
+  } catch (NoValueError const&) {
     context.removeLastItem(out);
     return false;
   }

@@ -6,7 +6,7 @@
 // without one). Where values stay minimal: the schema's fewest items, without a draw; a budget
 // spent while the items are added ends the array at that many. With "uniqueItems" an item equal to
 // an earlier one is drawn again a few times, then left out; fewer distinct items than the schema's
-// minimum fail. Items beyond the minimum end where one would be longer than the caps allow.
+// minimum fail. Items beyond the minimum end where one has no value (NoValueError).
 
 #include <random>
 #include <vector>
@@ -34,8 +34,8 @@ class ArrayPart final : public GenBase {
 
  private:
   void generateItem(Context& context, jv::JV* item, std::size_t index) const;
-  // An item beyond the schema's minimum; false, with the item removed, when it would be longer
-  // than the caps allow.
+  // An item beyond the schema's minimum; false, with the item removed, when its schema has no
+  // value.
   bool generateOptionalItem(Context& context, jv::JV* out, jv::JV* item, std::size_t index) const;
   // Whether the last item of the array equals an earlier one.
   static bool lastIsRepeated(jv::JV const* array);

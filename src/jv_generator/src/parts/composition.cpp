@@ -1,10 +1,12 @@
 #include "parts/composition.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
+#include "no_value.h"
 #include "parts/draw.h"
 
 namespace corvane::jv_generator {
@@ -23,20 +25,54 @@ ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches)
   if (found == branches_.end())
     found = std::find_if(branches_.begin(), branches_.end(), nestsNothing);
   if (found != branches_.end()) flatBranch_ = *found;
+  std::copy_if(branches_.begin(), branches_.end(), std::back_inserter(flatBranches_), nestsNothing);
+  flatDistribution_ = equalChance(flatBranches_.size());
   nullIsAmbiguous_ = std::count_if(branches_.begin(), branches_.end(), isNull) > 1;
 }
 
 void ChoicePart::generate(Context& context, jv::JV* out) {
-  if (context.staysMinimal() && flatBranch_ != nullptr) {
-    context.generate(flatBranch_, out);
-    return;
+  auto const [branch, minimal] = chosenBranch(context);
+  try {
+    drawBranch(context, branch, minimal, out);
+  } catch (NoValueError const&) {
+    if (branches_.size() == 1) throw;
+    drawAnotherBranch(context, branch, minimal, out);
   }
-  openapi::Schema const* const branch = branches_[distribution_(context.random())];
-  if (nullIsAmbiguous_ || context.avoidsNull()) {
+}
+
+std::pair<openapi::Schema const*, bool> ChoicePart::chosenBranch(Context& context) {
+  if (context.staysMinimal() && flatBranch_ != nullptr) {
+    // The first such branch may be the one whose value the choice refuses (an integer that two
+    // branches take): searched widely, any of them.
+    if (!context.searchesWidely() || flatBranches_.size() < 2) return {flatBranch_, true};
+    return {flatBranches_[flatDistribution_(context.random())], true};
+  }
+  return {branches_[distribution_(context.random())], false};
+}
+
+void ChoicePart::drawBranch(Context& context, openapi::Schema const* branch, bool minimal,
+                            jv::JV* out) const {
+  if (!minimal && (nullIsAmbiguous_ || context.avoidsNull())) {
     context.generateNonNull(branch, out);
   } else {
     context.generate(branch, out);
   }
+}
+
+void ChoicePart::drawAnotherBranch(Context& context, openapi::Schema const* failed, bool minimal,
+                                   jv::JV* out) const {
+  for (openapi::Schema const* branch : branches_) {
+    if (branch == failed) continue;
+    if (!context.takeRedraw()) break;
+    context.discard(out);
+    try {
+      drawBranch(context, branch, minimal, out);
+      return;
+    } catch (NoValueError const&) {
+      // the next branch, then
+    }
+  }
+  throw NoValueError("No sample value satisfies the schema", nullptr);
 }
 
 namespace {

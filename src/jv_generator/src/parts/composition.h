@@ -5,8 +5,9 @@
 // ChoicePart -- "oneOf" or "anyOf": one equal-chance choice among the branches, then the chosen
 //   branch's sample. Where values stay minimal (depth limit, spent budget) a branch that nests
 //   nothing (of type null, of scalar types only, or of enum values) is taken, without a draw, when
-//   there is one. When several branches allow null, null would match them all: the chosen branch
-//   is asked for another value.
+//   there is one (searched widely, one of them drawn). When several branches allow null, null
+//   would match them all: the chosen branch is asked for another value. A branch without a value
+//   (NoValueError) gives way to the others, in order, each a redraw of the value's budget.
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 // DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
 //   sample of one definition that satisfies every definition. The definitions are tried in the
@@ -17,6 +18,7 @@
 //   sample stays when none fits, for the enclosing check to refuse.
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "context.h"
@@ -30,10 +32,21 @@ class ChoicePart final : public GenBase {
   void generate(Context& context, jv::JV* out) override;
 
  private:
+  // The branch to draw, and whether it was taken as the one that nests least.
+  std::pair<openapi::Schema const*, bool> chosenBranch(Context& context);
+  void drawBranch(Context& context, openapi::Schema const* branch, bool minimal, jv::JV* out) const;
+  // After `failed` had no value: the first other branch that has one; throws NoValueError (without
+  // a node) when none has.
+  void drawAnotherBranch(Context& context, openapi::Schema const* failed, bool minimal,
+                         jv::JV* out) const;
+
   std::vector<openapi::Schema const*> branches_;
   openapi::Schema const* flatBranch_ = nullptr;
+  // The branches that nest nothing.
+  std::vector<openapi::Schema const*> flatBranches_;
   bool nullIsAmbiguous_ = false;
   std::discrete_distribution<std::size_t> distribution_;
+  std::discrete_distribution<std::size_t> flatDistribution_;
 };
 
 class DefinitionsPart final : public GenBase {

@@ -6,19 +6,27 @@
 
 namespace corvane::jv_generator {
 
-ConditionalPart::ConditionalPart(openapi::Schema const* schema, GenPtr base)
+ConditionalPart::ConditionalPart(openapi::Schema const* schema, GenPtr base, GenPtr thenObject,
+                                 GenPtr elseObject)
     : base_(std::move(base)),
+      thenObject_(std::move(thenObject)),
+      elseObject_(std::move(elseObject)),
       condition_(schema->ifSchema()),
       then_(schema->thenSchema()),
       else_(schema->elseSchema()) {}
 
 void ConditionalPart::generate(Context& context, jv::JV* out) {
   base_->generate(context, out);
-  openapi::Schema const* const branch = context.matches(condition_, out) ? then_ : else_;
+  bool const holds = context.matches(condition_, out);
+  openapi::Schema const* const branch = holds ? then_ : else_;
   if (branch == nullptr || branch->isFalsy() || context.matches(branch, out)) return;
   if (!context.takeRedraw()) return;
   context.discard(out);
-  context.generate(branch, out);
+  if (GenPtr const& object = holds ? thenObject_ : elseObject_) {
+    object->generate(context, out);
+  } else {
+    context.generate(branch, out);
+  }
 }
 
 }  // namespace corvane::jv_generator

@@ -1,6 +1,7 @@
 #include "parts/multi_type.h"
 
 #include "corvane/openapi/node.h"
+#include "no_value.h"
 #include "parts/draw.h"
 
 namespace corvane::jv_generator {
@@ -16,18 +17,37 @@ MultiTypePart::MultiTypePart(std::vector<GenPtr> alternatives, bool startsWithNu
 }
 
 void MultiTypePart::generate(Context& context, jv::JV* out) {
+  std::size_t const chosen = chosenAlternative(context);
+  try {
+    alternatives_[chosen]->generate(context, out);
+  } catch (NoValueError const&) {
+    drawAnotherAlternative(context, chosen, out);
+  }
+}
+
+std::size_t MultiTypePart::chosenAlternative(Context& context) {
   // The alternatives come in the order null, boolean, integer, number, string, object, array:
   // the first nests least.
   bool const skipNull = startsWithNull_ && context.avoidsNull();
-  if (context.staysMinimal()) {
-    alternatives_[skipNull ? 1 : 0]->generate(context, out);
-    return;
+  if (context.staysMinimal()) return skipNull ? 1 : 0;
+  if (skipNull) return 1 + nonNullDistribution_(context.random());
+  return distribution_(context.random());
+}
+
+void MultiTypePart::drawAnotherAlternative(Context& context, std::size_t failed,
+                                           jv::JV* out) const {
+  for (std::size_t index = 0; index < alternatives_.size(); ++index) {
+    if (index == failed) continue;
+    if (!context.takeRedraw()) break;
+    context.discard(out);
+    try {
+      alternatives_[index]->generate(context, out);
+      return;
+    } catch (NoValueError const&) {
+      // the next type, then
+    }
   }
-  if (skipNull) {
-    alternatives_[1 + nonNullDistribution_(context.random())]->generate(context, out);
-    return;
-  }
-  alternatives_[distribution_(context.random())]->generate(context, out);
+  throw NoValueError("No sample value satisfies the schema", nullptr);
 }
 
 }  // namespace corvane::jv_generator

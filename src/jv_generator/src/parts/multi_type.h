@@ -4,7 +4,8 @@
 // per type, in the order null, boolean, integer, number, string, object, array), then the chosen
 // alternative's draws. Where values stay minimal the first alternative is taken, without a draw:
 // null or a scalar when the schema allows one. Where null is to be avoided, the choice is among the
-// others.
+// others. A type without a value (NoValueError) gives way to the others, in order, each a redraw of
+// the value's budget.
 
 #include <random>
 #include <vector>
@@ -22,6 +23,11 @@ class MultiTypePart final : public GenBase {
   void generate(Context& context, jv::JV* out) override;
 
  private:
+  std::size_t chosenAlternative(Context& context);
+  // After `failed` had no value: the first other alternative that has one; throws NoValueError
+  // (without a node) when none has.
+  void drawAnotherAlternative(Context& context, std::size_t failed, jv::JV* out) const;
+
   std::vector<GenPtr> alternatives_;
   std::discrete_distribution<std::size_t> distribution_;
   // Over the alternatives after the null one, when the first is null.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "bounds.h"
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
+#include "no_value.h"
 
 namespace corvane::jv_generator {
 
@@ -25,6 +25,7 @@ ObjectPart::ObjectPart(std::shared_ptr<ObjectProperties const> properties,
         nullptr);
   }
   distribution_ = std::uniform_int_distribution<unsigned long>(minOptional, maxOptional);
+  wideDistribution_ = std::uniform_int_distribution<unsigned long>(fewestOptional_, maxOptional);
 }
 
 void ObjectPart::addProperty(Context& context, jv::JV* out,
@@ -42,21 +43,34 @@ void ObjectPart::addProperty(Context& context, jv::JV* out,
   }
 }
 
-void ObjectPart::addOptionalProperty(
+bool ObjectPart::addOptionalProperty(
     Context& context, jv::JV* out,
     std::pair<std::string, openapi::Schema const*> const& property) const {
   try {
     addProperty(context, out, property);
-  } catch (CountCapError const&) {
+    return true;
+  } catch (NoValueError const&) {
     context.removeProperty(out, property.first);
+    return false;
+  }
+}
+
+void ObjectPart::addMissingOptional(Context& context, jv::JV* out, std::size_t added) const {
+  for (auto const& property : properties_->optional) {
+    if (added >= fewestOptional_) return;
+    if (out->hasProperty(property.first)) continue;
+    if (addOptionalProperty(context, out, property)) ++added;
+  }
+  if (added < fewestOptional_) {
+    throw NoValueError("No sample value satisfies the schema", nullptr);
   }
 }
 
 void ObjectPart::addExtras(Context& context, jv::JV* out) const {
-  for (std::string const& name : extras_.names) {
+  for (auto const& [name, schema] : extras_) {
     jv::JV* const value = context.addProperty(out, name);
-    if (extras_.schema != nullptr) {
-      context.generate(extras_.schema, value);
+    if (schema != nullptr) {
+      context.generate(schema, value);
     } else {
       context.generateTruthy(value);
     }
@@ -65,12 +79,10 @@ void ObjectPart::addExtras(Context& context, jv::JV* out) const {
 
 void ObjectPart::generateFewest(Context& context, jv::JV* out) const {
   PropertyList const& required = properties_->required;
-  if (required.empty() && fewestOptional_ == 0 && extras_.names.empty()) return;
+  if (required.empty() && fewestOptional_ == 0 && extras_.empty()) return;
   LevelScope const level(context);
   for (auto const& property : required) addProperty(context, out, property);
-  for (std::size_t i = 0; i < fewestOptional_; ++i) {
-    addProperty(context, out, properties_->optional[i]);
-  }
+  addMissingOptional(context, out, 0);
   addExtras(context, out);
 }
 
@@ -82,7 +94,10 @@ void ObjectPart::generate(Context& context, jv::JV* out) {
   }
   LevelScope const level(context);
   for (auto const& property : properties_->required) addProperty(context, out, property);
-  unsigned long const count = distribution_(context.random());
+  // Searched widely, some optional properties are left out even where every one would be drawn:
+  // together they may break what one alone does not ("not", "oneOf", "maxProperties").
+  unsigned long const count = context.searchesWidely() ? wideDistribution_(context.random())
+                                                       : distribution_(context.random());
   PropertyList const& optional = properties_->optional;
   PropertyList chosen;
   std::sample(optional.begin(), optional.end(), std::back_inserter(chosen),
@@ -91,14 +106,11 @@ void ObjectPart::generate(Context& context, jv::JV* out) {
   for (auto const& property : chosen) {
     // Once the budget is spent, the optional properties that "minProperties" does not ask for
     // are left out.
-    if (added >= fewestOptional_) {
-      if (context.budgetSpent()) break;
-      addOptionalProperty(context, out, property);
-    } else {
-      addProperty(context, out, property);
-    }
-    ++added;
+    if (added >= fewestOptional_ && context.budgetSpent()) break;
+    if (addOptionalProperty(context, out, property)) ++added;
   }
+  // A property without a value was left out: "minProperties" takes the next ones that have one.
+  addMissingOptional(context, out, added);
   addExtras(context, out);
 }
 

@@ -4,7 +4,9 @@
 // maxOptional] of the optional ones chosen by selection sampling (which keeps their order). Where
 // values stay minimal: only the required properties and the first optional ones "minProperties"
 // asks for, without a draw; a budget spent while the chosen optional properties are added leaves
-// out those after it, and a chosen property whose value the caps refuse is left out.
+// out those after it. An optional property whose schema has no value (NoValueError) is left out,
+// and the next ones in order stand in for it where "minProperties" asks for more. Searched widely,
+// the count of optional properties starts from the one "minProperties" asks for.
 // Properties that "minProperties" asks for beyond the declared ones are added last, always.
 
 #include <map>
@@ -30,11 +32,8 @@ struct ObjectProperties {
 };
 
 // The properties an object needs beyond those it declares when "minProperties" asks for more:
-// undeclared names, each filled from "additionalProperties" (42 without it).
-struct ExtraProperties {
-  std::vector<std::string> names;
-  openapi::Schema const* schema = nullptr;
-};
+// undeclared names, each with the schema its value is drawn from (42 without one).
+using ExtraProperties = PropertyList;
 
 class ObjectPart final : public GenBase {
  public:
@@ -52,14 +51,20 @@ class ObjectPart final : public GenBase {
   void generateFewest(Context& context, jv::JV* out) const;
   void addProperty(Context& context, jv::JV* out,
                    std::pair<std::string, openapi::Schema const*> const& property) const;
-  void addOptionalProperty(Context& context, jv::JV* out,
+  // False, with the property left out, where its schema has no value.
+  bool addOptionalProperty(Context& context, jv::JV* out,
                            std::pair<std::string, openapi::Schema const*> const& property) const;
+  // Adds optional properties in order, those without a value left out, until `added` of them make
+  // the number "minProperties" asks for; throws NoValueError when too few have a value.
+  void addMissingOptional(Context& context, jv::JV* out, std::size_t added) const;
   void addExtras(Context& context, jv::JV* out) const;
 
   std::shared_ptr<ObjectProperties const> properties_;
   unsigned long fewestOptional_;
   ExtraProperties extras_;
   std::uniform_int_distribution<unsigned long> distribution_;
+  // From the count "minProperties" asks for, for the wide search.
+  std::uniform_int_distribution<unsigned long> wideDistribution_;
 };
 
 }  // namespace corvane::jv_generator
