@@ -116,13 +116,19 @@ std::string produceForFile(JVDoc const& document, std::filesystem::path const& p
 
 }  // namespace
 
+std::string tooDeepForJsonReason(JV const* value, std::size_t enclosing) {
+  std::string reason = "nests objects and arrays ";
+  reason += std::to_string(enclosing + nestingDepth(value));
+  reason += " levels deep, and the JSON writer allows at most ";
+  reason += std::to_string(JSONWriter::kMaxDepth - 1);
+  return reason;
+}
+
 std::runtime_error tooDeepForJson(JV const* value, std::filesystem::path const& path,
                                   std::size_t enclosing) {
   std::string message = withPath("Cannot write ", path);
-  message += " as JSON: the document nests objects and arrays ";
-  message += std::to_string(enclosing + nestingDepth(value));
-  message += " levels deep, and the JSON writer allows at most ";
-  message += std::to_string(JSONWriter::kMaxDepth - 1);
+  message += " as JSON: the document ";
+  message += tooDeepForJsonReason(value, enclosing);
   return std::runtime_error(message);
 }
 

@@ -7,9 +7,11 @@
 #include <fmt/format.h>
 
 #include "corvane/jv/deser.h"
+#include "corvane/jv/json_writer.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv/jv_doc.h"
 #include "corvane/jv_generator/generator.h"
+#include "corvane/openapi/node.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/standalone_schema_writer.h"
 
@@ -24,12 +26,24 @@ constexpr std::size_t kMaxSampleBytes = 1024 * 1024;
 // Large documents share schemas so widely that a second level made pages of hundreds of KiB.
 constexpr std::size_t kMaxInlinedReferences = 1;
 
-std::string writeJson(jv::JVDoc const& sample, bool pretty) {
+// The sample as shown, or openapi::NodeError on its schema when it cannot be.
+std::string writeJson(jv::JVDoc const& sample, openapi::Schema const* schema, bool pretty) {
   jv::StreamWriteOptions options;
   options.format = FileFormat::JSON;
   options.indentSize = pretty ? 2 : 0;
   std::string text;
-  jv::writeString(sample, text, options);
+  try {
+    jv::writeString(sample, text, options);
+  } catch (jv::JSONWriterError const& error) {
+    // A sample may nest as deep as its schema, deeper than JSON is written.
+    if (error.status() != jv::JSONWriterError::Status::MaxDepthExceeded) throw;
+    throw openapi::NodeError("The generated sample " + jv::tooDeepForJsonReason(sample.root()),
+                             schema);
+  }
+  if (text.size() > kMaxSampleBytes) {
+    throw openapi::NodeError(
+        fmt::format("The generated sample is larger than {} bytes", kMaxSampleBytes), schema);
+  }
   return text;
 }
 
@@ -62,13 +76,12 @@ std::string const& SampleCache::text(openapi::Schema const* schema, bool pretty)
   std::optional<std::string>& text = pretty ? found.pretty : found.compact;
   if (text) return *text;
   if (found.failure) throw *found.failure;
-  std::string written = writeJson(found.sample, pretty);
-  if (written.size() > kMaxSampleBytes) {
-    found.failure = openapi::NodeError(
-        fmt::format("The generated sample is larger than {} bytes", kMaxSampleBytes), schema);
-    throw *found.failure;
+  try {
+    return text.emplace(writeJson(found.sample, schema, pretty));
+  } catch (openapi::NodeError const& error) {
+    found.failure = error;
+    throw;
   }
-  return text.emplace(std::move(written));
 }
 
 std::string const& SampleCache::schemaText(openapi::Schema const* schema) {

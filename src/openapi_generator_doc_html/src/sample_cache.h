@@ -32,8 +32,9 @@ class SampleCache {
   SampleCache& operator=(SampleCache const&) = delete;
 
   // The schema's sample as JSON: compact on one line, or indented with a final line break when
-  // `pretty`. Throws openapi::NodeError when no sample can be generated or it is too large to
-  // show, and the same error again for every later call with that schema.
+  // `pretty`. Throws openapi::NodeError when no sample can be generated, or it is too large to
+  // show or nests deeper than JSON is written, and the same error again for every later call with
+  // that schema.
   std::string const& text(openapi::Schema const* schema, bool pretty);
 
   // The schema itself as a self-contained JSON Schema document, as a response schema is shown:

@@ -1,6 +1,6 @@
 // The site target's file plan for every granularity and locale layout, the project files it
-// writes byte for byte, the copy of the document, runs that fail without writing anything, and an
-// operation page as the whole target writes it.
+// writes byte for byte, the copy of the document, runs that fail without writing anything, an
+// operation page as the whole target writes it, and samples nesting deeper than JSON is written.
 
 #include "corvane/openapi_generator_doc_html/plugin.h"
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -299,6 +300,78 @@ paths:
     EXPECT_THAT(page, HasSubstr(expected));
   }
 }
+
+// Schemas S0 ... S(links - 1), each requiring the next through one kind of link, and a string at
+// the end: the sample of S0 nests `links` objects and arrays.
+struct RequiredChain {
+  char const* name;
+  char const* link;  // "{}" stands for the reference to the next schema
+  int links;
+};
+
+constexpr char const* kPropertyLink =
+    R"({{"type": "object", "required": ["p"], "properties": {{"p": {}}}}})";
+constexpr char const* kItemLink = R"({{"type": "array", "minItems": 1, "items": {}}})";
+
+// 127 levels is the deepest the JSON writer goes.
+RequiredChain const kRequiredChains[] = {
+    {"PropertiesAtTheDeepestLevelWritten", kPropertyLink, 127},
+    {"PropertiesOneLevelDeeper", kPropertyLink, 128},
+    {"ItemsAtTheDeepestLevelWritten", kItemLink, 127},
+    {"ItemsOneLevelDeeper", kItemLink, 128},
+};
+
+std::string chainDocument(RequiredChain const& chain) {
+  std::string schemas;
+  for (int index = 0; index < chain.links; ++index) {
+    std::string const next = fmt::format(R"({{"$ref": "#/components/schemas/S{}"}})", index + 1);
+    schemas += fmt::format(R"("S{}": {},)", index, fmt::format(fmt::runtime(chain.link), next));
+  }
+  schemas += fmt::format(R"("S{}": {{"type": "string"}})", chain.links);
+  // POST /x sends S0 and answers with it.
+  std::string const content =
+      R"({"application/json": {"schema": {"$ref": "#/components/schemas/S0"}}})";
+  return fmt::format(R"({{"openapi": "3.1.0", "info": {{"title": "t", "version": "1"}},
+"paths": {{"/x": {{"post": {{"operationId": "deep", "requestBody": {{"content": {0}}},
+  "responses": {{"200": {{"description": "ok", "content": {0}}}}}}}}}}},
+"components": {{"schemas": {{{1}}}}}}})",
+                     content, schemas);
+}
+
+class DeepSamples : public test::SiteFolder, public ::testing::WithParamInterface<RequiredChain> {};
+
+// A sample nesting deeper than JSON is written loses only its examples, each with a warning that
+// says why and names the operation and the schema; the rest of the site is written.
+TEST_P(DeepSamples, ASampleTooDeepForJsonIsLeftOutWithItsSchemaNamed) {
+  RequiredChain const& chain = GetParam();
+  ::testing::internal::CaptureStdout();
+  EXPECT_NO_THROW(generate(chainDocument(chain), std::nullopt, "config.json", "api.json"));
+  std::string const printed = ::testing::internal::GetCapturedStdout();
+  std::string const page = output("src/components/operations/Deep.astro");
+  EXPECT_THAT(page, HasSubstr("<h3>200 + application/json</h3>"));
+  bool const shown = chain.links <= 127;
+  for (char const* example : {"slot=\"curl\"", "slot=\"vanilla_js\"", "<h3>200</h3>"}) {
+    EXPECT_EQ(page.find(example) != std::string::npos, shown) << example;
+  }
+  if (shown) {
+    EXPECT_EQ(printed, "");
+    return;
+  }
+  std::string const why = fmt::format(
+      "The generated sample nests objects and arrays {} levels deep, and the JSON writer allows at "
+      "most 127 (POST /x, ",
+      chain.links);
+  std::string const request =
+      why + "schema /paths/~1x/post/requestBody/content/application~1json/schema)\n";
+  EXPECT_EQ(printed, "Cannot generate cURL request example: " + request +
+                         "Cannot generate JavaScript request example: " + request +
+                         "Cannot generate response example: " + why +
+                         "response 200, schema "
+                         "/paths/~1x/post/responses/200/content/application~1json/schema)\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkKindsAndDepths, DeepSamples, ::testing::ValuesIn(kRequiredChains),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 class ProjectFiles : public test::SiteFolder {};
 

@@ -66,9 +66,11 @@ void writeFile(JVDoc const& document, std::filesystem::path const& path,
                FileWriteOptions const& options);
 void writeFile(JVDoc const& document, std::filesystem::path const& path);
 
-// The failure of a value that nests deeper than the JSON writer goes, to be written to `path` below
-// `enclosing` objects and arrays: "Cannot write {path} as JSON: the document nests objects and
-// arrays {n} levels deep, and the JSON writer allows at most 127".
+// Why a value below `enclosing` objects and arrays is too deep for the JSON writer, to follow its
+// subject: "nests objects and arrays {n} levels deep, and the JSON writer allows at most 127".
+std::string tooDeepForJsonReason(JV const* value, std::size_t enclosing = 0);
+// The failure of such a value, to be written to `path`: "Cannot write {path} as JSON: the document
+// nests objects and arrays {n} levels deep, and the JSON writer allows at most 127".
 std::runtime_error tooDeepForJson(JV const* value, std::filesystem::path const& path,
                                   std::size_t enclosing = 0);
 
