@@ -6,7 +6,9 @@
 #   and optional properties, arrays) with K = 4 and K = 8, seeds 1 and 2, from the roots S0 and S1;
 # - grammars of only the oneOf, allOf and array kinds (mixedcore), 200 and 400 schemas, seeds 1
 #   and 2, from S0;
-# - Figma's DocumentNode with -n 3 (the shared real-world document);
+# - Figma's DocumentNode with -n 1, 3, 10 and 30 (the shared real-world document): each value has
+#   a budget of its own, and a later value whose search runs out is drawn the way an earlier one
+#   was found;
 # - for reference, the largest recursive shapes of bench/reference_chains.sh (2,000 schemas).
 # A run ends with a value, or with a located refusal: "No sample value satisfies the schema",
 # "Schema nests itself too deeply for a sample value", "Schema is nested more than 1000 levels
@@ -45,7 +47,10 @@ cases=(
   "core-200-s2 mixedcore-200-k3-s2 S0 1"
   "core-400-s1 mixedcore-400-k3-s1 S0 1"
   "core-400-s2 mixedcore-400-k3-s2 S0 1"
-  "figma-DocumentNode figma DocumentNode 3"
+  "figma-DocumentNode-1 figma DocumentNode 1"
+  "figma-DocumentNode-3 figma DocumentNode 3"
+  "figma-DocumentNode-10 figma DocumentNode 10"
+  "figma-DocumentNode-30 figma DocumentNode 30"
   "grammar-2000 grammar-2000 S0 1"
   "grammarany-2000 grammarany-2000 S0 1"
   "ring31-2000 ring31-2000 S0 1"

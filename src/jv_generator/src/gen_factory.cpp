@@ -35,6 +35,7 @@
 #include "parts/no_value_part.h"
 #include "parts/number.h"
 #include "parts/object.h"
+#include "parts/object_choice.h"
 #include "parts/overfull_shape.h"
 #include "parts/string.h"
 #include "schema_facts.h"
@@ -402,10 +403,9 @@ GenPtr GenFactory::handleArraySchema(Schema const* schema) const {
 }
 
 GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
+  GenPtr object = buildObjectPart({schema}, schema->minProperties(), schema->maxProperties(), 0);
   Schema const* const choice = objectChoice(schema);
-  if (choice == nullptr) {
-    return buildObjectPart({schema}, schema->minProperties(), schema->maxProperties(), 0);
-  }
+  if (choice == nullptr) return object;
   std::vector<Schema const*> const branches = objectBranches(choice);
   std::vector<GenPtr> objects;
   bool const exclusive = !choice->oneOf().empty();
@@ -417,7 +417,8 @@ GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
   }
   // Drawn as the alternatives of several types are: one at random, the first where values stay
   // minimal, the others where one has no value.
-  return std::make_unique<MultiTypePart>(std::move(objects));
+  return std::make_unique<ObjectChoicePart>(std::move(object), choice,
+                                            std::make_unique<MultiTypePart>(std::move(objects)));
 }
 
 Schema const* GenFactory::objectChoice(Schema const* schema) const {

@@ -120,6 +120,33 @@ TEST(Budget, EveryDrawOfAMixedGrammarEnds) {
   }
 }
 
+// A value whose search runs out where an earlier value's did not is drawn again the way that one
+// was found: asking for more values never loses those a root has.
+TEST(Budget, EveryLaterValueIsFoundWhereTheFirstIs) {
+  std::size_t roots = 0;
+  for (unsigned seed = 1; seed <= 4; ++seed) {
+    SCOPED_TRACE(seed);
+    SchemaDocument const document(mixedGrammar(seed, 300, 4), "3.0.3");
+    for (char const* root : {"S0", "S1", "S2", "S3", "S4", "S5"}) {
+      SCOPED_TRACE(root);
+      Generator generator;
+      generator.setSizeLimits({.work = 20'000});
+      generator.setSchema(document.schema(root));
+      try {
+        generator.generate();
+      } catch (openapi::NodeError const&) {
+        continue;
+      }
+      ++roots;
+      for (int value = 1; value < 6; ++value) {
+        SCOPED_TRACE(value);
+        EXPECT_NO_THROW(generator.generate());
+      }
+    }
+  }
+  EXPECT_GT(roots, 0U);
+}
+
 // The same at the budget every sample has, once.
 TEST(Budget, AMixedGrammarEndsWithinTheDefaultBudget) {
   SchemaDocument const document(mixedGrammar(7, 1000, 8), "3.0.3");

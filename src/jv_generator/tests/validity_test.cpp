@@ -23,6 +23,7 @@
 namespace corvane::jv_generator {
 namespace {
 
+using test::SchemaDocument;
 using test::single;
 using test::toJson;
 
@@ -92,11 +93,10 @@ ValidityCase const kValidityCases[] = {
      R"({"type": "object", "maxProperties": 1, "propertyNames": {"maxLength": 1},
          "properties": {"a": {"const": 1}, "bb": {"const": 2}}})",
      {"{}", R"({"a":1})"}},
-    // The branch's property joins the object, and counts as evaluated.
     {"UnevaluatedPropertiesFalse",
      R"({"type": "object", "required": ["a"], "properties": {"a": {"const": 1}},
          "anyOf": [{"properties": {"b": {"const": 2}}}], "unevaluatedProperties": false})",
-     {R"({"a":1,"b":2})"}},
+     {R"({"a":1})"}},
     {"PasswordIsNeverEmpty", R"({"type": "string", "format": "password", "maxLength": 1})", {}},
     {"Int32NumbersAreWholeAndInRange",
      R"({"type": "number", "format": "int32", "minimum": 2147483646.5, "maximum": 1e10})",
@@ -107,6 +107,65 @@ ValidityCase const kValidityCases[] = {
     {"TypedEnumBesideAFormat",
      R"({"type": "string", "format": "date", "enum": ["2024-01-01", "soon"]})",
      {R"("2024-01-01")"}},
+    // Optional places whose schema has no value are left out.
+    {"OptionalEnumWithoutValueOfItsType",
+     R"({"type": "object", "properties": {"size": {"type": "string", "enum": [2, 4]},
+                                          "name": {"const": "n"}}})",
+     {R"({"name":"n"})"}},
+    {"OptionalEmptyEnumAndFalse",
+     R"({"type": "object", "properties": {"a": {"enum": []}, "b": false, "c": {"const": 1}}})",
+     {R"({"c":1})"}},
+    // Times are written with a zone, which the pattern does not take.
+    {"OptionalObjectWhoseRequiredPartHasNoValue",
+     R"({"type": "object", "properties": {"one": {"type": "object", "required": ["t"],
+         "properties": {"t": {"type": "string", "format": "time",
+                              "pattern": "^([01][0-9]|2[0-3]):[0-5][0-9]:[0-5][0-9]$"}}}}})",
+     {"{}"}},
+    {"ItemsBeyondTheMinimumWithoutValue",
+     R"({"type": "object", "properties": {"value": {"type": "array", "items": {"type": "object",
+         "required": ["t"], "properties": {"t": {"type": "string", "format": "time",
+                                                  "pattern": "^([01][0-9]|2[0-3]):[0-5][0-9]$"}}}}}})",
+     {R"({"value":[]})"}},
+    {"MinPropertiesTakesTheNextPropertyWithAValue",
+     R"({"type": "object", "minProperties": 1, "maxProperties": 1,
+         "properties": {"a": {"type": "array", "minItems": 500}, "b": {"const": 1}}})",
+     {R"({"b":1})"}},
+    {"ChoiceTakesTheBranchWithAValue",
+     R"({"oneOf": [{"type": "string", "minLength": 5000}, {"const": 3}]})",
+     {"3"}},
+    {"TypeWithAValue",
+     R"({"type": ["string", "integer"], "minLength": 5000, "minimum": 1, "maximum": 1})",
+     {"1"}},
+    {"PatternPropertiesMeetMinProperties",
+     R"({"type": "object", "minProperties": 2, "additionalProperties": false,
+         "patternProperties": {"^a": {"type": "string", "maxLength": 0}}})",
+     {R"({"a":"","a1":""})"}},
+    // Choices whose branches add to the object they sit in.
+    {"OneOfRequiredNamesOfDeclaredProperties",
+     R"({"type": "object", "properties": {"a": {"const": "x"}, "b": {"const": 1}},
+         "oneOf": [{"required": ["a"]}, {"required": ["b"]}]})",
+     {R"({"a":"x"})", R"({"b":1})"}},
+    {"OneOfBranchesDeclareTheProperties",
+     R"({"type": "object", "oneOf": [{"properties": {"a": {"const": "x"}}, "required": ["a"]},
+                                     {"properties": {"b": {"const": 1}}, "required": ["b"]}]})",
+     {R"({"a":"x"})", R"({"b":1})"}},
+    {"ChoiceOfAnAllOfEntryJoinsTheObject",
+     R"({"allOf": [{"anyOf": [{"type": "object", "required": ["type"],
+                               "properties": {"type": {"const": "e1"}}},
+                              {"type": "object", "required": ["type"],
+                               "properties": {"type": {"const": "e2"}}}]},
+                   {"type": "object", "properties": {"stream_id": {"const": "s"}}}]})",
+     {R"({"stream_id":"s","type":"e1"})", R"({"stream_id":"s","type":"e2"})"}},
+    {"ThenJoinsTheObject",
+     R"({"type": "object", "if": true, "then": {"required": ["a"]}})",
+     {R"({"a":42})"}},
+    // A bound of an "allOf" entry beside the schema's own type is drawn.
+    {"AllOfLengthBesideTheType",
+     R"({"type": "string", "allOf": [{"type": "string", "minLength": 12}]})",
+     {}},
+    {"AllOfMinimumBesideTheType",
+     R"({"type": "integer", "allOf": [{"type": "integer", "minimum": 100, "maximum": 100}]})",
+     {"100"}},
 };
 
 class ValidityTest : public ::testing::TestWithParam<ValidityCase> {};
@@ -120,7 +179,8 @@ TEST_P(ValidityTest, EverySampleValidatesAndTheOpenChoicesAreReached) {
   for (int i = 0; i < 200; ++i) {
     std::unique_ptr<jv::JV> const value = generator.generate();
     jv::schema::JVValidationResult result;
-    ASSERT_TRUE(validator->validate(value.get(), result)) << toJson(value.get());
+    ASSERT_TRUE(validator->validate(value.get(), result))
+        << toJson(value.get()) << (result.issues.empty() ? "" : result.issues.front().message);
     seen.insert(toJson(value.get()));
   }
   for (std::string const& sample : GetParam().reached) {
@@ -129,6 +189,65 @@ TEST_P(ValidityTest, EverySampleValidatesAndTheOpenChoicesAreReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemas, ValidityTest, ::testing::ValuesIn(kValidityCases),
+                         [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
+
+// A base that declares its discriminator property beside a "oneOf" of its subtypes, each an
+// "allOf" of the base and more, gives a value of a subtype. (Our validator refuses a schema that
+// comes back to itself with the same value, which the generator reads as a recursive type.)
+TEST(Validity, BaseWithItsOwnPropertiesBesideItsSubtypesGivesASubtype) {
+  SchemaDocument const document(R"({
+    "Pet": {"type": "object", "required": ["petType"],
+            "properties": {"petType": {"type": "string", "maxLength": 0}},
+            "discriminator": {"propertyName": "petType"},
+            "oneOf": [{"$ref": "#/components/schemas/Cat"}, {"$ref": "#/components/schemas/Dog"}]},
+    "Cat": {"allOf": [{"$ref": "#/components/schemas/Pet"},
+                      {"type": "object", "required": ["meow"], "properties": {"meow": {"const": 1}}}]},
+    "Dog": {"allOf": [{"$ref": "#/components/schemas/Pet"},
+                      {"type": "object", "required": ["bark"], "properties": {"bark": {"const": 2}}}]}
+  })");
+  Generator generator(document.schema("Pet"));
+  std::set<std::string> seen;
+  for (int i = 0; i < 50; ++i) seen.insert(toJson(generator.generate().get()));
+  EXPECT_EQ(seen,
+            (std::set<std::string>{R"({"meow":1,"petType":""})", R"({"bark":2,"petType":""})"}));
+}
+
+// Required content without a value refuses the sample where it is.
+struct RequiredCase {
+  char const* name;
+  char const* schema;  // "P", which "S" requires as its property "p"
+  char const* message;
+};
+
+RequiredCase const kRequiredCases[] = {
+    {"TimeThatBreaksItsPattern",
+     R"({"type": "string", "format": "time", "pattern": "^([01][0-9]|2[0-3]):[0-5][0-9]$"})",
+     "No sample value satisfies the schema"},
+    {"EnumWithoutValueOfItsType", R"({"type": "string", "enum": [2, 4]})",
+     "Schema must have at least one enum value"},
+    {"ChoiceWithoutABranchWithAValue",
+     R"({"oneOf": [{"type": "array", "minItems": 500}, {"type": "string", "minLength": 5000}]})",
+     "No sample value satisfies the schema"},
+};
+
+class RequiredTest : public ::testing::TestWithParam<RequiredCase> {};
+
+TEST_P(RequiredTest, IsRefusedWhereItIs) {
+  SchemaDocument const document(
+      R"({"S": {"type": "object", "required": ["p"],
+                "properties": {"p": {"$ref": "#/components/schemas/P"}}}, "P": )" +
+      std::string(GetParam().schema) + "}");
+  Generator generator(document.schema("S"));
+  try {
+    generator.generate();
+    ADD_FAILURE() << "generating succeeded";
+  } catch (openapi::NodeError const& error) {
+    EXPECT_STREQ(error.what(), GetParam().message);
+    EXPECT_EQ(error.node(), static_cast<openapi::Node const*>(document.schema("P")));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemas, RequiredTest, ::testing::ValuesIn(kRequiredCases),
                          [](auto const& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct UnsatisfiableCase {
