@@ -156,6 +156,11 @@ ValidityCase const kValidityCases[] = {
                                "properties": {"type": {"const": "e2"}}}]},
                    {"type": "object", "properties": {"stream_id": {"const": "s"}}}]})",
      {R"({"stream_id":"s","type":"e1"})", R"({"stream_id":"s","type":"e2"})"}},
+    // Each branch takes the other's objects but for a property it declares.
+    {"OneOfOfObjectsWithoutRequiredNames",
+     R"({"oneOf": [{"type": "object", "properties": {"a": {"const": "s"}}},
+                   {"type": "object", "properties": {"b": {"const": 1}}}]})",
+     {R"({"a":"s","b":42})", R"({"a":42,"b":1})"}},
     {"ThenJoinsTheObject",
      R"({"type": "object", "if": true, "then": {"required": ["a"]}})",
      {R"({"a":42})"}},

@@ -8,11 +8,14 @@
 #include "corvane/openapi/schema.h"
 #include "no_value.h"
 #include "parts/draw.h"
+#include "set_apart.h"
 
 namespace corvane::jv_generator {
 
-ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches)
-    : branches_(std::move(branches)), distribution_(equalChance(branches_.size())) {
+ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches, bool exclusive)
+    : branches_(std::move(branches)),
+      exclusive_(exclusive),
+      distribution_(equalChance(branches_.size())) {
   auto const nestsNothing = [](openapi::Schema const* branch) {
     if (!branch->enums().empty()) return true;
     return !branch->types().empty() && !branch->hasType(openapi::SchemaType::Object) &&
@@ -31,13 +34,14 @@ ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches)
 }
 
 void ChoicePart::generate(Context& context, jv::JV* out) {
-  auto const [branch, minimal] = chosenBranch(context);
+  auto [branch, minimal] = chosenBranch(context);
   try {
     drawBranch(context, branch, minimal, out);
   } catch (NoValueError const&) {
     if (branches_.size() == 1) throw;
-    drawAnotherBranch(context, branch, minimal, out);
+    branch = drawAnotherBranch(context, branch, minimal, out);
   }
+  if (exclusive_ && context.searchesWidely()) setApart(context, branch, branches_, out);
 }
 
 std::pair<openapi::Schema const*, bool> ChoicePart::chosenBranch(Context& context) {
@@ -59,15 +63,16 @@ void ChoicePart::drawBranch(Context& context, openapi::Schema const* branch, boo
   }
 }
 
-void ChoicePart::drawAnotherBranch(Context& context, openapi::Schema const* failed, bool minimal,
-                                   jv::JV* out) const {
+openapi::Schema const* ChoicePart::drawAnotherBranch(Context& context,
+                                                     openapi::Schema const* failed, bool minimal,
+                                                     jv::JV* out) const {
   for (openapi::Schema const* branch : branches_) {
     if (branch == failed) continue;
     if (!context.takeRedraw()) break;
     context.discard(out);
     try {
       drawBranch(context, branch, minimal, out);
-      return;
+      return branch;
     } catch (NoValueError const&) {
       // the next branch, then
     }

@@ -8,6 +8,8 @@
 //   there is one (searched widely, one of them drawn). When several branches allow null, null
 //   would match them all: the chosen branch is asked for another value. A branch without a value
 //   (NoValueError) gives way to the others, in order, each a redraw of the value's budget.
+//   Searched widely, an object of one "oneOf" branch that others take too is set apart from them
+//   (set_apart.h).
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 // DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
 //   sample of one definition that satisfies every definition. The definitions are tried in the
@@ -27,20 +29,21 @@ namespace corvane::jv_generator {
 
 class ChoicePart final : public GenBase {
  public:
-  // At least one branch.
-  explicit ChoicePart(std::vector<openapi::Schema const*> branches);
+  // At least one branch; `exclusive` for "oneOf".
+  ChoicePart(std::vector<openapi::Schema const*> branches, bool exclusive);
   void generate(Context& context, jv::JV* out) override;
 
  private:
   // The branch to draw, and whether it was taken as the one that nests least.
   std::pair<openapi::Schema const*, bool> chosenBranch(Context& context);
   void drawBranch(Context& context, openapi::Schema const* branch, bool minimal, jv::JV* out) const;
-  // After `failed` had no value: the first other branch that has one; throws NoValueError (without
-  // a node) when none has.
-  void drawAnotherBranch(Context& context, openapi::Schema const* failed, bool minimal,
-                         jv::JV* out) const;
+  // After `failed` had no value: draws the first other branch that has one, and returns it;
+  // throws NoValueError (without a node) when none has.
+  openapi::Schema const* drawAnotherBranch(Context& context, openapi::Schema const* failed,
+                                           bool minimal, jv::JV* out) const;
 
   std::vector<openapi::Schema const*> branches_;
+  bool exclusive_;
   openapi::Schema const* flatBranch_ = nullptr;
   // The branches that nest nothing.
   std::vector<openapi::Schema const*> flatBranches_;
