@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatTest, ::testing::ValuesIn(kFormatCases),
                          });
 
 // An integer's bounds beyond 64 bits (1e20 in a real description) are clamped to that range, so
-// that values are still drawn where the range holds 64-bit values (else see FailureTest).
+// that values are still drawn as longs where the range holds 64-bit values (else see
+// numeric_test.cpp).
 TEST(Generator, IntegerBoundsBeyondSixtyFourBitsAreClamped) {
   struct Case {
     char const* schema;
@@ -547,7 +548,7 @@ constexpr FailureCase kFailureCases[] = {
      "Cannot generate a JV object for a falsy schema", false},
     {"EmptyExclusiveRange",
      R"({"S": {"type": "integer", "exclusiveMinimum": 1, "exclusiveMaximum": 2}})", "S", "S",
-     "Min must be less than or equal to max", false},
+     "No sample value satisfies the schema", false},
     {"BooleanWithoutBooleanEnum", R"({"S": {"type": "boolean", "enum": ["yes"]}})", "S", "S",
      "Boolean schema with no true or false value", false},
     {"TypedEnumWithoutValueOfItsType", R"({"S": {"type": "integer", "enum": ["x"]}})", "S", "S",
@@ -564,18 +565,10 @@ constexpr FailureCase kFailureCases[] = {
     {"FalseItems", R"({"F": {"not": {}}, "S": {"type": "array",
        "items": {"$ref": "#/components/schemas/F"}}})",
      "S", "F", "Cannot generate a JV object for a falsy schema", false},
-    {"FractionalIntegerBound", R"({"S": {"type": "integer", "minimum": 0.5}})", "S", "S",
-     "Cannot cast double to long", false},
     {"MinItemsAboveCap", R"({"S": {"type": "array", "minItems": 101}})", "S", "S",
      "Minimum count 101 is above the sample limit of 100", true},
     {"MinLengthAboveCap", R"({"S": {"type": "string", "minLength": 5000}})", "S", "S",
      "Minimum count 5000 is above the sample limit of 1000", true},
-    // Clamped to 64 bits, the range holds no value the bound allows.
-    {"IntegerMinimumBeyondSixtyFourBits", R"({"S": {"type": "integer", "minimum": 1e20}})", "S",
-     "S", "No sample value satisfies the schema", true},
-    {"IntegerMaximumBeyondSixtyFourBits",
-     R"({"S": {"type": "integer", "exclusiveMaximum": -1e30}})", "S", "S",
-     "No sample value satisfies the schema", true},
     {"PatternThatDoesNotCompile", R"({"S": {"type": "string", "pattern": "a{2,1}"}})", "S", "S", "",
      false},
     {"PatternWithBackreference", R"({"S": {"type": "string", "pattern": "^(a)\\1$"}})", "S", "S",
