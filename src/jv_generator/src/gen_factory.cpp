@@ -1,18 +1,12 @@
 #include "gen_factory.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <iterator>
-#include <limits>
 #include <new>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
-
-#include <fmt/core.h>
 
 #include "bounds.h"
 #include "corvane/foundation/assert.h"
@@ -30,10 +24,8 @@
 #include "parts/constant.h"
 #include "parts/enum.h"
 #include "parts/format_parts.h"
-#include "parts/integer.h"
 #include "parts/multi_type.h"
 #include "parts/no_value_part.h"
-#include "parts/number.h"
 #include "parts/object.h"
 #include "parts/object_choice.h"
 #include "parts/overfull_shape.h"
@@ -145,57 +137,6 @@ NoValueError const kNoValue("No sample value satisfies the schema", nullptr);
 // How deep properties declared by several branches are merged, as objects of their own.
 constexpr unsigned kMaxMergeDepth = 4;
 
-long ceilDiv(long value, long divisor) {
-  return value / divisor + ((value % divisor != 0 && value > 0) ? 1 : 0);
-}
-
-long floorDiv(long value, long divisor) {
-  return value / divisor - ((value % divisor != 0 && value < 0) ? 1 : 0);
-}
-
-// An integer schema's bound as a long (an exclusive one a step further in), clamped to the 64-bit
-// range: bounds such as 1e20 still leave values to draw.
-long integerBound(number::Number const& bound, bool exclusive, bool lower) {
-  constexpr long kLowest = std::numeric_limits<long>::min();
-  constexpr long kHighest = std::numeric_limits<long>::max();
-  if (bound.compare(kHighest) >= 0) return kHighest;
-  if (bound.compare(kLowest) <= 0) return kLowest;
-  long const value = bound.toLong();
-  if (!exclusive) return value;
-  return lower ? value + 1 : value - 1;
-}
-
-// The whole numbers "int32" allows.
-constexpr long kInt32Lowest = std::numeric_limits<std::int32_t>::min();
-constexpr long kInt32Highest = std::numeric_limits<std::int32_t>::max();
-// The largest magnitude "float" allows.
-constexpr double kFloatLargest = std::numeric_limits<float>::max();
-
-bool hasFormat(Schema const* schema, std::string_view name) {
-  return schema->format() != nullptr && schema->format()->name() == name;
-}
-
-// A double clamped to the longs, for a count of steps.
-long clampedToLong(double value) {
-  constexpr auto kLowest = static_cast<double>(std::numeric_limits<long>::min());
-  // The largest double below 2^63.
-  double const highest = std::nextafter(-kLowest, 0.0);
-  return static_cast<long>(std::clamp(value, kLowest, highest));
-}
-
-// A positive "multipleOf" with a fraction; 0 for none.
-double fractionStep(Schema const* schema) {
-  auto const& multipleOf = schema->multipleOf();
-  if (!multipleOf || multipleOf->isInteger() || multipleOf->compare(0L) <= 0) return 0;
-  return multipleOf->toDouble();
-}
-
-std::optional<long> integerStep(Schema const* schema) {
-  auto const& multipleOf = schema->multipleOf();
-  if (!multipleOf || !multipleOf->isInteger() || multipleOf->compare(0L) <= 0) return std::nullopt;
-  return multipleOf->toLong();
-}
-
 // The part of a schema whose own part could not be built: it fails with why when asked for a
 // value, so that an optional place that holds the schema is left out.
 GenPtr refusalOf(std::exception const& error, Schema const* schema) {
@@ -302,60 +243,6 @@ GenPtr GenFactory::handleBooleanSchema(Schema const* schema) const {
   if (allowsTrue) return std::make_unique<TruePart>();
   if (allowsFalse) return std::make_unique<FalsePart>();
   throw std::runtime_error("Boolean schema with no true or false value");
-}
-
-GenPtr GenFactory::handleIntegerSchema(Schema const* schema) const {
-  openapi::EffectiveBound const low = schema->effectiveMinimum();
-  openapi::EffectiveBound const high = schema->effectiveMaximum();
-  auto const range =
-      resolveRange<number::Number>(low ? std::optional(low->first) : std::nullopt,
-                                   high ? std::optional(high->first) : std::nullopt,
-                                   configuration_->minimum(), configuration_->maximum());
-  long min = integerBound(range.min, low && low->second, true);
-  long max = integerBound(range.max, high && high->second, false);
-  if (hasFormat(schema, "int32")) {
-    min = std::max(min, kInt32Lowest);
-    max = std::min(max, kInt32Highest);
-  }
-  std::optional<long> const step = integerStep(schema);
-  if (!step) return std::make_unique<IntegerPart>(min, max);
-  return std::make_unique<IntegerPart>(ceilDiv(min, *step), floorDiv(max, *step), *step);
-}
-
-GenPtr GenFactory::handleNumberSchema(Schema const* schema) const {
-  openapi::EffectiveBound const low = schema->effectiveMinimum();
-  openapi::EffectiveBound const high = schema->effectiveMaximum();
-  auto const range =
-      resolveRange<number::Number>(low ? std::optional(low->first) : std::nullopt,
-                                   high ? std::optional(high->first) : std::nullopt,
-                                   configuration_->minimum(), configuration_->maximum());
-  double min = range.min.toDouble();
-  double max = range.max.toDouble();
-  bool const exclusiveMin = low && low->second;
-  bool const exclusiveMax = high && high->second;
-  if (hasFormat(schema, "float")) {
-    min = std::max(min, -kFloatLargest);
-    max = std::min(max, kFloatLargest);
-  }
-  std::optional<long> step = integerStep(schema);
-  // The integer formats take whole numbers.
-  bool const int32 = hasFormat(schema, "int32");
-  if (!step && (int32 || hasFormat(schema, "int64"))) step = 1;
-  double const stepDouble = step ? static_cast<double>(*step) : fractionStep(schema);
-  if (stepDouble == 0) return std::make_unique<NumberPart>(min, max, exclusiveMin, exclusiveMax);
-  if (int32) {
-    min = std::max(min, static_cast<double>(kInt32Lowest));
-    max = std::min(max, static_cast<double>(kInt32Highest));
-  }
-  double first = std::ceil(min / stepDouble);
-  double last = std::floor(max / stepDouble);
-  if (exclusiveMin && first * stepDouble <= min) first += 1;
-  if (exclusiveMax && last * stepDouble >= max) last -= 1;
-  if (!step) {
-    return std::make_unique<FractionStepPart>(clampedToLong(first), clampedToLong(last),
-                                              stepDouble);
-  }
-  return std::make_unique<IntegerPart>(clampedToLong(first), clampedToLong(last), *step);
 }
 
 GenPtr GenFactory::handleStringSchema(Schema const* schema) const {

@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatTest, ::testing::ValuesIn(kFormatCases),
                          });
 
 // An integer's bounds beyond 64 bits (1e20 in a real description) are clamped to that range, so
-// that values are still drawn where the range holds 64-bit values (else see FailureTest).
+// that values are still drawn as longs where the range holds 64-bit values (else see
+// numeric_test.cpp).
 TEST(Generator, IntegerBoundsBeyondSixtyFourBitsAreClamped) {
   struct Case {
     char const* schema;
@@ -547,7 +548,7 @@ constexpr FailureCase kFailureCases[] = {
      "Cannot generate a JV object for a falsy schema"},
     {"EmptyExclusiveRange",
      R"({"S": {"type": "integer", "exclusiveMinimum": 1, "exclusiveMaximum": 2}})", "S", "S",
-     "Min must be less than or equal to max"},
+     "No sample value satisfies the schema"},
     {"BooleanWithoutBooleanEnum", R"({"S": {"type": "boolean", "enum": ["yes"]}})", "S", "S",
      "Boolean schema with no true or false value"},
     {"TypedEnumWithoutValueOfItsType", R"({"S": {"type": "integer", "enum": ["x"]}})", "S", "S",
@@ -564,18 +565,10 @@ constexpr FailureCase kFailureCases[] = {
     {"FalseRequiredItem", R"({"F": {"not": {}}, "S": {"type": "array", "minItems": 1,
        "items": {"$ref": "#/components/schemas/F"}}})",
      "S", "S", "Cannot generate a JV object for a falsy schema"},
-    {"FractionalIntegerBound", R"({"S": {"type": "integer", "minimum": 0.5}})", "S", "S",
-     "Cannot cast double to long"},
     {"MinItemsAboveCap", R"({"S": {"type": "array", "minItems": 101}})", "S", "S",
      "Minimum count 101 is above the sample limit of 100"},
     {"MinLengthAboveCap", R"({"S": {"type": "string", "minLength": 5000}})", "S", "S",
      "Minimum count 5000 is above the sample limit of 1000"},
-    // Clamped to 64 bits, the range holds no value the bound allows.
-    {"IntegerMinimumBeyondSixtyFourBits", R"({"S": {"type": "integer", "minimum": 1e20}})", "S",
-     "S", "No sample value satisfies the schema"},
-    {"IntegerMaximumBeyondSixtyFourBits",
-     R"({"S": {"type": "integer", "exclusiveMaximum": -1e30}})", "S", "S",
-     "No sample value satisfies the schema"},
     {"PatternThatDoesNotCompile", R"({"S": {"type": "string", "pattern": "a{2,1}"}})", "S", "S",
      ""},
     {"PatternWithBackreference", R"({"S": {"type": "string", "pattern": "^(a)\\1$"}})", "S", "S",

@@ -772,6 +772,12 @@ double Number::toDouble() const {
   badStorageType(__LINE__);
 }
 
+Number Number::toBigFloat() const {
+  Number result(*this);
+  result.makeDynamic();
+  return result;
+}
+
 // --- Text and hashing
 // ----------------------------------------------------------------------------------
 

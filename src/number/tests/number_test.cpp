@@ -440,6 +440,35 @@ TEST(Number, IntegerArithmeticIsExact) {
   }
 }
 
+TEST(Number, BigFloatFormComputesExactlyWhereDoublesRound) {
+  struct Row {
+    char const* name;
+    Number value;
+    char const* printed;  // of the value plus 7, with precision 30
+  };
+  Row const rows[] = {
+      {"DoubleBeyondTheDoublePrecision", Number(1e300), nullptr},
+      {"Fraction", Number(0.5), "7.5"},
+      {"LongAboveTheDoublePrecision", Number(9007199254740993L), "9007199254741000"},
+      {"UnsignedAboveTheLongs", Number(kULongMax), "18446744073709551622"},
+      {"BigFloatStaysItself", Number("1e-400"), "7"},
+  };
+  for (Row const& row : rows) {
+    SCOPED_TRACE(row.name);
+    Number const big = row.value.toBigFloat();
+    EXPECT_EQ(big.storageType(), Kind::Dynamic);
+    EXPECT_EQ(big.compare(row.value), 0);
+    Number sum(big);
+    sum += 7L;
+    EXPECT_EQ(sum.compare(row.value), 1);
+    if (row.printed != nullptr) {
+      EXPECT_EQ(sum.string(30), row.printed);
+    }
+  }
+  // In doubles the sum is the receiver again.
+  EXPECT_EQ((Number(1e300) += 7L).compare(1e300), 0);
+}
+
 TEST(Number, IntegerDivisionByZeroThrows) {
   EXPECT_THAT([] { Number(5L) /= 0L; },
               ThrowsMessage<std::domain_error>(StrEq("Division by zero")));

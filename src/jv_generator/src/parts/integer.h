@@ -1,7 +1,7 @@
 #pragma once
 
 // IntegerPart -- integer schemas: one uniform draw in [min, max], written times the step (the
-// schema's integer "multipleOf", else 1; the bounds then count steps).
+// schema's integer "multipleOf", else 1; the bounds then count steps) in 64-bit arithmetic.
 
 #include <random>
 
@@ -11,7 +11,7 @@ namespace corvane::jv_generator {
 
 class IntegerPart final : public GenBase {
  public:
-  // Throws openapi::NodeError "Min must be less than or equal to max" (without a node).
+  // The factory builds it only for a range that holds a value: min <= max.
   IntegerPart(long min, long max, long step = 1);
   void generate(Context& context, jv::JV* out) override;
 

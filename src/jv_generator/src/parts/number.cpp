@@ -1,17 +1,43 @@
 #include "parts/number.h"
 
 #include <cmath>
+#include <limits>
 #include <random>
 
+#include "corvane/foundation/assert.h"
 #include "corvane/jv/jv.h"
-#include "corvane/openapi/node.h"
 
 namespace corvane::jv_generator {
+namespace {
+
+constexpr char const* kSource = "src/jv_generator/src/parts/number";
+// Enough to tell any two doubles apart.
+constexpr unsigned long kShortDigits = 17;
+
+bool isDouble(number::Number const& value) { return value.compare(value.toDouble()) == 0; }
+
+// A double's value as a 64-bit integer where it is one, else as the double.
+number::Number machineForm(number::Number const& value) {
+  if (value.isInteger() && value.compare(std::numeric_limits<long>::min()) >= 0 &&
+      value.compare(std::numeric_limits<unsigned long>::max()) <= 0) {
+    return value.compare(0L) < 0 ? number::Number(value.toLong()) : number::Number(value.toULong());
+  }
+  return value.toDouble();
+}
+
+std::uniform_int_distribution<long> counts(long first, long last) {
+  if (first > last) corvane::precondition_failed("first <= last", nullptr, kSource, __LINE__);
+  return std::uniform_int_distribution<long>(first, last);
+}
+
+}  // namespace
 
 NumberPart::NumberPart(double min, double max, bool exclusiveMin, bool exclusiveMax)
     : min_(min), max_(max), exclusiveMin_(exclusiveMin), exclusiveMax_(exclusiveMax) {
   bool const empty = (exclusiveMin || exclusiveMax) ? !(min < max) : !(min <= max);
-  if (empty) throw openapi::NodeError("Min must be less than or equal to max", nullptr);
+  if (empty) {
+    corvane::precondition_failed("exclusive ? min < max : min <= max", nullptr, kSource, __LINE__);
+  }
 }
 
 void NumberPart::generate(Context& context, jv::JV* out) {
@@ -21,13 +47,38 @@ void NumberPart::generate(Context& context, jv::JV* out) {
   out->setNumericValue(value);
 }
 
-FractionStepPart::FractionStepPart(long first, long last, double step) : step_(step) {
-  if (first > last) throw openapi::NodeError("Min must be less than or equal to max", nullptr);
-  distribution_ = std::uniform_int_distribution<long>(first, last);
-}
+FractionStepPart::FractionStepPart(long first, long last, double step)
+    : distribution_(counts(first, last)), step_(step) {}
 
 void FractionStepPart::generate(Context& context, jv::JV* out) {
   out->setNumericValue(static_cast<double>(distribution_(context.random())) * step_);
+}
+
+NumberGridPart::NumberGridPart(number::Number const& origin, number::Number const& spacing,
+                               long first, long last)
+    : origin_(origin.toBigFloat()),
+      spacing_(spacing.toBigFloat()),
+      spacingIsDouble_(isDouble(spacing)),
+      distribution_(counts(first, last)) {}
+
+void NumberGridPart::generate(Context& context, jv::JV* out) {
+  number::Number value = spacing_;
+  value *= distribution_(context.random());
+  value += origin_;
+  if (spacingIsDouble_ && isDouble(value)) value = machineForm(value);
+  out->setNumericValue(value);
+}
+
+NumberSpanPart::NumberSpanPart(number::Number const& low, number::Number const& spacing, long first,
+                               long last)
+    : grid_(low, spacing, first, last),
+      lowest_(spacing.toBigFloat() * first + low),
+      highest_(spacing.toBigFloat() * last + low) {}
+
+void NumberSpanPart::generate(Context& context, jv::JV* out) {
+  grid_.generate(context, out);
+  number::Number const shortened(out->numberValue().string(kShortDigits - 1));
+  if (lowest_ <= shortened && shortened <= highest_) out->setNumericValue(shortened);
 }
 
 }  // namespace corvane::jv_generator

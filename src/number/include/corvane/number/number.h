@@ -161,6 +161,10 @@ class Number {
   unsigned long toULong() const;
   // The nearest double.
   double toDouble() const;
+  // The same value held as a big float: arithmetic on it is exact up to the big-float precision
+  // whatever the operand, where a double or an integer receiver with a double operand computes in
+  // doubles (1e300 + 7 stays 1e300 there).
+  Number toBigFloat() const;
 
   // Decimal text. Integers and doubles print in their shortest exact form whatever the precision;
   // a big float prints with precision + 1 significant digits (1001 when the precision is 0),
