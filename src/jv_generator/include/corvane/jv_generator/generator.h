@@ -9,21 +9,21 @@
 // so those repeat from run to run; the letters of plain strings, dates, addresses and other
 // formatted texts come from the process-wide fake-data source and differ between runs.
 //
-// Every failure to build or run the generator for a schema is an openapi::NodeError carrying the
-// schema it is about (bad bounds, a pattern that does not compile or has no sample, an object that
-// cannot be satisfied, a minimum above the size caps, a self-reference that cannot stop, a sample
-// whose required content alone is too large), so a caller can skip that sample. Values that the
-// parts cannot promise valid by construction (those of compositions, conditions, "contains",
-// dependencies, property names and patterns, "unevaluated*", an enum or a format beside other
-// bounds) are checked against their schema where it sits and drawn again a bounded number of
-// times, and every sample is checked as a whole against every keyword that constrains it, the
-// formats the program knows included; a value that still breaks its schema is never handed out:
-// "No sample value satisfies the schema". After a failed setSchema the generator must not be used
-// to generate. Values are
-// bounded: objects and arrays stop nesting at depth 8, arrays hold at most 100 items and strings at
-// most 1,000 characters, and a sample holds at most kMaxSampleValues values and kMaxSampleBytes
-// bytes of JSON (SizeLimits). A caller that shows its samples to readers sizes them further
-// (setSizeLimits).
+// A schema without a value (bad bounds, a pattern that does not compile or has no sample, an
+// object that cannot be satisfied, a minimum above the size caps, a self-reference that cannot
+// stop) is left out where it stands in an optional place of a sample (an optional property, an
+// array item beyond the minimum); where the sample requires it, generating fails with an
+// openapi::NodeError carrying the schema it is about, as it does for a sample whose required
+// content alone is too large, so a caller can skip that sample. Values that the parts cannot
+// promise valid by construction (those of compositions, conditions, "contains", dependencies,
+// property names and patterns, "unevaluated*", an enum or a format beside other bounds) are
+// checked against their schema where it sits and drawn again a bounded number of times, and every
+// sample is checked as a whole against every keyword that constrains it, the formats the program
+// knows included; a value that still breaks its schema is never handed out: "No sample value
+// satisfies the schema". Values are bounded: objects and arrays stop nesting at
+// depth 8, arrays hold at most 100 items and strings at most 1,000 characters, and a sample holds
+// at most kMaxSampleValues values and kMaxSampleBytes bytes of JSON (SizeLimits). A caller that
+// shows its samples to readers sizes them further (setSizeLimits).
 
 #include <cstddef>
 #include <limits>
@@ -85,7 +85,7 @@ class Generator {
   // Default configuration, engine seeded with 1, no schema.
   Generator();
   explicit Generator(unsigned long seed);
-  // Generator() then setSchema(schema); throws what setSchema throws.
+  // Generator() then setSchema(schema).
   explicit Generator(openapi::Schema const* schema);
   Generator(openapi::Schema const* schema, unsigned long seed);
   ~Generator();
@@ -96,7 +96,8 @@ class Generator {
   // configuration as it is now; nothing when it already is the root. Parts built for an earlier
   // root are kept and serve again until the configuration or the size limits are changed, so one
   // generator walks many schemas of a document at the cost of their distinct parts. The schema's
-  // document must outlive the generator's use. Throws openapi::NodeError.
+  // document must outlive the generator's use. A schema without a value fails when a value is
+  // asked of it, not here.
   void setSchema(openapi::Schema const* schema);
   openapi::Schema const* schema() const;
 
@@ -112,8 +113,9 @@ class Generator {
   Configuration& configuration();
   Configuration const& configuration() const;
 
-  // One new sample for the root; each call draws anew. Throws openapi::NodeError (also when no
-  // root is set).
+  // One new sample for the root; each call draws anew, with a budget of work of its own. A value
+  // whose search runs out after an earlier one for the root was found is drawn again the way that
+  // one was. Throws openapi::NodeError (also when no root is set).
   std::unique_ptr<jv::JV> generate();
 
  private:
