@@ -310,6 +310,17 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
   auto const& members = value->objectValue();
   if (schema->minProperties() && members.size() < *schema->minProperties()) return false;
   if (schema->maxProperties() && members.size() > *schema->maxProperties()) return false;
+  // A schema that says nothing of the members it does not declare checks those it declares: where
+  // it names fewer than the value holds (one object merged from a ring of schemas that each
+  // declare one), its names are looked up rather than every member walked.
+  bool const namesFewer = schema->patternProperties().empty() &&
+                          schema->additionalPropertiesNode() == nullptr &&
+                          schema->properties().size() + schema->required().size() < members.size();
+  return (namesFewer ? matchesDeclaredMembers(schema, value) : matchesMembers(schema, value)) &&
+         matchesPropertyNames(schema, value) && matchesDependencies(schema, value);
+}
+
+bool Matcher::matchesMembers(Schema const* schema, jv::JV const* value) {
   // The members, the required names and the properties are all in byte order of their names:
   // one walk through the three finds each member's declaration and each missing name.
   auto required = schema->required().begin();
@@ -317,7 +328,7 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
   auto property = schema->properties().begin();
   auto const propertyEnd = schema->properties().end();
   auto const& patterns = schema->patternProperties();
-  for (auto const& [key, member] : members) {
+  for (auto const& [key, member] : value->objectValue()) {
     std::string_view const name(key);
     for (; required != requiredEnd; ++required) {
       int const order = std::string_view(*required).compare(name);
@@ -341,8 +352,22 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
     }
     if (!declared && !matchesNested(schema->additionalProperties(), member)) return false;
   }
-  return required == requiredEnd && matchesPropertyNames(schema, value) &&
-         matchesDependencies(schema, value);
+  return required == requiredEnd;
+}
+
+bool Matcher::matchesDeclaredMembers(Schema const* schema, jv::JV const* value) {
+  // In byte order, as the walk of the members checks them.
+  auto required = schema->required().begin();
+  auto const requiredEnd = schema->required().end();
+  for (auto const& [name, place] : schema->properties()) {
+    for (; required != requiredEnd && *required < name; ++required) {
+      if (!value->hasProperty(*required)) return false;
+    }
+    jv::JV const* const member = value->property(name);
+    if (member != nullptr && !matchesNested(place->resolveNodeAs<Schema>(), member)) return false;
+  }
+  return std::all_of(required, requiredEnd,
+                     [value](std::string const& name) { return value->hasProperty(name); });
 }
 
 bool Matcher::matchesPropertyNames(Schema const* schema, jv::JV const* value) {

@@ -69,6 +69,11 @@ class Matcher {
   bool matchesString(openapi::Schema const* schema, jv::JV const* value);
   bool matchesArray(openapi::Schema const* schema, jv::JV const* value);
   bool matchesObject(openapi::Schema const* schema, jv::JV const* value);
+  // The members against their declarations (properties, patterns, "additionalProperties"), and
+  // the required names; matchesDeclaredMembers looks up the declared ones only, for a schema that
+  // says nothing of the others.
+  bool matchesMembers(openapi::Schema const* schema, jv::JV const* value);
+  bool matchesDeclaredMembers(openapi::Schema const* schema, jv::JV const* value);
   bool matchesContains(openapi::Schema const* schema, jv::JV const* value);
   bool matchesPropertyNames(openapi::Schema const* schema, jv::JV const* value);
   bool matchesDependencies(openapi::Schema const* schema, jv::JV const* value);
