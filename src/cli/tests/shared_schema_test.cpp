@@ -72,11 +72,11 @@ constexpr char const* kRefBesideProperties =
 constexpr char const* kRefBesideDescription =
     R"({"$ref": NEXT, "description": "d", "type": "object"})";
 
-// Properties are not compared, so the changed property type of AllOfObjects reports nothing. From
-// 200 links on, a sample's check of the references beside a description stops before the
-// contradiction at the end of the chain; beside properties, each link declares "a" once more, and
-// past 200 declarations the value is refused as a search given up. Chains are followed as deep as
-// the reader nests values, so each shape ends as it does at 24 links.
+// Properties are not compared, so the changed property type of AllOfObjects reports nothing. A
+// sample is checked against the references beside a description down to the contradiction at the
+// end of the chain; beside properties, each link declares "a" once more, and past 200 declarations
+// the value is refused as a search given up. Chains are followed as deep as the reader nests
+// values, so each shape ends as it does at 24 links.
 std::vector<Shape> const kShapes = {
     {"AllOf", kAllOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
     {"AnyOf", kAnyOfTwice, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
@@ -85,7 +85,7 @@ std::vector<Shape> const kShapes = {
     {"AllOfAnyOfOneOf", kAllOfAnyOfOneOf, typed, "3.0.3", true, {Sample::Value, Sample::Value}},
     {"AllOfObjects", kAllOfTwice, objectOf, "3.0.3", false, {Sample::Value, Sample::Value}},
     {"RefProperties", kRefBesideProperties, typed, "3.1.0", true, {Sample::None, Sample::None}},
-    {"RefDescription", kRefBesideDescription, typed, "3.1.0", true, {Sample::None, Sample::Value}},
+    {"RefDescription", kRefBesideDescription, typed, "3.1.0", true, {Sample::None, Sample::None}},
 };
 
 std::string shapeDocument(Shape const& shape, int links, std::string const& lastType) {

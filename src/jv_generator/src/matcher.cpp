@@ -5,10 +5,14 @@
 #include <stdexcept>
 #include <variant>
 
+#include <fmt/core.h>
+
 #include "corvane/jv/format_checks.h"
 #include "corvane/jv/jv.h"
+#include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
+#include "no_value.h"
 #include "parts/format_parts.h"
 #include "subschemas.h"
 #include "value_kind.h"
@@ -19,7 +23,14 @@ namespace {
 using openapi::Schema;
 using openapi::SchemaType;
 
-constexpr unsigned kMaxMatchDepth = 200;
+// The levels a check goes through compositions on the same value (Matcher::Reach): a ring of
+// 8,000 schemas that each extend the next by a reference is checked 8,000 levels deep. Such a level
+// takes 190 to 290 bytes of stack (measured: a condition 192, an "allOf" entry 272, an "anyOf"
+// branch with the walk for "unevaluatedProperties" 288), a level that nests 130 to 370 (an item
+// 129, a property 273, a member past "unevaluatedProperties" beside a condition 369). The deepest
+// check, 10,000 levels of the heaviest kind below 990 levels of drawing, runs in 3.2 MB of the
+// main thread's 8 MB.
+constexpr std::size_t kMaxInPlaceDepth = 10'000;
 
 // The number of code points of a UTF-8 text, which is what JSON Schema lengths count.
 std::size_t codePointCount(std::string_view text) {
@@ -134,6 +145,20 @@ bool Matcher::needsCheck(Schema const* schema) {
   return found->second;
 }
 
+Matcher::Level::Level(Matcher& matcher, Schema const* schema, Reach reach)
+    : depth_(reach == Reach::nested ? matcher.nestedDepth_ : matcher.inPlaceDepth_) {
+  // Past the reader's limit, the reader's own message.
+  if (reach == Reach::nested && depth_ == openapi::kMaxSchemaNesting) {
+    throw NoValueError(openapi::nestingTooDeepError(schema).what(), schema);
+  }
+  if (reach == Reach::inPlace && depth_ == kMaxInPlaceDepth) {
+    throw NoValueError(fmt::format("Schema is nested more than {} levels deep, references counted",
+                                   kMaxInPlaceDepth),
+                       schema);
+  }
+  ++depth_;
+}
+
 Matcher::Matcher(WorkBudget* budget) : budget_(budget) {}
 Matcher::~Matcher() = default;
 
@@ -144,6 +169,10 @@ void Matcher::remember(Schema const* schema, jv::JV const* value) {
 void Matcher::forgetAll() { empty(remembered_); }
 
 bool Matcher::matches(Schema const* schema, jv::JV const* value) {
+  return check(schema, value, Reach::nested);
+}
+
+bool Matcher::check(Schema const* schema, jv::JV const* value, Reach reach) {
   if (schema == nullptr) return true;
   if (budget_ != nullptr) budget_->spend();
   // A schema that accepts every value or none is never entered, so it is never found below: the
@@ -162,7 +191,7 @@ bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   }
   int const known = truthiness(schema);
   if (known != 0) return known > 0;
-  if (path_.size() >= kMaxMatchDepth) return cut(0, true);
+  Level const level(*this, schema, reach);
   onPath_.emplace(check, path_.size());
   path_.push_back({waiting_.mark(), std::numeric_limits<std::size_t>::max(), false});
   bool answer = false;
@@ -209,19 +238,12 @@ void Matcher::settle(Check const& check, bool answer) {
 }
 
 bool Matcher::matchesNested(Schema const* schema, jv::JV const* value) {
-  // Past the depth the path allows, the path's own limit applies.
-  if (schema == nullptr || appliesInPlace(schema) || nestedDepth_ >= kMaxMatchDepth) {
-    return matches(schema, value);
-  }
+  if (schema == nullptr || appliesInPlace(schema)) return matches(schema, value);
   if (budget_ != nullptr) budget_->spend();
   // Only what a value holds is worth looking up: checking a text or number again costs less.
   bool const holds = value->isObject() || value->isArray();
   if (holds && !remembered_.empty() && remembered_.contains(Check{schema, value})) return true;
-  ++nestedDepth_;
-  struct Leave {
-    unsigned& depth;
-    ~Leave() { --depth; }
-  } const leave{nestedDepth_};
+  Level const level(*this, schema, Reach::nested);
   // A schema that accepts no value has nothing it accepts here either: its keywords say so.
   return matchesOwnKeywords(schema, value) && matchesUnevaluated(schema, value);
 }
@@ -310,6 +332,17 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
   auto const& members = value->objectValue();
   if (schema->minProperties() && members.size() < *schema->minProperties()) return false;
   if (schema->maxProperties() && members.size() > *schema->maxProperties()) return false;
+  // A schema that says nothing of the members it does not declare checks those it declares: where
+  // it names fewer than the value holds (one object merged from a ring of schemas that each
+  // declare one), its names are looked up rather than every member walked.
+  bool const namesFewer = schema->patternProperties().empty() &&
+                          schema->additionalPropertiesNode() == nullptr &&
+                          schema->properties().size() + schema->required().size() < members.size();
+  return (namesFewer ? matchesDeclaredMembers(schema, value) : matchesMembers(schema, value)) &&
+         matchesPropertyNames(schema, value) && matchesDependencies(schema, value);
+}
+
+bool Matcher::matchesMembers(Schema const* schema, jv::JV const* value) {
   // The members, the required names and the properties are all in byte order of their names:
   // one walk through the three finds each member's declaration and each missing name.
   auto required = schema->required().begin();
@@ -317,7 +350,7 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
   auto property = schema->properties().begin();
   auto const propertyEnd = schema->properties().end();
   auto const& patterns = schema->patternProperties();
-  for (auto const& [key, member] : members) {
+  for (auto const& [key, member] : value->objectValue()) {
     std::string_view const name(key);
     for (; required != requiredEnd; ++required) {
       int const order = std::string_view(*required).compare(name);
@@ -341,8 +374,22 @@ bool Matcher::matchesObject(Schema const* schema, jv::JV const* value) {
     }
     if (!declared && !matchesNested(schema->additionalProperties(), member)) return false;
   }
-  return required == requiredEnd && matchesPropertyNames(schema, value) &&
-         matchesDependencies(schema, value);
+  return required == requiredEnd;
+}
+
+bool Matcher::matchesDeclaredMembers(Schema const* schema, jv::JV const* value) {
+  // In byte order, as the walk of the members checks them.
+  auto required = schema->required().begin();
+  auto const requiredEnd = schema->required().end();
+  for (auto const& [name, place] : schema->properties()) {
+    for (; required != requiredEnd && *required < name; ++required) {
+      if (!value->hasProperty(*required)) return false;
+    }
+    jv::JV const* const member = value->property(name);
+    if (member != nullptr && !matchesNested(place->resolveNodeAs<Schema>(), member)) return false;
+  }
+  return std::all_of(required, requiredEnd,
+                     [value](std::string const& name) { return value->hasProperty(name); });
 }
 
 bool Matcher::matchesPropertyNames(Schema const* schema, jv::JV const* value) {
@@ -360,7 +407,7 @@ bool Matcher::matchesDependencies(Schema const* schema, jv::JV const* value) {
   }
   for (auto const& [property, place] : schema->dependentSchemas()) {
     if (!value->hasProperty(property)) continue;
-    if (place != nullptr && !matches(place->resolveNodeAs<Schema>(), value)) return false;
+    if (place != nullptr && !matchesInPlace(place->resolveNodeAs<Schema>(), value)) return false;
   }
   return true;
 }
@@ -373,18 +420,18 @@ jv::JV const* Matcher::nameValue(std::string_view name) {
 
 bool Matcher::matchesCompositions(Schema const* schema, jv::JV const* value) {
   for (auto const& place : schema->allOf()) {
-    if (!matches(place->resolveNodeAs<Schema>(), value)) return false;
+    if (!matchesInPlace(place->resolveNodeAs<Schema>(), value)) return false;
   }
   if (!schema->anyOf().empty() &&
       std::none_of(schema->anyOf().begin(), schema->anyOf().end(), [&](auto const& place) {
-        return matches(place->template resolveNodeAs<Schema>(), value);
+        return matchesInPlace(place->template resolveNodeAs<Schema>(), value);
       })) {
     return false;
   }
   if (!schema->oneOf().empty()) {
     std::size_t matched = 0;
     for (auto const& place : schema->oneOf()) {
-      if (matches(place->resolveNodeAs<Schema>(), value) && ++matched > 1) return false;
+      if (matchesInPlace(place->resolveNodeAs<Schema>(), value) && ++matched > 1) return false;
     }
     if (matched == 0) return false;
   }
@@ -395,8 +442,8 @@ bool Matcher::matchesCompositions(Schema const* schema, jv::JV const* value) {
 bool Matcher::matchesCondition(Schema const* schema, jv::JV const* value) {
   if (schema->ifSchemaNode() == nullptr) return true;
   Schema const* const branch =
-      matches(schema->ifSchema(), value) ? schema->thenSchema() : schema->elseSchema();
-  return matches(branch, value);
+      matchesInPlace(schema->ifSchema(), value) ? schema->thenSchema() : schema->elseSchema();
+  return matchesInPlace(branch, value);
 }
 
 Regex const* Matcher::regex(std::string const& pattern) {

@@ -54,6 +54,8 @@ class Matcher {
   // that branch was checked itself if it needed to be. Worked out once per schema.
   bool needsCheck(openapi::Schema const* schema);
 
+  // Throws NoValueError, located at the schema where the check stops, for a check that goes
+  // deeper than the matcher goes (see Reach): what lies deeper is never taken as matched.
   bool matches(openapi::Schema const* schema, jv::JV const* value);
   // A composition's value found to match: later checks of the enclosing values take it as
   // matched instead of walking it again. Valid only while the value lives unchanged.
@@ -69,6 +71,11 @@ class Matcher {
   bool matchesString(openapi::Schema const* schema, jv::JV const* value);
   bool matchesArray(openapi::Schema const* schema, jv::JV const* value);
   bool matchesObject(openapi::Schema const* schema, jv::JV const* value);
+  // The members against their declarations (properties, patterns, "additionalProperties"), and
+  // the required names; matchesDeclaredMembers looks up the declared ones only, for a schema that
+  // says nothing of the others.
+  bool matchesMembers(openapi::Schema const* schema, jv::JV const* value);
+  bool matchesDeclaredMembers(openapi::Schema const* schema, jv::JV const* value);
   bool matchesContains(openapi::Schema const* schema, jv::JV const* value);
   bool matchesPropertyNames(openapi::Schema const* schema, jv::JV const* value);
   bool matchesDependencies(openapi::Schema const* schema, jv::JV const* value);
@@ -110,6 +117,32 @@ class Matcher {
     bool assumed;
   };
 
+  // How a check reaches its schema, and so which depth it counts toward. Down into the value (the
+  // root, a member, an item) or through a negation: as deep as the reader nests schemas,
+  // openapi::kMaxSchemaNesting levels. Through a composition on the same value ("allOf" entries, a
+  // reference beside keywords, "anyOf" and "oneOf" branches, conditions, dependent schemas, and
+  // the walk that collects what "unevaluated*" leaves), which the generator follows in any number
+  // (it merges entries and dependent schemas into one shape, and takes the branch of a choice that
+  // nests nothing): as deep as the stack allows (kMaxInPlaceDepth, matcher.cpp), so that rings of
+  // them (schemas that each extend the next, a base that lists its subtypes) are checked round.
+  enum class Reach { nested, inPlace };
+  // One level of the check under way for the lifetime of the scope. Past the levels its reach
+  // allows, the check stops, and the whole sample is refused at `schema`.
+  class Level {
+   public:
+    Level(Matcher& matcher, openapi::Schema const* schema, Reach reach);
+    ~Level() { --depth_; }
+    Level(Level const&) = delete;
+    Level& operator=(Level const&) = delete;
+
+   private:
+    std::size_t& depth_;
+  };
+
+  bool check(openapi::Schema const* schema, jv::JV const* value, Reach reach);
+  bool matchesInPlace(openapi::Schema const* schema, jv::JV const* value) {
+    return check(schema, value, Reach::inPlace);
+  }
   bool matchesHere(openapi::Schema const* schema, jv::JV const* value);
   // The keywords of the value's kind and type, without the subschemas applied in place.
   bool matchesOwnKeywords(openapi::Schema const* schema, jv::JV const* value);
@@ -127,8 +160,9 @@ class Matcher {
   std::unordered_map<std::string, std::optional<Regex>> regexes_;
   std::unordered_map<std::string, std::unique_ptr<jv::JV>> names_;
   std::unordered_map<openapi::Schema const*, bool> needsCheck_;
-  // How many checks matchesNested has entered without the path.
-  unsigned nestedDepth_ = 0;
+  // The levels of the check under way, by reach.
+  std::size_t nestedDepth_ = 0;
+  std::size_t inPlaceDepth_ = 0;
   std::unordered_set<Check, CheckHash> remembered_;
   // The answers of the check under way: a schema that several branches reach ("allOf" of the same
   // reference twice, a chain of them) is checked against a value once, not once per path, and a
@@ -137,11 +171,11 @@ class Matcher {
   // The checks being answered, outermost first, with where each is on that path. A schema that
   // reaches itself with the same value ("allOf" of a reference to itself, a ring of schemas that
   // each extend the next, a base that lists its subtypes) would never reach a smaller value: a
-  // check met again on its own path holds there, the reading of a recursive type, as does one
-  // more than kMaxMatchDepth checks deep. What depended on such a cut waits until the check it
-  // went back to is answered. When that check does not hold after all, what was found on the
-  // strength of it is forgotten and the answer stands: taking a check to hold can only make more
-  // hold, except through a "not" or a "oneOf" that turns the answer round, and those are refused.
+  // check met again on its own path holds there, the reading of a recursive type. What depended
+  // on such a cut waits until the check it went back to is answered. When that check does not
+  // hold after all, what was found on the strength of it is forgotten and the answer stands:
+  // taking a check to hold can only make more hold, except through a "not" or a "oneOf" that
+  // turns the answer round, and those are refused.
   std::vector<Frame> path_;
   std::unordered_map<Check, std::size_t, CheckHash> onPath_;
   openapi::WaitingAnswers<Check, CheckHash> waiting_;

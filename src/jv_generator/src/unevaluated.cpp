@@ -6,10 +6,11 @@
 // that apply in place, what they evaluate where they match the value: every "allOf" entry, the
 // "anyOf" and "oneOf" branches that match, "if" with "then" where it matches or "else" where it
 // does not, the dependent schemas of the members present. A subschema with "unevaluated*" of its
-// own that matched evaluated everything. Subschemas deeper than the matcher looks are taken as
-// evaluating nothing, so that what they might have evaluated is still checked.
+// own that matched evaluated everything. The walk goes down levels of the check in place
+// (Matcher::Reach), as the checks it asks for start where it is.
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
@@ -24,8 +25,6 @@ namespace {
 
 using openapi::Schema;
 
-constexpr unsigned kMaxEvaluationDepth = 200;
-
 }  // namespace
 
 struct Matcher::Evaluated {
@@ -36,41 +35,38 @@ struct Matcher::Evaluated {
   // The schemas walked already: a schema that applies to the value in place of itself adds
   // nothing more.
   std::unordered_set<Schema const*> walked;
-  unsigned depth = 0;
 };
 
 bool Matcher::matchesUnevaluated(Schema const* schema, jv::JV const* value) {
   bool const forProperties = value->isObject() && schema->unevaluatedPropertiesNode() != nullptr;
   bool const forItems = value->isArray() && schema->unevaluatedItemsNode() != nullptr;
   if (!forProperties && !forItems) return true;
-  Evaluated evaluated;
-  if (forItems) evaluated.items.assign(value->size(), false);
-  collectEvaluated(schema, value, true, evaluated);
-  if (evaluated.all) return true;
+  // On the heap: the checks of the members below run with this frame on the stack, one for each
+  // level of the check.
+  auto const evaluated = std::make_unique<Evaluated>();
+  if (forItems) evaluated->items.assign(value->size(), false);
+  collectEvaluated(schema, value, true, *evaluated);
+  if (evaluated->all) return true;
   if (forProperties) {
     for (auto const& [name, member] : value->objectValue()) {
-      if (evaluated.names.contains(name)) continue;
+      if (evaluated->names.contains(name)) continue;
       if (!matchesNested(schema->unevaluatedProperties(), member)) return false;
     }
     return true;
   }
   auto const& items = value->arrayValue();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (!evaluated.items[i] && !matchesNested(schema->unevaluatedItems(), items[i])) return false;
+    if (!evaluated->items[i] && !matchesNested(schema->unevaluatedItems(), items[i])) return false;
   }
   return true;
 }
 
 void Matcher::collectEvaluated(Schema const* schema, jv::JV const* value, bool outermost,
                                Evaluated& evaluated) {
-  if (schema == nullptr || evaluated.all || evaluated.depth >= kMaxEvaluationDepth ||
-      !evaluated.walked.insert(schema).second) {
-    return;
-  }
-  ++evaluated.depth;
+  if (schema == nullptr || evaluated.all || !evaluated.walked.insert(schema).second) return;
+  Level const level(*this, schema, Reach::inPlace);
   collectOwnEvaluated(schema, value, outermost, evaluated);
   if (!evaluated.all) collectInPlaceEvaluated(schema, value, evaluated);
-  --evaluated.depth;
 }
 
 void Matcher::collectOwnEvaluated(Schema const* schema, jv::JV const* value, bool outermost,
@@ -118,11 +114,11 @@ void Matcher::collectInPlaceEvaluated(Schema const* schema, jv::JV const* value,
   }
   for (auto const* branches : {&schema->anyOf(), &schema->oneOf()}) {
     for (Schema const* branch : resolvedSchemas(*branches)) {
-      if (matches(branch, value)) collectEvaluated(branch, value, false, evaluated);
+      if (matchesInPlace(branch, value)) collectEvaluated(branch, value, false, evaluated);
     }
   }
   if (schema->ifSchemaNode() != nullptr) {
-    if (matches(schema->ifSchema(), value)) {
+    if (matchesInPlace(schema->ifSchema(), value)) {
       collectEvaluated(schema->ifSchema(), value, false, evaluated);
       collectEvaluated(schema->thenSchema(), value, false, evaluated);
     } else {

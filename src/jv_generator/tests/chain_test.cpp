@@ -123,7 +123,9 @@ StackCase const kStackCases[] = {
     {"Properties", R"({"type": "object", "properties": {"p": {"$ref": NEXT}}})",
      R"({"p":{"p":{"p":{"p":{"p":{"p":{"p":{"p":{}}}}}}}}})"},
     {"AdditionalProperties", R"({"type": "object", "additionalProperties": {"$ref": NEXT}})", "{}"},
-    {"Not", R"({"not": {"$ref": NEXT}})", "42"},
+    // 42 matches the last link's "not", but an even number of them stands above the integer 3:
+    // the check that would tell stops first, as deep as the reader nests.
+    {"Not", R"({"not": {"$ref": NEXT}})", kTooDeepForTheReader},
 };
 
 class StackTest : public ::testing::TestWithParam<StackCase> {};

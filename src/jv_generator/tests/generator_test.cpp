@@ -643,10 +643,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "Schema is nested more than 1000 levels deep, references counted"},
         ChainCase{"OneOf", R"({"oneOf": [{"$ref": NEXT}]})", 100'000, R"({"type": "string"})",
                   "Schema is nested more than 1000 levels deep, references counted"},
-        ChainCase{"Not", R"({"not": {"$ref": NEXT}})", 100'000, R"({"type": "string"})", "42"},
-        // Each link is an object through its entry: the properties are merged once per link.
-        ChainCase{"AllOfAnObject", R"({"allOf": [{"$ref": NEXT}]})", 100'000,
+        // Drawn without following the chain, and checked as deep as the reader nests, above the
+        // string that an even number of negations asks for.
+        ChainCase{"Not", R"({"not": {"$ref": NEXT}})", 100'000, R"({"type": "string"})",
+                  "Schema is nested more than 1000 levels deep, references counted"},
+        // Each link is an object through its entry: the properties are merged once per link, and
+        // the sample is checked against every link down to where the check stops.
+        ChainCase{"AllOfAnObject", R"({"allOf": [{"$ref": NEXT}]})", 9'000,
                   R"({"type": "object", "properties": {"x": {"const": 1}}})", R"({"x":1})"},
+        ChainCase{"AllOfAnObjectPastTheCheck", R"({"allOf": [{"$ref": NEXT}]})", 100'000,
+                  R"({"type": "object", "properties": {"x": {"const": 1}}})",
+                  "Schema is nested more than 10000 levels deep, references counted"},
         // Found truthy through the whole chain, so it is sampled without following it.
         ChainCase{"TruthyThroughAThousandLinks", R"({"allOf": [{"$ref": NEXT}]})", 1000, "{}",
                   "42"},
