@@ -161,6 +161,11 @@ ValidityCase const kValidityCases[] = {
      R"({"oneOf": [{"type": "object", "properties": {"a": {"const": "s"}}},
                    {"type": "object", "properties": {"b": {"const": 1}}}]})",
      {R"({"a":"s","b":42})", R"({"a":42,"b":1})"}},
+    // Discord's message ids: the pattern's first sample alone cannot make the items differ.
+    {"UniqueItemsOfAPattern",
+     R"({"type": "array", "minItems": 2, "maxItems": 2, "uniqueItems": true,
+         "items": {"type": "string", "pattern": "^(0|[1-9][0-9]*)$"}})",
+     {}},
     {"ThenJoinsTheObject",
      R"({"type": "object", "if": true, "then": {"required": ["a"]}})",
      {R"({"a":42})"}},

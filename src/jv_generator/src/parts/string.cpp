@@ -5,6 +5,7 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
 #include "corvane/regex_sample/regex_sample.h"
+#include "no_value.h"
 #include "parts/draw.h"
 
 namespace corvane::jv_generator {
@@ -48,18 +49,20 @@ RegexPart::RegexPart(std::string const& pattern, unsigned long minLength, unsign
     for (std::string& sample : regex_sample::acceptedSamples(*regex)) {
       std::size_t const length = codePointCount(sample);
       if (length < minLength || length > maxLength) continue;
-      sample_ = std::move(sample);
-      return;
+      samples_.push_back(std::move(sample));
     }
-    failure_ = "No sample string matches the pattern";
+    if (samples_.empty()) failure_ = "No sample string matches the pattern";
   } catch (std::runtime_error const& error) {  // refused construct, or the match limit
     failure_ = error.what();
   }
+  distribution_ = equalChance(samples_.size());
 }
 
-void RegexPart::generate(Context&, jv::JV* out) {
-  if (!failure_.empty()) throw openapi::NodeError(failure_, nullptr);
-  out->setString(sample_);
+void RegexPart::generate(Context& context, jv::JV* out) {
+  if (!failure_.empty()) throw NoValueError(failure_, nullptr);
+  // Searched widely, any of the samples: items that must differ need more than the first.
+  bool const drawn = context.searchesWidely() && samples_.size() > 1;
+  out->setString(samples_[drawn ? distribution_(context.random()) : 0]);
 }
 
 void DateTimePart::generate(Context& context, jv::JV* out) {

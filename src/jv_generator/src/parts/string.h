@@ -4,7 +4,8 @@
 // format the generator knows.
 //
 // StringPart -- a uniform length, then that many letters from the fake-data source.
-// RegexPart -- the first sample string of the pattern within the length bounds; draws nothing.
+// RegexPart -- the first sample string of the pattern within the length bounds; draws nothing,
+//   except where the sample is searched widely: then one of its sample strings.
 // DateTimePart, DatePart, TimePart -- one engine step picks a moment in the past (odd) or the next
 //   (even) year; the date or time half of it for the latter two.
 // DurationPart -- one engine step: "P10D" (odd) or "PT10H" (even).
@@ -38,9 +39,11 @@ class RegexPart final : public GenBase {
   void generate(Context& context, jv::JV* out) override;
 
  private:
-  std::string sample_;
+  // The pattern's sample strings within the length bounds, in the order they were found.
+  std::vector<std::string> samples_;
   // Why there is no sample; empty when there is one.
   std::string failure_;
+  std::discrete_distribution<std::size_t> distribution_;
 };
 
 class DateTimePart final : public GenBase {
