@@ -130,6 +130,11 @@ ValidityCase const kValidityCases[] = {
      R"({"type": "object", "minProperties": 1, "maxProperties": 1,
          "properties": {"a": {"type": "array", "minItems": 500}, "b": {"const": 1}}})",
      {R"({"b":1})"}},
+    // "a" is declared twice, with no value that both take.
+    {"OptionalPropertyOfDisagreeingDefinitions",
+     R"({"allOf": [{"type": "object", "properties": {"a": {"type": "string", "enum": ["y"]}}},
+                   {"type": "object", "properties": {"a": {"const": "x"}, "b": {"const": 2}}}]})",
+     {R"({"b":2})"}},
     {"ChoiceTakesTheBranchWithAValue",
      R"({"oneOf": [{"type": "string", "minLength": 5000}, {"const": 3}]})",
      {"3"}},

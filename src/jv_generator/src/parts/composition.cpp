@@ -88,31 +88,47 @@ constexpr int kDefinitionRounds = 3;
 }  // namespace
 
 void DefinitionsPart::generate(Context& context, jv::JV* out) {
-  bool first = true;
+  Tries state;
   for (int round = 0; round < kDefinitionRounds; ++round) {
     for (openapi::Schema const* definition : definitions_) {
-      if (tries(context, definition, Draw::Any, out, first)) return;
+      if (tries(context, definition, Draw::Any, out, state)) return;
     }
   }
   for (openapi::Schema const* definition : definitions_) {
-    if (tries(context, definition, Draw::NonNull, out, first)) return;
+    if (tries(context, definition, Draw::NonNull, out, state)) return;
   }
   for (openapi::Schema const* branch : branches_) {
-    if (tries(context, branch, Draw::Any, out, first)) return;
+    if (tries(context, branch, Draw::Any, out, state)) return;
+  }
+  // Searched widely, a property that no definition's value fits has none.
+  if (!state.drew || context.searchesWidely()) {
+    throw NoValueError("No sample value satisfies the schema", nullptr);
   }
 }
 
 bool DefinitionsPart::tries(Context& context, openapi::Schema const* schema, Draw draw, jv::JV* out,
-                            bool& first) const {
+                            Tries& state) const {
   // Each definition may hold such properties again: without the shared budget the tries would
   // multiply with every level. Out of redraws, the value stays as it is.
-  if (!std::exchange(first, false) && !context.takeRedraw()) return true;
-  context.discard(out);
-  if (draw == Draw::NonNull) {
-    context.generateNonNull(schema, out);
-  } else {
-    context.generate(schema, out);
+  if (!std::exchange(state.first, false) && !context.takeRedraw()) {
+    if (!state.drew || context.searchesWidely()) {
+      throw NoValueError("No sample value satisfies the schema", nullptr);
+    }
+    return true;
   }
+  context.discard(out);
+  state.drew = false;
+  try {
+    if (draw == Draw::NonNull) {
+      context.generateNonNull(schema, out);
+    } else {
+      context.generate(schema, out);
+    }
+  } catch (NoValueError const&) {
+    // A definition without a value: the next one, then.
+    return false;
+  }
+  state.drew = true;
   return satisfiesAll(context, out);
 }
 

@@ -17,7 +17,9 @@
 //   and the branches of those that choose among branches, each drawn directly (where values stay
 //   minimal a definition draws the same value each time, null or the same branch, which another
 //   definition may refuse). Each try after the first is a redraw of the value's budget. The last
-//   sample stays when none fits, for the enclosing check to refuse.
+//   sample stays when none fits, for the enclosing check to refuse (searched widely, the part has
+//   no value then); a definition without a value (NoValueError) gives way to the next, and when
+//   the last try had none, the part has none.
 
 #include <random>
 #include <utility>
@@ -62,10 +64,15 @@ class DefinitionsPart final : public GenBase {
 
  private:
   enum class Draw { Any, NonNull };
+  struct Tries {
+    bool first = true;
+    // Whether the last try drew a value (one without a value throws NoValueError).
+    bool drew = false;
+  };
   // Draws the value from `schema` (a redraw unless it is the first try); whether it fits, or
-  // no redraw was left.
+  // no redraw was left. Throws NoValueError when no redraw is left after a try without a value.
   bool tries(Context& context, openapi::Schema const* schema, Draw draw, jv::JV* out,
-             bool& first) const;
+             Tries& state) const;
   bool satisfiesAll(Context& context, jv::JV const* value) const;
 
   std::vector<openapi::Schema const*> definitions_;
