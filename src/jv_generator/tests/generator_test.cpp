@@ -574,7 +574,7 @@ constexpr FailureCase kFailureCases[] = {
     {"PatternWithBackreference", R"({"S": {"type": "string", "pattern": "^(a)\\1$"}})", "S", "S",
      "Cannot build sample strings: backreference at offset 4"},
     {"PatternWithoutSampleInLength",
-     R"({"S": {"type": "string", "pattern": "^a+$", "minLength": 50}})", "S", "S",
+     R"({"S": {"type": "string", "pattern": "^a{1,3}$", "minLength": 5}})", "S", "S",
      "No sample string matches the pattern"},
     {"RequiredSelfReference", R"({"S": {"type": "object", "required": ["next"],
        "properties": {"next": {"$ref": "#/components/schemas/S"}}}})",

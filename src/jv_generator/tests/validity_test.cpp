@@ -166,6 +166,11 @@ ValidityCase const kValidityCases[] = {
      R"({"oneOf": [{"type": "object", "properties": {"a": {"const": "s"}}},
                    {"type": "object", "properties": {"b": {"const": 1}}}]})",
      {R"({"a":"s","b":42})", R"({"a":42,"b":1})"}},
+    // The pattern's shortest samples are shorter than the schema asks.
+    {"PatternLongerThanItsShortestSamples",
+     R"({"type": "string", "minLength": 15, "maxLength": 34,
+         "pattern": "^[A-Z]{2}[0-9]{2}[A-Z0-9]+$"})",
+     {R"("AA00AAAAAAAAAAAAAAA")"}},
     // Discord's message ids: the pattern's first sample alone cannot make the items differ.
     {"UniqueItemsOfAPattern",
      R"({"type": "array", "minItems": 2, "maxItems": 2, "uniqueItems": true,

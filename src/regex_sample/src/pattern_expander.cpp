@@ -89,8 +89,8 @@ std::vector<std::pair<char32_t, char32_t>> shorthandRanges(char letter) {
 
 }  // namespace
 
-PatternExpander::PatternExpander(std::string_view pattern, std::size_t limit)
-    : pattern_(pattern), limit_(std::max<std::size_t>(limit, 1)) {}
+PatternExpander::PatternExpander(std::string_view pattern, std::size_t limit, std::size_t minLength)
+    : pattern_(pattern), limit_(std::max<std::size_t>(limit, 1)), minLength_(minLength) {}
 
 std::vector<std::string> PatternExpander::expand() {
   Candidates candidates = parseAlternation();
@@ -173,7 +173,12 @@ PatternExpander::Candidates PatternExpander::repeat(Candidates const& atom, std:
   if (min > kMaxCandidateLength) return {};
   Candidates all;
   std::size_t const last = (max - min > kExtraRepetitions) ? min + kExtraRepetitions : max;
-  for (std::size_t count = min; count <= last; ++count) {
+  std::vector<std::size_t> counts;
+  for (std::size_t count = min; count <= last; ++count) counts.push_back(count);
+  // Asked for long samples, a quantifier that allows more also repeats as often as they are long.
+  std::size_t const stretched = std::min(max, std::max(min, minLength_));
+  if (stretched > last) counts.push_back(stretched);
+  for (std::size_t const count : counts) {
     if (count <= kCombinedRepetitions) {
       Candidates repeated{""};
       for (std::size_t i = 0; i < count; ++i) repeated = concatenate(repeated, atom);
@@ -459,8 +464,14 @@ PatternExpander::Candidates PatternExpander::concatenate(Candidates const& left,
 }
 
 PatternExpander::Candidates PatternExpander::shortestFirst(Candidates candidates) const {
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](std::string const& a, std::string const& b) { return a.size() < b.size(); });
+  // Those of the length asked for first, shortest first; then the shorter ones, longest first.
+  auto const order = [this](std::string const& text) {
+    return text.size() >= minLength_ ? text.size() - minLength_
+                                     : kMaxCandidateLength + minLength_ - text.size();
+  };
+  std::stable_sort(
+      candidates.begin(), candidates.end(),
+      [&order](std::string const& a, std::string const& b) { return order(a) < order(b); });
   Candidates kept;
   std::unordered_set<std::string> seen;
   for (std::string& candidate : candidates) {

@@ -17,7 +17,8 @@ namespace corvane::regex_sample {
 
 class PatternExpander {
  public:
-  PatternExpander(std::string_view pattern, std::size_t limit);
+  // `minLength`: candidates at least this many bytes long are kept first (see shortestFirst).
+  PatternExpander(std::string_view pattern, std::size_t limit, std::size_t minLength = 0);
 
   // Throws UnsupportedPatternError.
   std::vector<std::string> expand();
@@ -42,8 +43,9 @@ class PatternExpander {
   std::size_t readNumber();
 
   Candidates concatenate(Candidates const& left, Candidates const& right) const;
-  // Sorts by length (keeping the order of equal lengths), drops repeats and overlong strings,
-  // and cuts to the limit.
+  // Sorts by length (keeping the order of equal lengths): those at least `minLength_` long first,
+  // shortest first, then the others, longest first; drops repeats and overlong strings, and cuts
+  // to the limit.
   Candidates shortestFirst(Candidates candidates) const;
   [[noreturn]] void fail(char const* what) const;
   bool atEnd() const { return pos_ >= pattern_.size(); }
@@ -54,6 +56,7 @@ class PatternExpander {
 
   std::string_view pattern_;
   std::size_t limit_;
+  std::size_t minLength_;
   std::size_t pos_ = 0;
 };
 

@@ -5,13 +5,15 @@
 
 namespace corvane::regex_sample {
 
-std::vector<std::string> sampleCandidates(std::string_view pattern, std::size_t limit) {
-  return PatternExpander(pattern, limit).expand();
+std::vector<std::string> sampleCandidates(std::string_view pattern, std::size_t limit,
+                                          std::size_t minLength) {
+  return PatternExpander(pattern, limit, minLength).expand();
 }
 
-std::vector<std::string> acceptedSamples(Regex const& regex, std::size_t limit) {
+std::vector<std::string> acceptedSamples(Regex const& regex, std::size_t limit,
+                                         std::size_t minLength) {
   std::vector<std::string> accepted;
-  for (std::string& candidate : sampleCandidates(regex.pattern(), limit)) {
+  for (std::string& candidate : sampleCandidates(regex.pattern(), limit, minLength)) {
     if (regex.matches(candidate)) accepted.push_back(std::move(candidate));
   }
   return accepted;

@@ -104,6 +104,13 @@ TEST(SampleCandidates, StaysWithinTheLimitShortestFirst) {
   EXPECT_EQ(sampleCandidates("[a-z]{1,1000}(x|y){1,1000}", 3).size(), 3U);
 }
 
+TEST(SampleCandidates, AskedForLongOnesRepeatsAsOftenAsTheyAreLong) {
+  EXPECT_EQ(sampleCandidates("^a+$", 16, 50).front(), std::string(50, 'a'));
+  EXPECT_EQ(sampleCandidates("^x[0-9]{2,}y$", 16, 8).front(), "x00000000y");
+  // A bounded repetition stops at its bound; shorter ones come longest first.
+  EXPECT_THAT(sampleCandidates("^a{1,3}$", 16, 5), ElementsAre("aaa", "aa", "a"));
+}
+
 TEST(SampleCandidates, NestedRepetitionsStayBounded) {
   // A million characters are asked for; no candidate is built that long.
   std::vector<std::string> const candidates = sampleCandidates("^(a{1000}){1000}$");

@@ -13,6 +13,9 @@ namespace {
 
 fake_data::FakeData& fake() { return fake_data::sharedFakeData(); }
 
+// How many sample strings of a pattern are asked for.
+constexpr std::size_t kSampleCandidates = 16;
+
 // A moment within a year of now, in the past on an odd engine step, else in the future.
 std::string drawDateTime(Context& context) {
   return drawOdd(context) ? fake().pastDateTime(1) : fake().futureDateTime(1);
@@ -46,16 +49,25 @@ RegexPart::RegexPart(std::string const& pattern, unsigned long minLength, unsign
     throw openapi::NodeError(error.what(), nullptr);
   }
   try {
-    for (std::string& sample : regex_sample::acceptedSamples(*regex)) {
-      std::size_t const length = codePointCount(sample);
-      if (length < minLength || length > maxLength) continue;
-      samples_.push_back(std::move(sample));
+    keepSamples(regex_sample::acceptedSamples(*regex), minLength, maxLength);
+    // The shortest samples are shorter than the schema asks: the pattern is asked for long ones.
+    if (samples_.empty() && minLength > 0) {
+      keepSamples(regex_sample::acceptedSamples(*regex, kSampleCandidates, minLength), minLength,
+                  maxLength);
     }
     if (samples_.empty()) failure_ = "No sample string matches the pattern";
   } catch (std::runtime_error const& error) {  // refused construct, or the match limit
     failure_ = error.what();
   }
   distribution_ = equalChance(samples_.size());
+}
+
+void RegexPart::keepSamples(std::vector<std::string> samples, unsigned long minLength,
+                            unsigned long maxLength) {
+  for (std::string& sample : samples) {
+    std::size_t const length = codePointCount(sample);
+    if (length >= minLength && length <= maxLength) samples_.push_back(std::move(sample));
+  }
 }
 
 void RegexPart::generate(Context& context, jv::JV* out) {

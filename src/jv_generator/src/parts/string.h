@@ -4,8 +4,9 @@
 // format the generator knows.
 //
 // StringPart -- a uniform length, then that many letters from the fake-data source.
-// RegexPart -- the first sample string of the pattern within the length bounds; draws nothing,
-//   except where the sample is searched widely: then one of its sample strings.
+// RegexPart -- the first sample string of the pattern within the length bounds (where the shortest
+//   are too short, among those as long as the bounds ask); draws nothing, except where the sample
+//   is searched widely: then one of its sample strings.
 // DateTimePart, DatePart, TimePart -- one engine step picks a moment in the past (odd) or the next
 //   (even) year; the date or time half of it for the latter two.
 // DurationPart -- one engine step: "P10D" (odd) or "PT10H" (even).
@@ -39,6 +40,10 @@ class RegexPart final : public GenBase {
   void generate(Context& context, jv::JV* out) override;
 
  private:
+  // Keeps those of `samples` within the length bounds.
+  void keepSamples(std::vector<std::string> samples, unsigned long minLength,
+                   unsigned long maxLength);
+
   // The pattern's sample strings within the length bounds, in the order they were found.
   std::vector<std::string> samples_;
   // Why there is no sample; empty when there is one.

@@ -30,11 +30,15 @@ class UnsupportedPatternError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// At most `limit` distinct candidates, shortest first. Throws UnsupportedPatternError.
-std::vector<std::string> sampleCandidates(std::string_view pattern, std::size_t limit = 16);
+// At most `limit` distinct candidates, shortest first. With a `minLength` (in bytes), quantifiers
+// that allow it also repeat that often, and the candidates at least that long come first, shortest
+// first, then the shorter ones, longest first. Throws UnsupportedPatternError.
+std::vector<std::string> sampleCandidates(std::string_view pattern, std::size_t limit = 16,
+                                          std::size_t minLength = 0);
 
 // The candidates of the expression's pattern that the expression matches as a whole, in candidate
 // order; empty when none does. Throws UnsupportedPatternError, and RegexLimitError from the match.
-std::vector<std::string> acceptedSamples(Regex const& regex, std::size_t limit = 16);
+std::vector<std::string> acceptedSamples(Regex const& regex, std::size_t limit = 16,
+                                         std::size_t minLength = 0);
 
 }  // namespace corvane::regex_sample
