@@ -171,6 +171,10 @@ ValidityCase const kValidityCases[] = {
      R"({"type": "string", "minLength": 15, "maxLength": 34,
          "pattern": "^[A-Z]{2}[0-9]{2}[A-Z0-9]+$"})",
      {R"("AA00AAAAAAAAAAAAAAA")"}},
+    {"PatternOfAnExactLength",
+     R"({"type": "string", "minLength": 15, "maxLength": 15,
+         "pattern": "^[A-Z]{2}[0-9]{2}[A-Z0-9]+$"})",
+     {R"("AA00AAAAAAAAAAA")"}},
     // Discord's message ids: the pattern's first sample alone cannot make the items differ.
     {"UniqueItemsOfAPattern",
      R"({"type": "array", "minItems": 2, "maxItems": 2, "uniqueItems": true,

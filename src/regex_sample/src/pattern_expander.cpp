@@ -175,9 +175,17 @@ PatternExpander::Candidates PatternExpander::repeat(Candidates const& atom, std:
   std::size_t const last = (max - min > kExtraRepetitions) ? min + kExtraRepetitions : max;
   std::vector<std::size_t> counts;
   for (std::size_t count = min; count <= last; ++count) counts.push_back(count);
-  // Asked for long samples, a quantifier that allows more also repeats as often as they are long.
-  std::size_t const stretched = std::min(max, std::max(min, minLength_));
-  if (stretched > last) counts.push_back(stretched);
+  // Asked for long samples, a quantifier that allows more also repeats as often as makes its
+  // shortest piece that long.
+  if (minLength_ > 0) {
+    std::size_t shortest = kMaxCandidateLength;
+    for (std::string const& piece : atom) {
+      if (!piece.empty()) shortest = std::min(shortest, piece.size());
+    }
+    std::size_t const wanted = (minLength_ + shortest - 1) / shortest;
+    std::size_t const stretched = std::min(max, std::max(min, wanted));
+    if (stretched > last) counts.push_back(stretched);
+  }
   for (std::size_t const count : counts) {
     if (count <= kCombinedRepetitions) {
       Candidates repeated{""};

@@ -107,6 +107,7 @@ TEST(SampleCandidates, StaysWithinTheLimitShortestFirst) {
 TEST(SampleCandidates, AskedForLongOnesRepeatsAsOftenAsTheyAreLong) {
   EXPECT_EQ(sampleCandidates("^a+$", 16, 50).front(), std::string(50, 'a'));
   EXPECT_EQ(sampleCandidates("^x[0-9]{2,}y$", 16, 8).front(), "x00000000y");
+  EXPECT_EQ(sampleCandidates("^(ab)+$", 16, 6).front(), "ababab");
   // A bounded repetition stops at its bound; shorter ones come longest first.
   EXPECT_THAT(sampleCandidates("^a{1,3}$", 16, 5), ElementsAre("aaa", "aa", "a"));
 }

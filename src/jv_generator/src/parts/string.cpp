@@ -15,6 +15,8 @@ fake_data::FakeData& fake() { return fake_data::sharedFakeData(); }
 
 // How many sample strings of a pattern are asked for.
 constexpr std::size_t kSampleCandidates = 16;
+// How many lengths a pattern is asked to stretch to, from the schema's minimum down.
+constexpr unsigned long kStretchTries = 64;
 
 // A moment within a year of now, in the past on an odd engine step, else in the future.
 std::string drawDateTime(Context& context) {
@@ -50,9 +52,12 @@ RegexPart::RegexPart(std::string const& pattern, unsigned long minLength, unsign
   }
   try {
     keepSamples(regex_sample::acceptedSamples(*regex), minLength, maxLength);
-    // The shortest samples are shorter than the schema asks: the pattern is asked for long ones.
-    if (samples_.empty() && minLength > 0) {
-      keepSamples(regex_sample::acceptedSamples(*regex, kSampleCandidates, minLength), minLength,
+    // The shortest samples are shorter than the schema asks: the pattern is asked for long ones,
+    // its repetitions stretched a little less each time while what the rest of it adds makes them
+    // longer than the schema allows.
+    for (unsigned long target = minLength, tries = 0;
+         samples_.empty() && target > 0 && tries < kStretchTries; --target, ++tries) {
+      keepSamples(regex_sample::acceptedSamples(*regex, kSampleCandidates, target), minLength,
                   maxLength);
     }
     if (samples_.empty()) failure_ = "No sample string matches the pattern";
