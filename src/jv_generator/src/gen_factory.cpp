@@ -137,13 +137,21 @@ NoValueError const kNoValue("No sample value satisfies the schema", nullptr);
 // How deep properties declared by several branches are merged, as objects of their own.
 constexpr unsigned kMaxMergeDepth = 4;
 
-// The part of a schema whose own part could not be built: it fails with why when asked for a
-// value, so that an optional place that holds the schema is left out.
-GenPtr refusalOf(std::exception const& error, Schema const* schema) {
-  auto const* const located = dynamic_cast<openapi::NodeError const*>(&error);
-  openapi::Node const* const node =
-      located != nullptr && located->node() != nullptr ? located->node() : schema;
-  return std::make_unique<NoValuePart>(error.what(), node);
+// The part `build` makes; where it cannot make one, a part that fails with why (located at
+// `schema` unless the failure names a node) when a value is asked of it, so that an optional place
+// that holds the schema is left out.
+template <typename Build>
+GenPtr partOrRefusal(Build const& build, Schema const* schema) {
+  try {
+    return build();
+  } catch (std::bad_alloc const&) {
+    throw;
+  } catch (std::exception const& error) {
+    auto const* const located = dynamic_cast<openapi::NodeError const*>(&error);
+    openapi::Node const* const node =
+        located != nullptr && located->node() != nullptr ? located->node() : schema;
+    return std::make_unique<NoValuePart>(error.what(), node);
+  }
 }
 
 }  // namespace
@@ -151,19 +159,15 @@ GenPtr refusalOf(std::exception const& error, Schema const* schema) {
 void GenFactory::handle(Schema const* schema) {
   // A part depends only on its schema and the settings, so one built for an earlier root serves.
   if (parts_.contains(schema)) return;
-  GenPtr part;
-  try {
-    part = buildPart(schema);
-    if (part && schema->ifSchemaNode() != nullptr) {
-      part = std::make_unique<ConditionalPart>(schema, std::move(part),
-                                               branchObject(schema, schema->thenSchema()),
-                                               branchObject(schema, schema->elseSchema()));
-    }
-  } catch (std::bad_alloc const&) {
-    throw;
-  } catch (std::exception const& error) {
-    part = refusalOf(error, schema);
-  }
+  GenPtr part = partOrRefusal(
+      [&] {
+        GenPtr built = buildPart(schema);
+        if (!built || schema->ifSchemaNode() == nullptr) return built;
+        return GenPtr(std::make_unique<ConditionalPart>(
+            schema, std::move(built), branchObject(schema, schema->thenSchema()),
+            branchObject(schema, schema->elseSchema())));
+      },
+      schema);
   if (part) parts_[schema] = std::move(part);
 }
 
@@ -293,9 +297,8 @@ GenPtr GenFactory::handleArraySchema(Schema const* schema) const {
 
 GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
   GenPtr object = buildObjectPart({schema}, schema->minProperties(), schema->maxProperties(), 0);
-  Schema const* const choice = objectChoice(schema);
+  auto const [choice, branches] = objectChoice(schema);
   if (choice == nullptr) return object;
-  std::vector<Schema const*> const branches = objectBranches(choice);
   std::vector<GenPtr> objects;
   bool const exclusive = !choice->oneOf().empty();
   for (Schema const* branch : branches) {
@@ -310,14 +313,17 @@ GenPtr GenFactory::handleObjectSchema(Schema const* schema) const {
                                             std::make_unique<MultiTypePart>(std::move(objects)));
 }
 
-Schema const* GenFactory::objectChoice(Schema const* schema) const {
-  if (!objectBranches(schema).empty()) return schema;
+GenFactory::ObjectChoice GenFactory::objectChoice(Schema const* schema) const {
+  if (std::vector<Schema const*> branches = objectBranches(schema); !branches.empty()) {
+    return {schema, std::move(branches)};
+  }
   for (Schema const* entry : resolvedSchemas(schema->allOf())) {
-    if (entry->types().empty() && !facts_.objectLike(entry) && !objectBranches(entry).empty()) {
-      return entry;
+    if (!entry->types().empty() || facts_.objectLike(entry)) continue;
+    if (std::vector<Schema const*> branches = objectBranches(entry); !branches.empty()) {
+      return {entry, std::move(branches)};
     }
   }
-  return nullptr;
+  return {};
 }
 
 std::vector<Schema const*> GenFactory::objectBranches(Schema const* schema) const {
@@ -351,14 +357,12 @@ GenPtr GenFactory::branchObject(Schema const* schema, Schema const* branch) cons
 GenPtr GenFactory::mergedObjectPart(Schema const* schema, Schema const* branch,
                                     std::set<std::string> const& leftOut) const {
   // Built apart from the parts of the schemas it merges: a failure is this object's own.
-  try {
-    return buildObjectPart({schema, branch}, schema->minProperties(), schema->maxProperties(), 0,
-                           leftOut);
-  } catch (std::bad_alloc const&) {
-    throw;
-  } catch (std::exception const& error) {
-    return refusalOf(error, branch);
-  }
+  return partOrRefusal(
+      [&] {
+        return buildObjectPart({schema, branch}, schema->minProperties(), schema->maxProperties(),
+                               0, leftOut);
+      },
+      branch);
 }
 
 GenPtr GenFactory::buildObjectPart(std::vector<Schema const*> const& shapes,
@@ -459,13 +463,7 @@ GenPtr GenFactory::handleMultiTypeSchema(Schema const* schema) const {
         SchemaType::String, SchemaType::Object, SchemaType::Array}) {
     if (!schema->hasType(type)) continue;
     // A type without a value leaves the others.
-    try {
-      alternatives.push_back(handleTypeOf(schema, type));
-    } catch (std::bad_alloc const&) {
-      throw;
-    } catch (std::exception const& error) {
-      alternatives.push_back(refusalOf(error, schema));
-    }
+    alternatives.push_back(partOrRefusal([&] { return handleTypeOf(schema, type); }, schema));
   }
   return std::make_unique<MultiTypePart>(std::move(alternatives),
                                          schema->hasType(SchemaType::Null));

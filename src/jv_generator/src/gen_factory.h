@@ -87,9 +87,14 @@ class GenFactory final : public openapi::NodeVisitHandler {
                          std::optional<std::size_t> const& minProperties,
                          std::optional<std::size_t> const& maxProperties, unsigned mergeDepth,
                          std::set<std::string> const& leftOut = {}) const;
-  // The schema whose choice an object schema draws from: the schema itself where it has one, else
-  // the first of its "allOf" entries that is only a choice; null for none.
-  openapi::Schema const* objectChoice(openapi::Schema const* schema) const;
+  // The choice an object schema draws from: the schema that holds it (the schema itself where it
+  // has one, else the first of its "allOf" entries that is only a choice; null for none), and its
+  // branches that serve the object (objectBranches).
+  struct ObjectChoice {
+    openapi::Schema const* schema = nullptr;
+    std::vector<openapi::Schema const*> branches;
+  };
+  ObjectChoice objectChoice(openapi::Schema const* schema) const;
   // The "oneOf" (else "anyOf") branches that can serve an object schema: those without type and
   // those that describe objects.
   std::vector<openapi::Schema const*> objectBranches(openapi::Schema const* schema) const;

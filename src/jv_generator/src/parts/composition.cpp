@@ -66,18 +66,10 @@ void ChoicePart::drawBranch(Context& context, openapi::Schema const* branch, boo
 openapi::Schema const* ChoicePart::drawAnotherBranch(Context& context,
                                                      openapi::Schema const* failed, bool minimal,
                                                      jv::JV* out) const {
-  for (openapi::Schema const* branch : branches_) {
-    if (branch == failed) continue;
-    if (!context.takeRedraw()) break;
-    context.discard(out);
-    try {
-      drawBranch(context, branch, minimal, out);
-      return branch;
-    } catch (NoValueError const&) {
-      // the next branch, then
-    }
-  }
-  throw NoValueError("No sample value satisfies the schema", nullptr);
+  std::size_t const drawn = drawAnotherAlternative(
+      context, out, branches_.size(), [&](std::size_t index) { return branches_[index] == failed; },
+      [&](std::size_t index) { drawBranch(context, branches_[index], minimal, out); });
+  return branches_[drawn];
 }
 
 namespace {

@@ -21,7 +21,10 @@ void MultiTypePart::generate(Context& context, jv::JV* out) {
   try {
     alternatives_[chosen]->generate(context, out);
   } catch (NoValueError const&) {
-    drawAnotherAlternative(context, chosen, out);
+    // A type without a value gives way to the others.
+    drawAnotherAlternative(
+        context, out, alternatives_.size(), [chosen](std::size_t index) { return index == chosen; },
+        [&](std::size_t index) { alternatives_[index]->generate(context, out); });
   }
 }
 
@@ -32,22 +35,6 @@ std::size_t MultiTypePart::chosenAlternative(Context& context) {
   if (context.staysMinimal()) return skipNull ? 1 : 0;
   if (skipNull) return 1 + nonNullDistribution_(context.random());
   return distribution_(context.random());
-}
-
-void MultiTypePart::drawAnotherAlternative(Context& context, std::size_t failed,
-                                           jv::JV* out) const {
-  for (std::size_t index = 0; index < alternatives_.size(); ++index) {
-    if (index == failed) continue;
-    if (!context.takeRedraw()) break;
-    context.discard(out);
-    try {
-      alternatives_[index]->generate(context, out);
-      return;
-    } catch (NoValueError const&) {
-      // the next type, then
-    }
-  }
-  throw NoValueError("No sample value satisfies the schema", nullptr);
 }
 
 }  // namespace corvane::jv_generator

@@ -24,9 +24,6 @@ class MultiTypePart final : public GenBase {
 
  private:
   std::size_t chosenAlternative(Context& context);
-  // After `failed` had no value: the first other alternative that has one; throws NoValueError
-  // (without a node) when none has.
-  void drawAnotherAlternative(Context& context, std::size_t failed, jv::JV* out) const;
 
   std::vector<GenPtr> alternatives_;
   std::discrete_distribution<std::size_t> distribution_;
