@@ -175,6 +175,9 @@ ValidityCase const kValidityCases[] = {
      R"({"type": "string", "minLength": 15, "maxLength": 15,
          "pattern": "^[A-Z]{2}[0-9]{2}[A-Z0-9]+$"})",
      {R"("AA00AAAAAAAAAAA")"}},
+    {"PatternWithALongFixedPartOfAnExactLength",
+     R"({"type": "string", "minLength": 100, "maxLength": 100, "pattern": "^a{90}[0-9]+$"})",
+     {'"' + std::string(90, 'a') + std::string(10, '0') + '"'}},
     // Discord's message ids: the pattern's first sample alone cannot make the items differ.
     {"UniqueItemsOfAPattern",
      R"({"type": "array", "minItems": 2, "maxItems": 2, "uniqueItems": true,

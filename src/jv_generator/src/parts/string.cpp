@@ -1,5 +1,7 @@
 #include "parts/string.h"
 
+#include <algorithm>
+
 #include "corvane/fake_data/fake_data.h"
 #include "corvane/foundation/regex.h"
 #include "corvane/jv/jv.h"
@@ -30,6 +32,20 @@ std::size_t codePointCount(std::string const& text) {
   return count;
 }
 
+// How much the shortest of the samples that are not too short is too long; 0 where one fits or
+// none is long enough.
+std::size_t shortestOvershoot(std::vector<std::string> const& samples, unsigned long minLength,
+                              unsigned long maxLength) {
+  std::size_t shortest = 0;
+  for (std::string const& sample : samples) {
+    std::size_t const length = codePointCount(sample);
+    if (length < minLength) continue;
+    if (length <= maxLength) return 0;
+    if (shortest == 0 || length < shortest) shortest = length;
+  }
+  return shortest == 0 ? 0 : shortest - maxLength;
+}
+
 }  // namespace
 
 StringPart::StringPart(unsigned long minLength, unsigned long maxLength) {
@@ -53,12 +69,16 @@ RegexPart::RegexPart(std::string const& pattern, unsigned long minLength, unsign
   try {
     keepSamples(regex_sample::acceptedSamples(*regex), minLength, maxLength);
     // The shortest samples are shorter than the schema asks: the pattern is asked for long ones,
-    // its repetitions stretched a little less each time while what the rest of it adds makes them
-    // longer than the schema allows.
+    // its repetitions stretched less, by as much as the rest of it made them too long, while they
+    // are longer than the schema allows.
     for (unsigned long target = minLength, tries = 0;
-         samples_.empty() && target > 0 && tries < kStretchTries; --target, ++tries) {
-      keepSamples(regex_sample::acceptedSamples(*regex, kSampleCandidates, target), minLength,
-                  maxLength);
+         samples_.empty() && target > 0 && tries < kStretchTries; ++tries) {
+      std::vector<std::string> samples =
+          regex_sample::acceptedSamples(*regex, kSampleCandidates, target);
+      std::size_t const overshoot = shortestOvershoot(samples, minLength, maxLength);
+      keepSamples(std::move(samples), minLength, maxLength);
+      if (overshoot == 0) break;
+      target -= std::min<unsigned long>(target, overshoot);
     }
     if (samples_.empty()) failure_ = "No sample string matches the pattern";
   } catch (std::runtime_error const& error) {  // refused construct, or the match limit
