@@ -5,12 +5,14 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace corvane::jv {
 class JV;
 }  // namespace corvane::jv
 
 namespace corvane::openapi {
+class Node;
 class Schema;
 }  // namespace corvane::openapi
 
@@ -34,8 +36,12 @@ class Context {
  public:
   virtual Configuration& configuration() = 0;
   virtual RNG& random() = 0;
-  // Overwrites `out` with a sample of `schema` through the schema's part.
-  virtual void generate(openapi::Schema const* schema, jv::JV* out) = 0;
+  // Overwrites `out` with a sample of `schema` through the schema's part; false where the schema
+  // has no value there (see GenBase::generate).
+  [[nodiscard]] virtual bool generate(openapi::Schema const* schema, jv::JV* out) = 0;
+  // Notes why the value being drawn has none, located at `node` (null: at the schema whose part
+  // draws it), and returns false, for a part to return.
+  virtual bool noValue(std::string_view message, openapi::Node const* node = nullptr) = 0;
   // Adds a null property or item to be filled, counted among the values of the sample.
   virtual jv::JV* addProperty(jv::JV* object, std::string const& name) = 0;
   virtual jv::JV* addItem(jv::JV* array) = 0;
@@ -44,7 +50,7 @@ class Context {
   virtual void removeProperty(jv::JV* object, std::string const& name) = 0;
   // As generate, but the value written for `schema` itself must not be null where the schema
   // allows something else: a "oneOf" whose branches allow null in several places.
-  virtual void generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
+  [[nodiscard]] virtual bool generateNonNull(openapi::Schema const* schema, jv::JV* out) = 0;
   // Whether the value being generated was asked for through generateNonNull.
   virtual bool avoidsNull() const = 0;
   // Whether the sample is searched widely, as none was found as drawn: a choice that stays minimal
@@ -90,9 +96,14 @@ class LevelScope {
 class GenBase {
  public:
   virtual ~GenBase();
-  // Overwrites `out` with one sample. A failure without a node is located at the part's schema by
-  // the generator.
-  virtual void generate(Context& context, jv::JV* out) = 0;
+  // Overwrites `out` with one sample; false where the schema has no value (a minimum count above
+  // its cap, an enum without a value of its type, a choice none of whose branches has one...),
+  // after Context::noValue says why. An optional place that holds such a schema is left out;
+  // required content passes the failure on. Failing is a return, not an exception: a failed draw
+  // deep in a recursive schema is common while a sample is searched for, and unwinding hundreds of
+  // levels for each would cost far more than the drawing. A failure without a node is located at
+  // the part's schema by the generator.
+  [[nodiscard]] virtual bool generate(Context& context, jv::JV* out) = 0;
 };
 
 using GenPtr = std::unique_ptr<GenBase>;

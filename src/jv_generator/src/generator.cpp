@@ -81,10 +81,15 @@ struct Generator::Impl final : Context {
 
   Configuration& configuration() override { return config; }
   RNG& random() override { return rng; }
-  void generate(openapi::Schema const* target, jv::JV* out) override;
-  void generateNonNull(openapi::Schema const* target, jv::JV* out) override {
+  bool generate(openapi::Schema const* target, jv::JV* out) override;
+  bool noValue(std::string_view message, openapi::Node const* node) override {
+    failure.message = message;
+    failure.node = node;
+    return false;
+  }
+  bool generateNonNull(openapi::Schema const* target, jv::JV* out) override {
     nonNullAsked = true;
-    generate(target, out);
+    return generate(target, out);
   }
   bool avoidsNull() const override { return avoidingNull; }
   bool searchesWidely() const override { return search == Search::Widely; }
@@ -134,10 +139,15 @@ struct Generator::Impl final : Context {
   void countStep();
   void countValue();
   void checkBytes() const;
-  void runPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
+  // The value of `target` through its part, checked where the part cannot promise it; false where
+  // it has none.
+  bool runPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
+  bool checkedPart(GenBase& part, openapi::Schema const* target, jv::JV* out);
   // Where a typed schema's own keywords drew no value that its "allOf" entries accept: a value
   // drawn from each entry in turn; whether one matches the schema.
   bool drawnFromEntries(openapi::Schema const* target, jv::JV* out);
+  // The failure noted last, thrown.
+  [[noreturn]] void refuse() const;
   // One value for the root, its engine started at `start`, with a budget of its own: searched as
   // drawn, then, where that finds none, widely.
   std::unique_ptr<jv::JV> searchValue(RNG const& start);
@@ -147,10 +157,37 @@ struct Generator::Impl final : Context {
   std::unique_ptr<jv::JV> generateValid();
   // The failure of a sample that is past what it may hold or take even when kept minimal.
   openapi::NodeError refusal(OverBudget::Past past) const;
-  // The failure of a sample still nesting where the reader stops nesting values, at `target`.
-  static NoValueError nestingRefusal(openapi::Schema const* target);
+  // One more schema generated within the others for the lifetime of the scope, which takes the
+  // request to avoid null; restored however the part ends (the budgets end a search with an
+  // exception).
+  class SchemaLevel {
+   public:
+    explicit SchemaLevel(Impl& impl)
+        : impl_(impl), outerAvoidingNull_(std::exchange(impl.avoidingNull, impl.nonNullAsked)) {
+      impl.nonNullAsked = false;
+      ++impl.schemaDepth;
+    }
+    ~SchemaLevel() {
+      --impl_.schemaDepth;
+      impl_.avoidingNull = outerAvoidingNull_;
+    }
+    SchemaLevel(SchemaLevel const&) = delete;
+    SchemaLevel& operator=(SchemaLevel const&) = delete;
+
+   private:
+    Impl& impl_;
+    bool outerAvoidingNull_;
+  };
+  // Why a sample still nesting where the reader stops nesting values, at `target`, has none.
+  static std::string nestingRefusal(openapi::Schema const* target);
 
   openapi::Schema const* schema = nullptr;
+  // Why the value drawn last has none, and where.
+  struct Failure {
+    std::string message;
+    openapi::Node const* node = nullptr;
+  };
+  Failure failure;
   // Where the engine stood when the last value for the root was found.
   std::optional<RNG> lastFound;
   PartMap parts;
@@ -188,27 +225,34 @@ struct Generator::Impl final : Context {
   Search search = Search::AsDrawn;
 };
 
-void Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
-  part.generate(*this, out);
-  if (!matcher.needsCheck(target)) return;
+bool Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
+  try {
+    return matcher.needsCheck(target) ? checkedPart(part, target, out) : part.generate(*this, out);
+  } catch (NoValueError const& error) {
+    // A check that would go deeper than the matcher goes.
+    return noValue(error.what(), error.node());
+  }
+}
+
+bool Generator::Impl::checkedPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
+  if (!part.generate(*this, out)) return false;
   for (unsigned attempt = 0; attempt < kRedraws; ++attempt) {
     if (matcher.matches(target, out)) {
       matcher.remember(target, out);
-      return;
+      return true;
     }
     if (!takeRedraw()) break;
     discard(out);
-    part.generate(*this, out);
+    if (!part.generate(*this, out)) return false;
   }
   if (matcher.matches(target, out)) {
     matcher.remember(target, out);
-    return;
+    return true;
   }
   // Drawn as its part draws, a value that still breaks its schema is drawn again with the whole
   // sample; searched widely, the schema has no value here.
-  if (search == Search::AsDrawn) return;
-  if (drawnFromEntries(target, out)) return;
-  throw NoValueError("No sample value satisfies the schema", target);
+  if (search == Search::AsDrawn || drawnFromEntries(target, out)) return true;
+  return noValue("No sample value satisfies the schema", target);
 }
 
 bool Generator::Impl::drawnFromEntries(openapi::Schema const* target, jv::JV* out) {
@@ -219,13 +263,16 @@ bool Generator::Impl::drawnFromEntries(openapi::Schema const* target, jv::JV* ou
   for (openapi::Schema const* entry : resolvedSchemas(target->allOf())) {
     if (!takeRedraw()) return false;
     discard(out);
-    generate(entry, out);
-    if (matcher.matches(target, out)) {
+    if (generate(entry, out) && matcher.matches(target, out)) {
       matcher.remember(target, out);
       return true;
     }
   }
   return false;
+}
+
+void Generator::Impl::refuse() const {
+  throw NoValueError(failure.message, failure.node != nullptr ? failure.node : schema);
 }
 
 void Generator::Impl::countStep() {
@@ -244,35 +291,25 @@ void Generator::Impl::checkBytes() const {
   if (compactTextSize(sample) > limits.maxBytes) throw OverBudget{OverBudget::Past::bytes};
 }
 
-void Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
+bool Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
   countStep();
   auto const found = parts.find(target);
   if (found == parts.end()) {
     throw openapi::NodeError("No sample part was built for this schema", target);
   }
-  if (schemaDepth == openapi::kMaxSchemaNesting) throw nestingRefusal(target);
-  bool const outerAvoidingNull = avoidingNull;
-  avoidingNull = std::exchange(nonNullAsked, false);
-  ++schemaDepth;
-  auto const restore = [&] {
-    --schemaDepth;
-    avoidingNull = outerAvoidingNull;
-  };
+  if (schemaDepth == openapi::kMaxSchemaNesting) {
+    return noValue(nestingRefusal(target), target);
+  }
+  SchemaLevel const level(*this);
+  bool drawn = false;
   try {
-    runPart(*found->second, target, out);
-  } catch (NoValueError const& error) {
-    restore();
-    if (error.node() != nullptr) throw;
-    throw NoValueError(error.what(), target);
+    drawn = runPart(*found->second, target, out);
   } catch (openapi::NodeError const& error) {
-    restore();
     if (error.node() != nullptr) throw;
     throw openapi::NodeError(error.what(), target);
-  } catch (...) {
-    restore();
-    throw;
   }
-  restore();
+  if (!drawn && failure.node == nullptr) failure.node = target;
+  return drawn;
 }
 
 Generator::Generator() : Generator(1UL) {}
@@ -389,13 +426,11 @@ openapi::NodeError Generator::Impl::refusal(OverBudget::Past past) const {
   return {"No sample value satisfies the schema", schema};
 }
 
-NoValueError Generator::Impl::nestingRefusal(openapi::Schema const* target) {
+std::string Generator::Impl::nestingRefusal(openapi::Schema const* target) {
   // A schema whose required content nests without end reaches itself; one that does not is
   // deeper than any document written out in full.
-  if (reachesItself(target)) {
-    return {"Schema nests itself too deeply for a sample value", target};
-  }
-  return {openapi::nestingTooDeepError(target).what(), target};
+  if (reachesItself(target)) return "Schema nests itself too deeply for a sample value";
+  return openapi::nestingTooDeepError(target).what();
 }
 
 std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
@@ -412,7 +447,7 @@ std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
     matcher.forgetAll();
     values = 1;
     nextSizing = kFirstSizing;
-    generate(schema, value.get());
+    if (!generate(schema, value.get())) refuse();
     // Every sample is checked as a whole: what was checked where it was drawn is not walked again.
     bool const valid = matcher.matches(schema, value.get());
     matcher.forgetAll();

@@ -5,7 +5,6 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
-#include "no_value.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -22,11 +21,11 @@ ArrayPart::ArrayPart(ArrayItems items, unsigned long minItems, unsigned long max
   distribution_ = std::uniform_int_distribution<unsigned long>(minItems, maxItems);
 }
 
-void ArrayPart::generate(Context& context, jv::JV* out) {
+bool ArrayPart::generate(Context& context, jv::JV* out) {
   out->setArray();
   unsigned long const count =
       context.staysMinimal() ? fewestItems_ : distribution_(context.random());
-  if (count == 0) return;
+  if (count == 0) return true;
   LevelScope const level(context);
   for (unsigned long i = 0; i < count; ++i) {
     // Once the budget is spent, or where an item has no value, the array
@@ -35,35 +34,30 @@ void ArrayPart::generate(Context& context, jv::JV* out) {
     jv::JV* const item = context.addItem(out);
     std::size_t const index = out->size() - 1;
     if (i < fewestItems_) {
-      generateItem(context, item, index);
+      if (!generateItem(context, item, index)) return false;
     } else if (!generateOptionalItem(context, out, item, index)) {
       break;
     }
     if (!uniqueItems_) continue;
     for (int attempt = 0; attempt < kUniqueAttempts && lastIsRepeated(out); ++attempt) {
       context.discard(item);
-      generateItem(context, item, index);
+      if (!generateItem(context, item, index)) return false;
     }
     if (!lastIsRepeated(out)) continue;
     context.removeLastItem(out);
   }
-  if (out->size() < fewestItems_) {
-    throw NoValueError("Cannot generate enough distinct items", nullptr);
-  }
+  if (out->size() < fewestItems_) return context.noValue("Cannot generate enough distinct items");
+  return true;
 }
 
 bool ArrayPart::generateOptionalItem(Context& context, jv::JV* out, jv::JV* item,
                                      std::size_t index) const {
-  try {
-    generateItem(context, item, index);
-    return true;
-  } catch (NoValueError const&) {
-    context.removeLastItem(out);
-    return false;
-  }
+  if (generateItem(context, item, index)) return true;
+  context.removeLastItem(out);
+  return false;
 }
 
-void ArrayPart::generateItem(Context& context, jv::JV* item, std::size_t index) const {
+bool ArrayPart::generateItem(Context& context, jv::JV* item, std::size_t index) const {
   std::size_t const prefix = items_.prefix.size();
   openapi::Schema const* schema = items_.rest;
   if (index < prefix) {
@@ -71,11 +65,9 @@ void ArrayPart::generateItem(Context& context, jv::JV* item, std::size_t index) 
   } else if (index - prefix < items_.containsCount) {
     schema = items_.contains;
   }
-  if (schema != nullptr) {
-    context.generate(schema, item);
-  } else {
-    context.generateTruthy(item);
-  }
+  if (schema != nullptr) return context.generate(schema, item);
+  context.generateTruthy(item);
+  return true;
 }
 
 bool ArrayPart::lastIsRepeated(jv::JV const* array) {

@@ -6,7 +6,7 @@
 // without one). Where values stay minimal: the schema's fewest items, without a draw; a budget
 // spent while the items are added ends the array at that many. With "uniqueItems" an item equal to
 // an earlier one is drawn again a few times, then left out; fewer distinct items than the schema's
-// minimum fail. Items beyond the minimum end where one has no value (NoValueError).
+// minimum fail. Items beyond the minimum end where one has no value.
 
 #include <random>
 #include <vector>
@@ -30,10 +30,11 @@ class ArrayPart final : public GenBase {
   // "Size range must be ordered" (without a node).
   ArrayPart(ArrayItems items, unsigned long minItems, unsigned long maxItems,
             unsigned long fewestItems = 0, bool uniqueItems = false);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
-  void generateItem(Context& context, jv::JV* item, std::size_t index) const;
+  // False where the item's schema has no value.
+  [[nodiscard]] bool generateItem(Context& context, jv::JV* item, std::size_t index) const;
   // An item beyond the schema's minimum; false, with the item removed, when its schema has no
   // value.
   bool generateOptionalItem(Context& context, jv::JV* out, jv::JV* item, std::size_t index) const;

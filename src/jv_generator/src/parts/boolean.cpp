@@ -5,10 +5,19 @@
 
 namespace corvane::jv_generator {
 
-void BooleanPart::generate(Context& context, jv::JV* out) { out->setBoolean(!drawOdd(context)); }
+bool BooleanPart::generate(Context& context, jv::JV* out) {
+  out->setBoolean(!drawOdd(context));
+  return true;
+}
 
-void TruePart::generate(Context&, jv::JV* out) { out->setBoolean(true); }
+bool TruePart::generate(Context&, jv::JV* out) {
+  out->setBoolean(true);
+  return true;
+}
 
-void FalsePart::generate(Context&, jv::JV* out) { out->setBoolean(false); }
+bool FalsePart::generate(Context&, jv::JV* out) {
+  out->setBoolean(false);
+  return true;
+}
 
 }  // namespace corvane::jv_generator

@@ -9,17 +9,17 @@ namespace corvane::jv_generator {
 
 class BooleanPart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class TruePart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class FalsePart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 }  // namespace corvane::jv_generator

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/schema.h"
-#include "no_value.h"
 #include "parts/draw.h"
 #include "set_apart.h"
 
@@ -33,15 +33,15 @@ ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches, bool exclus
   nullIsAmbiguous_ = std::count_if(branches_.begin(), branches_.end(), isNull) > 1;
 }
 
-void ChoicePart::generate(Context& context, jv::JV* out) {
+bool ChoicePart::generate(Context& context, jv::JV* out) {
   auto [branch, minimal] = chosenBranch(context);
-  try {
-    drawBranch(context, branch, minimal, out);
-  } catch (NoValueError const&) {
-    if (branches_.size() == 1) throw;
+  if (!drawBranch(context, branch, minimal, out)) {
+    if (branches_.size() == 1) return false;
     branch = drawAnotherBranch(context, branch, minimal, out);
+    if (branch == nullptr) return false;
   }
   if (exclusive_ && context.searchesWidely()) setApart(context, branch, branches_, out);
+  return true;
 }
 
 std::pair<openapi::Schema const*, bool> ChoicePart::chosenBranch(Context& context) {
@@ -54,22 +54,21 @@ std::pair<openapi::Schema const*, bool> ChoicePart::chosenBranch(Context& contex
   return {branches_[distribution_(context.random())], false};
 }
 
-void ChoicePart::drawBranch(Context& context, openapi::Schema const* branch, bool minimal,
+bool ChoicePart::drawBranch(Context& context, openapi::Schema const* branch, bool minimal,
                             jv::JV* out) const {
   if (!minimal && (nullIsAmbiguous_ || context.avoidsNull())) {
-    context.generateNonNull(branch, out);
-  } else {
-    context.generate(branch, out);
+    return context.generateNonNull(branch, out);
   }
+  return context.generate(branch, out);
 }
 
 openapi::Schema const* ChoicePart::drawAnotherBranch(Context& context,
                                                      openapi::Schema const* failed, bool minimal,
                                                      jv::JV* out) const {
-  std::size_t const drawn = drawAnotherAlternative(
+  std::optional<std::size_t> const drawn = drawAnotherAlternative(
       context, out, branches_.size(), [&](std::size_t index) { return branches_[index] == failed; },
-      [&](std::size_t index) { drawBranch(context, branches_[index], minimal, out); });
-  return branches_[drawn];
+      [&](std::size_t index) { return drawBranch(context, branches_[index], minimal, out); });
+  return drawn ? branches_[*drawn] : nullptr;
 }
 
 namespace {
@@ -79,23 +78,24 @@ constexpr int kDefinitionRounds = 3;
 
 }  // namespace
 
-void DefinitionsPart::generate(Context& context, jv::JV* out) {
+bool DefinitionsPart::generate(Context& context, jv::JV* out) {
   Tries state;
   for (int round = 0; round < kDefinitionRounds; ++round) {
     for (openapi::Schema const* definition : definitions_) {
-      if (tries(context, definition, Draw::Any, out, state)) return;
+      if (tries(context, definition, Draw::Any, out, state)) return state.drew;
     }
   }
   for (openapi::Schema const* definition : definitions_) {
-    if (tries(context, definition, Draw::NonNull, out, state)) return;
+    if (tries(context, definition, Draw::NonNull, out, state)) return state.drew;
   }
   for (openapi::Schema const* branch : branches_) {
-    if (tries(context, branch, Draw::Any, out, state)) return;
+    if (tries(context, branch, Draw::Any, out, state)) return state.drew;
   }
   // Searched widely, a property that no definition's value fits has none.
   if (!state.drew || context.searchesWidely()) {
-    throw NoValueError("No sample value satisfies the schema", nullptr);
+    return context.noValue("No sample value satisfies the schema");
   }
+  return true;
 }
 
 bool DefinitionsPart::tries(Context& context, openapi::Schema const* schema, Draw draw, jv::JV* out,
@@ -104,24 +104,15 @@ bool DefinitionsPart::tries(Context& context, openapi::Schema const* schema, Dra
   // multiply with every level. Out of redraws, the value stays as it is.
   if (!std::exchange(state.first, false) && !context.takeRedraw()) {
     if (!state.drew || context.searchesWidely()) {
-      throw NoValueError("No sample value satisfies the schema", nullptr);
+      state.drew = context.noValue("No sample value satisfies the schema");
     }
     return true;
   }
   context.discard(out);
-  state.drew = false;
-  try {
-    if (draw == Draw::NonNull) {
-      context.generateNonNull(schema, out);
-    } else {
-      context.generate(schema, out);
-    }
-  } catch (NoValueError const&) {
-    // A definition without a value: the next one, then.
-    return false;
-  }
-  state.drew = true;
-  return satisfiesAll(context, out);
+  // A definition without a value: the next one, then.
+  state.drew =
+      draw == Draw::NonNull ? context.generateNonNull(schema, out) : context.generate(schema, out);
+  return state.drew && satisfiesAll(context, out);
 }
 
 bool DefinitionsPart::satisfiesAll(Context& context, jv::JV const* value) const {
@@ -130,6 +121,6 @@ bool DefinitionsPart::satisfiesAll(Context& context, jv::JV const* value) const 
       [&](openapi::Schema const* definition) { return context.matches(definition, value); });
 }
 
-void BranchPart::generate(Context& context, jv::JV* out) { context.generate(branch_, out); }
+bool BranchPart::generate(Context& context, jv::JV* out) { return context.generate(branch_, out); }
 
 }  // namespace corvane::jv_generator

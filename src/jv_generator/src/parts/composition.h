@@ -7,7 +7,7 @@
 //   nothing (of type null, of scalar types only, or of enum values) is taken, without a draw, when
 //   there is one (searched widely, one of them drawn). When several branches allow null, null
 //   would match them all: the chosen branch is asked for another value. A branch without a value
-//   (NoValueError) gives way to the others, in order, each a redraw of the value's budget.
+//   gives way to the others, in order, each a redraw of the value's budget.
 //   Searched widely, an object of one "oneOf" branch that others take too is set apart from them
 //   (set_apart.h).
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
@@ -18,7 +18,7 @@
 //   minimal a definition draws the same value each time, null or the same branch, which another
 //   definition may refuse). Each try after the first is a redraw of the value's budget. The last
 //   sample stays when none fits, for the enclosing check to refuse (searched widely, the part has
-//   no value then); a definition without a value (NoValueError) gives way to the next, and when
+//   no value then); a definition without a value gives way to the next, and when
 //   the last try had none, the part has none.
 
 #include <random>
@@ -33,14 +33,14 @@ class ChoicePart final : public GenBase {
  public:
   // At least one branch; `exclusive` for "oneOf".
   ChoicePart(std::vector<openapi::Schema const*> branches, bool exclusive);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   // The branch to draw, and whether it was taken as the one that nests least.
   std::pair<openapi::Schema const*, bool> chosenBranch(Context& context);
-  void drawBranch(Context& context, openapi::Schema const* branch, bool minimal, jv::JV* out) const;
-  // After `failed` had no value: draws the first other branch that has one, and returns it;
-  // throws NoValueError (without a node) when none has.
+  bool drawBranch(Context& context, openapi::Schema const* branch, bool minimal, jv::JV* out) const;
+  // After `failed` had no value: draws the first other branch that has one, and returns it; null,
+  // the failure noted, when none has.
   openapi::Schema const* drawAnotherBranch(Context& context, openapi::Schema const* failed,
                                            bool minimal, jv::JV* out) const;
 
@@ -60,17 +60,18 @@ class DefinitionsPart final : public GenBase {
   DefinitionsPart(std::vector<openapi::Schema const*> definitions,
                   std::vector<openapi::Schema const*> branches)
       : definitions_(std::move(definitions)), branches_(std::move(branches)) {}
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   enum class Draw { Any, NonNull };
   struct Tries {
     bool first = true;
-    // Whether the last try drew a value (one without a value throws NoValueError).
+    // Whether the last try drew a value.
     bool drew = false;
   };
   // Draws the value from `schema` (a redraw unless it is the first try); whether it fits, or
-  // no redraw was left. Throws NoValueError when no redraw is left after a try without a value.
+  // no redraw was left: the search ends, with a value where `state.drew` says so, else with the
+  // failure noted.
   bool tries(Context& context, openapi::Schema const* schema, Draw draw, jv::JV* out,
              Tries& state) const;
   bool satisfiesAll(Context& context, jv::JV const* value) const;
@@ -82,7 +83,7 @@ class DefinitionsPart final : public GenBase {
 class BranchPart final : public GenBase {
  public:
   explicit BranchPart(openapi::Schema const* branch) : branch_(branch) {}
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   openapi::Schema const* branch_;

@@ -15,18 +15,17 @@ ConditionalPart::ConditionalPart(openapi::Schema const* schema, GenPtr base, Gen
       then_(schema->thenSchema()),
       else_(schema->elseSchema()) {}
 
-void ConditionalPart::generate(Context& context, jv::JV* out) {
-  base_->generate(context, out);
+bool ConditionalPart::generate(Context& context, jv::JV* out) {
+  if (!base_->generate(context, out)) return false;
   bool const holds = context.matches(condition_, out);
   openapi::Schema const* const branch = holds ? then_ : else_;
-  if (branch == nullptr || branch->isFalsy() || context.matches(branch, out)) return;
-  if (!context.takeRedraw()) return;
+  if (branch == nullptr || branch->isFalsy() || context.matches(branch, out)) return true;
+  if (!context.takeRedraw()) return true;
   context.discard(out);
   if (GenPtr const& object = holds ? thenObject_ : elseObject_) {
-    object->generate(context, out);
-  } else {
-    context.generate(branch, out);
+    return object->generate(context, out);
   }
+  return context.generate(branch, out);
 }
 
 }  // namespace corvane::jv_generator

@@ -16,7 +16,7 @@ class ConditionalPart final : public GenBase {
   // where given, draw the object the branch joins.
   ConditionalPart(openapi::Schema const* schema, GenPtr base, GenPtr thenObject = nullptr,
                   GenPtr elseObject = nullptr);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   GenPtr base_;

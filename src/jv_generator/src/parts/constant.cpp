@@ -4,8 +4,14 @@
 
 namespace corvane::jv_generator {
 
-void NullPart::generate(Context&, jv::JV* out) { out->setNull(); }
+bool NullPart::generate(Context&, jv::JV* out) {
+  out->setNull();
+  return true;
+}
 
-void TruthyPart::generate(Context& context, jv::JV* out) { context.generateTruthy(out); }
+bool TruthyPart::generate(Context& context, jv::JV* out) {
+  context.generateTruthy(out);
+  return true;
+}
 
 }  // namespace corvane::jv_generator

@@ -9,12 +9,12 @@ namespace corvane::jv_generator {
 
 class NullPart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class TruthyPart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 }  // namespace corvane::jv_generator

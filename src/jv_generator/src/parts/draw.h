@@ -3,10 +3,11 @@
 // The drawing primitives the parts share.
 
 #include <cstddef>
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "context.h"
-#include "no_value.h"
 
 namespace corvane::jv_generator {
 
@@ -21,24 +22,20 @@ inline std::discrete_distribution<std::size_t> equalChance(std::size_t count) {
   return distribution;
 }
 
-// After one of `count` alternatives had no value (NoValueError): draws the others that `skip` does
-// not rule out, in order, each a redraw of the value's budget, until `draw` gives one a value, and
-// returns its index. Throws NoValueError (without a node) when none has.
+// After one of `count` alternatives had no value: draws the others that `skip` does not rule out,
+// in order, each a redraw of the value's budget, until `draw` (false for none) gives one a value,
+// and returns its index; none, the failure noted, when none has.
 template <typename Skip, typename Draw>
-std::size_t drawAnotherAlternative(Context& context, jv::JV* out, std::size_t count,
-                                   Skip const& skip, Draw const& draw) {
+std::optional<std::size_t> drawAnotherAlternative(Context& context, jv::JV* out, std::size_t count,
+                                                  Skip const& skip, Draw const& draw) {
   for (std::size_t index = 0; index < count; ++index) {
     if (skip(index)) continue;
     if (!context.takeRedraw()) break;
     context.discard(out);
-    try {
-      draw(index);
-      return index;
-    } catch (NoValueError const&) {
-      // the next one, then
-    }
+    if (draw(index)) return index;
   }
-  throw NoValueError("No sample value satisfies the schema", nullptr);
+  context.noValue("No sample value satisfies the schema");
+  return std::nullopt;
 }
 
 // One raw engine step tells which of two forms a part writes.

@@ -13,8 +13,9 @@ EnumPart::EnumPart(std::vector<jv::JV const*> values) : values_(std::move(values
   distribution_ = equalChance(values_.size());
 }
 
-void EnumPart::generate(Context& context, jv::JV* out) {
+bool EnumPart::generate(Context& context, jv::JV* out) {
   values_[distribution_(context.random())]->cloneTo(out);
+  return true;
 }
 
 }  // namespace corvane::jv_generator

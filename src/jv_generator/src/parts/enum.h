@@ -16,7 +16,7 @@ class EnumPart final : public GenBase {
   // The values stay the schema's. Throws openapi::NodeError "Schema must have at least one enum
   // value" (without a node) for none.
   explicit EnumPart(std::vector<jv::JV const*> values);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   std::vector<jv::JV const*> values_;

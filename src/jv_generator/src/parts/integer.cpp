@@ -13,11 +13,12 @@ IntegerPart::IntegerPart(long min, long max, long step) : step_(step) {
   distribution_ = std::uniform_int_distribution<long>(min, max);
 }
 
-void IntegerPart::generate(Context& context, jv::JV* out) {
+bool IntegerPart::generate(Context& context, jv::JV* out) {
   // A product beyond the longs wraps around, as it always has (the factory allows that only where
   // the wrapped value still fits the schema); unsigned, so that it is defined.
   auto const count = static_cast<unsigned long>(distribution_(context.random()));
   out->setNumericValue(static_cast<long>(count * static_cast<unsigned long>(step_)));
+  return true;
 }
 
 }  // namespace corvane::jv_generator

@@ -13,7 +13,7 @@ class IntegerPart final : public GenBase {
  public:
   // The factory builds it only for a range that holds a value: min <= max.
   IntegerPart(long min, long max, long step = 1);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   std::uniform_int_distribution<long> distribution_;

@@ -1,7 +1,6 @@
 #include "parts/multi_type.h"
 
 #include "corvane/openapi/node.h"
-#include "no_value.h"
 #include "parts/draw.h"
 
 namespace corvane::jv_generator {
@@ -16,16 +15,15 @@ MultiTypePart::MultiTypePart(std::vector<GenPtr> alternatives, bool startsWithNu
   if (startsWithNull_) nonNullDistribution_ = equalChance(alternatives_.size() - 1);
 }
 
-void MultiTypePart::generate(Context& context, jv::JV* out) {
+bool MultiTypePart::generate(Context& context, jv::JV* out) {
   std::size_t const chosen = chosenAlternative(context);
-  try {
-    alternatives_[chosen]->generate(context, out);
-  } catch (NoValueError const&) {
-    // A type without a value gives way to the others.
-    drawAnotherAlternative(
-        context, out, alternatives_.size(), [chosen](std::size_t index) { return index == chosen; },
-        [&](std::size_t index) { alternatives_[index]->generate(context, out); });
-  }
+  if (alternatives_[chosen]->generate(context, out)) return true;
+  // A type without a value gives way to the others.
+  return drawAnotherAlternative(
+             context, out, alternatives_.size(),
+             [chosen](std::size_t index) { return index == chosen; },
+             [&](std::size_t index) { return alternatives_[index]->generate(context, out); })
+      .has_value();
 }
 
 std::size_t MultiTypePart::chosenAlternative(Context& context) {

@@ -4,7 +4,7 @@
 // per type, in the order null, boolean, integer, number, string, object, array), then the chosen
 // alternative's draws. Where values stay minimal the first alternative is taken, without a draw:
 // null or a scalar when the schema allows one. Where null is to be avoided, the choice is among the
-// others. A type without a value (NoValueError) gives way to the others, in order, each a redraw of
+// others. A type without a value gives way to the others, in order, each a redraw of
 // the value's budget.
 
 #include <random>
@@ -20,7 +20,7 @@ class MultiTypePart final : public GenBase {
   // for none.
   // `startsWithNull`: the first alternative writes null.
   explicit MultiTypePart(std::vector<GenPtr> alternatives, bool startsWithNull = false);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   std::size_t chosenAlternative(Context& context);

@@ -17,8 +17,8 @@ class NoValuePart final : public GenBase {
  public:
   NoValuePart(std::string message, openapi::Node const* schema)
       : message_(std::move(message)), schema_(schema) {}
-  void generate(Context& /*context*/, jv::JV* /*out*/) override {
-    throw NoValueError(message_, schema_);
+  bool generate(Context& context, jv::JV* /*out*/) override {
+    return context.noValue(message_, schema_);
   }
 
  private:

@@ -40,18 +40,20 @@ NumberPart::NumberPart(double min, double max, bool exclusiveMin, bool exclusive
   }
 }
 
-void NumberPart::generate(Context& context, jv::JV* out) {
+bool NumberPart::generate(Context& context, jv::JV* out) {
   double value = std::uniform_real_distribution<double>(min_, max_)(context.random());
   if (exclusiveMin_ && value <= min_) value = std::nextafter(min_, max_);
   if (exclusiveMax_ && value >= max_) value = std::nextafter(max_, min_);
   out->setNumericValue(value);
+  return true;
 }
 
 FractionStepPart::FractionStepPart(long first, long last, double step)
     : distribution_(counts(first, last)), step_(step) {}
 
-void FractionStepPart::generate(Context& context, jv::JV* out) {
+bool FractionStepPart::generate(Context& context, jv::JV* out) {
   out->setNumericValue(static_cast<double>(distribution_(context.random())) * step_);
+  return true;
 }
 
 NumberGridPart::NumberGridPart(number::Number const& origin, number::Number const& spacing,
@@ -61,12 +63,13 @@ NumberGridPart::NumberGridPart(number::Number const& origin, number::Number cons
       spacingIsDouble_(isDouble(spacing)),
       distribution_(counts(first, last)) {}
 
-void NumberGridPart::generate(Context& context, jv::JV* out) {
+bool NumberGridPart::generate(Context& context, jv::JV* out) {
   number::Number value = spacing_;
   value *= distribution_(context.random());
   value += origin_;
   if (spacingIsDouble_ && isDouble(value)) value = machineForm(value);
   out->setNumericValue(value);
+  return true;
 }
 
 NumberSpanPart::NumberSpanPart(number::Number const& low, number::Number const& spacing, long first,
@@ -75,10 +78,11 @@ NumberSpanPart::NumberSpanPart(number::Number const& low, number::Number const& 
       lowest_(spacing.toBigFloat() * first + low),
       highest_(spacing.toBigFloat() * last + low) {}
 
-void NumberSpanPart::generate(Context& context, jv::JV* out) {
-  grid_.generate(context, out);
+bool NumberSpanPart::generate(Context& context, jv::JV* out) {
+  if (!grid_.generate(context, out)) return false;
   number::Number const shortened(out->numberValue().string(kShortDigits - 1));
   if (lowest_ <= shortened && shortened <= highest_) out->setNumericValue(shortened);
+  return true;
 }
 
 }  // namespace corvane::jv_generator

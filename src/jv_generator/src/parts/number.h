@@ -26,7 +26,7 @@ class NumberPart final : public GenBase {
   // The factory builds it only for a range that holds a value: min <= max, and min < max where a
   // bound is exclusive.
   NumberPart(double min, double max, bool exclusiveMin = false, bool exclusiveMax = false);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   double min_;
@@ -39,7 +39,7 @@ class FractionStepPart final : public GenBase {
  public:
   // first <= last, as for IntegerPart.
   FractionStepPart(long first, long last, double step);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   std::uniform_int_distribution<long> distribution_;
@@ -51,7 +51,7 @@ class NumberGridPart final : public GenBase {
   // first <= last, as for IntegerPart.
   NumberGridPart(number::Number const& origin, number::Number const& spacing, long first,
                  long last);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   number::Number origin_;
@@ -64,7 +64,7 @@ class NumberSpanPart final : public GenBase {
  public:
   // first <= last, as for IntegerPart.
   NumberSpanPart(number::Number const& low, number::Number const& spacing, long first, long last);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   NumberGridPart grid_;

@@ -5,7 +5,6 @@
 
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
-#include "no_value.h"
 
 namespace corvane::jv_generator {
 
@@ -28,72 +27,65 @@ ObjectPart::ObjectPart(std::shared_ptr<ObjectProperties const> properties,
   wideDistribution_ = std::uniform_int_distribution<unsigned long>(fewestOptional_, maxOptional);
 }
 
-void ObjectPart::addProperty(Context& context, jv::JV* out,
+bool ObjectPart::addProperty(Context& context, jv::JV* out,
                              std::pair<std::string, openapi::Schema const*> const& property) const {
   jv::JV* const value = context.addProperty(out, property.first);
-  if (property.second != nullptr) {
-    context.generate(property.second, value);
-    return;
-  }
+  if (property.second != nullptr) return context.generate(property.second, value);
   auto const found = properties_->merged.find(property.first);
-  if (found != properties_->merged.end()) {
-    found->second->generate(context, value);
-  } else {
-    context.generateTruthy(value);
+  if (found != properties_->merged.end()) return found->second->generate(context, value);
+  context.generateTruthy(value);
+  return true;
+}
+
+bool ObjectPart::addRequired(Context& context, jv::JV* out) const {
+  for (auto const& property : properties_->required) {
+    if (!addProperty(context, out, property)) return false;
   }
+  return true;
 }
 
 bool ObjectPart::addOptionalProperty(
     Context& context, jv::JV* out,
     std::pair<std::string, openapi::Schema const*> const& property) const {
-  try {
-    addProperty(context, out, property);
-    return true;
-  } catch (NoValueError const&) {
-    context.removeProperty(out, property.first);
-    return false;
-  }
+  if (addProperty(context, out, property)) return true;
+  context.removeProperty(out, property.first);
+  return false;
 }
 
-void ObjectPart::addMissingOptional(Context& context, jv::JV* out, std::size_t added) const {
+bool ObjectPart::addMissingOptional(Context& context, jv::JV* out, std::size_t added) const {
   for (auto const& property : properties_->optional) {
-    if (added >= fewestOptional_) return;
+    if (added >= fewestOptional_) return true;
     if (out->hasProperty(property.first)) continue;
     if (addOptionalProperty(context, out, property)) ++added;
   }
-  if (added < fewestOptional_) {
-    throw NoValueError("No sample value satisfies the schema", nullptr);
-  }
+  if (added < fewestOptional_) return context.noValue("No sample value satisfies the schema");
+  return true;
 }
 
-void ObjectPart::addExtras(Context& context, jv::JV* out) const {
+bool ObjectPart::addExtras(Context& context, jv::JV* out) const {
   for (auto const& [name, schema] : extras_) {
     jv::JV* const value = context.addProperty(out, name);
-    if (schema != nullptr) {
-      context.generate(schema, value);
-    } else {
+    if (schema == nullptr) {
       context.generateTruthy(value);
+    } else if (!context.generate(schema, value)) {
+      return false;
     }
   }
+  return true;
 }
 
-void ObjectPart::generateFewest(Context& context, jv::JV* out) const {
-  PropertyList const& required = properties_->required;
-  if (required.empty() && fewestOptional_ == 0 && extras_.empty()) return;
+bool ObjectPart::generateFewest(Context& context, jv::JV* out) const {
+  if (properties_->required.empty() && fewestOptional_ == 0 && extras_.empty()) return true;
   LevelScope const level(context);
-  for (auto const& property : required) addProperty(context, out, property);
-  addMissingOptional(context, out, 0);
-  addExtras(context, out);
+  return addRequired(context, out) && addMissingOptional(context, out, 0) &&
+         addExtras(context, out);
 }
 
-void ObjectPart::generate(Context& context, jv::JV* out) {
+bool ObjectPart::generate(Context& context, jv::JV* out) {
   out->setObject();
-  if (context.staysMinimal()) {
-    generateFewest(context, out);
-    return;
-  }
+  if (context.staysMinimal()) return generateFewest(context, out);
   LevelScope const level(context);
-  for (auto const& property : properties_->required) addProperty(context, out, property);
+  if (!addRequired(context, out)) return false;
   // Searched widely, some optional properties are left out even where every one would be drawn:
   // together they may break what one alone does not ("not", "oneOf", "maxProperties").
   unsigned long const count = context.searchesWidely() ? wideDistribution_(context.random())
@@ -110,8 +102,7 @@ void ObjectPart::generate(Context& context, jv::JV* out) {
     if (addOptionalProperty(context, out, property)) ++added;
   }
   // A property without a value was left out: "minProperties" takes the next ones that have one.
-  addMissingOptional(context, out, added);
-  addExtras(context, out);
+  return addMissingOptional(context, out, added) && addExtras(context, out);
 }
 
 }  // namespace corvane::jv_generator

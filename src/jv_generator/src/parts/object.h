@@ -4,7 +4,7 @@
 // maxOptional] of the optional ones chosen by selection sampling (which keeps their order). Where
 // values stay minimal: only the required properties and the first optional ones "minProperties"
 // asks for, without a draw; a budget spent while the chosen optional properties are added leaves
-// out those after it. An optional property whose schema has no value (NoValueError) is left out,
+// out those after it. An optional property whose schema has no value is left out,
 // and the next ones in order stand in for it where "minProperties" asks for more. Searched widely,
 // the count of optional properties starts from the one "minProperties" asks for.
 // Properties that "minProperties" asks for beyond the declared ones are added last, always.
@@ -45,19 +45,21 @@ class ObjectPart final : public GenBase {
   ObjectPart(std::shared_ptr<ObjectProperties const> properties, unsigned long minOptional,
              unsigned long maxOptional, unsigned long fewestOptional = 0,
              ExtraProperties extras = {});
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
-  void generateFewest(Context& context, jv::JV* out) const;
-  void addProperty(Context& context, jv::JV* out,
+  // Each false where a required value has none (its failure noted).
+  bool generateFewest(Context& context, jv::JV* out) const;
+  bool addProperty(Context& context, jv::JV* out,
                    std::pair<std::string, openapi::Schema const*> const& property) const;
+  bool addRequired(Context& context, jv::JV* out) const;
   // False, with the property left out, where its schema has no value.
   bool addOptionalProperty(Context& context, jv::JV* out,
                            std::pair<std::string, openapi::Schema const*> const& property) const;
   // Adds optional properties in order, those without a value left out, until `added` of them make
-  // the number "minProperties" asks for; throws NoValueError when too few have a value.
-  void addMissingOptional(Context& context, jv::JV* out, std::size_t added) const;
-  void addExtras(Context& context, jv::JV* out) const;
+  // the number "minProperties" asks for; false when too few have a value.
+  bool addMissingOptional(Context& context, jv::JV* out, std::size_t added) const;
+  bool addExtras(Context& context, jv::JV* out) const;
 
   std::shared_ptr<ObjectProperties const> properties_;
   unsigned long fewestOptional_;

@@ -2,11 +2,11 @@
 
 namespace corvane::jv_generator {
 
-void ObjectChoicePart::generate(Context& context, jv::JV* out) {
-  object_->generate(context, out);
-  if (context.matches(choice_, out) || !context.takeRedraw()) return;
+bool ObjectChoicePart::generate(Context& context, jv::JV* out) {
+  if (!object_->generate(context, out)) return false;
+  if (context.matches(choice_, out) || !context.takeRedraw()) return true;
   context.discard(out);
-  branches_->generate(context, out);
+  return branches_->generate(context, out);
 }
 
 }  // namespace corvane::jv_generator

@@ -15,7 +15,7 @@ class ObjectChoicePart final : public GenBase {
   // `branches`: the part that draws the object joined by a branch.
   ObjectChoicePart(GenPtr object, openapi::Schema const* choice, GenPtr branches)
       : object_(std::move(object)), choice_(choice), branches_(std::move(branches)) {}
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   GenPtr object_;

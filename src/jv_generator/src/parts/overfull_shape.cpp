@@ -5,7 +5,7 @@
 
 namespace corvane::jv_generator {
 
-void OverfullShapePart::generate(Context& /*context*/, jv::JV* /*out*/) {
+bool OverfullShapePart::generate(Context& /*context*/, jv::JV* /*out*/) {
   // Worked out only here: a long chain has many such parts, and few are asked for a value.
   throw openapi::NodeError(reachesItself(schema_)
                                ? "Schema nests itself too deeply for a sample value"

@@ -13,7 +13,7 @@ namespace corvane::jv_generator {
 class OverfullShapePart final : public GenBase {
  public:
   explicit OverfullShapePart(openapi::Schema const* schema) : schema_(schema) {}
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   openapi::Schema const* schema_;

@@ -7,7 +7,6 @@
 #include "corvane/jv/jv.h"
 #include "corvane/openapi/node.h"
 #include "corvane/regex_sample/regex_sample.h"
-#include "no_value.h"
 #include "parts/draw.h"
 
 namespace corvane::jv_generator {
@@ -55,8 +54,9 @@ StringPart::StringPart(unsigned long minLength, unsigned long maxLength) {
   distribution_ = std::uniform_int_distribution<unsigned long>(minLength, maxLength);
 }
 
-void StringPart::generate(Context& context, jv::JV* out) {
+bool StringPart::generate(Context& context, jv::JV* out) {
   out->setString(fake().alpha(distribution_(context.random())));
+  return true;
 }
 
 RegexPart::RegexPart(std::string const& pattern, unsigned long minLength, unsigned long maxLength) {
@@ -95,47 +95,76 @@ void RegexPart::keepSamples(std::vector<std::string> samples, unsigned long minL
   }
 }
 
-void RegexPart::generate(Context& context, jv::JV* out) {
-  if (!failure_.empty()) throw NoValueError(failure_, nullptr);
+bool RegexPart::generate(Context& context, jv::JV* out) {
+  if (!failure_.empty()) return context.noValue(failure_);
   // Searched widely, any of the samples: items that must differ need more than the first.
   bool const drawn = context.searchesWidely() && samples_.size() > 1;
   out->setString(samples_[drawn ? distribution_(context.random()) : 0]);
+  return true;
 }
 
-void DateTimePart::generate(Context& context, jv::JV* out) {
+bool DateTimePart::generate(Context& context, jv::JV* out) {
   out->setString(drawDateTime(context));
+  return true;
 }
 
-void DatePart::generate(Context& context, jv::JV* out) {
+bool DatePart::generate(Context& context, jv::JV* out) {
   std::string const moment = drawDateTime(context);
   out->setString(moment.substr(0, moment.find('T')));
+  return true;
 }
 
-void TimePart::generate(Context& context, jv::JV* out) {
+bool TimePart::generate(Context& context, jv::JV* out) {
   std::string const moment = drawDateTime(context);
   std::size_t const t = moment.find('T');
   out->setString(t == std::string::npos ? moment : moment.substr(t + 1));
+  return true;
 }
 
-void DurationPart::generate(Context& context, jv::JV* out) {
+bool DurationPart::generate(Context& context, jv::JV* out) {
   // A duration has no sign: both forms are ones the format accepts.
   out->setString(drawOdd(context) ? "P10D" : "PT10H");
+  return true;
 }
 
-void EmailPart::generate(Context&, jv::JV* out) { out->setString(fake().email()); }
+bool EmailPart::generate(Context&, jv::JV* out) {
+  out->setString(fake().email());
+  return true;
+}
 
-void HostnamePart::generate(Context&, jv::JV* out) { out->setString(fake().hostName()); }
+bool HostnamePart::generate(Context&, jv::JV* out) {
+  out->setString(fake().hostName());
+  return true;
+}
 
-void IPv4Part::generate(Context&, jv::JV* out) { out->setString(fake().ipv4()); }
+bool IPv4Part::generate(Context&, jv::JV* out) {
+  out->setString(fake().ipv4());
+  return true;
+}
 
-void IPv6Part::generate(Context&, jv::JV* out) { out->setString(fake().ipv6()); }
+bool IPv6Part::generate(Context&, jv::JV* out) {
+  out->setString(fake().ipv6());
+  return true;
+}
 
-void URIPart::generate(Context&, jv::JV* out) { out->setString(fake().url()); }
+bool URIPart::generate(Context&, jv::JV* out) {
+  out->setString(fake().url());
+  return true;
+}
 
-void UuidPart::generate(Context&, jv::JV* out) { out->setString(fake().uuid()); }
+bool UuidPart::generate(Context&, jv::JV* out) {
+  out->setString(fake().uuid());
+  return true;
+}
 
-void BytePart::generate(Context&, jv::JV* out) { out->setString(fake().base64(12)); }
+bool BytePart::generate(Context&, jv::JV* out) {
+  out->setString(fake().base64(12));
+  return true;
+}
 
-void FixedStringPart::generate(Context&, jv::JV* out) { out->setString(text_); }
+bool FixedStringPart::generate(Context&, jv::JV* out) {
+  out->setString(text_);
+  return true;
+}
 
 }  // namespace corvane::jv_generator

@@ -26,7 +26,7 @@ class StringPart final : public GenBase {
  public:
   // Throws openapi::NodeError "Min must be less than or equal to max" (without a node).
   StringPart(unsigned long minLength, unsigned long maxLength);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   std::uniform_int_distribution<unsigned long> distribution_;
@@ -37,7 +37,7 @@ class RegexPart final : public GenBase {
   // Compiles the pattern with the regex facade (a refused pattern throws openapi::NodeError with
   // the facade's message) and keeps its samples. A pattern without samples fails when generating.
   RegexPart(std::string const& pattern, unsigned long minLength, unsigned long maxLength);
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   // Keeps those of `samples` within the length bounds.
@@ -53,63 +53,63 @@ class RegexPart final : public GenBase {
 
 class DateTimePart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class DatePart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class TimePart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class DurationPart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class EmailPart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class HostnamePart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class IPv4Part final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class IPv6Part final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class URIPart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class UuidPart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class BytePart final : public GenBase {
  public:
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 };
 
 class FixedStringPart final : public GenBase {
  public:
   explicit FixedStringPart(std::string text) : text_(std::move(text)) {}
-  void generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) override;
 
  private:
   std::string text_;
