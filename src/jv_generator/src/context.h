@@ -61,6 +61,9 @@ class Context {
   // Empties a value so that it can be drawn again. Parts never draw into a value that holds one:
   // what a check found valid there is forgotten with it.
   virtual void discard(jv::JV* value) = 0;
+  // A value already drawn (and maybe found valid) is about to change in place: what the checks
+  // found of it is forgotten.
+  virtual void changing(jv::JV const* value) = 0;
   // Whether a value that failed its check may be drawn again, counting the redraw: every search
   // for a valid value shares one budget for the whole value, so that nested searches cannot
   // multiply their attempts.

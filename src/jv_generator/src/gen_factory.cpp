@@ -184,7 +184,7 @@ GenPtr GenFactory::buildPart(Schema const* schema) const {
   if (schema->enums().empty() && schema->properties().empty() && schema->allOf().empty()) {
     std::vector<Schema const*> branches = choiceBranches(schema);
     if (!branches.empty() && !(types.has(SchemaType::Object) && addsToTheObject(branches))) {
-      return std::make_unique<ChoicePart>(std::move(branches), !schema->oneOf().empty());
+      return std::make_unique<ChoicePart>(std::move(branches), !schema->oneOf().empty(), facts_);
     }
   }
   if (!schema->enums().empty() && !(types.size() == 1 && types.has(SchemaType::Boolean))) {
@@ -212,7 +212,7 @@ GenPtr GenFactory::handleUntypedSchema(Schema const* schema) const {
   if (!schema->allOf().empty()) return handleAllOf(schema);
   std::vector<Schema const*> branches = choiceBranches(schema);
   if (!branches.empty()) {
-    return std::make_unique<ChoicePart>(std::move(branches), !schema->oneOf().empty());
+    return std::make_unique<ChoicePart>(std::move(branches), !schema->oneOf().empty(), facts_);
   }
   // 42 stands for "anything", unless the schema's numeric bounds rule it out.
   if (hasNumericBounds(schema) && !Matcher().matches(schema, &kFortyTwo)) {

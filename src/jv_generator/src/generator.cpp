@@ -119,6 +119,7 @@ struct Generator::Impl final : Context {
     object->removeProperty(name);
     --values;
   }
+  void changing(jv::JV const* /*value*/) override { matcher.forgetAll(); }
   void discard(jv::JV* value) override {
     // A new value may take the address of one remembered.
     matcher.forgetAll();
@@ -448,10 +449,11 @@ std::unique_ptr<jv::JV> Generator::Impl::generateValid() {
     values = 1;
     nextSizing = kFirstSizing;
     if (!generate(schema, value.get())) refuse();
-    // Every sample is checked as a whole: what was checked where it was drawn is not walked again.
-    bool const valid = matcher.matches(schema, value.get());
+    // Every sample is checked as a whole, every part of it walked again: what the checks found
+    // where it was drawn may have changed since, and no value is handed out on the strength of
+    // an earlier answer.
     matcher.forgetAll();
-    if (!valid) continue;
+    if (!matcher.matches(schema, value.get())) continue;
     checkBytes();
     return value;
   }

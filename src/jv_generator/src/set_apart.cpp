@@ -1,5 +1,6 @@
 #include "set_apart.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -26,20 +27,25 @@ std::array<std::unique_ptr<jv::JV>, 6> const& candidates() {
   return values;
 }
 
-bool declares(Schema const* schema, std::string const& name) {
-  return schema->properties().count(name) != 0;
+// Whether one of the definitions refuses the value.
+bool refusedByOne(Context& context, std::vector<Schema const*> const& definitions,
+                  jv::JV const* value) {
+  return std::any_of(definitions.begin(), definitions.end(), [&](Schema const* definition) {
+    return definition != nullptr && !context.matches(definition, value);
+  });
 }
 
-// Whether a property of `other` set `out` apart from it.
-bool setApartFrom(Context& context, Schema const* chosen, Schema const* other, jv::JV* out) {
-  for (auto const& [name, place] : other->properties()) {
-    if (out->hasProperty(name) || declares(chosen, name)) continue;
-    Schema const* const declared = place->resolveNodeAs<Schema>();
-    if (declared == nullptr) continue;
+// Whether a property only `other` declares set `out` apart from it.
+bool setApartFrom(Context& context, ObjectShape const& chosen, Schema const* chosenSchema,
+                  ObjectShape const& other, Schema const* otherSchema, jv::JV* out) {
+  for (auto const& [name, definitions] : other.properties) {
+    if (out->hasProperty(name) || chosen.properties.contains(name)) continue;
     for (auto const& candidate : candidates()) {
-      if (context.matches(declared, candidate.get())) continue;
+      if (!refusedByOne(context, definitions, candidate.get())) continue;
+      // What was found of the value no longer holds once it has another property.
+      context.changing(out);
       candidate->cloneTo(context.addProperty(out, name));
-      if (context.matches(chosen, out) && !context.matches(other, out)) return true;
+      if (context.matches(chosenSchema, out) && !context.matches(otherSchema, out)) return true;
       context.removeProperty(out, name);
     }
   }
@@ -48,13 +54,22 @@ bool setApartFrom(Context& context, Schema const* chosen, Schema const* other, j
 
 }  // namespace
 
-void setApart(Context& context, Schema const* chosen, std::vector<Schema const*> const& branches,
-              jv::JV* out) {
-  if (!out->isObject()) return;
+bool setApart(Context& context, SchemaFacts& facts, Schema const* chosen,
+              std::vector<Schema const*> const& branches, jv::JV* out) {
+  if (!out->isObject()) return true;
+  if (facts.mergesTooMany({chosen})) return false;
+  std::shared_ptr<ObjectShape const> const chosenShape = facts.objectShape({chosen});
   for (Schema const* other : branches) {
     if (other == chosen || !context.matches(other, out)) continue;
-    setApartFrom(context, chosen, other, out);
+    if (facts.mergesTooMany({other})) return false;
+    if (!setApartFrom(context, *chosenShape, chosen, *facts.objectShape({other}), other, out)) {
+      return false;
+    }
   }
+  // A property added for a later branch may let an earlier one take the value again.
+  return std::none_of(branches.begin(), branches.end(), [&](Schema const* other) {
+    return other != chosen && context.matches(other, out);
+  });
 }
 
 }  // namespace corvane::jv_generator

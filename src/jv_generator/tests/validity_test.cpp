@@ -166,6 +166,14 @@ ValidityCase const kValidityCases[] = {
      R"({"oneOf": [{"type": "object", "properties": {"a": {"const": "s"}}},
                    {"type": "object", "properties": {"b": {"const": 1}}}]})",
      {R"({"a":"s","b":42})", R"({"a":42,"b":1})"}},
+    // A schema and another that extends it: every object of the extension is one of the schema,
+    // so only an object of the schema whose extra property the extension refuses is one. A value
+    // for "active" that breaks both is none.
+    {"OneOfOfASchemaAndItsExtension",
+     R"({"oneOf": [{"type": "object", "properties": {"active": {"type": "boolean"}}},
+                   {"allOf": [{"type": "object", "properties": {"active": {"type": "boolean"}}},
+                              {"properties": {"count": {"type": "integer"}}}]}]})",
+     {R"({"count":"x"})"}},
     // The pattern's shortest samples are shorter than the schema asks.
     {"PatternLongerThanItsShortestSamples",
      R"({"type": "string", "minLength": 15, "maxLength": 34,
@@ -239,6 +247,41 @@ TEST(Validity, BaseWithItsOwnPropertiesBesideItsSubtypesGivesASubtype) {
             (std::set<std::string>{R"({"meow":1,"petType":""})", R"({"bark":2,"petType":""})"}));
 }
 
+// The choice of a public video platform's user response, by reference: the extension includes the
+// schema itself, so a value that breaks the schema matches neither, and where the branches cannot
+// differ there is no value at all.
+TEST(Validity, ChoiceOfAReferencedSchemaAndItsExtension) {
+  SchemaDocument const document(R"({
+    "User": {"type": "object", "properties": {"active": {"type": "boolean"}}},
+    "UserWithStats": {"allOf": [{"$ref": "#/components/schemas/User"},
+                                {"properties": {"count": {"type": "integer"}}}]},
+    "Either": {"oneOf": [{"$ref": "#/components/schemas/User"},
+                         {"$ref": "#/components/schemas/UserWithStats"}]},
+    "Same": {"type": "object", "oneOf": [{"$ref": "#/components/schemas/User"},
+                                         {"allOf": [{"$ref": "#/components/schemas/User"}]}]}
+  })");
+  auto const inlined = jv::readString(R"({"oneOf": [
+      {"type": "object", "properties": {"active": {"type": "boolean"}}},
+      {"allOf": [{"type": "object", "properties": {"active": {"type": "boolean"}}},
+                 {"properties": {"count": {"type": "integer"}}}]}]})",
+                                      FileFormat::JSON);
+  auto const validator = test::formatAssertingValidator(inlined->root());
+  Generator generator(document.schema("Either"));
+  for (int i = 0; i < 50; ++i) {
+    std::unique_ptr<jv::JV> const value = generator.generate();
+    jv::schema::JVValidationResult result;
+    EXPECT_TRUE(validator->validate(value.get(), result)) << toJson(value.get());
+  }
+  Generator same(document.schema("Same"));
+  try {
+    same.generate();
+    ADD_FAILURE() << "generating succeeded";
+  } catch (openapi::NodeError const& error) {
+    EXPECT_STREQ(error.what(), "No sample value satisfies the schema");
+    EXPECT_EQ(error.node(), static_cast<openapi::Node const*>(document.schema("Same")));
+  }
+}
+
 // Required content without a value refuses the sample where it is.
 struct RequiredCase {
   char const* name;
@@ -296,6 +339,11 @@ UnsatisfiableCase const kUnsatisfiableCases[] = {
      R"({"type": "array", "contains": {"type": "string"}, "minContains": 2,
          "items": {"type": "integer"}})"},
     {"FormatBeyondItsLength", R"({"type": "string", "format": "uri", "maxLength": 5})"},
+    // Both branches take the same objects: no value matches one alone.
+    {"OneOfOfASchemaAndAnAllOfOfIt",
+     R"({"type": "object",
+         "oneOf": [{"type": "object", "properties": {"b": {"type": "boolean"}}},
+                   {"allOf": [{"type": "object", "properties": {"b": {"type": "boolean"}}}]}]})"},
     {"UnevaluatedPropertiesRefuseTheExtras",
      R"({"type": "object", "minProperties": 2, "properties": {"a": {"const": 1}},
          "unevaluatedProperties": {"type": "string"}})"},

@@ -12,9 +12,11 @@
 
 namespace corvane::jv_generator {
 
-ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches, bool exclusive)
+ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches, bool exclusive,
+                       SchemaFacts& facts)
     : branches_(std::move(branches)),
       exclusive_(exclusive),
+      facts_(facts),
       distribution_(equalChance(branches_.size())) {
   auto const nestsNothing = [](openapi::Schema const* branch) {
     if (!branch->enums().empty()) return true;
@@ -34,14 +36,10 @@ ChoicePart::ChoicePart(std::vector<openapi::Schema const*> branches, bool exclus
 }
 
 bool ChoicePart::generate(Context& context, jv::JV* out) {
-  auto [branch, minimal] = chosenBranch(context);
-  if (!drawBranch(context, branch, minimal, out)) {
-    if (branches_.size() == 1) return false;
-    branch = drawAnotherBranch(context, branch, minimal, out);
-    if (branch == nullptr) return false;
-  }
-  if (exclusive_ && context.searchesWidely()) setApart(context, branch, branches_, out);
-  return true;
+  auto const [branch, minimal] = chosenBranch(context);
+  if (drawBranch(context, branch, minimal, out)) return true;
+  if (branches_.size() == 1) return false;
+  return drawAnotherBranch(context, branch, minimal, out);
 }
 
 std::pair<openapi::Schema const*, bool> ChoicePart::chosenBranch(Context& context) {
@@ -56,19 +54,23 @@ std::pair<openapi::Schema const*, bool> ChoicePart::chosenBranch(Context& contex
 
 bool ChoicePart::drawBranch(Context& context, openapi::Schema const* branch, bool minimal,
                             jv::JV* out) const {
-  if (!minimal && (nullIsAmbiguous_ || context.avoidsNull())) {
-    return context.generateNonNull(branch, out);
-  }
-  return context.generate(branch, out);
+  bool const drawn = !minimal && (nullIsAmbiguous_ || context.avoidsNull())
+                         ? context.generateNonNull(branch, out)
+                         : context.generate(branch, out);
+  if (!drawn || !exclusive_ || !context.searchesWidely()) return drawn;
+  // An object that another branch takes too, and that no property sets apart, has no value in
+  // this branch.
+  return setApart(context, facts_, branch, branches_, out) ||
+         context.noValue("No sample value satisfies the schema");
 }
 
-openapi::Schema const* ChoicePart::drawAnotherBranch(Context& context,
-                                                     openapi::Schema const* failed, bool minimal,
-                                                     jv::JV* out) const {
-  std::optional<std::size_t> const drawn = drawAnotherAlternative(
-      context, out, branches_.size(), [&](std::size_t index) { return branches_[index] == failed; },
-      [&](std::size_t index) { return drawBranch(context, branches_[index], minimal, out); });
-  return drawn ? branches_[*drawn] : nullptr;
+bool ChoicePart::drawAnotherBranch(Context& context, openapi::Schema const* failed, bool minimal,
+                                   jv::JV* out) const {
+  return drawAnotherAlternative(
+             context, out, branches_.size(),
+             [&](std::size_t index) { return branches_[index] == failed; },
+             [&](std::size_t index) { return drawBranch(context, branches_[index], minimal, out); })
+      .has_value();
 }
 
 namespace {

@@ -9,7 +9,7 @@
 //   would match them all: the chosen branch is asked for another value. A branch without a value
 //   gives way to the others, in order, each a redraw of the value's budget.
 //   Searched widely, an object of one "oneOf" branch that others take too is set apart from them
-//   (set_apart.h).
+//   (set_apart.h); one that cannot be has no value in that branch, which gives way to the others.
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 // DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
 //   sample of one definition that satisfies every definition. The definitions are tried in the
@@ -26,26 +26,31 @@
 #include <vector>
 
 #include "context.h"
+#include "schema_facts.h"
 
 namespace corvane::jv_generator {
 
 class ChoicePart final : public GenBase {
  public:
-  // At least one branch; `exclusive` for "oneOf".
-  ChoicePart(std::vector<openapi::Schema const*> branches, bool exclusive);
+  // At least one branch; `exclusive` for "oneOf", whose objects are set apart by the shapes of
+  // `facts`.
+  ChoicePart(std::vector<openapi::Schema const*> branches, bool exclusive, SchemaFacts& facts);
   bool generate(Context& context, jv::JV* out) override;
 
  private:
   // The branch to draw, and whether it was taken as the one that nests least.
   std::pair<openapi::Schema const*, bool> chosenBranch(Context& context);
+  // The branch's value; false where it has none (searched widely, an object of a "oneOf" branch
+  // that no property sets apart from the others that take it has none).
   bool drawBranch(Context& context, openapi::Schema const* branch, bool minimal, jv::JV* out) const;
-  // After `failed` had no value: draws the first other branch that has one, and returns it; null,
-  // the failure noted, when none has.
-  openapi::Schema const* drawAnotherBranch(Context& context, openapi::Schema const* failed,
-                                           bool minimal, jv::JV* out) const;
+  // After `failed` had no value: draws the first other branch that has one; false, the failure
+  // noted, when none has.
+  bool drawAnotherBranch(Context& context, openapi::Schema const* failed, bool minimal,
+                         jv::JV* out) const;
 
   std::vector<openapi::Schema const*> branches_;
   bool exclusive_;
+  SchemaFacts& facts_;
   openapi::Schema const* flatBranch_ = nullptr;
   // The branches that nest nothing.
   std::vector<openapi::Schema const*> flatBranches_;
