@@ -20,6 +20,17 @@ namespace corvane::jv_generator {
 
 class Configuration;
 
+// Why a value has none: what the generator reports where required content has none.
+struct Failure {
+  std::string message;
+  // Null: at the schema whose part draws the value.
+  openapi::Node const* node = nullptr;
+  // The place is deeper than samples nest (the reader's nesting, a check that would go deeper
+  // than the matcher goes): where no alternative has a value, this is the reason given, not that
+  // none has one.
+  bool tooDeep = false;
+};
+
 // The minimal-standard engine: a seed gives the same values on every platform.
 using RNG = std::minstd_rand;
 
@@ -41,7 +52,10 @@ class Context {
   [[nodiscard]] virtual bool generate(openapi::Schema const* schema, jv::JV* out) = 0;
   // Notes why the value being drawn has none, located at `node` (null: at the schema whose part
   // draws it), and returns false, for a part to return.
-  virtual bool noValue(std::string_view message, openapi::Node const* node = nullptr) = 0;
+  virtual bool noValue(std::string_view message, openapi::Node const* node = nullptr,
+                       bool tooDeep = false) = 0;
+  // The failure noted last.
+  virtual Failure const& failure() const = 0;
   // Adds a null property or item to be filled, counted among the values of the sample.
   virtual jv::JV* addProperty(jv::JV* object, std::string const& name) = 0;
   virtual jv::JV* addItem(jv::JV* array) = 0;

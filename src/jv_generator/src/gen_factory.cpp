@@ -10,6 +10,7 @@
 
 #include "bounds.h"
 #include "corvane/foundation/assert.h"
+#include "corvane/foundation/regex.h"
 #include "corvane/jv/jv.h"
 #include "corvane/jv_generator/configuration.h"
 #include "corvane/openapi/schema.h"
@@ -251,7 +252,12 @@ GenPtr GenFactory::handleBooleanSchema(Schema const* schema) const {
 
 GenPtr GenFactory::handleStringSchema(Schema const* schema) const {
   if (openapi::SchemaFormat const* format = schema->format()) {
-    if (GenPtr part = formatPart(format->name())) return part;
+    if (GenPtr part = formatPart(format->name())) {
+      // A pattern the engine refuses refuses the schema beside a format as it does alone (in
+      // RegexPart): no value could be checked against it.
+      if (auto const& pattern = schema->pattern()) Regex const compiled(*pattern);
+      return part;
+    }
   }
   Range<unsigned long> const length =
       resolveCountRange(schema->minLength(), schema->maxLength(), configuration_->minLength(),

@@ -82,11 +82,13 @@ struct Generator::Impl final : Context {
   Configuration& configuration() override { return config; }
   RNG& random() override { return rng; }
   bool generate(openapi::Schema const* target, jv::JV* out) override;
-  bool noValue(std::string_view message, openapi::Node const* node) override {
-    failure.message = message;
-    failure.node = node;
+  bool noValue(std::string_view message, openapi::Node const* node, bool tooDeep) override {
+    lastFailure.message = message;
+    lastFailure.node = node;
+    lastFailure.tooDeep = tooDeep;
     return false;
   }
+  Failure const& failure() const override { return lastFailure; }
   bool generateNonNull(openapi::Schema const* target, jv::JV* out) override {
     nonNullAsked = true;
     return generate(target, out);
@@ -184,11 +186,7 @@ struct Generator::Impl final : Context {
 
   openapi::Schema const* schema = nullptr;
   // Why the value drawn last has none, and where.
-  struct Failure {
-    std::string message;
-    openapi::Node const* node = nullptr;
-  };
-  Failure failure;
+  Failure lastFailure;
   // Where the engine stood when the last value for the root was found.
   std::optional<RNG> lastFound;
   PartMap parts;
@@ -229,9 +227,11 @@ struct Generator::Impl final : Context {
 bool Generator::Impl::runPart(GenBase& part, openapi::Schema const* target, jv::JV* out) {
   try {
     return matcher.needsCheck(target) ? checkedPart(part, target, out) : part.generate(*this, out);
+  } catch (TooDeepError const& error) {
+    return noValue(error.what(), error.node(), true);
   } catch (NoValueError const& error) {
-    // A check that would go deeper than the matcher goes.
-    return noValue(error.what(), error.node());
+    // A pattern that could not be checked.
+    return noValue(error.what(), error.node(), false);
   }
 }
 
@@ -253,7 +253,7 @@ bool Generator::Impl::checkedPart(GenBase& part, openapi::Schema const* target, 
   // Drawn as its part draws, a value that still breaks its schema is drawn again with the whole
   // sample; searched widely, the schema has no value here.
   if (search == Search::AsDrawn || drawnFromEntries(target, out)) return true;
-  return noValue("No sample value satisfies the schema", target);
+  return noValue("No sample value satisfies the schema", target, false);
 }
 
 bool Generator::Impl::drawnFromEntries(openapi::Schema const* target, jv::JV* out) {
@@ -273,7 +273,7 @@ bool Generator::Impl::drawnFromEntries(openapi::Schema const* target, jv::JV* ou
 }
 
 void Generator::Impl::refuse() const {
-  throw NoValueError(failure.message, failure.node != nullptr ? failure.node : schema);
+  throw NoValueError(lastFailure.message, lastFailure.node != nullptr ? lastFailure.node : schema);
 }
 
 void Generator::Impl::countStep() {
@@ -299,7 +299,7 @@ bool Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
     throw openapi::NodeError("No sample part was built for this schema", target);
   }
   if (schemaDepth == openapi::kMaxSchemaNesting) {
-    return noValue(nestingRefusal(target), target);
+    return noValue(nestingRefusal(target), target, true);
   }
   SchemaLevel const level(*this);
   bool drawn = false;
@@ -309,7 +309,7 @@ bool Generator::Impl::generate(openapi::Schema const* target, jv::JV* out) {
     if (error.node() != nullptr) throw;
     throw openapi::NodeError(error.what(), target);
   }
-  if (!drawn && failure.node == nullptr) failure.node = target;
+  if (!drawn && lastFailure.node == nullptr) lastFailure.node = target;
   return drawn;
 }
 

@@ -149,10 +149,10 @@ Matcher::Level::Level(Matcher& matcher, Schema const* schema, Reach reach)
     : depth_(reach == Reach::nested ? matcher.nestedDepth_ : matcher.inPlaceDepth_) {
   // Past the reader's limit, the reader's own message.
   if (reach == Reach::nested && depth_ == openapi::kMaxSchemaNesting) {
-    throw NoValueError(openapi::nestingTooDeepError(schema).what(), schema);
+    throw TooDeepError(openapi::nestingTooDeepError(schema).what(), schema);
   }
   if (reach == Reach::inPlace && depth_ == kMaxInPlaceDepth) {
-    throw NoValueError(fmt::format("Schema is nested more than {} levels deep, references counted",
+    throw TooDeepError(fmt::format("Schema is nested more than {} levels deep, references counted",
                                    kMaxInPlaceDepth),
                        schema);
   }
@@ -296,7 +296,7 @@ bool Matcher::matchesString(Schema const* schema, jv::JV const* value) {
     std::size_t const length = codePointCount(text);
     if ((minLength && length < *minLength) || (maxLength && length > *maxLength)) return false;
   }
-  if (schema->pattern() && !searches(*schema->pattern(), text)) return false;
+  if (schema->pattern() && !searches(schema, *schema->pattern(), text)) return false;
   return matchesFormat(schema, value);
 }
 
@@ -368,7 +368,7 @@ bool Matcher::matchesMembers(Schema const* schema, jv::JV const* value) {
       if (!matchesNested(property->second->resolveNodeAs<Schema>(), member)) return false;
     }
     for (auto const& [pattern, place] : patterns) {
-      if (!searches(pattern, name)) continue;
+      if (!searches(schema, pattern, name)) continue;
       declared = true;
       if (!matchesNested(place->resolveNodeAs<Schema>(), member)) return false;
     }
@@ -446,27 +446,29 @@ bool Matcher::matchesCondition(Schema const* schema, jv::JV const* value) {
   return matchesInPlace(branch, value);
 }
 
-Regex const* Matcher::regex(std::string const& pattern) {
+Regex const& Matcher::regex(Schema const* schema, std::string const& pattern) {
   auto found = regexes_.find(pattern);
   if (found == regexes_.end()) {
-    std::optional<Regex> compiled;
+    std::variant<Regex, std::string> compiled = std::string();
     try {
-      compiled.emplace(pattern);
-    } catch (RegexError const&) {
-      // stays empty: nothing can be checked against it
+      compiled.emplace<Regex>(pattern);
+    } catch (RegexError const& error) {
+      compiled = error.what();
     }
     found = regexes_.emplace(pattern, std::move(compiled)).first;
   }
-  return found->second ? &*found->second : nullptr;
+  if (auto const* const refusal = std::get_if<std::string>(&found->second)) {
+    throw NoValueError(*refusal, schema);
+  }
+  return std::get<Regex>(found->second);
 }
 
-bool Matcher::searches(std::string const& pattern, std::string_view text) {
-  Regex const* const compiled = regex(pattern);
-  if (compiled == nullptr) return true;
+bool Matcher::searches(Schema const* schema, std::string const& pattern, std::string_view text) {
+  Regex const& compiled = regex(schema, pattern);
   try {
-    return compiled->search(text);
-  } catch (std::runtime_error const&) {  // the match limit
-    return true;
+    return compiled.search(text);
+  } catch (RegexLimitError const& error) {
+    throw NoValueError(error.what(), schema);
   }
 }
 

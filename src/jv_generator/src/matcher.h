@@ -10,16 +10,16 @@
 // compositions and conditions. "additionalItems" is taken for the items past a non-empty
 // "prefixItems" when "items" is absent, as the older drafts that have it read it. Annotations
 // (content encoding and media type among them) are not checked. Patterns are compiled once per
-// matcher; one that does not compile (or hits the match limit) counts as matched, since no value
-// could be checked against it.
+// matcher; one that does not compile (or hits the match limit) refuses the value, since it could
+// not be checked.
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "corvane/foundation/regex.h"
@@ -54,7 +54,7 @@ class Matcher {
   // that branch was checked itself if it needed to be. Worked out once per schema.
   bool needsCheck(openapi::Schema const* schema);
 
-  // Throws NoValueError, located at the schema where the check stops, for a check that goes
+  // Throws TooDeepError, located at the schema where the check stops, for a check that goes
   // deeper than the matcher goes (see Reach): what lies deeper is never taken as matched.
   bool matches(openapi::Schema const* schema, jv::JV const* value);
   // A composition's value found to match: later checks of the enclosing values take it as
@@ -98,10 +98,12 @@ class Matcher {
   // A property name as a string value, for "propertyNames": one value per name for the matcher's
   // life, so that answers about it stay true.
   jv::JV const* nameValue(std::string_view name);
-  // Null when the pattern does not compile.
-  Regex const* regex(std::string const& pattern);
-  // A search that gives up (the match limit) counts as a match.
-  bool searches(std::string const& pattern, std::string_view text);
+  // The compiled pattern of `schema`. A pattern that does not compile, or whose search gives up
+  // (the match limit), leaves the value unchecked: the check stops with NoValueError, the engine's
+  // message, located at `schema`, so that the value is refused whatever surrounds the pattern
+  // (counting it as no match would turn into a match under "not" or beside another "oneOf" branch).
+  Regex const& regex(openapi::Schema const* schema, std::string const& pattern);
+  bool searches(openapi::Schema const* schema, std::string const& pattern, std::string_view text);
 
   using Check = std::pair<openapi::Schema const*, jv::JV const*>;
   struct CheckHash {
@@ -157,7 +159,8 @@ class Matcher {
   void settle(Check const& check, bool answer);
 
   WorkBudget* budget_;
-  std::unordered_map<std::string, std::optional<Regex>> regexes_;
+  // Each pattern compiled, or the engine's refusal of it.
+  std::unordered_map<std::string, std::variant<Regex, std::string>> regexes_;
   std::unordered_map<std::string, std::unique_ptr<jv::JV>> names_;
   std::unordered_map<openapi::Schema const*, bool> needsCheck_;
   // The levels of the check under way, by reach.

@@ -18,4 +18,11 @@ class NoValueError : public openapi::NodeError {
   using openapi::NodeError::NodeError;
 };
 
+// A check of a value that would go deeper than the matcher goes: the value's place is too deep for
+// it, whatever the schema there allows.
+class TooDeepError : public NoValueError {
+ public:
+  using NoValueError::NoValueError;
+};
+
 }  // namespace corvane::jv_generator

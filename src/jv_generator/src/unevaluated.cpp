@@ -84,7 +84,7 @@ void Matcher::collectOwnEvaluated(Schema const* schema, jv::JV const* value, boo
         continue;
       }
       for (auto const& [pattern, place] : schema->patternProperties()) {
-        if (!searches(pattern, name)) continue;
+        if (!searches(schema, pattern, name)) continue;
         evaluated.names.insert(name);
         break;
       }

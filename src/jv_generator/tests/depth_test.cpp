@@ -128,6 +128,30 @@ constexpr char const* kTooDeepForTheReader =
 constexpr char const* kTooDeepForTheCheck =
     "Schema is nested more than 10000 levels deep, references counted";
 
+// A choice whose branches lie past the nesting a document may have: the refusal says the place is
+// too deep, not that no branch has a value (values of -5 to -1 match one branch alone).
+TEST(FiniteDepth, ChoicePastTheNestingLimitIsTooDeep) {
+  char const* const link =
+      R"({"type": "object", "required": ["p"], "properties": {"p": {"$ref": NEXT}}})";
+  char const* const leaf = R"({"type": "integer", "minimum": -5, "maximum": 5,
+                               "oneOf": [{"type": "integer"}, {"minimum": 0}]})";
+  for (std::size_t const links : {998U, 999U, 1000U, 1001U}) {
+    SCOPED_TRACE(links);
+    SchemaDocument const document(test_support::schemaChain(links, link, leaf), "3.0.3");
+    Generator generator;
+    // As sample data draws them, so that the branch of integers draws negative ones.
+    generator.configuration().setNumericRange(-10L, 10L);
+    generator.setSchema(document.schema("S0"));
+    std::string failure;
+    try {
+      generator.generate();
+    } catch (openapi::NodeError const& error) {
+      failure = error.what();
+    }
+    EXPECT_EQ(failure, links == 998 ? "" : kTooDeepForTheReader);
+  }
+}
+
 // `text` with every `placeholder` replaced by `replacement`.
 std::string replaced(std::string_view text, std::string_view placeholder,
                      std::string_view replacement) {

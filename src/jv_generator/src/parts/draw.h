@@ -22,19 +22,30 @@ inline std::discrete_distribution<std::size_t> equalChance(std::size_t count) {
   return distribution;
 }
 
-// After one of `count` alternatives had no value: draws the others that `skip` does not rule out,
-// in order, each a redraw of the value's budget, until `draw` (false for none) gives one a value,
-// and returns its index; none, the failure noted, when none has.
+// After one of `count` alternatives had no value (the failure noted last): draws the others that
+// `skip` does not rule out, in order, each a redraw of the value's budget, until `draw` (false for
+// none) gives one a value, and returns its index. None when none has: the failure noted is that
+// the place is too deep where one of them found that, else that no value satisfies the schema.
 template <typename Skip, typename Draw>
 std::optional<std::size_t> drawAnotherAlternative(Context& context, jv::JV* out, std::size_t count,
                                                   Skip const& skip, Draw const& draw) {
+  std::optional<Failure> tooDeep;
+  auto const noteDepth = [&] {
+    if (!tooDeep && context.failure().tooDeep) tooDeep = context.failure();
+  };
+  noteDepth();
   for (std::size_t index = 0; index < count; ++index) {
     if (skip(index)) continue;
     if (!context.takeRedraw()) break;
     context.discard(out);
     if (draw(index)) return index;
+    noteDepth();
   }
-  context.noValue("No sample value satisfies the schema");
+  if (tooDeep) {
+    context.noValue(tooDeep->message, tooDeep->node, true);
+  } else {
+    context.noValue("No sample value satisfies the schema");
+  }
   return std::nullopt;
 }
 
