@@ -35,8 +35,8 @@ bool refusedByOne(Context& context, std::vector<Schema const*> const& definition
   });
 }
 
-// Whether a property only `other` declares set `out` apart from it.
-bool setApartFrom(Context& context, ObjectShape const& chosen, Schema const* chosenSchema,
+// Sets `out` apart from `other` by a property only `other` declares, where one does.
+void setApartFrom(Context& context, ObjectShape const& chosen, Schema const* chosenSchema,
                   ObjectShape const& other, Schema const* otherSchema, jv::JV* out) {
   for (auto const& [name, definitions] : other.properties) {
     if (out->hasProperty(name) || chosen.properties.contains(name)) continue;
@@ -45,31 +45,22 @@ bool setApartFrom(Context& context, ObjectShape const& chosen, Schema const* cho
       // What was found of the value no longer holds once it has another property.
       context.changing(out);
       candidate->cloneTo(context.addProperty(out, name));
-      if (context.matches(chosenSchema, out) && !context.matches(otherSchema, out)) return true;
+      if (context.matches(chosenSchema, out) && !context.matches(otherSchema, out)) return;
       context.removeProperty(out, name);
     }
   }
-  return false;
 }
 
 }  // namespace
 
-bool setApart(Context& context, SchemaFacts& facts, Schema const* chosen,
+void setApart(Context& context, SchemaFacts& facts, Schema const* chosen,
               std::vector<Schema const*> const& branches, jv::JV* out) {
-  if (!out->isObject()) return true;
-  if (facts.mergesTooMany({chosen})) return false;
+  if (!out->isObject() || facts.mergesTooMany({chosen})) return;
   std::shared_ptr<ObjectShape const> const chosenShape = facts.objectShape({chosen});
   for (Schema const* other : branches) {
-    if (other == chosen || !context.matches(other, out)) continue;
-    if (facts.mergesTooMany({other})) return false;
-    if (!setApartFrom(context, *chosenShape, chosen, *facts.objectShape({other}), other, out)) {
-      return false;
-    }
+    if (other == chosen || !context.matches(other, out) || facts.mergesTooMany({other})) continue;
+    setApartFrom(context, *chosenShape, chosen, *facts.objectShape({other}), other, out);
   }
-  // A property added for a later branch may let an earlier one take the value again.
-  return std::none_of(branches.begin(), branches.end(), [&](Schema const* other) {
-    return other != chosen && context.matches(other, out);
-  });
 }
 
 }  // namespace corvane::jv_generator

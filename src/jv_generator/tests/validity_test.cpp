@@ -174,6 +174,20 @@ ValidityCase const kValidityCases[] = {
                    {"allOf": [{"type": "object", "properties": {"active": {"type": "boolean"}}},
                               {"properties": {"count": {"type": "integer"}}}]}]})",
      {R"({"count":"x"})"}},
+    // A public hosting service's team membership: the branches declare the same properties and
+    // require one each, so an object holding both matches both, and no property sets it apart;
+    // another draw leaves one out. "t" has a value only where the search is wide.
+    {"OneOfOfTheSamePropertiesRequiredApart",
+     R"({"type": "object", "required": ["m1", "m2", "m3", "t"],
+         "properties": {
+           "t": {"type": "integer", "allOf": [{"type": "integer", "minimum": 100, "maximum": 100}]},
+           "m1": {"oneOf": [{"type": "object", "required": ["a"], "properties": {"a": {}, "b": {}}},
+                            {"type": "object", "required": ["b"], "properties": {"a": {}, "b": {}}}]},
+           "m2": {"oneOf": [{"type": "object", "required": ["a"], "properties": {"a": {}, "b": {}}},
+                            {"type": "object", "required": ["b"], "properties": {"a": {}, "b": {}}}]},
+           "m3": {"oneOf": [{"type": "object", "required": ["a"], "properties": {"a": {}, "b": {}}},
+                            {"type": "object", "required": ["b"], "properties": {"a": {}, "b": {}}}]}}})",
+     {}},
     // The pattern's shortest samples are shorter than the schema asks.
     {"PatternLongerThanItsShortestSamples",
      R"({"type": "string", "minLength": 15, "maxLength": 34,

@@ -57,11 +57,10 @@ bool ChoicePart::drawBranch(Context& context, openapi::Schema const* branch, boo
   bool const drawn = !minimal && (nullIsAmbiguous_ || context.avoidsNull())
                          ? context.generateNonNull(branch, out)
                          : context.generate(branch, out);
-  if (!drawn || !exclusive_ || !context.searchesWidely()) return drawn;
-  // An object that another branch takes too, and that no property sets apart, has no value in
-  // this branch.
-  return setApart(context, facts_, branch, branches_, out) ||
-         context.noValue("No sample value satisfies the schema");
+  if (drawn && exclusive_ && context.searchesWidely()) {
+    setApart(context, facts_, branch, branches_, out);
+  }
+  return drawn;
 }
 
 bool ChoicePart::drawAnotherBranch(Context& context, openapi::Schema const* failed, bool minimal,

@@ -9,7 +9,7 @@
 //   would match them all: the chosen branch is asked for another value. A branch without a value
 //   gives way to the others, in order, each a redraw of the value's budget.
 //   Searched widely, an object of one "oneOf" branch that others take too is set apart from them
-//   (set_apart.h); one that cannot be has no value in that branch, which gives way to the others.
+//   (set_apart.h).
 // BranchPart -- "allOf" without object branches: the sample of its first typed branch.
 // DefinitionsPart -- a property that several "allOf" branches declare, not all as objects: the
 //   sample of one definition that satisfies every definition. The definitions are tried in the
@@ -40,8 +40,8 @@ class ChoicePart final : public GenBase {
  private:
   // The branch to draw, and whether it was taken as the one that nests least.
   std::pair<openapi::Schema const*, bool> chosenBranch(Context& context);
-  // The branch's value; false where it has none (searched widely, an object of a "oneOf" branch
-  // that no property sets apart from the others that take it has none).
+  // The branch's value, set apart from the other branches where searched widely; false where it
+  // has none.
   bool drawBranch(Context& context, openapi::Schema const* branch, bool minimal, jv::JV* out) const;
   // After `failed` had no value: draws the first other branch that has one; false, the failure
   // noted, when none has.
