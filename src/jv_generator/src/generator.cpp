@@ -1,5 +1,6 @@
 #include "corvane/jv_generator/generator.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -151,7 +152,7 @@ struct Generator::Impl final : Context {
   bool drawnFromEntries(openapi::Schema const* target, jv::JV* out);
   // The failure noted last, thrown.
   [[noreturn]] void refuse() const;
-  // One value for the root, its engine started at `start`, with a budget of its own: searched as
+  // One value for the root, its engine started at `start`, within the work left: searched as
   // drawn, then, where that finds none, widely.
   std::unique_ptr<jv::JV> searchValue(RNG const& start);
   // One value searched for one way, drawn again smaller while it is past what it may hold.
@@ -187,8 +188,10 @@ struct Generator::Impl final : Context {
   openapi::Schema const* schema = nullptr;
   // Why the value drawn last has none, and where.
   Failure lastFailure;
-  // Where the engine stood when the last value for the root was found.
+  // Where the engine stood when the last value for the root was found, and the work its search
+  // took.
   std::optional<RNG> lastFound;
+  std::size_t lastFoundWork = 0;
   PartMap parts;
   ObjectPropertiesMap objectProperties;
   // Set when the configuration or the size limits may have changed: the parts built before are
@@ -365,9 +368,16 @@ std::unique_ptr<jv::JV> Generator::generate() {
     throw openapi::NodeError("No schema to generate a sample value for", nullptr);
   }
   RNG const start = impl_->rng;
+  // One budget for the value, the search again the way the last value was found included: that
+  // search took as much work as it did then, which this value's own search leaves it.
+  std::size_t const work = impl_->limits.work;
+  std::size_t const reserved = impl_->lastFound ? std::min(impl_->lastFoundWork, work) : 0;
+  impl_->work.start(work - reserved);
+  impl_->matcher.startSearch();
   try {
     std::unique_ptr<jv::JV> value = impl_->searchValue(start);
     impl_->lastFound = start;
+    impl_->lastFoundWork = work - reserved - impl_->work.left();
     return value;
   } catch (openapi::NodeError const&) {
     // A root without any value is refused at once.
@@ -376,13 +386,13 @@ std::unique_ptr<jv::JV> Generator::generate() {
   // This value's search ran out where an earlier one's did not: it is drawn again the way that one
   // was found, and the values after it draw on from where this search left the engine.
   RNG const after = impl_->rng;
+  impl_->work.start(impl_->work.left() + reserved);
   std::unique_ptr<jv::JV> value = impl_->searchValue(*impl_->lastFound);
   impl_->rng = after;
   return value;
 }
 
 std::unique_ptr<jv::JV> Generator::Impl::searchValue(RNG const& start) {
-  work.start(limits.work);
   try {
     return searchAs(start, Search::AsDrawn);
   } catch (NoValueError const&) {

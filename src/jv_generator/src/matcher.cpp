@@ -112,18 +112,6 @@ bool appliesInPlace(Schema const* schema) {
          !schema->dependentSchemas().empty();
 }
 
-// Clearing walks every bucket: a table left sparse by one large value is made anew, so that
-// emptying it costs what it holds, not the largest value ever checked.
-template <typename Table>
-void empty(Table& table) {
-  if (table.empty()) return;
-  if (table.bucket_count() > 4 * table.size() + 16) {
-    Table().swap(table);
-  } else {
-    table.clear();
-  }
-}
-
 // See Matcher::needsCheck.
 bool partMayBreak(Schema const* schema) {
   if (!schema->oneOf().empty() || !schema->allOf().empty() || schema->notSchema() != nullptr) {
@@ -140,9 +128,9 @@ bool partMayBreak(Schema const* schema) {
 }  // namespace
 
 bool Matcher::needsCheck(Schema const* schema) {
-  auto const [found, added] = needsCheck_.try_emplace(schema, false);
-  if (added) found->second = partMayBreak(schema);
-  return found->second;
+  auto const [found, added] = needsCheck_.tryEmplace(schema, false);
+  if (added) *found = partMayBreak(schema);
+  return *found;
 }
 
 Matcher::Level::Level(Matcher& matcher, Schema const* schema, Reach reach)
@@ -163,10 +151,15 @@ Matcher::Matcher(WorkBudget* budget) : budget_(budget) {}
 Matcher::~Matcher() = default;
 
 void Matcher::remember(Schema const* schema, jv::JV const* value) {
-  remembered_.emplace(schema, value);
+  remembered_.tryEmplace({schema, value}, true);
 }
 
-void Matcher::forgetAll() { empty(remembered_); }
+void Matcher::forgetAll() { remembered_.clear(); }
+
+void Matcher::startSearch() {
+  scalarAnswers_.clear();
+  scalars_.clear();
+}
 
 bool Matcher::matches(Schema const* schema, jv::JV const* value) {
   return check(schema, value, Reach::nested);
@@ -178,21 +171,22 @@ bool Matcher::check(Schema const* schema, jv::JV const* value, Reach reach) {
   // A schema that accepts every value or none is never entered, so it is never found below: the
   // answers of this check come first, as a schema is reached by many more branches than it is
   // entered.
-  Check const check{schema, value};
-  if (!remembered_.empty() && remembered_.contains(check)) return true;
-  if (auto const found = answers_.find(check); found != answers_.end()) return found->second;
+  if (remembered_.contains({schema, value})) return true;
+  bool const scalar = !value->isObject() && !value->isArray();
+  Check const check{schema, scalar ? scalars_.copyOf(value) : value};
+  if (bool const* found = (scalar ? scalarAnswers_ : answers_).find(check)) return *found;
   if (auto const waiting = waiting_.find(check)) {
     path_.back().cutTo = std::min(path_.back().cutTo, waiting->cutTo);
     return waiting->answer;
   }
-  if (auto const running = onPath_.find(check); running != onPath_.end()) {
-    path_[running->second].assumed = true;
-    return cut(running->second, true);
+  if (std::size_t const* running = onPath_.find(check)) {
+    path_[*running].assumed = true;
+    return cut(*running, true);
   }
   int const known = truthiness(schema);
   if (known != 0) return known > 0;
   Level const level(*this, schema, reach);
-  onPath_.emplace(check, path_.size());
+  onPath_.tryEmplace(check, path_.size());
   path_.push_back({waiting_.mark(), std::numeric_limits<std::size_t>::max(), false});
   bool answer = false;
   try {
@@ -201,7 +195,7 @@ bool Matcher::check(Schema const* schema, jv::JV const* value, Reach reach) {
     waiting_.drop(path_.back().waitingMark);
     path_.pop_back();
     onPath_.erase(check);
-    if (path_.empty()) empty(answers_);
+    if (path_.empty()) answers_.clear();
     throw;
   }
   settle(check, answer);
@@ -229,12 +223,21 @@ void Matcher::settle(Check const& check, bool answer) {
   if (path_.empty()) {
     // The check is answered: what was found on the way holds only while the values do.
     waiting_.drop(done.waitingMark);
-    empty(answers_);
+    answers_.clear();
+    keep(check, answer);
     return;
   }
-  waiting_.release(done.waitingMark,
-                   [this](Check const& each, bool found) { answers_.emplace(each, found); });
-  answers_.emplace(check, answer);
+  waiting_.release(done.waitingMark, [this](Check const& each, bool found) { keep(each, found); });
+  keep(check, answer);
+}
+
+void Matcher::keep(Check const& check, bool answer) {
+  if (check.second->isObject() || check.second->isArray()) {
+    // What a value holds may change once the check is answered.
+    if (!path_.empty()) answers_.tryEmplace(check, answer);
+  } else {
+    scalarAnswers_.tryEmplace(check, answer);
+  }
 }
 
 bool Matcher::matchesNested(Schema const* schema, jv::JV const* value) {
@@ -242,7 +245,7 @@ bool Matcher::matchesNested(Schema const* schema, jv::JV const* value) {
   if (budget_ != nullptr) budget_->spend();
   // Only what a value holds is worth looking up: checking a text or number again costs less.
   bool const holds = value->isObject() || value->isArray();
-  if (holds && !remembered_.empty() && remembered_.contains(Check{schema, value})) return true;
+  if (holds && remembered_.contains(Check{schema, value})) return true;
   Level const level(*this, schema, Reach::nested);
   // A schema that accepts no value has nothing it accepts here either: its keywords say so.
   return matchesOwnKeywords(schema, value) && matchesUnevaluated(schema, value);
@@ -262,8 +265,9 @@ bool Matcher::matchesOwnKeywords(Schema const* schema, jv::JV const* value) {
 }
 
 int Matcher::truthiness(Schema const* schema) {
-  if (schema->isTruthy()) return 1;
-  return schema->isFalsy() ? -1 : 0;
+  auto const [found, added] = truthiness_.tryEmplace(schema, 0);
+  if (added) *found = schema->isTruthy() ? 1 : (schema->isFalsy() ? -1 : 0);
+  return *found;
 }
 
 bool Matcher::matchesKind(Schema const* schema, jv::JV const* value) const {

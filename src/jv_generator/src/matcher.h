@@ -22,8 +22,10 @@
 #include <variant>
 #include <vector>
 
+#include "address_table.h"
 #include "corvane/foundation/regex.h"
 #include "corvane/openapi/waiting_answers.h"
+#include "scalar_pool.h"
 #include "work_budget.h"
 
 namespace corvane::jv {
@@ -62,6 +64,9 @@ class Matcher {
   void remember(openapi::Schema const* schema, jv::JV const* value);
   // Forgets what was remembered: the values checked may change now.
   void forgetAll();
+  // A new value is searched for: the answers about texts and numbers kept from the last search
+  // are dropped, so that they do not pile up over many values.
+  void startSearch();
 
  private:
   // Whether the schema accepts every value (1), no value (-1) or depends on it (0).
@@ -157,20 +162,30 @@ class Matcher {
   // `outermost` of the path.
   bool cut(std::size_t outermost, bool answer);
   void settle(Check const& check, bool answer);
+  // Keeps the answer of a check that depends on no check still open.
+  void keep(Check const& check, bool answer);
 
   WorkBudget* budget_;
   // Each pattern compiled, or the engine's refusal of it.
   std::unordered_map<std::string, std::variant<Regex, std::string>> regexes_;
   std::unordered_map<std::string, std::unique_ptr<jv::JV>> names_;
-  std::unordered_map<openapi::Schema const*, bool> needsCheck_;
+  AddressTable<openapi::Schema const*, bool> needsCheck_;
+  // The answers of truthiness, which the model works out anew for each question.
+  AddressTable<openapi::Schema const*, int> truthiness_;
   // The levels of the check under way, by reach.
   std::size_t nestedDepth_ = 0;
   std::size_t inPlaceDepth_ = 0;
-  std::unordered_set<Check, CheckHash> remembered_;
+  AddressTable<Check, bool> remembered_;
+  // Texts, numbers, booleans and null are checked as the pool's copies, and the answers about them
+  // that depend on no open check are kept for the whole search: they hold for any value of that
+  // content, so a text drawn again (a choice that ends in the same enum value each time) is not
+  // checked again through every schema its check passes.
+  ScalarPool scalars_;
+  AddressTable<Check, bool> scalarAnswers_;
   // The answers of the check under way: a schema that several branches reach ("allOf" of the same
   // reference twice, a chain of them) is checked against a value once, not once per path, and a
   // value checked against many definitions is not walked again for each.
-  std::unordered_map<Check, bool, CheckHash> answers_;
+  AddressTable<Check, bool> answers_;
   // The checks being answered, outermost first, with where each is on that path. A schema that
   // reaches itself with the same value ("allOf" of a reference to itself, a ring of schemas that
   // each extend the next, a base that lists its subtypes) would never reach a smaller value: a
@@ -180,7 +195,7 @@ class Matcher {
   // taking a check to hold can only make more hold, except through a "not" or a "oneOf" that
   // turns the answer round, and those are refused.
   std::vector<Frame> path_;
-  std::unordered_map<Check, std::size_t, CheckHash> onPath_;
+  AddressTable<Check, std::size_t> onPath_;
   openapi::WaitingAnswers<Check, CheckHash> waiting_;
 };
 

@@ -15,6 +15,7 @@ struct WorkSpent {};
 class WorkBudget {
  public:
   void start(std::size_t units) { left_ = units; }
+  std::size_t left() const { return left_; }
   // One unit of work. Throws WorkSpent when none is left.
   void spend() {
     if (left_ == 0) throw WorkSpent{};

@@ -157,6 +157,86 @@ TEST(Budget, AMixedGrammarEndsWithinTheDefaultBudget) {
   }
 }
 
+// The value or the refusal of `root`, asked once at the budget every sample has.
+void expectValueOrRefusal(openapi::Schema const* root) {
+  try {
+    EXPECT_NE(Generator(root).generate(), nullptr);
+  } catch (openapi::NodeError const& error) {
+    EXPECT_TRUE(isLocatedRefusal(error.what())) << error.what();
+    EXPECT_NE(error.node(), nullptr);
+  }
+}
+
+// Shapes whose draws fail deep down again and again: a failed draw costs its returns, not the
+// unwinding of every level below, and a text drawn again is not checked again round the ring, so
+// each ends within the budget (they held a sample for half a minute).
+TEST(Budget, DrawsThatFailDeepDownEndWithinTheDefaultBudget) {
+  auto const ref = [](int index) {
+    return R"({"$ref": "#/components/schemas/S)" + std::to_string(index) + "\"}";
+  };
+  // Twenty schemas of the mixed kinds whose S1 took 30 seconds.
+  auto const merge = [&](int entry, char const* prefix, int property) {
+    return R"({"allOf": [)" + ref(entry) + R"(, {"type": "object", "properties": {")" + prefix +
+           R"(": )" + ref(property) + "}}]}";
+  };
+  auto const required = [&](int first, int second) {
+    return R"({"type": "object", "required": ["p0"], "properties": {"p0": )" + ref(first) +
+           R"(, "p1": )" + ref(second) + "}}";
+  };
+  auto const choice = [&](int first, int second) {
+    return R"({"oneOf": [{"allOf": [)" + ref(first) + ", " + ref(second) + R"(]}, {"anyOf": [)" +
+           ref(first) + ", " + ref(second) + R"(]}, {"type": "integer"}]})";
+  };
+  auto const negated = [&](int entry, int negation) {
+    return R"({"allOf": [)" + ref(entry) + R"(, {"not": )" + ref(negation) + "}]}";
+  };
+  std::vector<std::string> const twenty = {
+      required(18, 17),
+      merge(11, "q0", 19),
+      choice(18, 2),
+      R"({"oneOf": [)" + ref(15) + ", " + ref(8) + R"(, {"type": "string", "enum": ["s3"]}]})",
+      required(6, 15),
+      choice(12, 4),
+      required(4, 16),
+      negated(0, 2),
+      merge(18, "q0", 1),
+      R"({"type": "object", "properties": {"p0": )" + ref(0) + R"(, "p1": )" + ref(8) + "}}",
+      choice(19, 12),
+      negated(12, 18),
+      choice(4, 11),
+      R"({"anyOf": [)" + ref(1) + ", " + ref(4) + R"(, {"type": "string"}]})",
+      choice(6, 8),
+      negated(9, 13),
+      negated(18, 11),
+      negated(18, 7),
+      R"({"type": "array", "minItems": 2, "items": )" + ref(0) + "}",
+      merge(10, "q0", 17)};
+  std::string schemas = "{";
+  for (std::size_t i = 0; i < twenty.size(); ++i) {
+    schemas += (i == 0 ? "\"S" : ", \"S") + std::to_string(i) + "\": " + twenty[i];
+  }
+  SchemaDocument const grammar(schemas + "}", "3.1.0");
+  expectValueOrRefusal(grammar.schema("S1"));
+  // A ring of choices between the next schema and a name of its own: every text checked runs
+  // round the 8,000 schemas.
+  constexpr int kRing = 8000;
+  std::string ring = "{";
+  for (int i = 0; i < kRing; ++i) {
+    ring += (i == 0 ? "\"S" : ", \"S") + std::to_string(i) + R"(": {"oneOf": [)" +
+            ref((i + 1) % kRing) + R"(, {"type": "string", "enum": ["s)" + std::to_string(i) +
+            "\"]}]}";
+  }
+  SchemaDocument const rings(ring + "}", "3.1.0");
+  expectValueOrRefusal(rings.schema("S0"));
+  for (unsigned seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    for (std::size_t const size : {20U, 100U}) {
+      SchemaDocument const document(mixedGrammar(seed, size, 4), "3.0.3");
+      expectValueOrRefusal(document.schema("S0"));
+    }
+  }
+}
+
 // Texts are counted as written: a quote takes two bytes, a control character six.
 TEST(SampleSize, TextsAreSizedWithTheirEscapes) {
   for (char const* character : {R"(\")", R"(\u0001)"}) {

@@ -52,11 +52,12 @@ inline constexpr std::size_t kMaxSampleValues = 100'000;
 inline constexpr std::size_t kMaxSampleBytes = 4 * 1024 * 1024;
 
 // The work one sample's search may take, whatever the shape of its schemas: a unit for each
-// schema a value is asked of (redraws and smaller redraws included) and for each question the
-// check of the values asks (a value against a schema). A search past it is given up:
-// openapi::NodeError "No sample value satisfies the schema". No sample of a real description
-// comes near it; it keeps any schema from holding a sample for more than a second or two.
-inline constexpr std::size_t kMaxSampleWork = 20'000'000;
+// schema a value is asked of (redraws, smaller redraws, the wide search and the search again the
+// way an earlier value was found included) and for each question the check of the values asks (a
+// value against a schema). A search past it is given up: openapi::NodeError "No sample value
+// satisfies the schema". The largest sample of a real description takes under half of it; it
+// keeps any schema from holding a sample for more than about a second.
+inline constexpr std::size_t kMaxSampleWork = 10'000'000;
 
 // How large the values of a generator may grow.
 struct SizeLimits {
@@ -115,7 +116,8 @@ class Generator {
 
   // One new sample for the root; each call draws anew, with a budget of work of its own. A value
   // whose search runs out after an earlier one for the root was found is drawn again the way that
-  // one was. Throws openapi::NodeError (also when no root is set).
+  // one was, within the same budget: its own search leaves the work that one took. Throws
+  // openapi::NodeError (also when no root is set).
   std::unique_ptr<jv::JV> generate();
 
  private:
