@@ -369,12 +369,12 @@ bool Matcher::matchesMembers(Schema const* schema, jv::JV const* value) {
     bool declared = false;
     if (order == 0) {
       declared = true;
-      if (!matchesNested(property->second->resolveNodeAs<Schema>(), member)) return false;
+      if (!matchesNested(openapi::resolvedSchema(property->second.get()), member)) return false;
     }
     for (auto const& [pattern, place] : patterns) {
       if (!searches(schema, pattern, name)) continue;
       declared = true;
-      if (!matchesNested(place->resolveNodeAs<Schema>(), member)) return false;
+      if (!matchesNested(openapi::resolvedSchema(place.get()), member)) return false;
     }
     if (!declared && !matchesNested(schema->additionalProperties(), member)) return false;
   }
@@ -390,7 +390,8 @@ bool Matcher::matchesDeclaredMembers(Schema const* schema, jv::JV const* value) 
       if (!value->hasProperty(*required)) return false;
     }
     jv::JV const* const member = value->property(name);
-    if (member != nullptr && !matchesNested(place->resolveNodeAs<Schema>(), member)) return false;
+    if (member != nullptr && !matchesNested(openapi::resolvedSchema(place.get()), member))
+      return false;
   }
   return std::all_of(required, requiredEnd,
                      [value](std::string const& name) { return value->hasProperty(name); });
@@ -411,7 +412,8 @@ bool Matcher::matchesDependencies(Schema const* schema, jv::JV const* value) {
   }
   for (auto const& [property, place] : schema->dependentSchemas()) {
     if (!value->hasProperty(property)) continue;
-    if (place != nullptr && !matchesInPlace(place->resolveNodeAs<Schema>(), value)) return false;
+    if (place != nullptr && !matchesInPlace(openapi::resolvedSchema(place.get()), value))
+      return false;
   }
   return true;
 }
@@ -424,18 +426,19 @@ jv::JV const* Matcher::nameValue(std::string_view name) {
 
 bool Matcher::matchesCompositions(Schema const* schema, jv::JV const* value) {
   for (auto const& place : schema->allOf()) {
-    if (!matchesInPlace(place->resolveNodeAs<Schema>(), value)) return false;
+    if (!matchesInPlace(openapi::resolvedSchema(place.get()), value)) return false;
   }
   if (!schema->anyOf().empty() &&
       std::none_of(schema->anyOf().begin(), schema->anyOf().end(), [&](auto const& place) {
-        return matchesInPlace(place->template resolveNodeAs<Schema>(), value);
+        return matchesInPlace(openapi::resolvedSchema(place.get()), value);
       })) {
     return false;
   }
   if (!schema->oneOf().empty()) {
     std::size_t matched = 0;
     for (auto const& place : schema->oneOf()) {
-      if (matchesInPlace(place->resolveNodeAs<Schema>(), value) && ++matched > 1) return false;
+      if (matchesInPlace(openapi::resolvedSchema(place.get()), value) && ++matched > 1)
+        return false;
     }
     if (matched == 0) return false;
   }

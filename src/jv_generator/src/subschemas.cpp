@@ -7,8 +7,7 @@ namespace corvane::jv_generator {
 std::vector<openapi::Schema const*> resolvedSchemas(openapi::SchemaPlaceList const& places) {
   std::vector<openapi::Schema const*> schemas;
   for (auto const& place : places) {
-    if (place == nullptr) continue;
-    if (auto const* schema = place->resolveNodeAs<openapi::Schema>()) schemas.push_back(schema);
+    if (auto const* schema = openapi::resolvedSchema(place.get())) schemas.push_back(schema);
   }
   return schemas;
 }

@@ -128,7 +128,7 @@ void Matcher::collectInPlaceEvaluated(Schema const* schema, jv::JV const* value,
   if (!value->isObject()) return;
   for (auto const& [property, place] : schema->dependentSchemas()) {
     if (place != nullptr && value->hasProperty(property)) {
-      collectEvaluated(place->resolveNodeAs<Schema>(), value, false, evaluated);
+      collectEvaluated(openapi::resolvedSchema(place.get()), value, false, evaluated);
     }
   }
 }

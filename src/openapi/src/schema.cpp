@@ -37,20 +37,10 @@ Schema::~Schema() = default;
 Schema::Annotations::Annotations() = default;
 Schema::Annotations::~Annotations() = default;
 
-Schema::Annotations const& Schema::annotations() const {
-  static Annotations const kNone;
-  return annotations_ ? *annotations_ : kNone;
-}
-
-Schema::Bounds const& Schema::bounds() const {
-  static Bounds const kNone;
-  return bounds_ ? *bounds_ : kNone;
-}
-
-Schema::Applicators const& Schema::applicators() const {
-  static Applicators const kNone;
-  return applicators_ ? *applicators_ : kNone;
-}
+// Schemas are made only once the program runs: no static initializer asks for these.
+Schema::Annotations const Schema::kNoAnnotations;
+Schema::Bounds const Schema::kNoBounds;
+Schema::Applicators const Schema::kNoApplicators;
 
 Schema::Annotations& Schema::editAnnotations() {
   if (!annotations_) annotations_ = std::make_unique<Annotations>();

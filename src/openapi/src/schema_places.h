@@ -15,12 +15,8 @@ namespace corvane::openapi::schema_places {
 
 // The schema a stored node stands for: itself, or a Reference's target; null when there is no
 // node, the target is gone or is not a schema.
-inline Schema const* resolved(Node const* node) {
-  return node == nullptr ? nullptr : dynamic_cast<Schema const*>(node->resolveNode());
-}
-inline Schema* resolved(Node* node) {
-  return node == nullptr ? nullptr : dynamic_cast<Schema*>(node->resolveNode());
-}
+inline Schema const* resolved(Node const* node) { return resolvedSchema(node); }
+inline Schema* resolved(Node* node) { return resolvedSchema(node); }
 
 // The inline schema of the place, created when the place is empty; null when it holds a Reference.
 inline Schema* getOrCreate(SchemaPlace& place, Schema* owner) {

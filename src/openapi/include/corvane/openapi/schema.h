@@ -808,10 +808,14 @@ class Schema : public Node {
     SchemaPlaceMap definitions;
   };
 
-  // The group, or a shared empty one while the schema has none.
-  Annotations const& annotations() const;
-  Bounds const& bounds() const;
-  Applicators const& applicators() const;
+  // The group, or a shared empty one while the schema has none. Inline: checks of sample values
+  // ask for them millions of times.
+  Annotations const& annotations() const { return annotations_ ? *annotations_ : kNoAnnotations; }
+  Bounds const& bounds() const { return bounds_ ? *bounds_ : kNoBounds; }
+  Applicators const& applicators() const { return applicators_ ? *applicators_ : kNoApplicators; }
+  static Annotations const kNoAnnotations;
+  static Bounds const kNoBounds;
+  static Applicators const kNoApplicators;
   // The group, created empty when the schema has none.
   Annotations& editAnnotations();
   Bounds& editBounds();
@@ -843,5 +847,19 @@ class Schema : public Node {
   friend SchemaMemo& memoOf(Schema const& schema);
   mutable std::unique_ptr<SchemaMemo> memo_;
 };
+
+// The schema a place holds or refers to, its references followed; null for none (an empty place,
+// a reference to another kind of node or to nothing). Only schemas are of the schema node type, so
+// this takes no run-time type search: checks of sample values ask it millions of times.
+inline Schema const* resolvedSchema(Node const* place) {
+  Node const* const node = place == nullptr ? nullptr : place->resolveNode();
+  return node != nullptr && node->nodeType() == NodeType::Schema ? static_cast<Schema const*>(node)
+                                                                 : nullptr;
+}
+inline Schema* resolvedSchema(Node* place) {
+  Node* const node = place == nullptr ? nullptr : place->resolveNode();
+  return node != nullptr && node->nodeType() == NodeType::Schema ? static_cast<Schema*>(node)
+                                                                 : nullptr;
+}
 
 }  // namespace corvane::openapi
