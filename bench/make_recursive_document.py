@@ -7,6 +7,7 @@ Usage: make_recursive_document.py KIND N OUT [--changed] [--seed S] [--width K]
 Sample shapes (the first schema is S0):
   ring        S_i = oneOf [S_(i+1)], the last back to S0
   ringstr     S_i = oneOf [S_(i+1), {type: string}], the last back to S0
+  ringenum    S_i = oneOf [S_(i+1), {type: string, enum: [s_i]}], the last back to S0
   grammar     N schemas, each oneOf K others drawn at random plus {type: string, enum: [own name]}
   grammarany  the same with anyOf, plus {type: string}
   ring31      OpenAPI 3.1: S_i = {$ref: S_(i+1), type: object, properties: {p_i: string}}, a ring
@@ -47,6 +48,11 @@ def ring(n, _args):
 
 def ringstr(n, _args):
     return {'S%d' % i: {'oneOf': [schema_ref((i + 1) % n), {'type': 'string'}]} for i in range(n)}
+
+
+def ringenum(n, _args):
+    return {'S%d' % i: {'oneOf': [schema_ref((i + 1) % n), {'type': 'string', 'enum': ['s%d' % i]}]}
+            for i in range(n)}
 
 
 def grammar_of(keyword, extra):
@@ -205,7 +211,7 @@ def responses(n, args):
 
 
 SAMPLE_KINDS = {
-    'ring': ring, 'ringstr': ringstr,
+    'ring': ring, 'ringstr': ringstr, 'ringenum': ringenum,
     'grammar': grammar_of('oneOf', lambda name: {'type': 'string', 'enum': [name]}),
     'grammarany': grammar_of('anyOf', lambda name: {'type': 'string'}),
     'ring31': ring31, 'fan': fan, 'entity': entity, 'anyofcycle': anyofcycle,

@@ -6,6 +6,10 @@
 #   and optional properties, arrays) with K = 4 and K = 8, seeds 1 and 2, from the roots S0 and S1;
 # - grammars of only the oneOf, allOf and array kinds (mixedcore), 200 and 400 schemas, seeds 1
 #   and 2, from S0;
+# - small mixed grammars of 20 and 100 schemas (K = 4) whose draws fail deep down again and again,
+#   and the twenty schemas of bench/grammar_of_deep_failures.yaml from S1;
+# - a ring of 8,000 choices between the next schema and a text of its own (ringenum), every text
+#   checked round the ring;
 # - Figma's DocumentNode with -n 1, 3, 10 and 30 (the shared real-world document): each value has
 #   a budget of its own, and a later value whose search runs out is drawn the way an earlier one
 #   was found;
@@ -28,12 +32,13 @@ cap=${CAP:-120}
 require_tools python3 /usr/bin/time
 figma=$testdata/openapi/real-world/figma/openapi.yaml
 require_document "$figma"
+deep_failures=$root/bench/grammar_of_deep_failures.yaml
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# label, document (a file below $work made by make_recursive_document.py: KIND-N[-kK][-sS], or
-# "figma"), root schema, values (-n)
+# label, document (a file below $work made by make_recursive_document.py: KIND-N[-kK][-sS],
+# "figma", or "deep-failures"), root schema, values (-n)
 cases=(
   "mixed-k4-s1-S0 mixed-1000-k4-s1 S0 1"
   "mixed-k4-s1-S1 mixed-1000-k4-s1 S1 1"
@@ -47,6 +52,11 @@ cases=(
   "core-200-s2 mixedcore-200-k3-s2 S0 1"
   "core-400-s1 mixedcore-400-k3-s1 S0 1"
   "core-400-s2 mixedcore-400-k3-s2 S0 1"
+  "mixed20-k4-s8 mixed-20-k4-s8 S0 1"
+  "mixed100-k4-s2 mixed-100-k4-s2 S1 1"
+  "mixed100-k4-s12 mixed-100-k4-s12 S0 1"
+  "deep-failures-S1 deep-failures S1 1"
+  "ringenum-8000 ringenum-8000 S0 1"
   "figma-DocumentNode-1 figma DocumentNode 1"
   "figma-DocumentNode-3 figma DocumentNode 3"
   "figma-DocumentNode-10 figma DocumentNode 10"
@@ -62,6 +72,10 @@ cases=(
 document_path() {
   if [[ $1 == figma ]]; then
     echo "$figma"
+    return
+  fi
+  if [[ $1 == deep-failures ]]; then
+    echo "$deep_failures"
     return
   fi
   local path=$work/$1.json kind size rest options=()
