@@ -21,6 +21,7 @@ template <typename Key, typename Value>
 class AddressTable {
  public:
   bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
 
   // The value of `key`; null where it has none.
   Value* find(Key const& key) {

@@ -32,6 +32,10 @@ using openapi::SchemaType;
 // main thread's 8 MB.
 constexpr std::size_t kMaxInPlaceDepth = 10'000;
 
+// The most scalars, and answers about them, a search keeps between checks (some megabytes).
+constexpr std::size_t kMaxScalars = 1U << 16;
+constexpr std::size_t kMaxScalarAnswers = 1U << 18;
+
 // The number of code points of a UTF-8 text, which is what JSON Schema lengths count.
 std::size_t codePointCount(std::string_view text) {
   std::size_t count = 0;
@@ -225,6 +229,11 @@ void Matcher::settle(Check const& check, bool answer) {
     waiting_.drop(done.waitingMark);
     answers_.clear();
     keep(check, answer);
+    // Nothing refers to the scalars' copies between checks: a search that draws many texts
+    // starts them again rather than hold them all.
+    if (scalars_.size() > kMaxScalars || scalarAnswers_.size() > kMaxScalarAnswers) {
+      startSearch();
+    }
     return;
   }
   waiting_.release(done.waitingMark, [this](Check const& each, bool found) { keep(each, found); });

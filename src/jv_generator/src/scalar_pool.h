@@ -30,6 +30,8 @@ class ScalarPool {
   jv::JV const* copyOf(jv::JV const* scalar);
   // Forgets the copies: the addresses given before may be given again for other values.
   void clear();
+  // The copies made since the pool was last cleared.
+  std::size_t size() const { return texts_.size() + numbers_.size(); }
 
  private:
   // Numbers alike in value but of other storage (1 and 1.0) are told apart, as their text is.
