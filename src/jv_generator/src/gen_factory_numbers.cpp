@@ -515,11 +515,9 @@ std::optional<Number> countBeside(NumericDomain const& domain, Lattice const& la
   return nearest;
 }
 
-// The multiples from first to last (counts), or as many of them as the longs count.
+// The multiples from first to last (counts), fewer than the longs count (see coarsened).
 GenPtr latticeRun(Lattice const& lattice, Number const& first, Number const& last) {
-  Number steps = last - first;
-  if (steps.compare(kLongHighest) > 0) steps = kLongHighest;
-  return std::make_unique<LatticePart>(lattice, first, 0, steps.toBigFloat().toLong());
+  return std::make_unique<LatticePart>(lattice, first, 0, (last - first).toBigFloat().toLong());
 }
 
 GenPtr latticePart(NumericDomain const& domain, Lattice const& step) {
