@@ -1,27 +1,33 @@
 // The factory's numeric schemas. Their values are the numbers within the schema's bounds and the
-// range of its format ("int32", "int64", "float"), whole where its type or format asks it, and
-// multiples of its "multipleOf"; they are drawn between its bounds, the configuration's range
-// standing in for a bound it lacks.
+// range of its format ("int32", "int64", "float", "double": a double reader takes a magnitude
+// beyond the largest double for infinity), whole where its type or format asks it, and multiples
+// of its "multipleOf", read as the decimal its text writes (number/decimal.h: 0.1 is one tenth,
+// and 1e17 is no multiple of 1.5 though a double divides it without remainder); they are drawn
+// between its bounds, the configuration's range standing in for a bound it lacks.
 //
 // Longs and doubles draw them wherever those hold such values, with the parts and the engine steps
 // samples have always had, so samples stay the same from version to version. Where they do not
-// (bounds or a step beyond 64 bits or the doubles, a range between two neighbouring doubles, no
-// multiple in the configuration's range, an empty range after rounding) the values come from a
-// grid of big floats instead, reaching past the configuration's range to the value the schema
-// allows nearest to it. A schema that allows none is refused with NoValueError "No sample value
-// satisfies the schema".
+// (bounds or a step beyond 64 bits or the doubles, a step whose multiples the doubles do not write,
+// a range between two neighbouring doubles, no multiple in the configuration's range, an empty
+// range after rounding) the values come from a grid of big floats or a lattice of the step's
+// multiples instead, reaching past the configuration's range to the value the schema allows
+// nearest to it. A schema that allows none is refused with NoValueError "No sample value satisfies
+// the schema".
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
+#include <compare>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "bounds.h"
 #include "corvane/jv_generator/configuration.h"
+#include "corvane/number/decimal.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
 #include "gen_factory.h"
@@ -32,6 +38,7 @@
 namespace corvane::jv_generator {
 namespace {
 
+using number::Decimal;
 using number::Number;
 using openapi::Schema;
 
@@ -40,16 +47,24 @@ constexpr long kLongHighest = std::numeric_limits<long>::max();
 // The whole numbers "int32" allows.
 constexpr long kInt32Lowest = std::numeric_limits<std::int32_t>::min();
 constexpr long kInt32Highest = std::numeric_limits<std::int32_t>::max();
-// The largest magnitude "float" allows.
+// The largest magnitudes "float" and "double" allow.
 constexpr double kFloatLargest = std::numeric_limits<float>::max();
+constexpr double kDoubleLargest = std::numeric_limits<double>::max();
 // How many equal spacings a grid divides a range into: a power of two, so that the spacing is
 // exact.
 constexpr long kSpanSpacings = 1L << 20;
-// Squaring 2 this often passes the largest exponent of a big float.
-constexpr std::size_t kMaxSquarings = 64;
-// A fractional "multipleOf" of whole numbers is left to the check of each drawn integer; when none
-// of this many integers of the range passes it, the range has no value for the longs to draw.
-constexpr unsigned long kScannedWholes = 64;
+// A fractional "multipleOf" is left to the check of each value a machine part draws, which draws a
+// value again a dozen times at most: the part serves where at least one value in this many
+// passes...
+constexpr unsigned long kPassingShare = 8;
+// ...counted over a range of fewer values than this; a longer one is judged by the step.
+constexpr unsigned long kScannedCounts = 64;
+// The shortest text of the double nearest to a decimal of up to this many significant digits is
+// that decimal.
+constexpr long kDoubleDigits = 15;
+// A lattice spread over a range draws counts of up to this many digits, plus one: a double
+// writes the multiples of as many digits, and the longs hold the counts.
+constexpr long kCountDigits = 14;
 
 [[noreturn]] void refuse() { throw NoValueError("No sample value satisfies the schema", nullptr); }
 
@@ -76,41 +91,10 @@ Number ceilingOf(Number const& value) {
 
 Number magnitudeOf(Number const& value) { return value.compare(0L) < 0 ? -value : value; }
 
-// The least power of two for which `holds` is true, where it stays true for every greater power:
-// squaring up from 2 and halving back down takes a few dozen operations for any big float. None
-// where no power within the big floats' range holds.
-template <typename Predicate>
-std::optional<Number> leastPowerOfTwo(Predicate const& holds) {
-  Number const one = Number(1L).toBigFloat();
-  if (holds(one)) return one;
-  std::vector<Number> squares{Number(2L).toBigFloat()};  // squares[i] = 2^(2^i)
-  while (!holds(squares.back())) {
-    if (squares.size() == kMaxSquarings) return std::nullopt;
-    squares.push_back(squares.back() * squares.back());
-  }
-  // The greatest power that does not hold, built from the smaller squares, is half the answer.
-  Number failing = one;
-  for (std::size_t i = squares.size() - 1; i-- > 0;) {
-    Number const candidate = failing * squares[i];
-    if (!holds(candidate)) failing = candidate;
-  }
-  return failing * 2L;
-}
-
-// A count of steps with one significant bit, so that its product with any step is exact, at or
-// beyond `quotient` on the side asked (1: at or above it, -1: at or below it). It serves where the
-// quotient's nearest whole number has more bits than the big floats multiply exactly.
-std::optional<Number> coarseCount(Number const& quotient, int side) {
-  Number const magnitude = magnitudeOf(quotient);
-  bool const awayFromZero = quotient.compare(0L) * side > 0;
-  if (!awayFromZero && magnitude.compare(1L) < 0) return Number(0L);
-  // Away from zero the least power at or above the magnitude, towards it the greatest at or below.
-  std::optional<Number> power = leastPowerOfTwo([&](Number const& candidate) {
-    return awayFromZero ? candidate >= magnitude : candidate > magnitude;
-  });
-  if (!power) return std::nullopt;
-  if (!awayFromZero) *power /= 2L;
-  return quotient.compare(0L) < 0 ? -*power : *power;
+// The exponent of the leading digit of a finite non-zero number, as its text writes it.
+long leadingExponent(Number const& value) {
+  Decimal const decimal = *number::decimalOf(value);
+  return decimal.exponent + static_cast<long>(decimal.digits.size()) - 1;
 }
 
 // --- The values a schema allows
@@ -151,7 +135,7 @@ struct NumericDomain {
 bool allows(NumericDomain const& domain, Number const& value) {
   return within(domain.low, value, 1) && within(domain.high, value, -1) &&
          (!domain.whole || value.isInteger()) &&
-         (!domain.multipleOf || value.isMultipleOf(*domain.multipleOf));
+         (!domain.multipleOf || number::isExactMultiple(value, *domain.multipleOf));
 }
 
 std::optional<Bound> schemaBound(openapi::EffectiveBound const& bound) {
@@ -164,11 +148,20 @@ std::optional<Number> bigFloatOf(std::optional<Bound> const& bound) {
   return bound->value.toBigFloat();
 }
 
+// The largest magnitude of a floating-point format.
+std::optional<double> formatLargest(Schema const* schema) {
+  if (hasFormat(schema, "float")) return kFloatLargest;
+  if (hasFormat(schema, "double")) return kDoubleLargest;
+  return std::nullopt;
+}
+
 // The range of a numeric format.
 std::optional<Range<Number>> formatRange(Schema const* schema) {
   if (hasFormat(schema, "int32")) return Range<Number>{kInt32Lowest, kInt32Highest};
   if (hasFormat(schema, "int64")) return Range<Number>{kLongLowest, kLongHighest};
-  if (hasFormat(schema, "float")) return Range<Number>{-kFloatLargest, kFloatLargest};
+  if (std::optional<double> const largest = formatLargest(schema)) {
+    return Range<Number>{-*largest, *largest};
+  }
   return std::nullopt;
 }
 
@@ -213,17 +206,44 @@ bool hasStepBeyondLongs(NumericDomain const& domain) {
          domain.multipleOf->compare(kLongHighest) > 0;
 }
 
-// Whether the integers first..last, drawn and checked one by one against a fractional
-// "multipleOf", may hold one that passes: a few are tried; a longer range is left to the draws.
-bool mayMeetFractionalStep(NumericDomain const& domain, long first, long last) {
+// Whether the values a machine part draws for the counts first..last (`valueOf` each), checked one
+// by one against a fractional "multipleOf", pass it often enough (see kPassingShare); a range too
+// long to count passes where `longRangePasses`.
+template <typename ValueOf>
+bool passesOften(NumericDomain const& domain, long first, long last, ValueOf const& valueOf,
+                 bool longRangePasses) {
   if (!domain.multipleOf || domain.multipleOf->isInteger()) return true;
-  if (static_cast<unsigned long>(last) - static_cast<unsigned long>(first) >= kScannedWholes) {
-    return true;
+  unsigned long const width = static_cast<unsigned long>(last) - static_cast<unsigned long>(first);
+  if (width >= kScannedCounts) return longRangePasses;
+  unsigned long passing = 0;
+  for (unsigned long offset = 0; offset <= width; ++offset) {
+    // Counted from `first` unsigned: a range may end at the largest long.
+    long const count = static_cast<long>(static_cast<unsigned long>(first) + offset);
+    passing += allows(domain, valueOf(count)) ? 1 : 0;
   }
-  for (long value = first; value <= last; ++value) {
-    if (Number(value).isMultipleOf(*domain.multipleOf)) return true;
-  }
-  return false;
+  return passing > 0 && passing * kPassingShare >= width + 1;
+}
+
+// Whether the whole values first..last pass a fractional "multipleOf" often enough: over a long
+// range one in its least whole multiple does (one in 201 for 100.5).
+bool wholesPassOften(NumericDomain const& domain, long first, long last) {
+  if (!domain.multipleOf || domain.multipleOf->isInteger()) return true;
+  Decimal const passingWholeStep{false, std::to_string(kPassingShare), 0};
+  return passesOften(
+      domain, first, last, [](long count) { return Number(count); },
+      number::leastWholeMultiple(*domain.multipleOf) <= passingWholeStep);
+}
+
+// Whether the multiples of the fractional step between min and max are exact doubles often enough
+// for the products FractionStepPart draws: each such multiple of at most kDoubleDigits digits is
+// the text of a double, and the products land on them at least two times in five. Beyond, few or
+// none are (1.5 times the counts near 1e17 gives 1e17, no multiple, and neighbours 16 apart).
+bool doublesWriteMultiples(NumericDomain const& domain, double min, double max) {
+  double const largest = std::max(std::fabs(min), std::fabs(max));
+  if (largest == 0) return true;
+  if (!std::isfinite(largest)) return false;
+  long const stepExponent = number::decimalOf(*domain.multipleOf)->exponent;
+  return leadingExponent(Number(largest)) - stepExponent < kDoubleDigits;
 }
 
 // --- Machine parts
@@ -266,7 +286,9 @@ std::optional<long> integerStep(NumericDomain const& domain) {
   if (!domain.multipleOf || !domain.multipleOf->isInteger() || hasStepBeyondLongs(domain)) {
     return std::nullopt;
   }
-  return domain.multipleOf->toBigFloat().toLong();
+  // The integer the step's text writes, which a double beyond 2^53 need not hold (the double
+  // 4.611686018427388e18 holds 2^62).
+  return number::numberOf(*number::decimalOf(*domain.multipleOf))->toLong();
 }
 
 // The schema's bounds, the configuration's range standing in for a missing one, as the machine
@@ -304,7 +326,7 @@ GenPtr machineIntegerPart(Schema const* schema, Configuration const& configurati
   long const first = ceilDiv(min, step);
   long const last = floorDiv(max, step);
   if (first > last || !reaches(domain, Number(first) * step, Number(last) * step) ||
-      !mayMeetFractionalStep(domain, first, last)) {
+      !wholesPassOften(domain, first, last)) {
     return nullptr;
   }
   return std::make_unique<IntegerPart>(first, last, step);
@@ -336,9 +358,9 @@ GenPtr machineNumberPart(Schema const* schema, Configuration const& configuratio
   double max = range.max.toDouble();
   bool const exclusiveMin = range.exclusiveMin;
   bool const exclusiveMax = range.exclusiveMax;
-  if (hasFormat(schema, "float")) {
-    min = std::max(min, -kFloatLargest);
-    max = std::min(max, kFloatLargest);
+  if (std::optional<double> const largest = formatLargest(schema)) {
+    min = std::max(min, -*largest);
+    max = std::min(max, *largest);
   }
   std::optional<long> step = integerStep(domain);
   // The integer formats take whole numbers.
@@ -352,8 +374,12 @@ GenPtr machineNumberPart(Schema const* schema, Configuration const& configuratio
     }
     return std::make_unique<NumberPart>(min, max, exclusiveMin, exclusiveMax);
   }
-  // A fraction the doubles round has no multiples among theirs but 0.
-  if (!step && domain.multipleOf->compare(stepDouble) != 0) return nullptr;
+  // A fraction the doubles round has no multiples among theirs but 0, and products of one they
+  // hold are seldom multiples where its multiples outgrow them.
+  if (!step &&
+      (domain.multipleOf->compare(stepDouble) != 0 || !doublesWriteMultiples(domain, min, max))) {
+    return nullptr;
+  }
   if (int32) {
     min = std::max(min, static_cast<double>(kInt32Lowest));
     max = std::min(max, static_cast<double>(kInt32Highest));
@@ -367,88 +393,150 @@ GenPtr machineNumberPart(Schema const* schema, Configuration const& configuratio
   if (!step) {
     Number const lowest(static_cast<double>(firstCount) * stepDouble);
     Number const highest(static_cast<double>(lastCount) * stepDouble);
-    if (!reaches(domain, lowest, highest)) return nullptr;
+    auto const product = [stepDouble](long count) {
+      return Number(static_cast<double>(count) * stepDouble);
+    };
+    if (!reaches(domain, lowest, highest) ||
+        !passesOften(domain, firstCount, lastCount, product, true)) {
+      return nullptr;
+    }
     return std::make_unique<FractionStepPart>(firstCount, lastCount, stepDouble);
   }
   Number const lowest = Number(firstCount) * *step;
   Number const highest = Number(lastCount) * *step;
   bool const wraps = lowest.compare(kLongLowest) < 0 || highest.compare(kLongHighest) > 0;
   if ((wraps && !wrapsHarmlessly(domain, *step)) || !reaches(domain, lowest, highest) ||
-      !mayMeetFractionalStep(domain, firstCount, lastCount)) {
+      !wholesPassOften(domain, firstCount, lastCount)) {
     return nullptr;
   }
   return std::make_unique<IntegerPart>(firstCount, lastCount, *step);
+}
+
+// --- Lattices of multiples
+
+// The lattice of the values: the multiples of "multipleOf" as the decimal its text writes (for
+// whole numbers its least whole multiple), of 1 for other whole numbers; none for a range.
+std::optional<Lattice> latticeOf(NumericDomain const& domain) {
+  if (!domain.multipleOf) {
+    return domain.whole ? std::optional(Lattice{Number(1L).toBigFloat(), 0}) : std::nullopt;
+  }
+  Decimal const step = domain.whole ? number::leastWholeMultiple(*domain.multipleOf)
+                                    : *number::decimalOf(*domain.multipleOf);
+  return Lattice{Number(step.digits).toBigFloat(), step.exponent};
+}
+
+// The lattice coarsened by powers of ten (their multiples are multiples still) until the multiples
+// from low to high, and the next ones past them, have at most Lattice::kDigits digits, and their
+// count has at most kCountDigits + 1 digits, so that draws spread over the range (a step of 1e-400
+// from 0 to 10 is drawn in steps of 1e-14).
+Lattice coarsened(Lattice lattice, Bound const& low, Bound const& high) {
+  for (Number const* end : {&low.value, &high.value}) {
+    if (*end) {
+      lattice.scale = std::max(lattice.scale, leadingExponent(*end) - (Lattice::kDigits - 2));
+    }
+  }
+  Number const width = high.value.toBigFloat() - low.value;
+  if (width.compare(0L) > 0) {
+    lattice.scale = std::max(lattice.scale,
+                             leadingExponent(width) - leadingExponent(lattice.unit) - kCountDigits);
+  }
+  return lattice;
+}
+
+// A schema bound is held as the number its text reads to (a double bound as its binary value),
+// and values are checked against that; the decimal its author wrote may lie further in: -1e39
+// holds -999999999999999939709166371603178586112. Multiples of a fine step fall between the two,
+// and are kept inside both. That decimal is known for a double whose shortest text has at most
+// kDoubleDigits digits (any such decimal reads back to that double, so it is the one written;
+// 9223372036854775807.5 reads as 2^63, which writes 9223372036854776000), and for every other
+// number.
+std::optional<Decimal> writtenDecimal(std::optional<Bound> const& bound) {
+  if (!bound) return std::nullopt;
+  Decimal decimal = *number::decimalOf(bound->value);
+  bool const known = bound->value.storageType() != Number::StorageType::Double ||
+                     static_cast<long>(decimal.digits.size()) <= kDoubleDigits;
+  return known ? std::optional(std::move(decimal)) : std::nullopt;
+}
+
+bool withinWritten(std::optional<Bound> const& bound, Number const& value, int side) {
+  std::optional<Decimal> const written = writtenDecimal(bound);
+  if (!written) return true;
+  auto const order = *number::decimalOf(value) <=> *written;
+  return order == 0 ? !bound->exclusive : (order > 0) == (side > 0);
+}
+
+// Whether the check of the value passes a multiple and it lies within the bounds as written too.
+bool serves(NumericDomain const& domain, Number const& value) {
+  return allows(domain, value) && withinWritten(domain.low, value, 1) &&
+         withinWritten(domain.high, value, -1);
+}
+
+// Whether the decimal a multiple's text writes lies within the bounds as held. A run of multiples
+// draws those whose texts lie between its ends' texts, and a double's text may lie past the
+// number it holds (the double 0.7 holds 0.69999999999999995559..., the largest double more than
+// 1.7976931348623157e308): an end may lie so where the next multiple in does not.
+bool textWithinBounds(NumericDomain const& domain, std::optional<Number> const& value) {
+  if (!value) return false;
+  Number const text = number::bigFloatOf(*number::decimalOf(*value));
+  return within(domain.low, text, 1) && within(domain.high, text, -1);
+}
+
+// What a multiple beside a bound is sought for: an end of a run of multiples, all of which the
+// part may draw, or a single value.
+enum class Use { runEnd, single };
+
+// The count of the multiple nearest to `bound` on its allowed side (1: of a lower bound, -1: of an
+// upper one) that serves; none where the lattice writes none there. The multiples are sought
+// beside the number held for the bound and beside the decimal the schema's bound writes, which
+// lie many steps apart for a fine step (towards -1e39; at the largest double's text).
+std::optional<Number> countBeside(NumericDomain const& domain, Lattice const& lattice,
+                                  Bound const& bound, int side, Use use) {
+  std::optional<Bound> const& schemaBound = side > 0 ? domain.low : domain.high;
+  Number const& written = schemaBound ? schemaBound->value : bound.value;
+  Number const starts[] = {bound.value.toBigFloat(),
+                           number::bigFloatOf(*number::decimalOf(written))};
+  std::optional<Number> nearest;
+  for (Number const& start : starts) {
+    Number const quotient = start / lattice.spacing();
+    Number const rounded = side > 0 ? ceilingOf(quotient) : floorOf(quotient);
+    // The quotient is rounded, so the count before may reach the start too; the one after
+    // serves an exclusive bound that is a multiple itself.
+    for (long const offset : {-1L, 0L, 1L}) {
+      Number const count = rounded + Number(offset * side);
+      std::optional<Number> const value = lattice.multiple(count);
+      if (!value || !within(bound, *value, side) || !serves(domain, *value)) continue;
+      if (use == Use::runEnd && !textWithinBounds(domain, value) &&
+          !textWithinBounds(domain, lattice.multiple(count + Number(static_cast<long>(side))))) {
+        continue;
+      }
+      if (!nearest || count.compare(*nearest) == -side) nearest = count;
+      break;
+    }
+  }
+  return nearest;
+}
+
+// The multiples from first to last (counts), fewer than the longs count (see coarsened).
+GenPtr latticeRun(Lattice const& lattice, Number const& first, Number const& last) {
+  return std::make_unique<LatticePart>(lattice, first, 0, (last - first).toBigFloat().toLong());
+}
+
+GenPtr latticePart(NumericDomain const& domain, Lattice const& step) {
+  Lattice const lattice = coarsened(step, domain.drawLow, domain.drawHigh);
+  std::optional<Number> const first = countBeside(domain, lattice, domain.drawLow, 1, Use::runEnd);
+  std::optional<Number> const last = countBeside(domain, lattice, domain.drawHigh, -1, Use::runEnd);
+  if (first && last && *first <= *last) return latticeRun(lattice, *first, *last);
+  // None in the draw range: the nearest beyond it.
+  std::optional<Number> single = countBeside(domain, lattice, domain.drawLow, 1, Use::single);
+  if (!single) single = countBeside(domain, lattice, domain.drawHigh, -1, Use::single);
+  if (!single) refuse();
+  return latticeRun(lattice, *single, *single);
 }
 
 // --- Grids of big floats
 
 GenPtr singleValue(Number const& value) {
   return std::make_unique<NumberGridPart>(value, Number(0L), 0, 0);
-}
-
-// The spacing of the values: "multipleOf" (for whole numbers its least whole multiple, the step
-// doubled until whole), 1 for other whole numbers, none for a range.
-std::optional<Number> latticeStep(NumericDomain const& domain) {
-  if (!domain.multipleOf) {
-    return domain.whole ? std::optional(Number(1L).toBigFloat()) : std::nullopt;
-  }
-  Number const step = domain.multipleOf->toBigFloat();
-  if (!domain.whole || step.isInteger()) return step;
-  std::optional<Number> const doubling =
-      leastPowerOfTwo([&](Number const& power) { return (step * power).isInteger(); });
-  if (!doubling) refuse();
-  return step * *doubling;
-}
-
-// The multiple of `step` nearest to `bound` on its allowed side (1: of a lower bound, -1: of an
-// upper one) that the check of the value accepts; none where the big floats hold none near it.
-std::optional<Number> multipleBeside(NumericDomain const& domain, Bound const& bound,
-                                     Number const& step, int side) {
-  Number const quotient = bound.value / step;
-  Number const nearest = side > 0 ? ceilingOf(quotient) : floorOf(quotient);
-  // One step further for an exclusive bound that is a multiple itself.
-  std::vector<Number> counts{nearest, nearest + Number(static_cast<long>(side))};
-  if (std::optional<Number> coarse = coarseCount(quotient, side)) counts.push_back(*coarse);
-  for (Number const& count : counts) {
-    Number const value = count * step;
-    if (within(bound, value, side) && allows(domain, value)) return value;
-  }
-  return std::nullopt;
-}
-
-// The count of steps from the origin towards `end` (side 1: above it, -1: below it), within the
-// longs; 0 where the big floats round the value there off the multiples.
-long stepsTowards(NumericDomain const& domain, Number const& origin, Number const& end,
-                  Number const& step, int side) {
-  Number count = floorOf(magnitudeOf(end - origin) / step);
-  if (count.compare(kLongHighest) > 0) count = kLongHighest;
-  long const steps = side * count.toBigFloat().toLong();
-  return allows(domain, step * steps + origin) ? steps : 0;
-}
-
-// The multiples from first to last, counted from the one nearest to zero, which all of them meet
-// where few of the others are exact (a step of 1e-400 has no exact multiple between 1 and 2).
-GenPtr latticeGrid(NumericDomain const& domain, Number const& first, Number const& last,
-                   Number const& step) {
-  Number origin = first;
-  if (last.compare(0L) < 0) {
-    origin = last;
-  } else if (first.compare(0L) < 0) {
-    origin = Number(0L).toBigFloat();
-  }
-  return std::make_unique<NumberGridPart>(origin, step,
-                                          stepsTowards(domain, origin, first, step, -1),
-                                          stepsTowards(domain, origin, last, step, 1));
-}
-
-GenPtr latticePart(NumericDomain const& domain, Number const& step) {
-  std::optional<Number> const first = multipleBeside(domain, domain.drawLow, step, 1);
-  std::optional<Number> const last = multipleBeside(domain, domain.drawHigh, step, -1);
-  if (first && last && *first <= *last) return latticeGrid(domain, *first, *last, step);
-  // None in the draw range: the nearest beyond it.
-  if (first && within(domain.high, *first, -1)) return singleValue(*first);
-  if (last && within(domain.low, *last, 1)) return singleValue(*last);
-  refuse();
 }
 
 // The allowed range next to the schema's lower bound, else its upper one, as wide as the bound is
@@ -490,7 +578,7 @@ GenPtr spanPart(NumericDomain const& domain) {
 }
 
 GenPtr gridPart(NumericDomain const& domain) {
-  if (std::optional<Number> const step = latticeStep(domain)) return latticePart(domain, *step);
+  if (std::optional<Lattice> const step = latticeOf(domain)) return latticePart(domain, *step);
   return spanPart(domain);
 }
 

@@ -9,6 +9,7 @@
 
 #include "corvane/jv/format_checks.h"
 #include "corvane/jv/jv.h"
+#include "corvane/number/decimal.h"
 #include "corvane/openapi/nesting_limit.h"
 #include "corvane/openapi/schema.h"
 #include "corvane/openapi/schema_format.h"
@@ -292,13 +293,31 @@ bool Matcher::matchesKind(Schema const* schema, jv::JV const* value) const {
   return false;
 }
 
+namespace {
+
+// A double reader takes a magnitude beyond the largest double for infinity, so "double" holds none
+// (whatever the validator's check of the format, which takes every number).
+bool withinDoubleFormat(Schema const* schema, number::Number const& number) {
+  if (schema->format() == nullptr || schema->format()->name() != "double") return true;
+  double const largest = std::numeric_limits<double>::max();
+  int const low = number.compare(-largest);
+  int const high = number.compare(largest);
+  return (low == 0 || low == 1) && (high == 0 || high == -1);
+}
+
+}  // namespace
+
 bool Matcher::matchesNumber(Schema const* schema, jv::JV const* value) const {
   number::Number const& number = value->numberValue();
   if (!withinBound(number, schema->effectiveMinimum(), 1)) return false;
   if (!withinBound(number, schema->effectiveMaximum(), -1)) return false;
+  // Exactly, as the decimals their texts write: a division in doubles takes every number above
+  // 2^53 for a multiple of 1.5.
   auto const& multipleOf = schema->multipleOf();
-  if (multipleOf && multipleOf->compare(0L) > 0 && !number.isMultipleOf(*multipleOf)) return false;
-  return matchesFormat(schema, value);
+  if (multipleOf && multipleOf->compare(0L) > 0 && !number::isExactMultiple(number, *multipleOf)) {
+    return false;
+  }
+  return withinDoubleFormat(schema, number) && matchesFormat(schema, value);
 }
 
 bool Matcher::matchesString(Schema const* schema, jv::JV const* value) {

@@ -1,8 +1,12 @@
 // Numeric schemas beyond what longs and doubles hold (bounds and steps beyond 64 bits or the
 // doubles, ranges between two neighbouring doubles), fractional bounds and steps of integers,
-// exclusive ends and empty ranges: each yields values that our JSON Schema validator accepts,
-// formats asserted, or, where the schema allows none, is refused at the schema.
+// steps whose multiples the doubles do not write, exclusive ends and empty ranges: each yields
+// values that our JSON Schema validator accepts, formats asserted, or, where the schema allows
+// none, is refused at the schema. The validator divides "multipleOf" in doubles, where every
+// number above 2^53 passes for a multiple of 1.5, so each value is checked against it exactly
+// instead; and "double", which the validator takes for any number, within the largest double.
 
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,8 +20,11 @@
 #include "corvane/jv_generator/generator.h"
 #include "corvane/jv_schema/jv_schema.h"
 #include "corvane/jv_schema/validation_result.h"
+#include "corvane/number/decimal.h"
+#include "corvane/number/number.h"
 #include "corvane/openapi/node.h"
 #include "corvane/openapi/schema.h"
+#include "corvane/openapi/schema_format.h"
 #include "schema_document.h"
 
 namespace corvane::jv_generator {
@@ -55,9 +62,34 @@ NumericCase const kNumericCases[] = {
      {}},
     {"ExclusiveMinimumOfAHugeDouble", R"({"type": "number", "exclusiveMinimum": 1e300})", {}},
     {"UntypedMinimumBeyondTheDoubles", R"({"minimum": 1e400})", {"1e400"}},
+    // A double reader takes a magnitude beyond the largest double for infinity.
     {"DoubleFormatBeyondTheDoubles",
      R"({"type": "number", "format": "double", "minimum": 1e400})",
-     {"1e400"}},
+     {},
+     true},
+    {"DoubleFormatAboveAHugeExclusiveMinimum",
+     R"({"type": "number", "format": "double", "exclusiveMinimum": 1e308})",
+     {}},
+    {"DoubleFormatBelowAHugeExclusiveMaximum",
+     R"({"type": "number", "format": "double", "exclusiveMaximum": -1e308})",
+     {}},
+    {"DoubleFormatAtTheLargestDouble",
+     R"({"type": "number", "format": "double", "minimum": 1.7976931348623157e308})",
+     {"1.7976931348623157e+308"}},
+    {"DoubleFormatAboveTheLargestDouble",
+     R"({"type": "number", "format": "double", "exclusiveMinimum": 1.7976931348623157e308})",
+     {},
+     true},
+    {"DoubleFormatReachingBelowTheDoubles",
+     R"({"type": "number", "format": "double", "minimum": -1e400, "maximum": 5})",
+     {}},
+    {"IntegerDoubleFormatBeyondTheDoubles",
+     R"({"type": "integer", "format": "double", "minimum": 1e400})",
+     {},
+     true},
+    {"DoubleFormatWithAHugeStep",
+     R"({"type": "number", "format": "double", "multipleOf": 1e300, "minimum": 1e308})",
+     {}},
     {"FloatFormatBeyondTheDoubles",
      R"({"type": "number", "format": "float", "minimum": 1e400})",
      {},
@@ -124,6 +156,32 @@ NumericCase const kNumericCases[] = {
     // Fractional steps of integers.
     {"IntegerMultipleOfAHalf", R"({"type": "integer", "multipleOf": 0.5})", {"0", "10"}},
     {"IntegerMultipleOfTwoAndAHalf", R"({"type": "integer", "multipleOf": 2.5})", {"0", "5", "10"}},
+    // Above 2^53, where a division in doubles finds every number a multiple of 1.5: the integer
+    // multiples of 1.5 are those of 3.
+    {"IntegerMultipleOfOneAndAHalfAbove2To53",
+     R"({"type": "integer", "minimum": 1e17, "multipleOf": 1.5})",
+     {"100000000000000002", "100000000000000005", "100000000000000008"}},
+    {"IntegerMultipleOfOneAndAHalfInAWideRangeAbove2To53",
+     R"({"type": "integer", "minimum": 1e17, "maximum": 2e17, "multipleOf": 1.5})",
+     {}},
+    {"Int64MultipleOfOneAndAHalfUpToTheLongs",
+     R"({"type": "integer", "format": "int64", "exclusiveMinimum": 1e-400,
+         "maximum": 18446744073709551616, "multipleOf": 1.5})",
+     {}},
+    {"IntegerMultipleOfOneAndAHalfMissingAbove2To53",
+     R"({"type": "integer", "minimum": 1e17, "maximum": 100000000000000001, "multipleOf": 1.5})",
+     {},
+     true},
+    {"IntegerMultipleOfSevenTenthsAbove2To53",
+     R"({"type": "integer", "minimum": 1e17, "multipleOf": 0.7})",
+     {"100000000000000002", "100000000000000009"}},
+    {"Int32MultipleOfOneAndAHalfAtTheTopOfItsRange",
+     R"({"type": "integer", "format": "int32", "minimum": 2147483600, "multipleOf": 1.5})",
+     {"2147483601", "2147483610"}},
+    // The double 4.611686018427388e18 holds 2^62, which its text does not write.
+    {"IntegerMultipleOfADoubleAbove2To53",
+     R"({"type": "integer", "minimum": 1, "multipleOf": 4.611686018427388e18})",
+     {"4611686018427388000"}},
     {"IntegerMultipleOfATenthWithoutAnInteger",
      R"({"type": "integer", "multipleOf": 0.1, "minimum": 0.3, "maximum": 0.3})",
      {},
@@ -138,7 +196,7 @@ NumericCase const kNumericCases[] = {
     {"NumberMultipleOfATinyDouble", R"({"type": "number", "multipleOf": 1e-300})", {}},
     {"NumberMultipleBeyondTheDoubles", R"({"type": "number", "multipleOf": 1e400})", {"0"}},
     {"IntegerMultipleBeyondTheDoubles", R"({"type": "integer", "multipleOf": 1e400})", {"0"}},
-    {"NumberMultipleBelowTheDoubles", R"({"type": "number", "multipleOf": 1e-400})", {"0"}},
+    {"NumberMultipleBelowTheDoubles", R"({"type": "number", "multipleOf": 1e-400})", {}},
     {"Int32BesideAHugeMultipleOf",
      R"({"type": "integer", "format": "int32", "multipleOf": 1e300})",
      {"0"}},
@@ -168,16 +226,75 @@ NumericCase const kNumericCases[] = {
      R"({"type": "number", "multipleOf": 3, "minimum": 1, "maximum": 2})",
      {},
      true},
+    // Steps whose multiples the doubles do not write: 1e17 is no multiple of 1.5, 1e300 no double.
+    {"NumberMultipleOfOneAndAHalfAbove2To53",
+     R"({"type": "number", "minimum": 1e17, "multipleOf": 1.5})",
+     {"100000000000000002", "100000000000000005"}},
+    {"NumberMultipleOfSevenTenthsAbove2To53",
+     R"({"type": "number", "minimum": 1e17, "multipleOf": 0.7})",
+     {}},
+    {"HugeMultipleFromAMinimumNearTheLargestDouble",
+     R"({"type": "number", "minimum": -1e308, "multipleOf": 1e300})",
+     {}},
+    {"IntegerHugeMultipleFromAMinimumNearTheLargestDouble",
+     R"({"type": "integer", "minimum": -1e308, "multipleOf": 1e300})",
+     {}},
+    {"HugeMultipleFromAMinimumBeyondTheDoubles",
+     R"({"type": "number", "minimum": 1e400, "multipleOf": 1e300})",
+     {"1e400"}},
+    {"MultipleOfATenthBeyondSixtyFourBits",
+     R"({"type": "number", "minimum": 1e20, "multipleOf": 0.1})",
+     {}},
+    {"MultipleOfATenthBeyondTheDoubles",
+     R"({"type": "number", "minimum": 1e400, "multipleOf": 0.1})",
+     {"1e400"}},
+    {"MultipleOfATenthBetweenTwoOfItsProducts",
+     R"({"type": "number", "minimum": 0.6, "maximum": 0.7, "multipleOf": 0.1})",
+     {"0.6", "0.7"}},
+    {"NoMultipleOfATenthBetweenTwoOfThem",
+     R"({"type": "number", "exclusiveMinimum": 0.6, "exclusiveMaximum": 0.7, "multipleOf": 0.1})",
+     {},
+     true},
+    {"MultipleOfAHundredthThatDoublesDivideBadly",
+     R"({"type": "number", "minimum": 19.97, "maximum": 19.97, "multipleOf": 0.01})",
+     {"19.97"}},
+    {"TinyMultipleInATinyRange",
+     R"({"type": "number", "exclusiveMinimum": 0, "maximum": 1e-400, "multipleOf": 1e-401})",
+     {"1e-401", "1e-400"}},
+    {"TinyMultipleBetweenTinyBounds",
+     R"({"type": "number", "minimum": 1e-350, "maximum": 2e-350, "multipleOf": 1e-400})",
+     {}},
+    {"NoTinyMultipleBetweenNeighbours",
+     R"({"type": "number", "exclusiveMinimum": 1e-400, "exclusiveMaximum": 2e-400,
+         "multipleOf": 1e-400})",
+     {},
+     true},
 };
 
-// Our validator for the schema as written, in the dialect of its document's version.
+// Our validator for the schema as written, in the dialect of its document's version, but for
+// "multipleOf", which divides in doubles there.
 std::unique_ptr<jv::schema::JVSchema> validatorFor(NumericCase const& row) {
   auto const source = jv::readString(row.schema, FileFormat::JSON);
+  source->root()->removeProperty("multipleOf");
   if (std::string_view(row.version) == kVersion30) {
     source->root()->setStringProperty("$schema",
                                       std::string("http://json-schema.org/draft-04/schema#"));
   }
   return test::formatAssertingValidator(source->root());
+}
+
+// The checks our validator does not make exactly: "multipleOf" by the decimals the texts write,
+// "double" within the largest double.
+void expectExactlyValid(openapi::Schema const* schema, jv::JV const* value) {
+  number::Number const& number = value->numberValue();
+  if (schema->multipleOf()) {
+    EXPECT_TRUE(number::isExactMultiple(number, *schema->multipleOf())) << toJson(value);
+  }
+  if (schema->format() != nullptr && schema->format()->name() == "double") {
+    double const largest = std::numeric_limits<double>::max();
+    EXPECT_TRUE(number >= number::Number(-largest) && number <= number::Number(largest))
+        << toJson(value);
+  }
 }
 
 class NumericTest : public ::testing::TestWithParam<NumericCase> {};
@@ -194,6 +311,7 @@ TEST_P(NumericTest, YieldsValidValuesOrIsRefusedAtTheSchema) {
       std::unique_ptr<jv::JV> const value = generator.generate();
       jv::schema::JVValidationResult result;
       ASSERT_TRUE(validator->validate(value.get(), result)) << toJson(value.get());
+      expectExactlyValid(document.schema(), value.get());
       seen.insert(toJson(value.get()));
     }
   } catch (openapi::NodeError const& error) {

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include "corvane/foundation/assert.h"
 #include "corvane/jv/jv.h"
+#include "corvane/number/decimal.h"
 
 namespace corvane::jv_generator {
 namespace {
@@ -53,6 +55,32 @@ FractionStepPart::FractionStepPart(long first, long last, double step)
 
 bool FractionStepPart::generate(Context& context, jv::JV* out) {
   out->setNumericValue(static_cast<double>(distribution_(context.random())) * step_);
+  return true;
+}
+
+number::Number Lattice::spacing() const {
+  return unit * number::bigFloatOf(number::Decimal{false, "1", scale});
+}
+
+std::optional<number::Number> Lattice::multiple(number::Number const& count) const {
+  // count x unit is exact while it has no more digits than a big float keeps.
+  number::Decimal decimal = *number::decimalOf(count * unit);
+  if (decimal.digits.empty()) return number::Number(0L);
+  if (static_cast<long>(decimal.digits.size()) + decimal.exponent > kDigits) return std::nullopt;
+  decimal.exponent += scale;
+  return number::numberOf(decimal);
+}
+
+LatticePart::LatticePart(Lattice lattice, number::Number const& origin, long first, long last)
+    : lattice_(std::move(lattice)),
+      origin_(origin.toBigFloat()),
+      distribution_(counts(first, last)) {}
+
+bool LatticePart::generate(Context& context, jv::JV* out) {
+  std::optional<number::Number> value =
+      lattice_.multiple(origin_ + number::Number(distribution_(context.random())));
+  if (!value) corvane::unreachable("a multiple between two written ones", kSource, __LINE__);
+  out->setNumericValue(*value);
   return true;
 }
 

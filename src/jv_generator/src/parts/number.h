@@ -5,15 +5,20 @@
 // FractionStepPart -- number schemas with a fractional "multipleOf": one uniform count of steps in
 // [first, last], written times the step as a floating-point number (rounding may leave a product
 // that the check of the value refuses, and it is drawn again).
-// NumberGridPart -- numeric schemas that longs and doubles do not hold (bounds or steps beyond
-// them, a range between two neighbouring doubles): one uniform count in [first, last], written as
-// origin + count * spacing in big floats, so that the value is exact to their precision. Where the
-// spacing and the value are doubles, the value is written as a 64-bit integer or a double, which
-// print short (every check of a multiple that the big float passes, the double passes too).
-// NumberSpanPart -- the same for a range without step, each value shortened to 17 significant
-// digits where that keeps it between the first and the last of the grid (the exact sum of a big
-// float range and its spacing prints with hundreds of digits).
+// LatticePart -- numeric schemas with a step (their "multipleOf", or 1 for whole numbers) that
+// the other parts do not draw (bounds or steps beyond the longs and the doubles, a step the
+// doubles do not write exactly): one uniform count in [first, last], written as the multiple
+// origin + count of a Lattice.
+// NumberGridPart -- number schemas without a step that longs and doubles do not hold (bounds
+// beyond them, a range between two neighbouring doubles): one uniform count in [first, last],
+// written as origin + count * spacing in big floats, so that the value is exact to their
+// precision. Where the spacing and the value are doubles, the value is written as a 64-bit
+// integer or a double, which print short.
+// NumberSpanPart -- the same for a range, each value shortened to 17 significant digits where
+// that keeps it between the first and the last of the grid (the exact sum of a big float range
+// and its spacing prints with hundreds of digits).
 
+#include <optional>
 #include <random>
 
 #include "context.h"
@@ -44,6 +49,36 @@ class FractionStepPart final : public GenBase {
  private:
   std::uniform_int_distribution<long> distribution_;
   double step_;
+};
+
+// The multiples of unit x 10^scale, unit a positive integer: a step as the decimal its text
+// writes (1.5 is 15 x 10^-1, 1e300 is 1 x 10^300), so that each multiple is exactly one. Counts
+// hold the multiples' digits in big floats, which keep integers of up to 300 digits exactly.
+struct Lattice {
+  // Digits of the multiples that a big float holds and writes back exactly.
+  static constexpr long kDigits = 300;
+
+  number::Number unit;  // a big float holding the integer
+  long scale = 0;
+
+  // The distance between two neighbouring multiples, to the precision of the big floats.
+  number::Number spacing() const;
+  // The multiple count x unit x 10^scale, as the number that writes it: a 64-bit integer, a
+  // double or a big float. None where count x unit has more than kDigits digits.
+  std::optional<number::Number> multiple(number::Number const& count) const;
+};
+
+class LatticePart final : public GenBase {
+ public:
+  // first <= last, as for IntegerPart; every multiple from origin + first to origin + last
+  // written (the factory checks the two ends).
+  LatticePart(Lattice lattice, number::Number const& origin, long first, long last);
+  bool generate(Context& context, jv::JV* out) override;
+
+ private:
+  Lattice lattice_;
+  number::Number origin_;
+  std::uniform_int_distribution<long> distribution_;
 };
 
 class NumberGridPart final : public GenBase {
