@@ -66,6 +66,16 @@ jv::FormatCheck const* formatCheck(Schema const* schema) {
   return format == nullptr ? nullptr : jv::findFormatCheck(format->name());
 }
 
+// A double reader takes a magnitude beyond the largest double for infinity, so "double" holds none
+// (whatever the validator's check of the format, which takes every number).
+bool withinDoubleFormat(Schema const* schema, number::Number const& number) {
+  if (schema->format() == nullptr || schema->format()->name() != "double") return true;
+  double const largest = std::numeric_limits<double>::max();
+  int const low = number.compare(-largest);
+  int const high = number.compare(largest);
+  return (low == 0 || low == 1) && (high == 0 || high == -1);
+}
+
 bool matchesFormat(Schema const* schema, jv::JV const* value) {
   jv::FormatCheck const* const check = formatCheck(schema);
   return check == nullptr || jv::satisfiesFormat(*check, value);
@@ -292,20 +302,6 @@ bool Matcher::matchesKind(Schema const* schema, jv::JV const* value) const {
   }
   return false;
 }
-
-namespace {
-
-// A double reader takes a magnitude beyond the largest double for infinity, so "double" holds none
-// (whatever the validator's check of the format, which takes every number).
-bool withinDoubleFormat(Schema const* schema, number::Number const& number) {
-  if (schema->format() == nullptr || schema->format()->name() != "double") return true;
-  double const largest = std::numeric_limits<double>::max();
-  int const low = number.compare(-largest);
-  int const high = number.compare(largest);
-  return (low == 0 || low == 1) && (high == 0 || high == -1);
-}
-
-}  // namespace
 
 bool Matcher::matchesNumber(Schema const* schema, jv::JV const* value) const {
   number::Number const& number = value->numberValue();
