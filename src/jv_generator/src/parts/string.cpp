@@ -103,68 +103,41 @@ bool RegexPart::generate(Context& context, jv::JV* out) {
   return true;
 }
 
-bool DateTimePart::generate(Context& context, jv::JV* out) {
-  out->setString(drawDateTime(context));
+bool TextPart::generate(Context& context, jv::JV* out) {
+  out->setString(text(context));
   return true;
 }
 
-bool DatePart::generate(Context& context, jv::JV* out) {
+std::string DateTimePart::text(Context& context) { return drawDateTime(context); }
+
+std::string DatePart::text(Context& context) {
   std::string const moment = drawDateTime(context);
-  out->setString(moment.substr(0, moment.find('T')));
-  return true;
+  return moment.substr(0, moment.find('T'));
 }
 
-bool TimePart::generate(Context& context, jv::JV* out) {
+std::string TimePart::text(Context& context) {
   std::string const moment = drawDateTime(context);
   std::size_t const t = moment.find('T');
-  out->setString(t == std::string::npos ? moment : moment.substr(t + 1));
-  return true;
+  return t == std::string::npos ? moment : moment.substr(t + 1);
 }
 
-bool DurationPart::generate(Context& context, jv::JV* out) {
-  // A duration has no sign: both forms are ones the format accepts.
-  out->setString(drawOdd(context) ? "P10D" : "PT10H");
-  return true;
-}
+// A duration has no sign: both forms are ones the format accepts.
+std::string DurationPart::text(Context& context) { return drawOdd(context) ? "P10D" : "PT10H"; }
 
-bool EmailPart::generate(Context&, jv::JV* out) {
-  out->setString(fake().email());
-  return true;
-}
+std::string EmailPart::text(Context&) { return fake().email(); }
 
-bool HostnamePart::generate(Context&, jv::JV* out) {
-  out->setString(fake().hostName());
-  return true;
-}
+std::string HostnamePart::text(Context&) { return fake().hostName(); }
 
-bool IPv4Part::generate(Context&, jv::JV* out) {
-  out->setString(fake().ipv4());
-  return true;
-}
+std::string IPv4Part::text(Context&) { return fake().ipv4(); }
 
-bool IPv6Part::generate(Context&, jv::JV* out) {
-  out->setString(fake().ipv6());
-  return true;
-}
+std::string IPv6Part::text(Context&) { return fake().ipv6(); }
 
-bool URIPart::generate(Context&, jv::JV* out) {
-  out->setString(fake().url());
-  return true;
-}
+std::string URIPart::text(Context&) { return fake().url(); }
 
-bool UuidPart::generate(Context&, jv::JV* out) {
-  out->setString(fake().uuid());
-  return true;
-}
+std::string UuidPart::text(Context&) { return fake().uuid(); }
 
-bool BytePart::generate(Context&, jv::JV* out) {
-  out->setString(fake().base64(12));
-  return true;
-}
+std::string BytePart::text(Context&) { return fake().base64(12); }
 
-bool FixedStringPart::generate(Context&, jv::JV* out) {
-  out->setString(text_);
-  return true;
-}
+std::string FixedStringPart::text(Context&) { return text_; }
 
 }  // namespace corvane::jv_generator

@@ -7,6 +7,7 @@
 // RegexPart -- the first sample string of the pattern within the length bounds (where the shortest
 //   are too short, among those as long as the bounds ask); draws nothing, except where the sample
 //   is searched widely: then one of its sample strings.
+// TextPart -- the base of the parts whose value is one text they always have.
 // DateTimePart, DatePart, TimePart -- one engine step picks a moment in the past (odd) or the next
 //   (even) year; the date or time half of it for the latter two.
 // DurationPart -- one engine step: "P10D" (odd) or "PT10H" (even).
@@ -51,67 +52,66 @@ class RegexPart final : public GenBase {
   std::discrete_distribution<std::size_t> distribution_;
 };
 
-class DateTimePart final : public GenBase {
+// The parts whose value is one text they always have.
+class TextPart : public GenBase {
  public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class DatePart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class TimePart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class DurationPart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class EmailPart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class HostnamePart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class IPv4Part final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class IPv6Part final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class URIPart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class UuidPart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class BytePart final : public GenBase {
- public:
-  bool generate(Context& context, jv::JV* out) override;
-};
-
-class FixedStringPart final : public GenBase {
- public:
-  explicit FixedStringPart(std::string text) : text_(std::move(text)) {}
-  bool generate(Context& context, jv::JV* out) override;
+  bool generate(Context& context, jv::JV* out) final;
 
  private:
+  virtual std::string text(Context& context) = 0;
+};
+
+class DateTimePart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class DatePart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class TimePart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class DurationPart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class EmailPart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class HostnamePart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class IPv4Part final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class IPv6Part final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class URIPart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class UuidPart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class BytePart final : public TextPart {
+  std::string text(Context& context) override;
+};
+
+class FixedStringPart final : public TextPart {
+ public:
+  explicit FixedStringPart(std::string text) : text_(std::move(text)) {}
+
+ private:
+  std::string text(Context& context) override;
+
   std::string text_;
 };
 
