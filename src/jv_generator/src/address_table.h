@@ -36,8 +36,9 @@ class AddressTable {
 
   // The value of `key`, made `value` where it had none; and whether it was made.
   std::pair<Value*, bool> tryEmplace(Key const& key, Value value) {
-    // At most half full: lookups of absent keys, the most common, stop within a few slots.
-    if ((size_ + 1) * 2 > slots_.size()) grow();
+    // At most three quarters full: the slots a lookup passes lie side by side, and a table grown
+    // for one large check costs a third less memory than one kept half full.
+    if ((size_ + 1) * 4 > slots_.size() * 3) grow();
     std::size_t at = home(key);
     for (; filled(at); at = next(at)) {
       if (slots_[at].key == key) return {&slots_[at].value, false};
