@@ -425,7 +425,8 @@ bool Matcher::matchesPropertyNames(Schema const* schema, jv::JV const* value) {
   Schema const* const names = schema->propertyNames();
   if (names == nullptr) return true;
   for (auto const& member : value->objectValue()) {
-    if (!matchesNested(names, nameValue(member.first))) return false;
+    // A name is checked as the pool's text, like any text.
+    if (!matchesNested(names, scalars_.textOf(member.first))) return false;
   }
   return true;
 }
@@ -440,12 +441,6 @@ bool Matcher::matchesDependencies(Schema const* schema, jv::JV const* value) {
       return false;
   }
   return true;
-}
-
-jv::JV const* Matcher::nameValue(std::string_view name) {
-  auto [found, added] = names_.try_emplace(std::string(name));
-  if (added) found->second = std::make_unique<jv::JV>(name);
-  return found->second.get();
 }
 
 bool Matcher::matchesCompositions(Schema const* schema, jv::JV const* value) {

@@ -13,7 +13,6 @@
 // matcher; one that does not compile (or hits the match limit) refuses the value, since it could
 // not be checked.
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -100,9 +99,6 @@ class Matcher {
                            Evaluated& evaluated);
   void collectInPlaceEvaluated(openapi::Schema const* schema, jv::JV const* value,
                                Evaluated& evaluated);
-  // A property name as a string value, for "propertyNames": one value per name for the matcher's
-  // life, so that answers about it stay true.
-  jv::JV const* nameValue(std::string_view name);
   // The compiled pattern of `schema`. A pattern that does not compile, or whose search gives up
   // (the match limit), leaves the value unchecked: the check stops with NoValueError, the engine's
   // message, located at `schema`, so that the value is refused whatever surrounds the pattern
@@ -168,7 +164,6 @@ class Matcher {
   WorkBudget* budget_;
   // Each pattern compiled, or the engine's refusal of it.
   std::unordered_map<std::string, std::variant<Regex, std::string>> regexes_;
-  std::unordered_map<std::string, std::unique_ptr<jv::JV>> names_;
   AddressTable<openapi::Schema const*, bool> needsCheck_;
   // The answers of truthiness, which the model works out anew for each question.
   AddressTable<openapi::Schema const*, int> truthiness_;

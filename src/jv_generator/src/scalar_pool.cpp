@@ -13,12 +13,14 @@ ScalarPool::ScalarPool()
 
 ScalarPool::~ScalarPool() = default;
 
+jv::JV const* ScalarPool::textOf(std::string_view text) {
+  auto [found, added] = texts_.try_emplace(std::string(text));
+  if (added) found->second = std::make_unique<jv::JV>(std::string_view(found->first));
+  return found->second.get();
+}
+
 jv::JV const* ScalarPool::copyOf(jv::JV const* scalar) {
-  if (scalar->isString()) {
-    auto [found, added] = texts_.try_emplace(std::string(scalar->stringValue()));
-    if (added) found->second = std::make_unique<jv::JV>(std::string_view(found->first));
-    return found->second.get();
-  }
+  if (scalar->isString()) return textOf(scalar->stringValue());
   if (scalar->isNumber()) {
     number::Number const& value = scalar->numberValue();
     auto [found, added] = numbers_.try_emplace(NumberKey{value.storageType(), value});

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -28,6 +29,8 @@ class ScalarPool {
   // The pool's copy of a value that is neither an object nor an array; equal values (numbers of
   // the same storage and value) give the same copy.
   jv::JV const* copyOf(jv::JV const* scalar);
+  // The pool's copy of a text (a property name checked against "propertyNames").
+  jv::JV const* textOf(std::string_view text);
   // Forgets the copies: the addresses given before may be given again for other values.
   void clear();
   // The copies made since the pool was last cleared.
